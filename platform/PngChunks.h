@@ -8,8 +8,11 @@ namespace skrim {
 
 /// The PNG without its text chunks, which hold nothing of the picture: a compressed one is inflated as the file is
 /// read, up to 8 MB each and a thousand of them, so that a file of 2 MB held 300 of 7 MB, which took a decoder 12 s
-/// and 2.2 GB before it came to the pixels. Anything that is not a PNG, and a PNG without text, comes back as it is;
-/// from a chunk whose length goes beyond the file on, the bytes are kept as they are, for the decoder to judge.
+/// and 2.2 GB before it came to the pixels. Anything that is not a PNG, and a PNG without text, comes back as it is.
+/// A chunk whose length goes beyond the end of the file is left out too, and the rest of the file, which lies within
+/// it, unless it holds image data, which the decoder reads as it comes and judges: for any other the decoder took room
+/// for all that it announced, up to 2 GB, before it found the file short, which a file of 139 bytes made it do in 1.9
+/// s.
 inline QByteArray withoutPngText(const QByteArray& bytes)
 {
     constexpr QByteArrayView kSignature("\x89PNG\r\n\x1A\n", 8);
@@ -24,10 +27,11 @@ inline QByteArray withoutPngText(const QByteArray& bytes)
     qsizetype copiedTo = 0;
     for (qsizetype at = kSignature.size(); at + kFrameBytes <= bytes.size();) {
         const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
-        if (length > bytes.size() - at - kFrameBytes)
+        const bool isCut = length > bytes.size() - at - kFrameBytes;
+        if (isCut && QByteArrayView(bytes.constData() + at + 4, 4) == "IDAT")
             break;
-        const qsizetype next = at + kFrameBytes + qsizetype(length);
-        if (isText(at)) {
+        const qsizetype next = isCut ? bytes.size() : at + kFrameBytes + qsizetype(length);
+        if (isCut || isText(at)) {
             kept.append(bytes.constData() + copiedTo, at - copiedTo);
             copiedTo = next;
         }

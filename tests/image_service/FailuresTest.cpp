@@ -224,6 +224,8 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     makeFile(path("tile.tif"), tiledTiff(16, 16384, 256));
     // A tile larger than its picture, as writers make them, is read.
     makeFile(path("tiled.tif"), tiledTiff(100, 256, 256 * 256));
+    // A text chunk that announces 2 GB, which the decoder took room for before it found the file short.
+    makeFile(path("text.png"), withCutTextChunk(fileBytes(save("card.png", sim::renderCard(1)))));
     ASSERT_EQ(ask(kProcessByGray, path("tiled.tif"), path("tiled-grey.tif")), kDone);
     makeFile(path("bomb.bmp"), runLengthBomb());
     makeFile(path("short.jpg"), announcingMoreThanItHolds());
@@ -235,7 +237,7 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
-    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif"}) {
+    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif", "text.png"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;

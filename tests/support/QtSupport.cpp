@@ -267,6 +267,13 @@ QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes)
     return png.first(kPastHeader) + chunk.repeated(chunks) + png.mid(kPastHeader);
 }
 
+QByteArray withCutTextChunk(const QByteArray& png)
+{
+    constexpr qsizetype kPastHeader = 8 + 12 + 13;
+    EXPECT_TRUE(png.startsWith("\x89PNG") && png.mid(12, 4) == "IHDR") << "not a PNG";
+    return png.first(kPastHeader) + QByteArray("\x7F\xFF\xFF\xF0tEXtComment\0", 16) + png.mid(kPastHeader);
+}
+
 QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes)
 {
     QByteArray rows;

@@ -67,6 +67,9 @@ QList<JpegCopy> damagedAndStrayCopies(const QByteArray& baselineJpeg);
 /// nothing of the picture, and a decoder that keeps them inflates them all.
 QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes);
 
+/// The PNG with a text chunk after its header that announces 2 GB, within which the rest of the file lies.
+QByteArray withCutTextChunk(const QByteArray& png);
+
 /// A grey PNG whose compressed rows go on, in the same stream, with `extraBytes` of zeros: they hold nothing of the
 /// picture, and a decoder inflates them all the same.
 QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes);

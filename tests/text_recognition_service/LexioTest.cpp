@@ -477,10 +477,13 @@ TEST_F(Lexio, APngIsReadWithoutInflatingItsText)
 {
     const QImage page = printText(kProse);
     makeFile(path("texts.png"), withTextChunks(fileBytes(save(page, "page.png")), 40, 7 << 20));
+    // One that announces 2 GB, which the library took room for before it found the file short.
+    makeFile(path("cut.png"), withCutTextChunk(fileBytes(path("page.png"))));
     const qint64 before = peakMemory();
     const std::optional<lexio::PageImage> read = lexio::PageImage::read(path("texts.png"));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->sizePx(), page.size());
+    EXPECT_FALSE(lexio::PageImage::read(path("cut.png")));
     EXPECT_LT(peakMemory() - before, 100 << 20);
 }
 
