@@ -212,6 +212,10 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
                  .arg(path));
     if (bytes.startsWith("\xFF\xD8") && hasTooManyJpegScans(bytes))
         fail(QStringLiteral("a JPEG of more than %1 scans, which no page has: %2").arg(kMaxJpegScans).arg(path));
+    // OpenCV hands a file with this mark to its DICOM reader, which aborts the process on one cut short after it, as
+    // after 132 bytes; no page is a DICOM file, nor is one imported.
+    if (bytes.size() >= 132 && bytes.mid(128, 4) == "DICM")
+        fail("a DICOM file, which no page is: " + path);
     if (hasTilesLargerThanItsPicture(bytes))
         fail("a TIFF whose tiles are larger than its picture: " + path);
     if (hasPngDataBeyondItsPicture(bytes))

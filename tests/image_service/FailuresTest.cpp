@@ -93,11 +93,14 @@ TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
              withRepeatedScan(
                  QByteArray(reinterpret_cast<const char*>(progressive.data()), qsizetype(progressive.size())), 2000));
 
+    // A DICOM file cut short after its mark, on which OpenCV's reader aborted the service.
+    makeFile(path("dicom.jpg"), QByteArray(128, '\0') + "DICM");
+
     const QString out = path("out.jpg");
     makeFile(out, "an earlier result");
     for (const QString& in :
          {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"), path("fifo.jpg"),
-          path("zero.jpg"), path("huge.jpg"), path("scans.jpg"), path(""), QString()}) {
+          path("zero.jpg"), path("huge.jpg"), path("scans.jpg"), path("dicom.jpg"), path(""), QString()}) {
         for (const Call& call : callsOn(in, out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << qPrintable(in);
             EXPECT_EQ(fileBytes(out), "an earlier result") << call.name << " of " << qPrintable(in);
