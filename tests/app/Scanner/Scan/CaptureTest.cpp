@@ -124,20 +124,25 @@ TEST(Scanning, EachShotKeepsItsEntriesBesideItsStillsForARestoreThatNoJournalHel
 /// journal names the run that wrote it by its stills' name.
 TEST(Scanning, NoStillTakesANameThatTheJournalGivesToAStillThatIsGone)
 {
-    QString given;
+    QString taken;
     {
         ScanningApp app;
         app.scan();
-        given = app.entries().front()->originalImagePath;
-        given.replace("_0_o.jpg", "_1_o.jpg");
+        taken = app.entries().front()->originalImagePath;
         SKFileManager::sharedFileManager().waitUntilJournaled();
     }
+    // The device session, and with it the run of stills, lasts as long as the process: tests before this one in it
+    // took counts under the run's name. The still given up is the one that would have come next.
+    static const QRegularExpression kCounted("^(.+)_(\\d+)_o\\.jpg$");
+    const QRegularExpressionMatch counted = kCounted.match(QFileInfo(taken).fileName());
+    ASSERT_TRUE(counted.hasMatch()) << taken.toStdString();
+    const QString given = formatText("%@/%@_%d_o.jpg", QFileInfo(taken).path(), counted.captured(1),
+                                     counted.captured(2).toLongLong() + 1);
     for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
         QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
         ASSERT_TRUE(journal.contains("usedStills")) << name;
         // The run is named before any still of it is, for the pages of its stills that the journal may be behind.
-        const QString run = journal["stillRun"].toString();
-        EXPECT_TRUE(!run.isEmpty() && QFileInfo(given).fileName().startsWith(run + "_1_")) << name;
+        EXPECT_EQ(journal["stillRun"].toString(), counted.captured(1)) << name;
         journal["usedStills"] = journal["usedStills"].toArray() + given;
         makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
     }
