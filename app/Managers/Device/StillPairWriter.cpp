@@ -43,6 +43,11 @@ bool isTaken(const QString& path)
 
 Status writePair(const QString& prefixName, const QByteArray& page, const QByteArray& laser)
 {
+    // The failure to make the folder is what the user is told: the still's own write would only find it missing.
+    if (const QString home = appHomeDirectory(); !QFileInfo(home).isDir()) {
+        if (Status made = makeFolder(home, FileAccess::OwnerOnly); !made)
+            return made;
+    }
     if (Status status = writeFile(originalPathOf(prefixName), page, IfExists::Fail); !status)
         return status;
     Status status = writeFile(laserPathOf(prefixName), laser, IfExists::Fail);

@@ -251,6 +251,29 @@ TEST_F(Session, AnUnwrittenStillIsReportedAndLeavesNothing)
     EXPECT_EQ(QDir(appHomeDirectory()).entryList({"skrim_??????????????*_0_[ol].jpg"}).size(), 2);
 }
 
+// A state folder whose name is not UTF-8 cannot be told from its look-alike: the still is not written beside it, and
+// the user is told that the page was not saved, why, and to scan it again.
+TEST_F(Session, AStillForAFolderWhoseNameIsNotUtf8IsReportedNotWrittenBesideIt)
+{
+    ASSERT_TRUE(connectTo({}));
+    ASSERT_TRUE(open());
+    QString message;
+    QObject::connect(&*session, &SKUVCManager::stillPairLost, [&](const QString& text) { message = text; });
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    const auto folders = [&] { return QDir(QFile::decodeName(state)).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+    const QByteArray latin = state + "/st\xE9";
+    ASSERT_EQ(::mkdir(latin.constData(), 0700), 0);
+    const QStringList before = folders();
+    qputenv("XDG_STATE_HOME", QFile::encodeName(QFile::decodeName(latin)));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", state); });
+
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return !message.isEmpty(); }));
+    EXPECT_TRUE(message.contains(qt_error_string(EILSEQ))) << message.toStdString();
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_EQ(folders(), before);
+}
+
 class EachPairing : public SessionFixture, public testing::WithParamInterface<int> {
 protected:
     /// Opens the device of this pairing, counting in `lost` the shots that the session says were given up.
