@@ -151,6 +151,11 @@ try {
     return report_failure(206);
 }
 
+cv::Mat TextLineFinder::contour_mask(const std::vector<cv::Point2f>& points, const cv::Rect& rect)
+{
+    return contour_mask(std::vector<cv::Point>(points.begin(), points.end()), rect);
+}
+
 cv::Mat TextLineFinder::contour_mask(const std::vector<cv::Point>& outline, const cv::Rect& rect)
 {
     cv::Mat mask = cv::Mat::zeros(rect.size(), CV_8UC1);

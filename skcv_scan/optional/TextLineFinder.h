@@ -28,8 +28,11 @@ struct TextLineFinder {
     [[nodiscard]] static cv::Mat binarize(const cv::Mat& image);
     /// Appends the blobs. Returns 0, or -1 after a failure.
     [[nodiscard]] static int extract_text_blobs(const cv::Mat& two_level, std::vector<TextBlob>& blobs);
-    /// 1 inside `outline`, in an image of the size of `rect`, which bounds it. Each of the many contours of a page is
-    /// filled from its own points, without copies of them, which the one heap would hand out to both pages at once.
+    /// 1 inside the polygon of `points`, each rounded to the nearest pixel, in an image of the size of `rect`, which
+    /// bounds it.
+    [[nodiscard]] static cv::Mat contour_mask(const std::vector<cv::Point2f>& points, const cv::Rect& rect);
+    /// The same for a contour of whole pixels. Each of the many contours of a page is filled from its own points,
+    /// without copies of them, which the one heap would hand out to both pages at once.
     [[nodiscard]] static cv::Mat contour_mask(const std::vector<cv::Point>& outline, const cv::Rect& rect);
     /// Puts the left blob first. Returns 0 and fills `link` if the two can be neighbours, else 1.
     [[nodiscard]] static int link_cost(TextBlob*& first, TextBlob*& second, BlobLink& link);

@@ -229,6 +229,21 @@ TEST(TextBlobs, OnlyWordShapesWithAnAreaCount)
     EXPECT_NE(std::ranges::find(blobs, thick_word, &TextBlob::rect), blobs.end());
 }
 
+TEST(TextBlobs, AMaskFillsTheOutlineRoundedToWholePixels)
+{
+    // A rectangle from column 12 to 31 and row 21 to 24 in whole pixels, its corners given a little off them.
+    const cv::Rect rect(10, 20, 24, 6);
+    const std::vector<cv::Point2f> points{{11.6f, 20.6f}, {31.4f, 20.6f}, {31.4f, 24.4f}, {11.6f, 24.4f}};
+    const std::vector<cv::Point> outline{{12, 21}, {31, 21}, {31, 24}, {12, 24}};
+    cv::Mat expected = cv::Mat::zeros(rect.size(), CV_8UC1);
+    expected(cv::Rect(2, 1, 20, 4)).setTo(1);
+    for (const cv::Mat& mask :
+         {TextLineFinder::contour_mask(points, rect), TextLineFinder::contour_mask(outline, rect)}) {
+        ASSERT_EQ(mask.size(), rect.size());
+        EXPECT_EQ(cv::norm(mask, expected, cv::NORM_INF), 0);
+    }
+}
+
 TEST(TextBlobs, AChainIsALineWhenItsWordsReachFurtherThanAnEighthOfThePage)
 {
     // On a page 800 wide, two words side by side whose axes add up to 100, an eighth of it, are dropped; 101 is a line.
