@@ -7,9 +7,12 @@
 #include "skcv_scan/dewarp/merged_curves.h"
 #include "skcv_scan/dewarp/page_crop.h"
 #include "skcv_scan/dewarp/smooth_curves.h"
+#include "skcv_scan/dewarp/work_frame.h"
 #include "tests/skcv_scan/dewarp/support.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace skcv {
 namespace {
@@ -25,6 +28,35 @@ TEST(LaserCurves, FillingCoversTheWholeColumnsBetweenTheEnds)
     EXPECT_EQ(get_filled_curve({{{3, 7}}}).m_line, (CurvePoints{{3, 7}}));
     EXPECT_THROW(std::ignore = get_filled_curve({{{4.2f, 0}, {4.8f, 0}}}), cv::Exception);
     EXPECT_EQ(sample_columns({{-2, 0}, {2, 4}}, 0, 3), (CurvePoints{{0, 2}, {1, 3}, {2, 4}, {3, 4}}));
+}
+
+TEST(LaserCurves, TurningAndFillingIntoKeptLinesGivesWhatNewOnesWould)
+{
+    // From long to short, and past a curve that fails, so that what the kept lines held before shows if it is left.
+    CurveLine wavy;
+    for (int i = 0; i < 5000; ++i)
+        wavy.m_line.emplace_back(static_cast<float>(i) * 0.3f, 576 + 40 * std::sin(static_cast<float>(i) / 90));
+    const std::vector<CurveLine> curves{wavy,       level(300), {{{4.2f, 0}, {4.8f, 0}}}, level(852, 700, 703),
+                                        {{{3, 7}}}, {}};
+    CurvePoints turned;
+    CurvePoints filled;
+    for (const double angle : {0.0, 7.5, -13.0}) {
+        const cv::Mat turn = work_rotation(angle);
+        for (const CurveLine& curve : curves) {
+            std::optional<CurvePoints> expected;
+            try {
+                expected = get_filled_curve(get_rot_curve(curve, turn)).m_line;
+            } catch (const cv::Exception&) {
+            }
+            if (expected) {
+                fill_turned(curve, turn, turned, filled);
+                EXPECT_EQ(filled, *expected) << angle << " " << curve.m_line.size();
+            } else {
+                EXPECT_THROW(fill_turned(curve, turn, turned, filled), cv::Exception) << curve.m_line.size();
+            }
+        }
+    }
+    EXPECT_THROW(fill_turned(wavy, cv::Mat::eye(2, 3, CV_32F), turned, filled), cv::Exception);
 }
 
 TEST(LaserCurves, StartPointsNeedThreeLinesAHundredRowsApart)
