@@ -484,7 +484,13 @@ TEST(ServiceStart, TheServiceKeepsMoreSmallBlocksOnEachThreadUnlessTheCallerSays
     qunsetenv("GLIBC_TUNABLES");
     {
         const ServiceProcess service(programPath(kProgramName), {}, serviceEnvironment());
-        const QByteArray environment = fileBytes(QStringLiteral("/proc/%1/environ").arg(service.pid()));
+        // The starter goes on as soon as the program is replaced, a moment before the kernel has set out the new
+        // program's environment, which reads as empty until then.
+        QByteArray environment;
+        EXPECT_TRUE(waitUntil([&] {
+            environment = fileBytes(QStringLiteral("/proc/%1/environ").arg(service.pid()));
+            return !environment.isEmpty();
+        }));
         EXPECT_TRUE(environment.split('\0').contains("GLIBC_TUNABLES=glibc.malloc.tcache_count=256"))
             << environment.toStdString();
     }
