@@ -15,6 +15,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -116,6 +118,19 @@ bool hasTilesLargerThanItsPicture(const QByteArray& bytes)
     return tilePixels > kLargestTilePixels && tilePixels > double(page.width) * double(page.height);
 }
 
+/// Whether OpenCV would hand the file to its DICOM reader, which aborts the process on one cut short after its mark, as
+/// after 132 bytes. No page is a DICOM file, nor is one imported. OpenCV asks its readers in turn, and those of JPEG,
+/// PNG, TIFF and BMP before that one, each of which takes a file by its first bytes: a page of theirs whose pixels,
+/// tables or text spell the mark at its place is theirs and read.
+bool reachesDicomReader(const QByteArray& bytes)
+{
+    static const std::array<QByteArrayView, 5> kClaimedBefore{
+        QByteArrayView("\xFF\xD8\xFF"), QByteArrayView("\x89PNG\r\n\x1A\n"), QByteArrayView("II*\0", 4),
+        QByteArrayView("MM\0*", 4), QByteArrayView("BM")};
+    return bytes.size() >= 132 && bytes.mid(128, 4) == "DICM" &&
+           std::ranges::none_of(kClaimedBefore, [&](QByteArrayView mark) { return bytes.startsWith(mark); });
+}
+
 using TurboJpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
 
 /// A JPEG that breaks off before the end of its picture.
@@ -212,9 +227,7 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
                  .arg(path));
     if (bytes.startsWith("\xFF\xD8") && hasTooManyJpegScans(bytes))
         fail(QStringLiteral("a JPEG of more than %1 scans, which no page has: %2").arg(kMaxJpegScans).arg(path));
-    // OpenCV hands a file with this mark to its DICOM reader, which aborts the process on one cut short after it, as
-    // after 132 bytes; no page is a DICOM file, nor is one imported.
-    if (bytes.size() >= 132 && bytes.mid(128, 4) == "DICM")
+    if (reachesDicomReader(bytes))
         fail("a DICOM file, which no page is: " + path);
     if (hasTilesLargerThanItsPicture(bytes))
         fail("a TIFF whose tiles are larger than its picture: " + path);

@@ -108,6 +108,36 @@ TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
     }
 }
 
+// Only a file that no reader before OpenCV's DICOM one claims by its first bytes reaches that reader: a page whose
+// pixels, tables or text happen to spell the mark at byte 128 is read as any other.
+TEST_F(Failures, APageWhoseBytesSpellTheDicomMarkAtItsPlaceIsRead)
+{
+    cv::Mat page(120, 160, CV_8UC3);
+    cv::randu(page, cv::Scalar::all(0), cv::Scalar::all(256));
+    const auto encoded = [&](const char* extension, std::vector<int> options = {}) {
+        std::vector<uchar> bytes;
+        EXPECT_TRUE(cv::imencode(extension, page, bytes, options)) << extension;
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    };
+    const auto markedAt128 = [](QByteArray bytes) { return bytes.replace(128, 4, "DICM"); };
+    const QByteArray jpeg = encoded(".jpg");
+    const QByteArray comment = QByteArray(128 - 6, ' ') + "DICM";
+    const QList<std::pair<const char*, QByteArray>> pages{
+        {"pixels.tif", markedAt128(encoded(".tif", {cv::IMWRITE_TIFF_COMPRESSION, 1}))},
+        {"pixels.bmp", markedAt128(encoded(".bmp"))},
+        {"text.png",
+         withPngChunk(encoded(".png"), "tEXt", "Comment" + QByteArray(1, '\0') + QByteArray(128 - 49, ' ') + "DICM")},
+        {"comment.jpg", jpeg.first(2) + "\xFF\xFE" + char(0) + char(comment.size() + 2) + comment + jpeg.mid(2)},
+    };
+    for (const auto& [name, bytes] : pages) {
+        ASSERT_EQ(bytes.mid(128, 4), "DICM") << name;
+        makeFile(path(name), bytes);
+        EXPECT_EQ(ask(kImageRotate, path(name), 90, Flip::None, path("out.png")), kDone) << name;
+        EXPECT_EQ(load(path("out.png")).size(), cv::Size(page.rows, page.cols)) << name;
+        QFile::remove(path("out.png"));
+    }
+}
+
 // A JPEG whose data runs out before its picture does is damaged, as the application's reader finds it: the decoder
 // filled in the rows after, and every request worked on that page and wrote it as its result. Stray bytes before the
 // end do no harm. With restart markers, as cameras write, the decoder first warns that it must find the next one, and

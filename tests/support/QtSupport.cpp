@@ -267,6 +267,18 @@ QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes)
     return png.first(kPastHeader) + chunk.repeated(chunks) + png.mid(kPastHeader);
 }
 
+QByteArray withPngChunk(const QByteArray& png, const char* type, const QByteArray& data)
+{
+    constexpr qsizetype kPastHeader = 8 + 12 + 13;
+    EXPECT_TRUE(png.startsWith("\x89PNG") && png.mid(12, 4) == "IHDR") << "not a PNG";
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += type + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32Of(QByteArrayView(chunk).sliced(4)), crc.data());
+    return png.first(kPastHeader) + chunk + crc + png.mid(kPastHeader);
+}
+
 QByteArray withCutTextChunk(const QByteArray& png)
 {
     constexpr qsizetype kPastHeader = 8 + 12 + 13;

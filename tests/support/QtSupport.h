@@ -67,6 +67,9 @@ QList<JpegCopy> damagedAndStrayCopies(const QByteArray& baselineJpeg);
 /// nothing of the picture, and a decoder that keeps them inflates them all.
 QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes);
 
+/// The PNG with a chunk of this type and data after its header, its checksum right.
+QByteArray withPngChunk(const QByteArray& png, const char* type, const QByteArray& data);
+
 /// The PNG with a text chunk after its header that announces 2 GB, within which the rest of the file lies.
 QByteArray withCutTextChunk(const QByteArray& png);
 
