@@ -49,28 +49,42 @@ bool hasPngDataBeyondItsPicture(const QByteArray& bytes)
                                            channels * depth, header[12] != 0) +
                         kSpareBytes;
 
+    // Each chunk of image data, in the file's order, as far as the chunks lie within the file.
+    const auto forEachImageData = [&](auto&& take) {
+        for (qsizetype at = kHeaderAt; at + kFrameBytes <= bytes.size();) {
+            const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
+            if (length > bytes.size() - at - kFrameBytes)
+                return;
+            if (QByteArrayView(bytes.constData() + at + 4, 4) == "IDAT" && !take(bytes.constData() + at + 8, length))
+                return;
+            at += kFrameBytes + qsizetype(length);
+        }
+    };
+    // Deflate codes at best 258 bytes in two bits, so data that could not inflate beyond the bound even so is not
+    // inflated: a blank colour page of 4608 × 3456 took the check 107 ms.
+    constexpr double kMostInflatedPerByte = 258 * 8 / 2;
+    double compressed = 0;
+    forEachImageData([&](const char*, qint64 length) { return (compressed += double(length), true); });
+    if (compressed * kMostInflatedPerByte <= most)
+        return false;
+
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return false;
     std::array<Bytef, 1 << 16> scratch;
     qint64 inflated = 0;
     int status = Z_OK;
-    for (qsizetype at = kHeaderAt; at + kFrameBytes <= bytes.size() && status == Z_OK && inflated <= most;) {
-        const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
-        if (length > bytes.size() - at - kFrameBytes)
-            break;
-        if (QByteArrayView(bytes.constData() + at + 4, 4) == "IDAT") {
-            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData() + at + 8));
-            stream.avail_in = uInt(length);
-            while (stream.avail_in > 0 && status == Z_OK && inflated <= most) {
-                stream.next_out = scratch.data();
-                stream.avail_out = uInt(scratch.size());
-                status = inflate(&stream, Z_NO_FLUSH);
-                inflated += qint64(scratch.size() - stream.avail_out);
-            }
+    forEachImageData([&](const char* data, qint64 length) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        stream.avail_in = uInt(length);
+        while (stream.avail_in > 0 && status == Z_OK && inflated <= most) {
+            stream.next_out = scratch.data();
+            stream.avail_out = uInt(scratch.size());
+            status = inflate(&stream, Z_NO_FLUSH);
+            inflated += qint64(scratch.size() - stream.avail_out);
         }
-        at += kFrameBytes + qsizetype(length);
-    }
+        return status == Z_OK && inflated <= most;
+    });
     inflateEnd(&stream);
     return inflated > most;
 }

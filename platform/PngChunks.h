@@ -46,7 +46,8 @@ inline QByteArray withoutPngText(const QByteArray& bytes)
 /// need one byte for their filter and their pixels' bits each, those of its seven passes where it is interlaced. The
 /// decoder inflates all of the data, and what follows its rows only to step over it, so that a file of 2 MB whose rows
 /// were followed by 2 GB of zeros held a request up 5 s for each read, and 10 MB would have held it a minute. The data
-/// is inflated once more for the check, which costs a page of 4608 × 3456 colour pixels some 135 ms. False for
+/// is inflated once more for the check, which costs a page of 4608 × 3456 colour pixels some 135 ms, unless it is too
+/// short to inflate beyond the bound at deflate's best, as a blank page's is. False for
 /// anything that is not a PNG, and for data that the decoder will find damaged by itself.
 bool hasPngDataBeyondItsPicture(const QByteArray& bytes);
 
