@@ -139,6 +139,24 @@ std::array<double, 3> meanColour(const QImage& picture)
     return {sums[0] / count, sums[1] / count, sums[2] / count};
 }
 
+/// A stream that sends gives whole frames at the size agreed, and where they hold the whole page its estuary is blue; a
+/// stream that cannot be read is told lost and gives none.
+void expectFramesOrNone(Frames& frames, bool streams, bool wholePage, std::chrono::seconds lostWithin)
+{
+    if (!streams) {
+        EXPECT_TRUE(frames.waitUntilLost(lostWithin));
+        EXPECT_TRUE(frames.take(1, 0ms).empty());
+        return;
+    }
+    const std::vector<SampleBuffer> taken = frames.take(2, 10s);
+    ASSERT_GE(taken.size(), 2u);
+    EXPECT_EQ(taken.back().size, kSize);
+    if (wholePage) {
+        const std::array<double, 3> colour = meanColour(taken.back().image());
+        EXPECT_GT(colour[2], colour[0] + 30);
+    }
+}
+
 class SystemCamera : public testing::Test {
 protected:
     Simulator sim{{.scene = "book"}};
@@ -830,18 +848,9 @@ TEST_F(SystemCamera, AFormatThatTheDriverTellsIsReadAsItTellsItOrRefused)
             EXPECT_FALSE(session.isRunning());
             EXPECT_TRUE(session.cannotBeRead());
             EXPECT_EQ(session.error(), formatSet ? 0 : EIO);
-        } else if (outcome == Streams) {
-            const std::vector<SampleBuffer> taken = frames.take(2, 10s);
-            ASSERT_GE(taken.size(), 2u);
-            EXPECT_EQ(taken.back().size, kSize);
-            // The simulated camera sends its whole frames whatever the driver tells: of a field, the top of the page.
-            const std::array<double, 3> colour = meanColour(taken.back().image());
-            if (!QString(told).contains("size=")) {
-                EXPECT_GT(colour[2], colour[0] + 30);
-            }
         } else {
-            EXPECT_TRUE(frames.waitUntilLost(15s));
-            EXPECT_TRUE(frames.take(1, 0ms).empty());
+            // The simulated camera sends its whole frames whatever the driver tells: of a field, the top of the page.
+            expectFramesOrNone(frames, outcome == Streams, !QString(told).contains("size="), 15s);
         }
         session.stop();
         sim.run("fault none");
@@ -889,16 +898,7 @@ TEST_F(SystemCamera, AFrameIsReadWithinItsBufferAndOneThatIsNoJpegIsNone)
         Frames frames;
         CaptureSession session(frames.receiver(), frames.lostCall());
         ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
-        if (readable) {
-            const std::vector<SampleBuffer> taken = frames.take(2, 10s);
-            ASSERT_GE(taken.size(), 2u);
-            EXPECT_EQ(taken.back().size, kSize);
-            const std::array<double, 3> colour = meanColour(taken.back().image());
-            EXPECT_GT(colour[2], colour[0] + 30);
-        } else {
-            EXPECT_TRUE(frames.waitUntilLost(30s));
-            EXPECT_TRUE(frames.take(1, 0ms).empty());
-        }
+        expectFramesOrNone(frames, readable, true, 30s);
         session.stop();
         sim.run("fault none");
     }
