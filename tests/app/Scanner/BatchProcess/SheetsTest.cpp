@@ -101,6 +101,9 @@ TEST(Rotate, TheArrowKeysMoveTheChoiceThatReturnApplies)
     app.openSheet("batchRotateButton");
     auto* first = waitForShown<PictureChoice>("turnLeft");
     first->setFocus(Qt::TabFocusReason);
+    // The keys go to the focus widget only once the sheet's window is active, which a busy machine can delay.
+    first->window()->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == first; }));
     const auto chosen = [] {
         QStringList names;
         for (const auto* choice : findShown<SKSheet>()->findChildren<PictureChoice*>())
