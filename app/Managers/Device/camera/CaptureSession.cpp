@@ -37,6 +37,10 @@ constexpr qint64 kMostPixelsSent = 16;
 /// Of a format whose rates the driver does not list: a camera that sends its frames further apart shows no live
 /// picture that a user would wait for.
 constexpr auto kLongestUnlistedInterval = std::chrono::seconds(5);
+/// Before the node is looked at again after a dequeue that found no frame, though the poll said one was there: a
+/// driver that answers every dequeue so would have the thread ask it again and again, tens of thousands of times a
+/// second, until the stream counts as stalled.
+constexpr int kRefusedDequeuePauseMs = 10;
 
 /// The longest interval between two frames that a driver may set for a format of these rates: that of its slowest
 /// rate listed. A driver that answers a longer one, as one that tells 1000 s a frame, tells no rate of the camera's,
@@ -555,9 +559,11 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         if (node.ioctl(VIDIOC_DQBUF, &buffer) != 0) {
             // EIO marks one damaged frame, or a stream that the driver has given up, whose poll says POLLERR next;
             // anything else ends the stream.
-            if (errno == EIO || errno == EAGAIN)
-                continue;
-            return ended(errno);
+            if (errno != EIO && errno != EAGAIN)
+                return ended(errno);
+            pollfd wake{.fd = stream->wake.get(), .events = POLLIN};
+            (void)poll(&wake, 1, kRefusedDequeuePauseMs);
+            continue;
         }
         // A buffer left out of the queue is one fewer for the driver to fill, and the last one the end of the
         // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.

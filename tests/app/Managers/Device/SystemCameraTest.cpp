@@ -773,6 +773,30 @@ TEST_F(SystemCamera, ADequeueThatFindsNoFrameAfterThePollSaidOneWasThereWaitsFor
     EXPECT_FALSE(frames.waitUntilLost(0ms));
 }
 
+// A driver that answers each dequeue with EIO while its poll says a frame is there, as one whose camera came back
+// from a suspend half awake: the stream ends as one that sends none, without asking the driver tens of thousands of
+// times a second meanwhile, and streams again once the driver does.
+TEST_F(SystemCamera, DequeuesThatTheDriverRefusesOnAndOnAreAskedAtAPaceUntilTheStreamIsGivenUp)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    ASSERT_FALSE(frames.take(1, 10s).empty());
+    sim.run(formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_DQBUF)));
+    sim.run("clear-log");
+    std::this_thread::sleep_for(2s);
+    // A hundred a second at most; without a pause between them, over twenty thousand.
+    EXPECT_LT(sim.log().filter("call 17 failed: Input/output error").size(), 500);
+    EXPECT_TRUE(frames.waitUntilLost(20s));
+    session.stop();
+    sim.run("fault none");
+    frames.take(100, 0ms);
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    EXPECT_GE(frames.take(2, 10s).size(), 2u);
+}
+
 // uvcvideo agrees each stream with the device, and takes the frame size and the format that the device answers with,
 // which can be others than those asked for; the frames come in them.
 TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeOrFormatArrivesAtTheSizeAskedFor)
