@@ -412,6 +412,14 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         cannotBeRead_ = true;
         return false;
     }
+    // Where a line or a row of NV12 has no pair of its own in the chroma plane, the drivers lay that plane out each
+    // its own way: every frame would be dropped.
+    if (set.mediaSubtype == V4L2_PIX_FMT_NV12 && (set.dimensions.width() % 2 || set.dimensions.height() % 2)) {
+        logError("the camera sends %@, of an odd size, which cannot be read", set.description());
+        error_ = refusal;
+        cannotBeRead_ = true;
+        return false;
+    }
     const bool asAsked = set.mediaSubtype == format.mediaSubtype && set.dimensions == format.dimensions;
     if (!asAsked)
         logWarning(configured ? "the driver set the camera to %@ in place of %@; its frames are scaled to %dx%d"

@@ -1022,18 +1022,27 @@ TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAS
 TEST_F(SystemCameraSession, ACameraWhoseFormatOfTheSizeCannotBeReadStreamsItsMjpeg)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
-    sim->run("told-format bytesperline=4096");
-    sim->run("clear-log");
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    EXPECT_EQ(view.last.size, QSize(1536, 1152));
-    EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_MJPEG));
-    EXPECT_EQ(streamStarts(), 1);
-    EXPECT_EQ(gaveUp.size(), 0);
-    EXPECT_FALSE(session->streamStartFailed());
-    EXPECT_EQ(session->cameraFormatAdvice(), "");
-    // NV12 once, not again at each of its slower rates.
-    EXPECT_EQ(appLog().count("the driver's buffers of NV12 1536x1152 hold"), 1);
+    // NV12 of an odd size has no chroma pair for its last line and row, which drivers lay out each their own way.
+    for (const auto& [told, refusal] :
+         {std::pair{"told-format bytesperline=4096", "the driver's buffers of NV12 1536x1152 hold"},
+          {"told-format size=1535x1151", "the camera sends NV12 1535x1151, of an odd size"}}) {
+        SCOPED_TRACE(told);
+        const qsizetype refusedBefore = appLog().count(refusal);
+        sim->run(told);
+        sim->run("clear-log");
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(view.last.size, QSize(1536, 1152));
+        EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_MJPEG));
+        EXPECT_EQ(streamStarts(), 1);
+        EXPECT_EQ(gaveUp.size(), 0);
+        EXPECT_FALSE(session->streamStartFailed());
+        EXPECT_EQ(session->cameraFormatAdvice(), "");
+        // NV12 once, not again at each of its slower rates.
+        EXPECT_EQ(appLog().count(refusal) - refusedBefore, 1);
+        session->stopStreaming();
+        sim->run("told-format off");
+    }
 }
 
 TEST_F(SystemCameraSession, AStreamThatTheDriverGivesUpWhileTheCameraStaysIsStartedOnceMore)

@@ -857,6 +857,7 @@ TEST_F(SystemCamera, AFormatThatTheDriverTellsIsReadAsItTellsItOrRefused)
                                                                 {"bytesperline=4096", kYuyv, true, Refused},
                                                                 {"sizeimage=65536", kNv12, true, Refused},
                                                                 {"sizeimage=2654208", kNv12, true, Streams},
+                                                                {"size=1535x1151", kNv12, true, Refused},
                                                                 {"sizeimage=65536", kMjpeg, true, SendsNone}}) {
         SCOPED_TRACE(formatText("%@ of %@, format set: %@", told, CaptureDeviceFormat{pixelFormat, kSize}.description(),
                                 formatSet)
