@@ -199,7 +199,7 @@ private:
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
     void systemStreamFailed(StartRefusal why = StartRefusal::None);
     /// The driver has given up the stream, or delivers nothing, while the camera's node stays.
-    void systemStreamBroke();
+    void systemStreamBroke(bool framesOverflowed = false);
     void stopAVCaptureSession();
     /// On "videoOutputQueue", for the stream that the open `ends` started: the main thread counts the ends meanwhile.
     void captureOutput(const SampleBuffer& buffer, int ends);

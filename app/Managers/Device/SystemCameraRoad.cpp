@@ -226,7 +226,7 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
             if (error == ENODEV)
                 cameraNodeGone();
             else
-                systemStreamBroke();
+                systemStreamBroke(error == EOVERFLOW);
         });
     };
     // Its frames reach the receiver only once the main thread has taken it. The driver may set another stream than
@@ -329,13 +329,18 @@ void SKUVCManager::systemStreamFailed(StartRefusal why)
     emit streamStartGaveUp();
 }
 
-void SKUVCManager::systemStreamBroke()
+void SKUVCManager::systemStreamBroke(bool framesOverflowed)
 {
     // uvcvideo gives up a stream whose USB transfer failed, or whose camera has stalled, and keeps the camera and its
     // node: a new start often brings the picture back. One that breaks again soon after is not started again and
-    // again, but told as a start that failed, for which the user unplugs the scanner.
+    // again, but told as a start that failed, for which the user unplugs the scanner. A camera whose frames are all
+    // longer than the driver's buffers for them, from the start of its stream, sends them so at every start, which no
+    // replug changes; one that streamed before may have had a page too detailed for them for a while.
     const bool brokeAgainSoon = streamRestarted_ && buffers_ < kBuffersOfAGoodRestart;
-    endStream(!brokeAgainSoon);
+    const bool cannotBeRead = framesOverflowed && (buffers_ == 0 || brokeAgainSoon);
+    endStream(!brokeAgainSoon && !cannotBeRead);
+    if (cannotBeRead)
+        return systemStreamFailed(StartRefusal::CannotBeRead);
     if (brokeAgainSoon)
         return systemStreamFailed();
     logWarning("the camera's stream has broken off while the camera stays; it is started again");

@@ -163,6 +163,20 @@ const uint8_t* startOfImage(const uint8_t* bytes, size_t byteCount)
     return std::search(bytes, bytes + byteCount, kStart.begin(), kStart.end());
 }
 
+/// Whether a compressed frame that could not be read overflowed its buffer: it fills the buffer to its end, and its
+/// picture begins there but does not end, as the end-of-image marker (FF D9) comes nowhere else in a JPEG. A camera
+/// sends its frames whole; uvcvideo hands on the bytes of one that fitted, marked as an error or not.
+bool overflowedItsBuffer(const uint8_t* bytes, size_t used, size_t length)
+{
+    if (used < length || length == 0)
+        return false;
+    const uint8_t* start = startOfImage(bytes, length);
+    if (start == bytes + length)
+        return false;
+    constexpr std::array<uint8_t, 2> kEnd{0xFF, 0xD9};
+    return std::search(start, bytes + length, kEnd.begin(), kEnd.end()) == bytes + length;
+}
+
 /// An RGB picture as 4:2:0 planes of `size`, even in both directions, to which it is scaled, by the full-range BT.601
 /// matrix of JPEG.
 SampleBuffer fromRgb(QImage rgb, QSize size)
@@ -527,6 +541,9 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
     // no more than one that sends none.
     Clock::time_point frameDueBy = Clock::now() + std::max<Clock::duration>(kStalledStart, slowest);
     quint64 unreadSince = 0;
+    // Of those unread, the compressed frames longer than the buffers that the driver made for them: a camera whose
+    // every frame is so sends none that can be read however often its stream is started.
+    quint64 overflowedSince = 0;
     bool sizeTold = false;
     // The sequence of the last frame handed on, and whether the driver counts its frames.
     quint32 lastSequence = 0;
@@ -537,6 +554,12 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             logError("the camera has sent no frame for seconds");
         else
             logError("the camera has sent %@ frames for seconds, none of which could be read", unreadSince);
+        if (overflowedSince > 0 && overflowedSince == unreadSince) {
+            logError("each frame of %@ is longer than the driver's buffers of %@ bytes",
+                     CaptureDeviceFormat{stream->pixelFormat, stream->size}.description(),
+                     quint64(stream->mappings.front().length));
+            return ended(EOVERFLOW);
+        }
         return ended(ETIMEDOUT);
     };
     while (!stream->stopping) {
@@ -642,6 +665,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         if (sample.isValid()) {
             frameDueBy = Clock::now() + stalledStream;
             unreadSince = 0;
+            overflowedSince = 0;
             if (sentSize != stream->size && !std::exchange(sizeTold, true))
                 logWarning("the camera sends frames of %dx%d in place of the %dx%d agreed; they are scaled to %dx%d",
                            sentSize.width(), sentSize.height(), stream->size.width(), stream->size.height(),
@@ -649,6 +673,10 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             sample.sequence = buffer.sequence;
         } else {
             ++unreadSince;
+            const Mapping& mapping = stream->mappings[buffer.index];
+            if (isJpeg && !seenBefore &&
+                overflowedItsBuffer(static_cast<const uint8_t*>(mapping.start), buffer.bytesused, mapping.length))
+                ++overflowedSince;
             logDebug("-----drop video frame-----");
         }
         // The frame's planes are its own: the driver fills its buffer again while the receiver works, so that a

@@ -991,14 +991,19 @@ TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAS
     for (const auto& [told, size] : {std::pair{"told-format field=5", QSize(1536, 1152)},
                                      {"told-format format=H264", QSize(1536, 1152)},
                                      {"driver-quirks no-formats", QSize(1536, 1152)},
+                                     // Buffers too short for NV12, whose MJPEG frames overflow them.
+                                     {"told-format sizeimage=65536", QSize(1536, 1152)},
                                      {"", QSize(1234, 567)}}) {
         SCOPED_TRACE(told);
         QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
         if (*told)
             sim->run(told);
+        sim->run("clear-log");
         session->setStreamSize(size);
         session->openDeviceWithOpenGLView(&view, true);
-        ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+        ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 40s));
+        // Told once its first stream has stalled, not started again to stall once more.
+        EXPECT_LE(streamStarts(), 1);
         EXPECT_TRUE(session->streamStartFailed());
         const WaitingHint hint = waitingHint(*session);
         EXPECT_TRUE(hint.userMustAct);
