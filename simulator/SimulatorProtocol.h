@@ -181,13 +181,20 @@ struct CameraFrame {
     bool isEmpty = false;
     /// The driver tells more bytes used than its buffer holds, as a faulty one may.
     bool toldOverlong = false;
+    /// From this frame on, for so long, the program finds none of the frames that the driver fills, and then all of
+    /// them at once.
+    int holdMs = 0;
+    /// The driver stamps it so many milliseconds after it filled it, or before where negative, as by a clock set
+    /// forward or back.
+    int stampOffsetMs = 0;
 
     static constexpr auto fields()
     {
         return std::tuple{Field{"status", &CameraFrame::status},        Field{"bytes", &CameraFrame::bytes},
                           Field{"still", &CameraFrame::isStill},        Field{"waitMs", &CameraFrame::waitMs},
                           Field{"breaks", &CameraFrame::breaks},        Field{"empty", &CameraFrame::isEmpty},
-                          Field{"overlong", &CameraFrame::toldOverlong}};
+                          Field{"overlong", &CameraFrame::toldOverlong}, Field{"holdMs", &CameraFrame::holdMs},
+                          Field{"stampOffset", &CameraFrame::stampOffsetMs}};
     }
 };
 /// The frame size and pixel format that the device agrees to in the driver's probe of a stream: those asked for,

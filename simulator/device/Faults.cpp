@@ -51,6 +51,9 @@ constexpr NamedFault kFaults[] = {
     {"not-jpeg", {.fault = Fault::NotJpeg, .onVideo = true}},
     {"overlong-frame", {.fault = Fault::OverlongFrame, .onVideo = true}},
     {"replug-at-call", {.fault = Fault::ReplugAtCall, .onVideo = true}},
+    {"held-frames", {.fault = Fault::HeldFrames, .delayMs = 3000, .onVideo = true}},
+    {"early-stamps", {.fault = Fault::EarlyStamps, .delayMs = 3600000, .onVideo = true}},
+    {"late-stamps", {.fault = Fault::LateStamps, .delayMs = 3600000, .onVideo = true}},
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {

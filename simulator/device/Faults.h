@@ -40,6 +40,9 @@ enum class Fault {
     NotJpeg,
     OverlongFrame,
     ReplugAtCall,
+    HeldFrames,
+    EarlyStamps,
+    LateStamps,
 };
 
 /// What the device is doing when it asks whether to go wrong.

@@ -379,6 +379,15 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
         frame.bytes.fill('\x55');
     if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::OverlongFrame, {.isVideoFrame = true}))
         frame.toldOverlong = true;
+    if (!frame.isStill && !frame.bytes.isEmpty())
+        if (const std::optional<Faults::Order> held = faults_.strikes(Fault::HeldFrames, {.isVideoFrame = true}))
+            frame.holdMs = held->delayMs;
+    if (!frame.isStill && !frame.bytes.isEmpty()) {
+        if (const std::optional<Faults::Order> early = faults_.strikes(Fault::EarlyStamps, {.isVideoFrame = true}))
+            frame.stampOffsetMs = -early->delayMs;
+        else if (const std::optional<Faults::Order> late = faults_.strikes(Fault::LateStamps, {.isVideoFrame = true}))
+            frame.stampOffsetMs = late->delayMs;
+    }
     if (const std::optional<Faults::Order> slow = faults_.strikes(Fault::Slow, {.isVideoFrame = true}))
         frame.waitMs = slow->delayMs;
     if (frame.isStill)

@@ -327,6 +327,9 @@ private:
     std::deque<quint32> queue_;
     /// Filled, waiting to be dequeued.
     std::deque<quint32> done_;
+    /// Filled while the program finds none, until `heldUntil_`; then done all at once.
+    std::deque<quint32> held_;
+    Clock::time_point heldUntil_;
     /// The index of the buffer that the program dequeued last.
     quint32 lastHanded_ = kMaxBuffers;
     bool streaming_ = false;
@@ -631,6 +634,7 @@ void Camera::freeBuffers()
     buffers_.clear();
     queue_.clear();
     done_.clear();
+    held_.clear();
     markFilled(false);
 }
 
@@ -734,6 +738,13 @@ void Camera::fill(quint64 stream)
     while (!stopped()) {
         if (changed_.wait_until(lock, nextFrameAt_, stopped))
             break;
+        // As a program held up for so long finds them: all at once, each stamped when it was filled.
+        if (!held_.empty() && Clock::now() >= heldUntil_) {
+            done_.insert(done_.end(), held_.begin(), held_.end());
+            held_.clear();
+            markFilled(true);
+            changed_.notify_all();
+        }
         // The camera sends at its rate whether or not a buffer waits: the driver drops a frame that finds none queued,
         // and counts it, as uvcvideo counts each frame that it sees.
         if (queue_.empty()) {
@@ -754,6 +765,9 @@ void Camera::fill(quint64 stream)
             return breakStream(frame.breaks);
         if (frame.waitMs > 0 && changed_.wait_for(lock, std::chrono::milliseconds(frame.waitMs), stopped))
             break;
+        if (frame.holdMs > 0)
+            heldUntil_ = Clock::now() + std::chrono::milliseconds(frame.holdMs);
+        const bool holds = Clock::now() < heldUntil_;
         if (frame.bytes.isEmpty() && frame.status == LIBUSB_SUCCESS && !frame.isEmpty) {
             nextFrameAt_ = Clock::now() + kRenderingRetry;
             continue;
@@ -768,7 +782,8 @@ void Camera::fill(quint64 stream)
         queue_.pop_front();
         held.queued = false;
         QByteArray bytes = frame.bytes;
-        if (sequence_ < warmUpFrames_)
+        // Held frames of the uncompressed formats come dark, so that a picture of one can be told.
+        if (sequence_ < warmUpFrames_ || holds)
             darken(reinterpret_cast<uint8_t*>(bytes.data()), size_t(bytes.size()), format);
         bytes = laidOut(bytes, format);
         const size_t used = std::min(size_t(bytes.size()), held.length);
@@ -777,6 +792,9 @@ void Camera::fill(quint64 stream)
         const bool overflows = size_t(bytes.size()) > held.length;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
+        // A clock set back may give a time before the machine started, which V4L2's stamp cannot hold.
+        const qint64 stampUs = std::max<qint64>(
+            0, qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000 + qint64(frame.stampOffsetMs) * 1000);
         // A frame that the device did not send whole is returned marked, with the bytes that came, as the driver
         // returns it.
         const quint32 error = frame.status == LIBUSB_SUCCESS && !overflows ? 0 : V4L2_BUF_FLAG_ERROR;
@@ -785,11 +803,15 @@ void Camera::fill(quint64 stream)
                      .bytesused = frame.toldOverlong ? std::numeric_limits<quint32>::max() : quint32(used),
                      .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC | error,
                      .field = V4L2_FIELD_NONE,
-                     .timestamp = {now.tv_sec, now.tv_nsec / 1000},
+                     .timestamp = {stampUs / 1'000'000, stampUs % 1'000'000},
                      .sequence = sequence_++,
                      .memory = V4L2_MEMORY_MMAP,
                      .length = quint32(held.length)};
         held.last.m.offset = quint32(offsetOf(held.last.index));
+        if (holds) {
+            held_.push_back(held.last.index);
+            continue;
+        }
         done_.push_back(held.last.index);
         markFilled(true);
         changed_.notify_all();
@@ -875,6 +897,7 @@ int Camera::stream(bool on)
             buffer.queued = false;
         queue_.clear();
         done_.clear();
+        held_.clear();
         queueError_ = false;
         pollError(false);
         markFilled(false);

@@ -52,7 +52,11 @@ void configureStream(SKCommand& command, bool hardTake)
 } // namespace
 
 SKUVCManager::SKUVCManager(std::unique_ptr<FrameDetector> detector)
-    : detection_(std::move(detector)), command_(helper_, [this] { isTakePhoto_ = true; }), device_(command_),
+    : detection_(std::move(detector)), command_(helper_,
+               [this] {
+                   shotAskedAt_ = std::chrono::steady_clock::now();
+                   isTakePhoto_ = true;
+               }), device_(command_),
       presence_(helper_, command_, device_)
 {
     listenToHelper();
@@ -344,13 +348,20 @@ void SKUVCManager::endStream(bool keepsPageTurns)
         view->stopRender();
 }
 
-void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFrame)
+void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFrame,
+                                   std::chrono::steady_clock::time_point doneBy)
 {
     if (!isTakePhoto_)
         return;
     // Held while the still is handed in, so that a withdrawal of the shot comes either before the still is taken, or
     // after it has been handed in and so before its pair is announced.
     const std::lock_guard lock(takePhotoMutex_);
+    // The frames that waited in the driver while the stream's thread was held up, as on a machine short of memory,
+    // are of the moments before: the page may have been turned since, and would then be scanned twice.
+    if (doneBy != std::chrono::steady_clock::time_point() && doneBy < shotAskedAt_.load()) {
+        logInfo("a frame that the camera sent before the shot was asked for is not its still");
+        return;
+    }
     if (!isTakePhoto_.exchange(false))
         return;
     const QByteArray jpeg = jpegOfFrame();

@@ -160,7 +160,10 @@ private:
     /// takes the page from the frames that follow.
     void endStream(bool keepsPageTurns = false);
     /// Makes the frame the still of the shot asked for, when one is wanted; `jpegOfFrame` runs only then. Any thread.
-    void takeWantedStill(const std::function<QByteArray()>& jpegOfFrame);
+    /// A frame that the camera had sent whole by `doneBy`, before the shot was asked for, is of the page before it, and
+    /// leaves the still to a later one; the epoch where that is not known.
+    void takeWantedStill(const std::function<QByteArray()>& jpegOfFrame,
+                         std::chrono::steady_clock::time_point doneBy = {});
     void dropWantedStill();
     void startVideoStreamCallback(int code);
     void displayDecodedFrame(const VideoFrame& frame);
@@ -224,6 +227,8 @@ private:
     /// A withdrawal of the shot waits on the commands' queue while a frame is made its still.
     std::mutex takePhotoMutex_;
     std::atomic<bool> isTakePhoto_ = false;
+    /// When `isTakePhoto_` was last set.
+    std::atomic<std::chrono::steady_clock::time_point> shotAskedAt_{};
     QByteArray tempFrame_;
 
     StillPairWriter stills_;

@@ -370,7 +370,7 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer, int ends)
         });
     }
     if (buffers_ >= stillsFromBuffer_)
-        takeWantedStill([&buffer] { return jpegOf(buffer.image()); });
+        takeWantedStill([&buffer] { return jpegOf(buffer.image()); }, buffer.doneBy);
     if (isScreenshot_.exchange(false))
         postToMainThread(self, [this, picture = buffer.image()] { emit finishScreenShot(picture); });
     // Every second buffer is drawn, read back and looked at.

@@ -41,6 +41,9 @@ constexpr auto kLongestUnlistedInterval = std::chrono::seconds(5);
 /// driver that answers every dequeue so would have the thread ask it again and again, tens of thousands of times a
 /// second, until the stream counts as stalled.
 constexpr int kRefusedDequeuePauseMs = 10;
+/// The oldest that a frame's time stamp is believed, at its dequeue: one older is of another clock than this machine's
+/// monotonic one, as a driver may stamp them with the wall clock, which can be set to any time.
+constexpr auto kOldestBelievedStamp = std::chrono::seconds(60);
 
 /// The longest interval between two frames that a driver may set for a format of these rates: that of its slowest
 /// rate listed. A driver that answers a longer one, as one that tells 1000 s a frame, tells no rate of the camera's,
@@ -338,6 +341,8 @@ struct CaptureSession::Stream {
     /// Readable once the session stops.
     UniqueFd wake;
     std::vector<Mapping> mappings;
+    /// When each buffer went to the driver to be filled: the frame that it holds next began no earlier.
+    std::vector<std::chrono::steady_clock::time_point> queuedAt;
     /// As the driver set them.
     quint32 pixelFormat = 0;
     QSize size;
@@ -489,6 +494,7 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
             v4l2_mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, node.fd(), buffer.m.offset);
         if (mapping.start == MAP_FAILED)
             return refused("mmap");
+        stream->queuedAt.push_back(std::chrono::steady_clock::now());
         if (node.ioctl(VIDIOC_QBUF, &buffer) != 0)
             return refused("VIDIOC_QBUF");
     }
@@ -600,6 +606,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.
         // 0, or the `errno` of the refusal.
         const auto queueAgain = [&](v4l2_buffer& done) {
+            stream->queuedAt[done.index] = Clock::now();
             if (stream->stopping || askedAgainIfRefusedForAMoment(node, VIDIOC_QBUF, done) == 0 || stream->stopping)
                 return 0;
             const int error = errno;
@@ -640,6 +647,18 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             if (later)
                 buffer = newer;
         }
+        // The driver stamps a frame at its start, by the monotonic clock that it tells: the frame was whole one interval
+        // later. A stamp of another clock, or none, tells nothing, and the frame is taken as whole at its dequeue.
+        // Whatever the stamp, a buffer's frame began no earlier than the buffer went to the driver.
+        const auto doneBy = [&](const v4l2_buffer& done) {
+            const Clock::time_point now = Clock::now();
+            const Clock::time_point stamped{std::chrono::seconds(done.timestamp.tv_sec) +
+                                            std::chrono::microseconds(done.timestamp.tv_usec)};
+            if ((done.flags & V4L2_BUF_FLAG_TIMESTAMP_MASK) != V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC || stamped > now ||
+                now - stamped > kOldestBelievedStamp)
+                return now;
+            return std::max(stream->queuedAt[done.index], stamped + stream->frameInterval);
+        };
         // The driver counts the frames of a stream, those that it dropped too: one that comes again, or an earlier
         // one after a later, holds a picture shown before, which a still would double. A driver that counts none
         // gives 0 to each.
@@ -671,6 +690,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
                            sentSize.width(), sentSize.height(), stream->size.width(), stream->size.height(),
                            stream->outputSize.width(), stream->outputSize.height());
             sample.sequence = buffer.sequence;
+            sample.doneBy = doneBy(buffer);
         } else {
             ++unreadSince;
             const Mapping& mapping = stream->mappings[buffer.index];

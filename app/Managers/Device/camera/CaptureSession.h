@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -21,6 +22,9 @@ struct SampleBuffer {
     QByteArray planes;
     /// Counts the frames of one stream, from 0.
     quint32 sequence = 0;
+    /// By when the camera had sent the frame whole, at the latest, as far as the driver tells: a frame that waited in
+    /// the driver while the session's thread was held up is older than its turn. The epoch where it is not known.
+    std::chrono::steady_clock::time_point doneBy;
 
     const uint8_t* luma() const { return reinterpret_cast<const uint8_t*>(planes.constData()); }
     const uint8_t* chroma() const { return luma() + qsizetype(size.width()) * size.height(); }

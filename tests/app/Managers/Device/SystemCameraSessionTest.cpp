@@ -1160,6 +1160,60 @@ TEST_F(SystemCameraSession, AStreamWhoseFramesCannotBeReadIsToldAsAStartThatFail
 }
 
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
+/// The mean grey of the middle of a still, or 0 for none.
+double middleGrey(const QImage& still)
+{
+    if (still.isNull())
+        return 0;
+    double grey = 0;
+    for (int row = still.height() / 4; row < still.height() * 3 / 4; row += 8)
+        for (int column = still.width() / 4; column < still.width() * 3 / 4; column += 8)
+            grey += qGray(still.pixel(column, row));
+    return grey / ((still.height() / 16) * (still.width() / 16));
+}
+
+// The frames that the driver filled while the stream's thread was held up, as on a machine short of memory, wait for
+// it, the newest of them as old as the wait less the few that the buffers hold, and the camera's later ones are
+// dropped. A shot asked for meanwhile is taken once, from a frame that the camera began after it: the page may have
+// been turned since those were sent, and would be scanned twice.
+TEST_F(SystemCameraSession, AShotAskedWhileFramesWaitInTheDriverIsTakenOnceFromOneSentAfterIt)
+{
+    QStringList originals;
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
+                     [&](const QString& original, const QString&, const QString&) { originals << original; });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    // The frames held come dark. The buffers are filled within a third of a second.
+    sim->run("fault held-frames ms=4000");
+    QTest::qWait(2000);
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 20s));
+    EXPECT_GT(middleGrey(QImage(originals.front())), 60) << "a frame sent before the shot was asked for";
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(originals.size(), 1);
+    EXPECT_TRUE(view.rendering);
+}
+
+// A driver may stamp its frames by another clock than the machine's monotonic one, as the wall clock, which is set
+// back or forward at will: a stamp an hour off tells nothing of when a frame was sent, and one less off is not
+// believed beyond the moment that its buffer went to the driver. Each shot is taken, once, well within the screens'
+// 15 s for a shot, past which it would be told as missing.
+TEST_F(SystemCameraSession, AShotIsTakenOnceWhateverClockTheDriverStampsItsFramesBy)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    for (const char* stamps : {"early-stamps", "late-stamps", "early-stamps ms=50000", "late-stamps ms=2000"}) {
+        SCOPED_TRACE(stamps);
+        const qsizetype before = received.size();
+        sim->run(formatText("fault %@ count=always", stamps));
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return received.size() > before; }, 15s));
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(received.size(), before + 1);
+        sim->run("fault none");
+    }
+}
+
 class SystemCameraWarmUp : public SystemCameraSession {
 protected:
     SimulatorOptions simulatorOptions() override
@@ -1190,14 +1244,7 @@ TEST_F(SystemCameraWarmUp, AShotAskedWhileTheStreamIsStartedAgainIsTakenOnceTheC
         session->command().skrim_takePhoto();
         ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 20s));
         EXPECT_EQ(streamStarts(), 1);
-        const QImage still(originals.front());
-        ASSERT_FALSE(still.isNull());
-        double grey = 0;
-        for (int row = still.height() / 4; row < still.height() * 3 / 4; row += 8)
-            for (int column = still.width() / 4; column < still.width() * 3 / 4; column += 8)
-                grey += qGray(still.pixel(column, row));
-        grey /= (still.height() / 16) * (still.width() / 16);
-        EXPECT_GT(grey, 60) << "a dark frame of the camera's warm-up";
+        EXPECT_GT(middleGrey(QImage(originals.front())), 60) << "a dark frame of the camera's warm-up";
         ASSERT_TRUE(framesArrive());
         EXPECT_EQ(originals.size(), 1);
     }
