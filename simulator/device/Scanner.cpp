@@ -627,7 +627,7 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         return true;
     }
     if (name == "driver-quirks") {
-        static const QStringList kQuirks{"no-formats", "zero-steps", "inverted-controls"};
+        static const QStringList kQuirks{"no-formats", "zero-steps", "inverted-controls", "outside-defaults"};
         if (arguments == QStringList{"off"}) {
             driverQuirks_.clear();
             return true;

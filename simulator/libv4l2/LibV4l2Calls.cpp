@@ -211,6 +211,7 @@ public:
         listsNoFormats_ = device.driverQuirks.contains("no-formats");
         tellsZeroSteps_ = device.driverQuirks.contains("zero-steps");
         invertsControls_ = device.driverQuirks.contains("inverted-controls");
+        tellsDefaultsOutside_ = device.driverQuirks.contains("outside-defaults");
         toldInterval_ = {quint32(std::max(device.toldIntervalNumerator, 0)),
                          quint32(std::max(device.toldIntervalDenominator, 0))};
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
@@ -316,6 +317,7 @@ private:
     bool listsNoFormats_ = false;
     bool tellsZeroSteps_ = false;
     bool invertsControls_ = false;
+    bool tellsDefaultsOutside_ = false;
     std::optional<UnitControls> units_;
 
     std::mutex mutex_;
@@ -949,6 +951,8 @@ std::pair<double, QString> Camera::busRoomAskedFor() const
 int Camera::queryControl(v4l2_queryctrl& query)
 {
     const int result = queryControlAsItIs(query);
+    if (result == 0 && tellsDefaultsOutside_ && query.type == V4L2_CTRL_TYPE_INTEGER)
+        query.default_value = query.maximum + std::max(query.step, 1) * 10;
     if (result == 0 && invertsControls_) {
         std::swap(query.minimum, query.maximum);
         query.step = 0;

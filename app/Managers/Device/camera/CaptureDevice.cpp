@@ -245,9 +245,10 @@ std::optional<ControlRange> CaptureDevice::controlRange(quint32 id) const
     if (!*node || askedAgainIfRefusedForAMoment(*node, VIDIOC_QUERYCTRL, query) != 0 ||
         (query.flags & V4L2_CTRL_FLAG_DISABLED))
         return std::nullopt;
-    // A faulty driver may answer the two limits the wrong way round.
-    return ControlRange{std::min(query.minimum, query.maximum), std::max(query.minimum, query.maximum),
-                        query.default_value};
+    // A faulty driver may answer the two limits the wrong way round, or a default beyond them, which a reset would
+    // then send.
+    const int minimum = std::min(query.minimum, query.maximum), maximum = std::max(query.minimum, query.maximum);
+    return ControlRange{minimum, maximum, std::clamp(query.default_value, minimum, maximum)};
 }
 
 bool CaptureDevice::queryExtensionUnit(int unit, int selector, int request, QByteArray& data) const

@@ -373,6 +373,33 @@ TEST_F(SystemCameraSession, AControlWhoseLimitsTheDriverTellsTheWrongWayRoundIsK
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 
+// A default that the driver tells beyond the control's limits is taken at the nearest limit: sent as told, the reset
+// to it was refused.
+TEST_F(SystemCameraSession, AControlWhoseDefaultTheDriverTellsBeyondItsLimitsIsResetWithinThem)
+{
+    sim->run("driver-quirks outside-defaults");
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s));
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 20s));
+    const std::shared_ptr<SKBusProber> prober = session->device().busProber();
+    sim->run("clear-log");
+    std::map<std::string, std::vector<long>> seen;
+    session->command().post([&] {
+        SKBusProber& camera = *prober;
+        seen["exposure"] = {camera.resetExposureTime(), camera.exposureTime(), camera.maxExposureTime()};
+        seen["bright"] = {camera.resetBright(), camera.bright(), camera.maxBright()};
+        seen["focus"] = {camera.resetFocus(), camera.focus(), camera.maxFocus()};
+    });
+    session->command().waitUntilIdle();
+    EXPECT_EQ(seen["exposure"], (std::vector<long>{true, 5000, 5000}));
+    EXPECT_EQ(seen["bright"], (std::vector<long>{true, 64, 64}));
+    EXPECT_EQ(seen["focus"], (std::vector<long>{true, 1023, 1023}));
+    const QStringList log = sim->log();
+    for (const char* line : {"CTRL Exposure Time, Absolute = 5000", "CTRL Brightness = 64", "CTRL Focus, Absolute = 1023"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+}
+
 // A camera busy streaming may refuse a control for a moment: uvcvideo answers EBUSY where it says that it is not ready,
 // and EIO where it stalls the request. The controls read as the device connects stay the camera's for as long as it
 // is plugged in, and the mains frequency set at each open keeps the picture free of the lamps' flicker: each is asked
