@@ -233,6 +233,8 @@ enum class HandedBuffer {
     Again,
     /// A number beyond those of the buffers that it gave, while the one filled goes back to its queue.
     Foreign,
+    /// Where several wait, the one filled last, ahead of those filled before it.
+    Newest,
 };
 inline constexpr Method<HandedBuffer(int address, int driverBinding)> kHandedBuffer{"handedBuffer"};
 

@@ -54,6 +54,7 @@ constexpr NamedFault kFaults[] = {
     {"held-frames", {.fault = Fault::HeldFrames, .delayMs = 3000, .onVideo = true}},
     {"early-stamps", {.fault = Fault::EarlyStamps, .delayMs = 3600000, .onVideo = true}},
     {"late-stamps", {.fault = Fault::LateStamps, .delayMs = 3600000, .onVideo = true}},
+    {"newest-first", {.fault = Fault::NewestFirst, .onVideo = true}},
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {

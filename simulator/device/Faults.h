@@ -43,6 +43,7 @@ enum class Fault {
     HeldFrames,
     EarlyStamps,
     LateStamps,
+    NewestFirst,
 };
 
 /// What the device is doing when it asks whether to go wrong.

@@ -463,6 +463,8 @@ HandedBuffer Scanner::handedBuffer(int address, int driverBinding)
         record("foreign buffer handed");
         return HandedBuffer::Foreign;
     }
+    if (faults_.strikes(Fault::NewestFirst, {.isVideoFrame = true}))
+        return HandedBuffer::Newest;
     return HandedBuffer::Filled;
 }
 

@@ -718,8 +718,11 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
         buffer = again.last;
         return 0;
     }
-    Buffer& held = buffers_[done_.front()];
-    done_.pop_front();
+    Buffer& held = buffers_[handed == HandedBuffer::Newest ? done_.back() : done_.front()];
+    if (handed == HandedBuffer::Newest)
+        done_.pop_back();
+    else
+        done_.pop_front();
     markFilled(!done_.empty());
     buffer = held.last;
     if (handed == HandedBuffer::Foreign) {

@@ -697,19 +697,24 @@ TEST_F(SystemCameraOneBuffer, FramesDroppedByTheDriverLeaveTheOthersToCome)
 // Late frames are discarded: a receiver slower than the camera, as one that decodes large frames on a busy machine,
 // gets the newest of the frames that waited in the driver meanwhile, not the oldest, which would come ever later, a
 // still asked for then being of a page of a while before.
+// Whatever order the driver hands the buffers that wait in: the newest first, the others after it.
 TEST_F(SystemCamera, AReceiverSlowerThanTheCameraGetsTheNewestFrameThatWaited)
 {
     const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
-    Frames frames;
-    const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format, 600ms);
-    const std::vector<SampleBuffer> came = frames.take(4, 10s);
-    ASSERT_GE(came.size(), 4u);
-    // At 15 frames a second, nine come while the receiver works, and the driver has buffers for three or four of them;
-    // a checked build's camera sends fewer.
-    for (size_t index = 1; index < came.size(); ++index)
-        EXPECT_GE(came[index].sequence - came[index - 1].sequence, 2u) << index;
-    EXPECT_FALSE(frames.waitUntilLost(0ms));
+    for (const char* order : {"fault none", "fault newest-first count=always"}) {
+        SCOPED_TRACE(order);
+        sim.run(order);
+        Frames frames;
+        const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format, 600ms);
+        const std::vector<SampleBuffer> came = frames.take(4, 10s);
+        ASSERT_GE(came.size(), 4u);
+        // At 15 frames a second, nine come while the receiver works, and the driver has buffers for three or four of
+        // them; a checked build's camera sends fewer.
+        for (size_t index = 1; index < came.size(); ++index)
+            EXPECT_GE(came[index].sequence - came[index - 1].sequence, 2u) << index;
+        EXPECT_FALSE(frames.waitUntilLost(0ms));
+    }
 }
 
 // A faulty driver may hand a buffer again that it handed before, its picture and its sequence number as they were, or
