@@ -1415,6 +1415,32 @@ TEST_F(SystemCameraLateNode, TheCameraIsFoundWhenItsNodeComesAfterItsDevice)
     }
 }
 
+/// A camera that sends its largest frames 3 s apart, the one rate that it lists for them.
+class SystemCameraFramesSecondsApart : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .largestSizeIntervalMs = 3000}; }
+};
+
+// A shot waits for the camera's next frame, seconds away, and is taken from it once, within the screens' 15 s for a
+// shot; the stream is not taken for one that has stalled meanwhile.
+TEST_F(SystemCameraFramesSecondsApart, AShotWaitsForTheNextFrameAndIsTakenOnceFromIt)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->setStreamSize({3072, 1728});
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return view.frames >= 1; }, 20s));
+    sim->run("clear-log");
+    for (int shot = 1; shot <= 2; ++shot) {
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return received.size() >= shot; }, 15s));
+    }
+    const int drawn = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return view.frames > drawn; }, 20s));
+    EXPECT_EQ(received.size(), 2);
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_EQ(streamStarts(), 0) << "started again";
+}
+
 /// A driver that powers the camera up at each open of its node.
 class SystemCameraSlowNode : public SystemCameraSession {
 protected:
