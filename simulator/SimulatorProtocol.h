@@ -190,10 +190,14 @@ struct CameraFrame {
 
     static constexpr auto fields()
     {
-        return std::tuple{Field{"status", &CameraFrame::status},        Field{"bytes", &CameraFrame::bytes},
-                          Field{"still", &CameraFrame::isStill},        Field{"waitMs", &CameraFrame::waitMs},
-                          Field{"breaks", &CameraFrame::breaks},        Field{"empty", &CameraFrame::isEmpty},
-                          Field{"overlong", &CameraFrame::toldOverlong}, Field{"holdMs", &CameraFrame::holdMs},
+        return std::tuple{Field{"status", &CameraFrame::status},
+                          Field{"bytes", &CameraFrame::bytes},
+                          Field{"still", &CameraFrame::isStill},
+                          Field{"waitMs", &CameraFrame::waitMs},
+                          Field{"breaks", &CameraFrame::breaks},
+                          Field{"empty", &CameraFrame::isEmpty},
+                          Field{"overlong", &CameraFrame::toldOverlong},
+                          Field{"holdMs", &CameraFrame::holdMs},
                           Field{"stampOffset", &CameraFrame::stampOffsetMs}};
     }
 };

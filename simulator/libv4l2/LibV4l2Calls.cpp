@@ -798,8 +798,8 @@ void Camera::fill(quint64 stream)
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         // A clock set back may give a time before the machine started, which V4L2's stamp cannot hold.
-        const qint64 stampUs = std::max<qint64>(
-            0, qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000 + qint64(frame.stampOffsetMs) * 1000);
+        const qint64 stampUs = std::max<qint64>(0, qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000 +
+                                                       qint64(frame.stampOffsetMs) * 1000);
         // A frame that the device did not send whole is returned marked, with the bytes that came, as the driver
         // returns it.
         const quint32 error = frame.status == LIBUSB_SUCCESS && !overflows ? 0 : V4L2_BUF_FLAG_ERROR;

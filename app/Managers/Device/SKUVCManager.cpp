@@ -52,11 +52,7 @@ void configureStream(SKCommand& command, bool hardTake)
 } // namespace
 
 SKUVCManager::SKUVCManager(std::unique_ptr<FrameDetector> detector)
-    : detection_(std::move(detector)), command_(helper_,
-               [this] {
-                   shotAskedAt_ = std::chrono::steady_clock::now();
-                   isTakePhoto_ = true;
-               }), device_(command_),
+    : detection_(std::move(detector)), command_(helper_, [this] { wantStill(); }), device_(command_),
       presence_(helper_, command_, device_)
 {
     listenToHelper();
@@ -346,6 +342,12 @@ void SKUVCManager::endStream(bool keepsPageTurns)
     tempFrame_.clear();
     if (const std::shared_ptr<LiveView> view = view_.lock())
         view->stopRender();
+}
+
+void SKUVCManager::wantStill()
+{
+    shotAskedAt_ = std::chrono::steady_clock::now();
+    isTakePhoto_ = true;
 }
 
 void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFrame,

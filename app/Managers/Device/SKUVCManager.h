@@ -159,6 +159,8 @@ private:
     /// A stream started again at once into the same view keeps the page turns that are still being looked for: each
     /// takes the page from the frames that follow.
     void endStream(bool keepsPageTurns = false);
+    /// The next frame of the stream becomes a still pair, as the take-photo packet cannot reach the device.
+    void wantStill();
     /// Makes the frame the still of the shot asked for, when one is wanted; `jpegOfFrame` runs only then. Any thread.
     /// A frame that the camera had sent whole by `doneBy`, before the shot was asked for, is of the page before it, and
     /// leaves the still to a later one; the epoch where that is not known.

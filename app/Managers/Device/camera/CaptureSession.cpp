@@ -647,9 +647,9 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             if (later)
                 buffer = newer;
         }
-        // The driver stamps a frame at its start, by the monotonic clock that it tells: the frame was whole one interval
-        // later. A stamp of another clock, or none, tells nothing, and the frame is taken as whole at its dequeue.
-        // Whatever the stamp, a buffer's frame began no earlier than the buffer went to the driver.
+        // The driver stamps a frame at its start, by the monotonic clock that it tells: the frame was whole one
+        // interval later. A stamp of another clock, or none, tells nothing, and the frame is taken as whole at its
+        // dequeue. Whatever the stamp, a buffer's frame began no earlier than the buffer went to the driver.
         const auto doneBy = [&](const v4l2_buffer& done) {
             const Clock::time_point now = Clock::now();
             const Clock::time_point stamped{std::chrono::seconds(done.timestamp.tv_sec) +

@@ -102,6 +102,21 @@ protected:
         return true;
     }
 
+    /// The camera control of the device plugged in again, whose driver answers so for every node opened from then on,
+    /// the camera control's among them; none if it did not come. The simulator's log is cleared.
+    std::shared_ptr<SKBusProber> proberOfADriverThat(const char* quirk)
+    {
+        sim->run(formatText("driver-quirks %@", quirk));
+        sim->run("unplug");
+        if (!waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s))
+            return nullptr;
+        sim->run("plug");
+        if (!waitUntil([this] { return session->device().busProber() != nullptr; }, 20s))
+            return nullptr;
+        sim->run("clear-log");
+        return session->device().busProber();
+    }
+
     /// New frames reach the view.
     [[nodiscard]] bool framesArrive()
     {
@@ -342,14 +357,8 @@ TEST_F(SystemCameraSession, StandardControlsGoThroughTheDriverOrStraightToTheirU
 // the limits are told in their order, and a value asked for beyond them is kept within them.
 TEST_F(SystemCameraSession, AControlWhoseLimitsTheDriverTellsTheWrongWayRoundIsKeptWithinThem)
 {
-    sim->run("driver-quirks inverted-controls");
-    // For every node opened from now on, the camera control's among them.
-    sim->run("unplug");
-    ASSERT_TRUE(waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s));
-    sim->run("plug");
-    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 20s));
-    const std::shared_ptr<SKBusProber> prober = session->device().busProber();
-    sim->run("clear-log");
+    const std::shared_ptr<SKBusProber> prober = proberOfADriverThat("inverted-controls");
+    ASSERT_TRUE(prober);
     std::map<std::string, std::vector<long>> seen;
     session->command().post([&] {
         SKBusProber& camera = *prober;
@@ -377,13 +386,8 @@ TEST_F(SystemCameraSession, AControlWhoseLimitsTheDriverTellsTheWrongWayRoundIsK
 // to it was refused.
 TEST_F(SystemCameraSession, AControlWhoseDefaultTheDriverTellsBeyondItsLimitsIsResetWithinThem)
 {
-    sim->run("driver-quirks outside-defaults");
-    sim->run("unplug");
-    ASSERT_TRUE(waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s));
-    sim->run("plug");
-    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 20s));
-    const std::shared_ptr<SKBusProber> prober = session->device().busProber();
-    sim->run("clear-log");
+    const std::shared_ptr<SKBusProber> prober = proberOfADriverThat("outside-defaults");
+    ASSERT_TRUE(prober);
     std::map<std::string, std::vector<long>> seen;
     session->command().post([&] {
         SKBusProber& camera = *prober;
@@ -396,7 +400,8 @@ TEST_F(SystemCameraSession, AControlWhoseDefaultTheDriverTellsBeyondItsLimitsIsR
     EXPECT_EQ(seen["bright"], (std::vector<long>{true, 64, 64}));
     EXPECT_EQ(seen["focus"], (std::vector<long>{true, 1023, 1023}));
     const QStringList log = sim->log();
-    for (const char* line : {"CTRL Exposure Time, Absolute = 5000", "CTRL Brightness = 64", "CTRL Focus, Absolute = 1023"})
+    for (const char* line :
+         {"CTRL Exposure Time, Absolute = 5000", "CTRL Brightness = 64", "CTRL Focus, Absolute = 1023"})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 

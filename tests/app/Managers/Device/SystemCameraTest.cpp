@@ -785,20 +785,20 @@ TEST_F(SystemCamera, DequeuesThatTheDriverRefusesOnAndOnAreAskedAtAPaceUntilTheS
 {
     const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
-    Frames frames;
-    CaptureSession session(frames.receiver(), frames.lostCall());
-    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
-    ASSERT_FALSE(frames.take(1, 10s).empty());
-    sim.run(formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_DQBUF)));
-    sim.run("clear-log");
-    std::this_thread::sleep_for(2s);
-    // A hundred a second at most; without a pause between them, over twenty thousand.
-    EXPECT_LT(sim.log().filter("call 17 failed: Input/output error").size(), 500);
-    EXPECT_TRUE(frames.waitUntilLost(20s));
-    session.stop();
+    {
+        Frames frames;
+        const std::unique_ptr<CaptureSession> refused = startedSession(frames, camera, format);
+        ASSERT_FALSE(frames.take(1, 10s).empty());
+        sim.run(formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_DQBUF)));
+        sim.run("clear-log");
+        std::this_thread::sleep_for(2s);
+        // A hundred a second at most; without a pause between them, over twenty thousand.
+        EXPECT_LT(sim.log().filter("call 17 failed: Input/output error").size(), 500);
+        EXPECT_TRUE(frames.waitUntilLost(20s));
+    }
     sim.run("fault none");
-    frames.take(100, 0ms);
-    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    Frames frames;
+    const std::unique_ptr<CaptureSession> answered = startedSession(frames, camera, format);
     EXPECT_GE(frames.take(2, 10s).size(), 2u);
 }
 
