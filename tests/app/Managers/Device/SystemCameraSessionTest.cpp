@@ -1256,14 +1256,17 @@ protected:
 
 // The helper's road passes over the first three frames of a stream. A shot asked for while the stream is started again
 // after a break, and a shot kept over it, come before the user has seen a frame of that stream: its first would be a
-// dark page. A break that the driver's refusal to take a buffer back makes is one like another: one shot, one pair.
+// dark page. A break that the driver's refusal to take a buffer back makes is one like another, and so is one of
+// dequeues refused for seconds, as by a camera that came back half awake from a suspend: one shot, one pair.
 TEST_F(SystemCameraWarmUp, AShotAskedWhileTheStreamIsStartedAgainIsTakenOnceTheCameraHasSetItsExposure)
 {
     QStringList originals;
     QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
                      [&](const QString& original, const QString&, const QString&) { originals << original; });
     const QString refusedBack = formatText("fault call-error selector=%d errno=EIO count=3", _IOC_NR(VIDIOC_QBUF));
-    for (const QString& fault : {QString("fault stream-error"), refusedBack}) {
+    // Some 6 s of them, past the 5 s after which the stream counts as stalled.
+    const QString refusedFrames = formatText("fault call-error selector=%d errno=EIO count=600", _IOC_NR(VIDIOC_DQBUF));
+    for (const QString& fault : {QString("fault stream-error"), refusedBack, refusedFrames}) {
         SCOPED_TRACE(fault.toStdString());
         originals.clear();
         session->openDeviceWithOpenGLView(&view, true);
