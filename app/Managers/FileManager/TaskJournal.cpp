@@ -46,49 +46,113 @@ size_t hashOfRecord(const SKImageStoreModel& page)
 /// A page's record twice, as a disk that wrote a block twice leaves it, would list the page twice. The plan names rows
 /// of the list as the program wrote it, with each page once, which listing each page once gives back: its rows stay.
 /// Records are looked up by their hash, so that a journal of many records of one file is read in linear time.
-///
-/// Outside a plan of moves, the program gives each listed page a file of its own, so different records of one file are
-/// not of its writing either, and would list the page as many times: of those, the one that comes last in the journal,
-/// as the program writes it last, takes the place of the first. Its rows are no longer sure to be the plan's, whose
-/// re-scans then stay out as in a torn journal. While files move, a page may still have the name that its file is to
-/// leave to another, and the plan gives each entry its own file as it ends.
-void dropRepeatedPages(SKBackupListModel& journal)
+void dropIdenticalRecords(SKBackupListModel& journal)
 {
-    const bool isEachFileOnePage = journal.plan.passes.isEmpty() && journal.plan.putBacks.isEmpty();
     QList<SKImageStoreModel> pages;
     std::unordered_multimap<size_t, qsizetype> rowsByHash;
     rowsByHash.reserve(size_t(journal.files.size()));
-    QHash<QString, qsizetype> rowsByFile;
-    qsizetype otherRecordsOfAFile = 0;
     for (SKImageStoreModel& page : journal.files) {
         const size_t hash = hashOfRecord(page);
         const auto [first, last] = rowsByHash.equal_range(hash);
         if (std::any_of(first, last, [&](const auto& row) { return pages[row.second] == page; }))
             continue;
-        // A capture that has no name yet has no file either.
-        const QString file = page.filePath.isEmpty() || !isEachFileOnePage ? QString() : QDir::cleanPath(page.filePath);
-        if (const auto listed = rowsByFile.constFind(file); !file.isEmpty() && listed != rowsByFile.cend()) {
-            rowsByHash.emplace(hash, *listed);
-            pages[*listed] = std::move(page);
-            ++otherRecordsOfAFile;
-            continue;
-        }
         rowsByHash.emplace(hash, pages.size());
-        if (!file.isEmpty())
-            rowsByFile.insert(file, pages.size());
         pages << std::move(page);
     }
-    if (const qsizetype repeated = journal.files.size() - pages.size() - otherRecordsOfAFile; repeated > 0)
+    if (const qsizetype repeated = journal.files.size() - pages.size(); repeated > 0)
         logWarning("the journal holds %d records of pages twice; each page is listed once", repeated);
-    if (otherRecordsOfAFile > 0) {
-        logWarning("the journal holds %d other records of files that it lists; each file is listed once, as its last "
-                   "record has it",
-                   otherRecordsOfAFile);
-        if (!journal.plan.replacements.isEmpty())
-            logWarning("the journal's re-scans are not put in place; the pages that they were to replace stay");
-        journal.plan.replacements.clear();
-    }
     journal.files = std::move(pages);
+}
+
+/// The program gives each listed page a file of its own, so different records of one file are not of its writing, and
+/// would list the page as many times: of those, the one that comes last in the journal, as the program writes it last,
+/// takes the place of the first. One case alone is the program's: while the pages behind an inserted capture are
+/// renumbered, the capture has the name that the page which a move of the plan takes away from it still has. So a file
+/// that a move leaves holds that page, in the move's row, and one other page of another capture beside it, as any
+/// other file holds one.
+/// The rows of the plan follow their pages; its re-scans stay out as in a torn journal, its rows being no longer sure.
+void dropOtherRecordsOfFiles(SKBackupListModel& journal)
+{
+    const QList<SKImageStoreModel>& records = journal.files;
+    const auto fileOf = [](const SKImageStoreModel& page) { return QDir::cleanPath(page.filePath); };
+    QHash<QString, qsizetype> moverRows;
+    const auto isMover = [&](const FileMove& move) {
+        return move.row >= 0 && move.row < records.size() && !records[move.row].filePath.isEmpty() &&
+               QDir::cleanPath(move.from) == fileOf(records[move.row]);
+    };
+    for (const MovePass& pass : std::as_const(journal.plan.passes)) {
+        for (const FileMove& move : pass) {
+            if (isMover(move) && !moverRows.contains(fileOf(records[move.row])))
+                moverRows.insert(fileOf(records[move.row]), move.row);
+        }
+    }
+
+    // A page that a move takes away is one group, the other pages of its file another.
+    struct Group {
+        QString file;
+        bool isMover = false;
+        bool operator==(const Group&) const = default;
+    };
+    const auto groupOf = [&](qsizetype row) -> std::optional<Group> {
+        const SKImageStoreModel& page = records[row];
+        if (page.filePath.isEmpty()) // A capture that has no name yet has no file either.
+            return std::nullopt;
+        const QString file = fileOf(page);
+        const auto mover = moverRows.constFind(file);
+        if (mover == moverRows.cend())
+            return Group{file, false};
+        // Of the moved page, as another record of it, or made of its still, which would make it a second time.
+        const SKImageStoreModel& moved = records[*mover];
+        return Group{file, *mover == row || moved.UUID == page.UUID ||
+                               (!page.originalImagePath.isEmpty() && moved.originalImagePath == page.originalImagePath)};
+    };
+    QHash<QString, qsizetype> movedRows, otherRows;
+    QList<qsizetype> newRows(records.size(), -1);
+    QList<SKImageStoreModel> pages;
+    qsizetype others = 0;
+    for (qsizetype row = 0; row < records.size(); ++row) {
+        const std::optional<Group> group = groupOf(row);
+        QHash<QString, qsizetype>* rows = group ? (group->isMover ? &movedRows : &otherRows) : nullptr;
+        // Those of a moved page before the move's own row give way to it.
+        const bool waits = group && group->isMover && moverRows.value(group->file) > row;
+        if (rows && rows->contains(group->file)) {
+            newRows[row] = rows->value(group->file);
+            // One of another capture made of the moved page's still gives way to the page itself.
+            if (!group->isMover || records[row].UUID == records[moverRows.value(group->file)].UUID)
+                pages[newRows[row]] = records[row];
+            ++others;
+        } else if (waits) {
+            ++others;
+        } else {
+            newRows[row] = pages.size();
+            if (rows)
+                rows->insert(group->file, pages.size());
+            pages << records[row];
+        }
+    }
+    if (others == 0)
+        return;
+    logWarning("the journal holds %d other records of files that it lists; each file is listed once, as its last record "
+               "has it",
+               others);
+    for (qsizetype row = 0; row < records.size(); ++row) {
+        if (newRows[row] < 0)
+            newRows[row] = movedRows.value(groupOf(row)->file, -1);
+    }
+    const auto follow = [&](FileMove& move) { move.row = newRows.value(move.row, -1); };
+    for (MovePass& pass : journal.plan.passes)
+        std::ranges::for_each(pass, follow);
+    std::ranges::for_each(journal.plan.putBacks, follow);
+    if (!journal.plan.replacements.isEmpty())
+        logWarning("the journal's re-scans are not put in place; the pages that they were to replace stay");
+    journal.plan.replacements.clear();
+    journal.files = std::move(pages);
+}
+
+void dropRepeatedPages(SKBackupListModel& journal)
+{
+    dropIdenticalRecords(journal);
+    dropOtherRecordsOfFiles(journal);
 }
 
 /// What a torn journal still holds, as a disk that did not keep the order of its writes leaves it: its first line

@@ -2215,6 +2215,74 @@ TEST_F(Restore, AFileThatAJournalHasSeveralRecordsOfIsListedOnce)
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4");
 }
 
+// The same with a plan of moves, which no version writes beside such records: a file that a move leaves holds the page
+// that it moves, and no other record of that page or of its still, and every other file one page. The plan's rows follow
+// their pages.
+TEST_F(Restore, AFileThatAJournalWithAPlanHasSeveralRecordsOfIsListedOnce)
+{
+    const auto move = [](int row, const QString& from, const QString& to) {
+        return QJsonObject{{"row", row}, {"from", from}, {"to", to}, {"hasFile", true}};
+    };
+    struct Case {
+        const char* plan;
+        bool otherCaptures; ///< The other records are of other captures, made of the same still.
+        QString listed, onDisk;
+        const char* barName; ///< Of the listed page 2: the last of its records, or its own as the program wrote it.
+    };
+    for (const Case& test : {
+             Case{"a move of another page", false, "image00001=1 image00002=2 image00004=3",
+                  "image00001=1 image00002=2 image00004=3", "last"},
+             Case{"a move of that page", false, "image00001=1 image00005=2 image00003=3",
+                  "image00001=1 image00003=3 image00005=2", "last"},
+             Case{"a move of that page, by captures of its still", true, "image00001=1 image00005=2 image00003=3",
+                  "image00001=1 image00003=3 image00005=2", ""},
+             Case{"a page to put back", false, "image00001=1 image00002=2 image00003=3",
+                  "image00001=1 image00002=2 image00003=3", "last"},
+         }) {
+        SCOPED_TRACE(test.plan);
+        store.reset();
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        scan(capture(1));
+        scan(capture(2));
+        scan(capture(3));
+        store.reset();
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+            QJsonArray files = journal["files"].toArray();
+            ASSERT_EQ(files.size(), 3);
+            QJsonObject second = files[1].toObject();
+            const QString secondFile = second["filePath"].toString();
+            const QString third = files[2].toObject()["filePath"].toString();
+            for (const char* barName : {"first", "second", "last"}) {
+                second["barName"] = barName;
+                if (test.otherCaptures)
+                    second["UUID"] = barName;
+                files.append(second);
+                files.append(second);
+            }
+            journal["files"] = files;
+            const QString plan = test.plan;
+            if (plan == "a move of another page")
+                journal["plan"] = QJsonObject{{"passes", QJsonArray{QJsonArray{move(2, third, folder + "/image00004.jpg")}}}};
+            else if (plan.startsWith("a move of that page"))
+                journal["plan"] =
+                    QJsonObject{{"passes", QJsonArray{QJsonArray{move(1, secondFile, folder + "/image00005.jpg")}}}};
+            else
+                journal["plan"] = QJsonObject{{"putBacks", QJsonArray{move(1, folder + "/aside.jpg", secondFile)}}};
+            makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
+        }
+
+        restore();
+        EXPECT_EQ(store->backupUnfinishedCount(), 0);
+        EXPECT_EQ(listed(), test.listed);
+        EXPECT_EQ(onDisk(), test.onDisk);
+        ASSERT_EQ(store->imageList().size(), 3);
+        EXPECT_EQ(row(1)->barName, test.barName);
+    }
+}
+
 // Pages are one by their files, not by the names of their files: a page of another folder under the name of a listed
 // one is a page of its own, and stays listed beside it.
 TEST_F(Restore, PagesOfOneNameInTwoFoldersAreEachListed)
