@@ -7,8 +7,9 @@
 /// program can take it in between.
 namespace skrim::instance_lock {
 
-/// Whether this process holds the lock on `path`: taken now, or handed on by the program that it replaced. A lock that
-/// cannot be made on that folder at all answers true, as nothing else could hold it either.
+/// Whether this process holds the lock on `path`: taken now, or handed on by the program that it replaced. Where the
+/// file cannot be made, as in a folder that cannot be written or made, the lock is taken on the nearest folder of the
+/// user's in its place. With none, it answers true, as nothing else could hold it either.
 bool take(const QString& path);
 
 /// Keeps the lock that `take` holds open through the next exec of `program`, and tells the new program where it is;

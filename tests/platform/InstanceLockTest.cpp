@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QProcess>
 
+#include <QDir>
+
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -123,6 +127,79 @@ TEST_F(InstanceLockTest, AVariableThatNamesNoHeldLockIsNotTrusted)
     }
     close(given);
     close(held);
+}
+
+// A state folder where the lock file cannot be made or opened to be written: a lock file made read-only, a folder that
+// cannot be written, one that cannot be made under a folder that cannot be written, or a file in its place. The second
+// program still finds the first, which went on to write the same image folders, and the lock is handed on through the
+// start again in place. Run as one who is not the folder's owner where the test runs as the one who may write anywhere.
+TEST_F(InstanceLockTest, IsTakenWhereTheLockFileCannotBeMade)
+{
+    const bool isRoot = geteuid() == 0;
+    constexpr uid_t kOther = 65534;
+    const auto asTheUser = [&](QProcess& program) {
+        program.setChildProcessModifier([isRoot] {
+            if (isRoot && (setgroups(0, nullptr) != 0 || setresgid(kOther, kOther, kOther) != 0 ||
+                           setresuid(kOther, kOther, kOther) != 0))
+                _exit(100);
+        });
+    };
+    const QString base = QString::fromStdString(folder.path());
+    ASSERT_TRUE(!isRoot || chown(qPrintable(base), kOther, kOther) == 0);
+    struct Case {
+        const char* name;
+        QString lock;
+        std::function<void()> makeReady;
+    };
+    const auto readOnly = [&](const QString& path, bool isFolder) {
+        if (isFolder)
+            EXPECT_TRUE(QDir().mkpath(path));
+        else
+            EXPECT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+        EXPECT_TRUE(!isRoot || chown(qPrintable(path), kOther, kOther) == 0);
+        EXPECT_EQ(chmod(qPrintable(path), isFolder ? 0500 : 0400), 0);
+    };
+    for (const Case& test : {
+             Case{"a lock file made read-only", base + "/a/instance.lock",
+                  [&] {
+                      readOnly(base + "/a", true);
+                      EXPECT_EQ(chmod(qPrintable(base + "/a"), 0700), 0);
+                      readOnly(base + "/a/instance.lock", false);
+                  }},
+             Case{"a folder that cannot be written", base + "/b/instance.lock", [&] { readOnly(base + "/b", true); }},
+             Case{"a folder that cannot be made", base + "/c/state/instance.lock", [&] { readOnly(base + "/c", true); }},
+             Case{"a file in the folder's place", base + "/d/instance.lock",
+                  [&] { EXPECT_TRUE(QFile(base + "/d").open(QIODevice::WriteOnly)); }},
+         }) {
+        SCOPED_TRACE(test.name);
+        test.makeReady();
+        path = test.lock;
+        asTheUser(peer);
+        start({"relaunch"});
+        EXPECT_EQ(nextLine(), "taken 1");
+        EXPECT_EQ(nextLine(), "started 1");
+        peer.write("take\n");
+        EXPECT_EQ(nextLine(), "taken 1");
+        nextLine(); // What it would hand on, told of the lock file alone.
+
+        QProcess second;
+        asTheUser(second);
+        second.start(peerProgram(), {path, "older"});
+        const auto secondLine = [&] {
+            while (!second.canReadLine())
+                if (!second.waitForReadyRead(10'000))
+                    return QByteArray("(nothing)");
+            return second.readLine().trimmed();
+        };
+        EXPECT_EQ(secondLine(), "started 1");
+        EXPECT_EQ(secondLine(), "taken 0");
+        second.kill();
+        second.waitForFinished();
+        peer.kill();
+        peer.waitForFinished();
+    }
+    for (const char* name : {"/a", "/b", "/c"})
+        chmod(qPrintable(base + name), 0700);
 }
 
 } // namespace
