@@ -218,11 +218,15 @@ SKBackupListModel TaskJournal::readNewest()
     SKBackupListModel newest;
     std::optional<SKBackupListModel> salvaged;
     for (const File file : {File::BeforeProcessing, File::AfterProcessing}) {
-        const QByteArray json = readFile(pathOf(file)).value_or(QByteArray());
         // What is there and can never be read as a journal: a FIFO, a device, a folder or a file larger than any. It
-        // goes aside whole, as it cannot be copied, and leaves its place to the next journal.
-        if (const QFileInfo entry(pathOf(file)); entry.exists() && (!entry.isFile() || entry.size() > kMaxReadBytes))
+        // goes aside whole, as it cannot be copied, and leaves its place to the next journal. So does a link, which no
+        // journal is: to a journal of another run, it would bring that run's pages into this one's list.
+        if (const QFileInfo entry(pathOf(file));
+            entry.isSymLink() || (entry.exists() && (!entry.isFile() || entry.size() > kMaxReadBytes))) {
             keepDamagedCopy(pathOf(file), std::nullopt);
+            continue;
+        }
+        const QByteArray json = readFile(pathOf(file)).value_or(QByteArray());
         if (json.isEmpty())
             continue;
         if (std::optional<SKBackupListModel> journal = SKBackupListModel::parse(json); !journal) {

@@ -1437,6 +1437,18 @@ TEST_F(Restore, WhatIsNoJournalInTheJournalsPlaceHoldsNothingUpAndTheNextJournal
         [](const QString& path) { makeFile(path, "{\"files\": ["); },
         [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
         [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+        // The journal of another run, of another book, which the next write would not have replaced but put beside.
+        [this](const QString& path) {
+            const QString other = QDir::cleanPath(folder + "/../other run");
+            ASSERT_TRUE(QDir().mkpath(other + "/book"));
+            makeFile(other + "/book/image00001.jpg", numberedJpeg(30));
+            const QJsonObject page{{"filePath", other + "/book/image00001.jpg"},
+                                   {"fileName", "image00001.jpg"},
+                                   {"UUID", "of the other run"}};
+            makeFile(other + "/before_pro.json",
+                     QJsonDocument(QJsonObject{{"sequence", 1000}, {"files", QJsonArray{page}}}).toJson());
+            ASSERT_TRUE(QFile::link(other + "/before_pro.json", path));
+        },
         [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path + "/inside")); },
         [](const QString& path) {
             QFile huge(path);
@@ -1446,8 +1458,8 @@ TEST_F(Restore, WhatIsNoJournalInTheJournalsPlaceHoldsNothingUpAndTheNextJournal
     const QDir aside(appStateDirectory() + "/damaged-journals");
     int first = 0;
     for (const auto& replace : replacements) {
-        // Stills of their own: this process has used those of the case before.
-        first += 5;
+        // Stills of their own: this process has used those of the case before. Within the numbers that a page holds.
+        first += 4;
         const auto pages = [&](int count) {
             QStringList pages;
             for (int page = 1; page <= count; ++page)
