@@ -34,6 +34,7 @@ enum class Promise { None, Maybe, Safe, Gone };
 struct Report {
     std::array<Promise, 20> promises{}; ///< By page number.
     int operationCount = 0;
+    bool secondPageTaken = false; ///< Before the relaunch: shown as taken.
 };
 
 /// Tens of thousands of flushes are slow on a disk, and a killed process cannot tell whether they were made.
@@ -79,17 +80,34 @@ public:
     }
 
     /// Two pages, a third on its way as the language is changed, and then in the new start, whose file operations
-    /// `armFaults` lets the faults reach, that capture restored and two pages more.
-    void runRelaunch(const std::function<void()>& armFaults)
+    /// `armFaults` lets the faults reach, that capture restored and two pages more. With `fromTheSecondPage`, they reach
+    /// the making and journaling of the second page too, just before the relaunch, which then keeps the journals while
+    /// a page is unfinished, as the application's does.
+    void runRelaunch(const std::function<void()>& armFaults, bool fromTheSecondPage)
     {
-        for (const int number : {1, 2})
+        const auto takeAt = [&](int number) {
             take(capture(number), {number}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
-        waitUntilIdle(store_);
+            waitUntilIdle(store_);
+        };
         // Shown as taken, and kept for the next start, though the store was not given it.
-        QList<SKImageStoreModel> onItsWay{*capture(3)};
-        ASSERT_TRUE(writeCaptureRecord(onItsWay, QDir::cleanPath(folder_)));
-        armFaults();
-        store_.deleteJournalsAndUsedStills();
+        const auto putOnItsWay = [&] {
+            QList<SKImageStoreModel> onItsWay{*capture(3)};
+            ASSERT_TRUE(writeCaptureRecord(onItsWay, QDir::cleanPath(folder_)));
+        };
+        takeAt(1);
+        if (fromTheSecondPage) {
+            putOnItsWay();
+            armFaults();
+            takeAt(2);
+            report_.secondPageTaken = report_.promises[2] == Promise::Safe;
+        } else {
+            takeAt(2);
+            report_.secondPageTaken = true;
+            putOnItsWay();
+            armFaults();
+        }
+        if (!fromTheSecondPage || store_.unfinishedPageCount() == 0)
+            store_.deleteJournalsAndUsedStills();
         // A relaunch that could not remove the used stills keeps the journals, and the list comes back.
         if (!QFileInfo::exists(appHomeDirectory() + "/before_pro.json") &&
             !QFileInfo::exists(appHomeDirectory() + "/after_pro.json"))
@@ -267,7 +285,10 @@ protected:
                 const bool staysFull = fault == "full" && number > faultyOperation && operation == FileOperation::Write;
                 return number == faultyOperation || staysFull ? ENOSPC : 0;
             });
-            relaunches ? scenario.runRelaunch([&] { isArmed = true; }) : scenario.run();
+            if (relaunches)
+                scenario.runRelaunch([&] { isArmed = true; }, armsAtTheSecondPage);
+            else
+                scenario.run();
         }
         _exit(HasFailure());
     }
@@ -330,12 +351,17 @@ protected:
         }
     }
 
+    /// The pages listed before the relaunch stay in their folder, each once, and unlisted once the relaunch has let
+    /// its list go; the capture on its way and the pages after it come back once each.
+    void checkRelaunch();
+
     bool kills() const { return fault == "kill" || fault.startsWith("cut"); }
     static QString shadow() { return QDir::homePath() + "/on-the-disk"; }
 
     const QString fault = std::get<0>(GetParam());
-    /// Whether the child starts again as a change of language asks.
+    /// Whether the child starts again as a change of language asks, and meets the faults from its second page on.
     bool relaunches = false;
+    bool armsAtTheSecondPage = false;
     Report& report =
         *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
 };
@@ -353,9 +379,19 @@ TEST_P(Sweep, AfterAFaultAtAnyFileOperationEveryPageIsThereOnce)
     EXPECT_GT(faultyOperation, 50);
 }
 
-// The pages listed before the relaunch stay in their folder, each once, and unlisted once the relaunch has let its list
-// go; the capture on its way and the pages after it come back once each.
 TEST_P(Sweep, AfterARelaunchWithACaptureOnItsWayAFaultAtAnyFileOperationOfTheNextStartLosesAndDoublesNothing)
+{
+    checkRelaunch();
+}
+
+// The same with the fault met as early as the making of the last page before the relaunch and its journal's write.
+TEST_P(Sweep, AFaultAtTheLastPageBeforeARelaunchAndItsJournalLosesAndDoublesNothing)
+{
+    armsAtTheSecondPage = true;
+    checkRelaunch();
+}
+
+void Sweep::checkRelaunch()
 {
     setObject(QDir::homePath(), kUserDirectoryKey);
     scan(spread(1));
@@ -369,9 +405,13 @@ TEST_P(Sweep, AfterARelaunchWithACaptureOnItsWayAFaultAtAnyFileOperationOfTheNex
                 report.promises[size_t(number)] = Promise::Maybe;
         }
         restoreAndCheck(kPagesInOrderAfterARelaunch);
+        // One that was not shown as taken when the fault came may be gone, with a still that was never flushed.
         const QString files = onDisk() + u' ';
-        for (const int number : {1, 2})
-            EXPECT_EQ(files.count(formatText("=%d ", number)), 1) << number << ": " << files.toStdString();
+        for (const int number : {1, 2}) {
+            if (number == 1 || report.secondPageTaken) {
+                EXPECT_EQ(files.count(formatText("=%d ", number)), 1) << number << ": " << files.toStdString();
+            }
+        }
     }
     EXPECT_GT(faultyOperation, 20);
 }
