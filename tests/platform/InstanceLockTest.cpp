@@ -8,8 +8,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <sys/stat.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace skrim::test {
@@ -167,7 +167,8 @@ TEST_F(InstanceLockTest, IsTakenWhereTheLockFileCannotBeMade)
                       readOnly(base + "/a/instance.lock", false);
                   }},
              Case{"a folder that cannot be written", base + "/b/instance.lock", [&] { readOnly(base + "/b", true); }},
-             Case{"a folder that cannot be made", base + "/c/state/instance.lock", [&] { readOnly(base + "/c", true); }},
+             Case{"a folder that cannot be made", base + "/c/state/instance.lock",
+                  [&] { readOnly(base + "/c", true); }},
              Case{"a file in the folder's place", base + "/d/instance.lock",
                   [&] { EXPECT_TRUE(QFile(base + "/d").open(QIODevice::WriteOnly)); }},
          }) {

@@ -103,8 +103,9 @@ void dropOtherRecordsOfFiles(SKBackupListModel& journal)
             return Group{file, false};
         // Of the moved page, as another record of it, or made of its still, which would make it a second time.
         const SKImageStoreModel& moved = records[*mover];
-        return Group{file, *mover == row || moved.UUID == page.UUID ||
-                               (!page.originalImagePath.isEmpty() && moved.originalImagePath == page.originalImagePath)};
+        return Group{file,
+                     *mover == row || moved.UUID == page.UUID ||
+                         (!page.originalImagePath.isEmpty() && moved.originalImagePath == page.originalImagePath)};
     };
     QHash<QString, qsizetype> movedRows, otherRows;
     QList<qsizetype> newRows(records.size(), -1);
@@ -132,8 +133,8 @@ void dropOtherRecordsOfFiles(SKBackupListModel& journal)
     }
     if (others == 0)
         return;
-    logWarning("the journal holds %d other records of files that it lists; each file is listed once, as its last record "
-               "has it",
+    logWarning("the journal holds %d other records of files that it lists; each file is listed once, as its last "
+               "record has it",
                others);
     for (qsizetype row = 0; row < records.size(); ++row) {
         if (newRows[row] < 0)

@@ -2228,8 +2228,8 @@ TEST_F(Restore, AFileThatAJournalHasSeveralRecordsOfIsListedOnce)
 }
 
 // The same with a plan of moves, which no version writes beside such records: a file that a move leaves holds the page
-// that it moves, and no other record of that page or of its still, and every other file one page. The plan's rows follow
-// their pages.
+// that it moves, and no other record of that page or of its still, and every other file one page. The plan's rows
+// follow their pages.
 TEST_F(Restore, AFileThatAJournalWithAPlanHasSeveralRecordsOfIsListedOnce)
 {
     const auto move = [](int row, const QString& from, const QString& to) {
@@ -2277,7 +2277,8 @@ TEST_F(Restore, AFileThatAJournalWithAPlanHasSeveralRecordsOfIsListedOnce)
             journal["files"] = files;
             const QString plan = test.plan;
             if (plan == "a move of another page")
-                journal["plan"] = QJsonObject{{"passes", QJsonArray{QJsonArray{move(2, third, folder + "/image00004.jpg")}}}};
+                journal["plan"] =
+                    QJsonObject{{"passes", QJsonArray{QJsonArray{move(2, third, folder + "/image00004.jpg")}}}};
             else if (plan.startsWith("a move of that page"))
                 journal["plan"] =
                     QJsonObject{{"passes", QJsonArray{QJsonArray{move(1, secondFile, folder + "/image00005.jpg")}}}};

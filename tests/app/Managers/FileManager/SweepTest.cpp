@@ -80,9 +80,9 @@ public:
     }
 
     /// Two pages, a third on its way as the language is changed, and then in the new start, whose file operations
-    /// `armFaults` lets the faults reach, that capture restored and two pages more. With `fromTheSecondPage`, they reach
-    /// the making and journaling of the second page too, just before the relaunch, which then keeps the journals while
-    /// a page is unfinished, as the application's does.
+    /// `armFaults` lets the faults reach, that capture restored and two pages more. With `fromTheSecondPage`, they
+    /// reach the making and journaling of the second page too, just before the relaunch, which then keeps the journals
+    /// while a page is unfinished, as the application's does.
     void runRelaunch(const std::function<void()>& armFaults, bool fromTheSecondPage)
     {
         const auto takeAt = [&](int number) {
