@@ -153,6 +153,35 @@ protected:
     }
 
     /// As after a quit, with the folder of pages emptied: for the next case of a table.
+    /// Scans three pages and crashes with both journals holding three other records of the second page, each twice,
+    /// as no version writes them; `change` may change each of those records and the journal.
+    void crashWithOtherRecordsOfTheSecondPage(
+        const std::function<void(QJsonObject& record)>& changeRecord = {},
+        const std::function<void(QJsonObject& journal, const QJsonArray& files)>& changeJournal = {})
+    {
+        scan(capture(1));
+        scan(capture(2));
+        scan(capture(3));
+        store.reset();
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+            QJsonArray files = journal["files"].toArray();
+            ASSERT_EQ(files.size(), 3);
+            QJsonObject second = files[1].toObject();
+            for (const char* barName : {"first", "second", "last"}) {
+                second["barName"] = barName;
+                if (changeRecord)
+                    changeRecord(second);
+                files.append(second);
+                files.append(second);
+            }
+            journal["files"] = files;
+            if (changeJournal)
+                changeJournal(journal, files);
+            makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
+        }
+    }
+
     void startAfresh()
     {
         store->deleteAllCache();
@@ -2201,24 +2230,7 @@ TEST_F(Restore, AJournalOfManyDifferentRecordsOfOnePageIsReadInLittleTime)
 // captures that have no file yet are each listed.
 TEST_F(Restore, AFileThatAJournalHasSeveralRecordsOfIsListedOnce)
 {
-    scan(capture(1));
-    scan(capture(2));
-    scan(capture(3));
-    store.reset();
-    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
-        QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
-        QJsonArray files = journal["files"].toArray();
-        ASSERT_EQ(files.size(), 3);
-        QJsonObject second = files[1].toObject();
-        for (const char* barName : {"first", "second", "last"}) {
-            second["barName"] = barName;
-            files.append(second);
-            files.append(second);
-        }
-        journal["files"] = files;
-        makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
-    }
-
+    crashWithOtherRecordsOfTheSecondPage();
     restore();
     EXPECT_EQ(store->backupUnfinishedCount(), 0);
     EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
@@ -2256,36 +2268,24 @@ TEST_F(Restore, AFileThatAJournalWithAPlanHasSeveralRecordsOfIsListedOnce)
         ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
         restart();
         store->targetFolder().setUserSelectedDirectory(folder);
-        scan(capture(1));
-        scan(capture(2));
-        scan(capture(3));
-        store.reset();
-        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
-            QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
-            QJsonArray files = journal["files"].toArray();
-            ASSERT_EQ(files.size(), 3);
-            QJsonObject second = files[1].toObject();
-            const QString secondFile = second["filePath"].toString();
-            const QString third = files[2].toObject()["filePath"].toString();
-            for (const char* barName : {"first", "second", "last"}) {
-                second["barName"] = barName;
+        crashWithOtherRecordsOfTheSecondPage(
+            [&](QJsonObject& record) {
                 if (test.otherCaptures)
-                    second["UUID"] = barName;
-                files.append(second);
-                files.append(second);
-            }
-            journal["files"] = files;
-            const QString plan = test.plan;
-            if (plan == "a move of another page")
-                journal["plan"] =
-                    QJsonObject{{"passes", QJsonArray{QJsonArray{move(2, third, folder + "/image00004.jpg")}}}};
-            else if (plan.startsWith("a move of that page"))
-                journal["plan"] =
-                    QJsonObject{{"passes", QJsonArray{QJsonArray{move(1, secondFile, folder + "/image00005.jpg")}}}};
-            else
-                journal["plan"] = QJsonObject{{"putBacks", QJsonArray{move(1, folder + "/aside.jpg", secondFile)}}};
-            makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
-        }
+                    record["UUID"] = record["barName"];
+            },
+            [&](QJsonObject& journal, const QJsonArray& files) {
+                const QString second = files[1].toObject()["filePath"].toString();
+                const QString third = files[2].toObject()["filePath"].toString();
+                const QString plan = test.plan;
+                if (plan == "a move of another page")
+                    journal["plan"] =
+                        QJsonObject{{"passes", QJsonArray{QJsonArray{move(2, third, folder + "/image00004.jpg")}}}};
+                else if (plan.startsWith("a move of that page"))
+                    journal["plan"] =
+                        QJsonObject{{"passes", QJsonArray{QJsonArray{move(1, second, folder + "/image00005.jpg")}}}};
+                else
+                    journal["plan"] = QJsonObject{{"putBacks", QJsonArray{move(1, folder + "/aside.jpg", second)}}};
+            });
 
         restore();
         EXPECT_EQ(store->backupUnfinishedCount(), 0);
