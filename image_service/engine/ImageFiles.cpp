@@ -4,6 +4,7 @@
 #include "image_service/engine/JpegBands.h"
 #include "platform/JpegScans.h"
 #include "platform/JpegVerdict.h"
+#include "platform/PictureData.h"
 #include "platform/PngChunks.h"
 #include "platform/SafeFile.h"
 #include "protocol/RastraProtocol.h"
@@ -233,6 +234,8 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
         fail("a TIFF whose tiles are larger than its picture: " + path);
     if (hasPngDataBeyondItsPicture(bytes))
         fail("a PNG whose data goes on beyond its picture: " + path);
+    if (holdsLessThanItsPictureNeeds(bytes))
+        fail("not an image, or a damaged one: " + path);
     if (isTooShortForItsFrame(bytes))
         fail(QStringLiteral("a JPEG whose data is too short for its %1 × %2 pixels: %3")
                  .arg(size.width)

@@ -264,19 +264,30 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     makeFile(path("short.jpg"), announcingMoreThanItHolds());
     makeFile(path("stray.jpg"), withStrayByteBeforeTheFrame(announcingMoreThanItHolds(), false));
     makeFile(path("stray-large.jpg"), withStrayByteBeforeTheFrame(announcingMoreThanItHolds(), true));
+    // A JPEG 2000 file of 259 bytes whose picture of 14000 × 14000 pixels lies in 48,400 tiles, one of which it holds:
+    // the decoder made up the others, 3.5 GB and 6.6 s of them.
+    makeFile(path("tiles.jp2"),
+             fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/crash-jpeg2000-one-tile-of-many"));
     // Every method once on a small page first: what the service sets up on first use (some 50 MB) is not the bomb's.
     for (const Call& call : callsOn(good, path("warm.jpg")))
         call.failed();
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
-    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif", "text.png"}) {
+    for (const char* bomb :
+         {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif", "text.png", "tiles.jp2"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;
         }
     }
     // Decoded, the bitmap would take 675 MB and the JPEG 590 MB, and each step some more: 3 GB for erasing the ink.
+    // A JPEG 2000 page in tiles, each of them there, is read.
+    makeFile(path("tiles-whole.jp2"),
+             fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/seed-tiles.jp2"));
+    EXPECT_EQ(ask(kProcessByGray, path("tiles-whole.jp2"), out), kDone);
+    EXPECT_EQ(load(out).size(), cv::Size(300, 200));
+    QFile::remove(out);
     EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
 
     // A white grey page, progressive, takes two bits a block. Its first scan alone, the coarse value of every block,

@@ -497,6 +497,27 @@ TEST_F(Lexio, APngWhoseDataGoesOnBeyondItsRowsIsNotRead)
     EXPECT_FALSE(lexio::PageImage::read(path("long.png")));
 }
 
+// A picture whose header announces more data than the file holds: the library took room for all its pixels before it
+// found the data short, 0.78 to 3.4 GB and up to 4 s for a few hundred bytes announcing 14000 × 14000 pixels (a JPEG
+// 2000 file of one tile among 48,400, a PAM, a WebP cut short, a TIFF whose strip is too short for its pixels
+// uncompressed or in LZW). The LZW one was read, and its made-up pixels taken for the page.
+TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
+{
+    const QDir corpus(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/page_picture_fuzz");
+    const auto copied = [&](const QString& name) {
+        makeFile(path("page"), fileBytes(corpus.filePath(name)).sliced(1)); // After the fuzz target's options.
+        return path("page");
+    };
+    const QStringList shortOnes = corpus.entryList({"crash-jpeg2000*", "crash-pam*", "crash-webp*", "crash-tiff-*"});
+    ASSERT_EQ(shortOnes.size(), 5);
+    const qint64 before = peakMemory();
+    for (const QString& name : shortOnes)
+        EXPECT_FALSE(lexio::PageImage::read(copied(name))) << qPrintable(name);
+    EXPECT_LT(peakMemory() - before, 100 << 20);
+    for (const char* name : {"seed-tiles.jp2", "seed-tiles.j2k", "seed-lossy.webp", "seed-lzw.tif", "seed.ppm"})
+        EXPECT_TRUE(lexio::PageImage::read(copied(name))) << name;
+}
+
 // A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes
 // there sweeps those whose writer has gone, and no other.
 TEST_F(Lexio, AJobSweepsWhatKilledJobsLeftInItsFolder)

@@ -3,6 +3,7 @@
 #include "platform/JpegDensity.h"
 #include "platform/JpegScans.h"
 #include "platform/JpegVerdict.h"
+#include "platform/PictureData.h"
 #include "platform/PngChunks.h"
 
 #include <QFile>
@@ -156,7 +157,7 @@ Pixels decode(const QByteArray& file)
     if (file.isEmpty() || announcesTooManyPixels(file) || (isGif(file) && !gifHeaderOf(file)))
         return nullptr;
     if (!file.startsWith("\xFF\xD8")) {
-        if (hasPngDataBeyondItsPicture(file))
+        if (hasPngDataBeyondItsPicture(file) || holdsLessThanItsPictureNeeds(file))
             return nullptr;
         const QByteArray pixels = withoutPngText(file);
         return Pixels(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));

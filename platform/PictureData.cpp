@@ -1,0 +1,324 @@
+#include "platform/PictureData.h"
+
+#include <QtEndian>
+
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace skrim {
+namespace {
+
+/// Reads numbers of a file in either byte order, nothing beyond its end.
+struct Reader {
+    QByteArrayView bytes;
+    bool littleEndian = false;
+
+    bool has(qint64 at, qint64 size) const { return at >= 0 && size >= 0 && at <= bytes.size() - size; }
+
+    std::optional<quint64> number(qint64 at, int size) const
+    {
+        if (!has(at, size))
+            return std::nullopt;
+        const char* data = bytes.constData() + at;
+        switch (size) {
+        case 1:
+            return uchar(*data);
+        case 2:
+            return littleEndian ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
+        case 4:
+            return littleEndian ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
+        default:
+            return littleEndian ? qFromLittleEndian<quint64>(data) : qFromBigEndian<quint64>(data);
+        }
+    }
+};
+
+/// The codestream of a JPEG 2000 file: the file itself, or the contents of its JP2 box that holds one.
+QByteArrayView jpeg2000Codestream(QByteArrayView bytes)
+{
+    if (bytes.startsWith(QByteArrayView("\xFF\x4F\xFF\x51", 4)))
+        return bytes;
+    if (!bytes.startsWith(QByteArrayView("\0\0\0\x0CjP  \r\n\x87\n", 12)))
+        return {};
+    const Reader file{bytes};
+    for (qint64 at = 0; file.has(at, 8);) {
+        quint64 length = *file.number(at, 4);
+        qint64 header = 8;
+        if (length == 1) { // Its length in the eight bytes after its type.
+            const std::optional<quint64> extended = file.number(at + 8, 8);
+            if (!extended)
+                return {};
+            length = *extended;
+            header = 16;
+        } else if (length == 0) { // Up to the end of the file.
+            length = quint64(bytes.size() - at);
+        }
+        if (length < quint64(header))
+            return {};
+        if (bytes.sliced(at + 4, 4) == "jp2c")
+            return bytes.sliced(at + header, qint64(std::min<quint64>(length, quint64(bytes.size() - at))) - header);
+        if (length > quint64(bytes.size() - at))
+            return {};
+        at += qint64(length);
+    }
+    return {};
+}
+
+/// Every tile of a JPEG 2000 codestream needs a tile-part: its start of tile (12 bytes) and of data (2). A decoder
+/// leaves the tiles without one blank, and takes room for the whole picture first.
+bool lacksJpeg2000Tiles(QByteArrayView bytes)
+{
+    constexpr quint16 kStartOfTile = 0xFF90;
+    constexpr qint64 kSizeAt = 2, kLeastTilePartBytes = 14;
+    const QByteArrayView stream = jpeg2000Codestream(bytes);
+    const Reader code{stream};
+    const auto word = [&](qint64 at) { return code.number(at, 4).value_or(0); };
+    const quint64 width = word(kSizeAt + 6), height = word(kSizeAt + 10), tileWidth = word(kSizeAt + 22),
+                  tileHeight = word(kSizeAt + 26), tileX = word(kSizeAt + 30), tileY = word(kSizeAt + 34);
+    if (stream.isEmpty() || tileWidth == 0 || tileHeight == 0 || tileX >= width || tileY >= height)
+        return false; // The decoder refuses that header by itself.
+    const double tilesAcross = double((width - tileX + tileWidth - 1) / tileWidth);
+    const double tilesDown = double((height - tileY + tileHeight - 1) / tileHeight);
+    if (tilesAcross * tilesDown > double(stream.size() / kLeastTilePartBytes))
+        return true;
+    const auto tiles = quint64(tilesAcross * tilesDown);
+    // The main header's segments, each a marker and its length, up to the first tile-part.
+    qint64 at = kSizeAt;
+    while (code.has(at, 4) && *code.number(at, 2) != kStartOfTile)
+        at += 2 + qint64(*code.number(at + 2, 2));
+    std::vector<bool> found(tiles);
+    quint64 foundCount = 0;
+    // Each tile-part: its marker, its header's length, its tile, and its own length from its marker on, nought for
+    // one that goes on to the end of the codestream.
+    while (code.has(at, kLeastTilePartBytes) && *code.number(at, 2) == kStartOfTile) {
+        const quint64 tile = *code.number(at + 4, 2), length = *code.number(at + 6, 4);
+        const bool isLast = length == 0;
+        if (!isLast && length > quint64(stream.size() - at))
+            break; // Cut short.
+        if (tile < tiles && !found[tile]) {
+            found[tile] = true;
+            ++foundCount;
+        }
+        if (isLast || length < quint64(kLeastTilePartBytes))
+            break;
+        at += qint64(length);
+    }
+    return foundCount < tiles;
+}
+
+/// Whether a Netpbm picture has fewer bytes after its header than its pixels take: raw, their bytes; written as
+/// numbers, a character each at the least.
+bool isShorterThanItsNetpbmPixels(QByteArrayView bytes)
+{
+    if (bytes.size() < 3 || bytes[0] != 'P' || bytes[1] < '1' || bytes[1] > '7')
+        return false;
+    const char kind = bytes[1];
+    qint64 at = 2;
+    const auto skipSpaceAndComments = [&] {
+        while (at < bytes.size() && (std::isspace(uchar(bytes[at])) || bytes[at] == '#')) {
+            if (bytes[at] == '#') {
+                while (at < bytes.size() && bytes[at] != '\n')
+                    ++at;
+            } else {
+                ++at;
+            }
+        }
+    };
+    const auto numberHere = [&]() -> std::optional<quint64> {
+        skipSpaceAndComments();
+        quint64 value = 0;
+        const qint64 start = at;
+        while (at < bytes.size() && std::isdigit(uchar(bytes[at])) && value < (quint64(1) << 40))
+            value = value * 10 + quint64(bytes[at++] - '0');
+        return at > start ? std::optional(value) : std::nullopt;
+    };
+    quint64 width = 0, height = 0, depth = 1, largest = 1;
+    if (kind == '7') {
+        // Lines of a name and a number, up to ENDHDR.
+        for (;;) {
+            skipSpaceAndComments();
+            const qint64 end = bytes.indexOf('\n', at);
+            if (end < 0)
+                return false;
+            const QByteArrayView line = bytes.sliced(at, end - at).trimmed();
+            at = end + 1;
+            if (line == "ENDHDR")
+                break;
+            const qint64 space = line.indexOf(' ');
+            if (space < 0)
+                continue;
+            bool ok = false;
+            const quint64 value = line.sliced(space + 1).trimmed().toULongLong(&ok);
+            const QByteArrayView name = line.first(space);
+            if (!ok)
+                continue;
+            if (name == "WIDTH")
+                width = value;
+            else if (name == "HEIGHT")
+                height = value;
+            else if (name == "DEPTH")
+                depth = value;
+            else if (name == "MAXVAL")
+                largest = value;
+        }
+    } else {
+        const std::optional<quint64> w = numberHere(), h = numberHere();
+        const std::optional<quint64> most = kind == '1' || kind == '4' ? std::optional<quint64>(1) : numberHere();
+        if (!w || !h || !most)
+            return false;
+        width = *w;
+        height = *h;
+        largest = *most;
+        depth = kind == '3' || kind == '6' ? 3 : 1;
+        ++at; // The one space before the pixels.
+    }
+    const double samples = double(width) * double(height) * double(depth);
+    const double sampleBytes = largest > 255 ? 2 : 1;
+    double needed = 0;
+    switch (kind) {
+    case '1':
+    case '2':
+    case '3':
+        needed = samples; // A character each at the least.
+        break;
+    case '4':
+        needed = double((width + 7) / 8) * double(height);
+        break;
+    default:
+        needed = samples * sampleBytes;
+    }
+    return needed > double(bytes.size() - std::min<qint64>(at, bytes.size()));
+}
+
+/// A WebP file's chunks, each its type, its length and its data, padded to an even length.
+bool hasWebpChunkBeyondTheFile(QByteArrayView bytes)
+{
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.sliced(8, 4) != "WEBP")
+        return false;
+    const Reader file{bytes, true};
+    if (*file.number(4, 4) + 8 > quint64(bytes.size()))
+        return true;
+    for (qint64 at = 12; at < bytes.size();) {
+        const std::optional<quint64> length = file.number(at + 4, 4);
+        if (!length || *length > quint64(bytes.size() - at - 8))
+            return true;
+        at += 8 + qint64(*length) + qint64(*length % 2);
+    }
+    return false;
+}
+
+/// Whether the strips or tiles of a TIFF's first page go beyond the end of the file, or hold fewer bytes than its
+/// pixels take at the best that their compression does.
+bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
+{
+    const bool littleEndian = bytes.startsWith(QByteArrayView("II*\0", 4));
+    if (!littleEndian && !bytes.startsWith(QByteArrayView("MM\0*", 4)))
+        return false;
+    const Reader file{bytes, littleEndian};
+    constexpr int kShort = 3, kLong = 4, kEntryBytes = 12;
+    struct Values {
+        qint64 count = 0, at = -1;
+        int size = 0;
+    };
+    Values offsets, counts;
+    quint64 width = 0, height = 0, bits = 1, samples = 1, compression = 1, photometric = 0;
+    const qint64 directory = qint64(file.number(4, 4).value_or(0));
+    const quint64 entries = file.number(directory, 2).value_or(0);
+    for (quint64 entry = 0; entry < entries; ++entry) {
+        const qint64 at = directory + 2 + qint64(entry) * kEntryBytes;
+        const std::optional<quint64> tag = file.number(at, 2), type = file.number(at + 2, 2),
+                                     count = file.number(at + 4, 4);
+        if (!tag || !count)
+            return false;
+        if (*type != kShort && *type != kLong)
+            continue;
+        const int size = *type == kShort ? 2 : 4;
+        // Values that fit in four bytes stand in the entry, the others where it points.
+        const qint64 valuesAt = qint64(*count) * size <= 4 ? at + 8 : qint64(file.number(at + 8, 4).value_or(0));
+        const quint64 first = file.number(valuesAt, size).value_or(0);
+        switch (*tag) {
+        case 256:
+            width = first;
+            break;
+        case 257:
+            height = first;
+            break;
+        case 258:
+            bits = first;
+            break;
+        case 259:
+            compression = first;
+            break;
+        case 262:
+            photometric = first;
+            break;
+        case 277:
+            samples = first;
+            break;
+        case 273:
+        case 324:
+            offsets = {qint64(*count), valuesAt, size};
+            break;
+        case 279:
+        case 325:
+            counts = {qint64(*count), valuesAt, size};
+            break;
+        }
+    }
+    if (counts.at < 0 || offsets.at < 0 || !file.has(counts.at, counts.count * counts.size) ||
+        !file.has(offsets.at, offsets.count * offsets.size))
+        return false; // The decoder finds the page damaged, or works out the lengths itself.
+    // The decoder works the length of a single uncompressed strip out from the picture where its own looks wrong, as
+    // some writers leave it nought or too long; it takes the strip up to the end of the file then.
+    constexpr quint64 kUncompressed = 1;
+    const bool isUncompressed = compression == kUncompressed;
+    const bool lengthIsWorkedOut = isUncompressed && offsets.count == 1;
+    double held = 0;
+    for (qint64 index = 0; index < std::min(offsets.count, counts.count); ++index) {
+        const quint64 start = *file.number(offsets.at + index * offsets.size, offsets.size);
+        const quint64 length = *file.number(counts.at + index * counts.size, counts.size);
+        const quint64 left = start > quint64(bytes.size()) ? 0 : quint64(bytes.size()) - start;
+        if (lengthIsWorkedOut) {
+            held += double(left);
+            continue;
+        }
+        if (length > left)
+            return true;
+        held += double(length);
+    }
+    // Colour differences may be stored for fewer pixels than the picture has.
+    constexpr quint64 kLumaAndColourDifferences = 6;
+    if (offsets.count != counts.count || photometric == kLumaAndColourDifferences)
+        return false;
+    // The fewest bytes that the pixels take coded: where they are not compressed, all of them; rows that PackBits codes
+    // apart, two bytes for each 128 of a row at the most alike; LZW's code of nine bits or more stands for at most
+    // 4,096 bytes, and deflate's two bits for 258.
+    constexpr quint64 kLzw = 5, kDeflate = 8, kOldDeflate = 32946, kPackBits = 32773;
+    const double rowBytes = std::ceil(double(width) * double(samples) * double(bits) / 8);
+    const double pixelBytes = rowBytes * double(height);
+    switch (compression) {
+    case kUncompressed:
+        return held < pixelBytes;
+    case kPackBits:
+        return held < 2 * std::ceil(rowBytes / 128) * double(height);
+    case kLzw:
+        return held < pixelBytes * 9 / 8 / 4096;
+    case kDeflate:
+    case kOldDeflate:
+        return held < pixelBytes / 1032;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool holdsLessThanItsPictureNeeds(QByteArrayView bytes)
+{
+    return lacksJpeg2000Tiles(bytes) || isShorterThanItsNetpbmPixels(bytes) || hasWebpChunkBeyondTheFile(bytes) ||
+           hasTiffDataBeyondTheFile(bytes);
+}
+
+} // namespace skrim

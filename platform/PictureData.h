@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArrayView>
+
+/// What a picture file's own header says of the data that must follow it. Pure; any thread.
+namespace skrim {
+
+/// Whether the file holds less of its picture than its own header shows it must: a decoder takes room for the whole
+/// picture first and finds the data short only then, so that a file of a few hundred bytes announcing 14000 × 14000
+/// pixels, within the limit of pixels, took 0.8 GB for a colour page, and a JPEG 2000 file that lacked all but one of
+/// its tiles 3.5 GB and 5 to 7 s, before it was refused or made up. Each check is one that no whole file fails:
+/// - JPEG 2000 (a codestream, or one in a JP2 file): every tile has a tile-part, whose data lies within the file.
+/// - Netpbm (PBM, PGM, PPM, PAM): the raw pixels that its size, depth and largest value need, or a character a sample
+///   where they are written as numbers.
+/// - WebP: every chunk lies within the file.
+/// - TIFF: the strips or tiles of its first page, which is the one read, lie within the file, and hold its pixels:
+///   uncompressed all of them, coded by PackBits, LZW or deflate at least what their best compression leaves.
+/// False for any other file, and for one whose header is damaged, which the decoder refuses by itself.
+bool holdsLessThanItsPictureNeeds(QByteArrayView bytes);
+
+} // namespace skrim
