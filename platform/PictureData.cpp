@@ -267,19 +267,21 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
             break;
         }
     }
-    if (counts.at < 0 || offsets.at < 0 || !file.has(counts.at, counts.count * counts.size) ||
-        !file.has(offsets.at, offsets.count * offsets.size))
-        return false; // The decoder finds the page damaged, or works out the lengths itself.
-    // The decoder works the length of a single uncompressed strip out from the picture where its own looks wrong, as
-    // some writers leave it nought or too long; it takes the strip up to the end of the file then.
+    if (offsets.at < 0 || !file.has(offsets.at, offsets.count * offsets.size))
+        return false; // The decoder finds the page damaged.
+    // The decoder works the lengths out where they are missing, and that of a single uncompressed strip where its own
+    // looks wrong, as some writers leave it nought or too long: such a strip is taken up to the end of the file here.
     constexpr quint64 kUncompressed = 1;
     const bool isUncompressed = compression == kUncompressed;
-    const bool lengthIsWorkedOut = isUncompressed && offsets.count == 1;
+    const bool hasLengths = counts.at >= 0 && file.has(counts.at, counts.count * counts.size);
+    const bool lengthIsWorkedOut = !hasLengths || (isUncompressed && offsets.count == 1);
+    if (!hasLengths)
+        counts.count = offsets.count;
     double held = 0;
     for (qint64 index = 0; index < std::min(offsets.count, counts.count); ++index) {
         const quint64 start = *file.number(offsets.at + index * offsets.size, offsets.size);
-        const quint64 length = *file.number(counts.at + index * counts.size, counts.size);
         const quint64 left = start > quint64(bytes.size()) ? 0 : quint64(bytes.size()) - start;
+        const quint64 length = hasLengths ? *file.number(counts.at + index * counts.size, counts.size) : left;
         if (lengthIsWorkedOut) {
             held += double(left);
             continue;
