@@ -512,8 +512,11 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
     const QStringList shortOnes = corpus.entryList({"crash-jpeg2000*", "crash-pam*", "crash-webp*", "crash-tiff-*"});
     ASSERT_EQ(shortOnes.size(), 6);
     const qint64 before = peakMemory();
-    for (const QString& name : shortOnes)
+    for (const QString& name : shortOnes) {
         EXPECT_FALSE(lexio::PageImage::read(copied(name))) << qPrintable(name);
+        // Nor do its pixels count where a job reckons how many pages it can read at once.
+        EXPECT_EQ(lexio::PageImage::sizeOfFile(path("page")), QSize(0, 0)) << qPrintable(name);
+    }
     EXPECT_LT(peakMemory() - before, 100 << 20);
     for (const char* name : {"seed-tiles.jp2", "seed-tiles.j2k", "seed-lossy.webp", "seed-lzw.tif", "seed.ppm"})
         EXPECT_TRUE(lexio::PageImage::read(copied(name))) << name;

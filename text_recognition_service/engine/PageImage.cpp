@@ -125,8 +125,13 @@ Header headerOfFile(const QString& path)
     pixReadHeader(QFile::encodeName(path).constData(), nullptr, &header.size.rwidth(), &header.size.rheight(), nullptr,
                   nullptr, nullptr);
     header.decodedPixels = qint64(header.size.width()) * header.size.height();
-    // A page within the limits that will not be decoded, being too short for them, counts for nothing.
+    // A page within the limits that will not be decoded, being too short for them, counts for nothing. The whole file
+    // is read for that only where the page is larger than most, which alone make a job read fewer pages at once.
+    constexpr qint64 kManyPixels = 50'000'000;
     if (!isBeyondTheLimits(header) && file.isOpen() && isTooShortForItsFrame(file.peek(kJpegHeaderBytes), file.size()))
+        return {};
+    if (!isBeyondTheLimits(header) && header.decodedPixels > kManyPixels &&
+        holdsLessThanItsPictureNeeds(readFile(path).value_or(QByteArray())))
         return {};
     return header;
 }
