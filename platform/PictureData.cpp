@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -290,6 +292,12 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
             return true;
         held += double(length);
     }
+    // The decoder reads no other coding, and would find that only once it has taken room for the picture.
+    static constexpr std::array<quint64, 22> kCodings{1,     2,     3,     4,     5,     6,     7,     8,
+                                                      32766, 32771, 32773, 32809, 32909, 32946, 34661, 34676,
+                                                      34677, 34887, 34925, 50000, 50001, 50002};
+    if (std::ranges::find(kCodings, compression) == kCodings.end())
+        return true;
     // Colour differences may be stored for fewer pixels than the picture has.
     constexpr quint64 kLumaAndColourDifferences = 6;
     if (offsets.count != counts.count || photometric == kLumaAndColourDifferences)

@@ -14,7 +14,8 @@ namespace skrim {
 ///   where they are written as numbers.
 /// - WebP: every chunk lies within the file.
 /// - TIFF: the strips or tiles of its first page, which is the one read, lie within the file, and hold its pixels:
-///   uncompressed all of them, coded by PackBits, LZW or deflate at least what their best compression leaves.
+///   uncompressed all of them, coded by PackBits, LZW or deflate at least what their best compression leaves; and
+///   they are coded in a way that the decoder knows.
 /// False for any other file, and for one whose header is damaged, which the decoder refuses by itself.
 bool holdsLessThanItsPictureNeeds(QByteArrayView bytes);
 
