@@ -113,7 +113,9 @@ SKHandleCompleteViewController::SKHandleCompleteViewController(QWidget* parent, 
     : SKSheet(localized("完成"), parent), msg_(msg)
 {
     contentLayout()->addLayout(makeMessageRow(WarningType::Done, msg));
+    // Nothing is left to cancel: a cross would offer a choice that the button does not.
     cancelButton()->hide();
+    closeButton()->hide();
     if (action.run) {
         auto* button = new SKButton(SKButton::Style::Secondary, action.objectName, action.title);
         footerLayout()->addStretch();

@@ -61,7 +61,7 @@ struct CompletionAction {
     std::function<void()> run;
 };
 
-/// Says that a job is done. Escape, the cross and the desktop's close give the same answer as OK.
+/// Says that a job is done. It closes by its button; Escape and the desktop's close give the same answer as OK.
 class SKHandleCompleteViewController : public SKSheet {
     Q_OBJECT
 

@@ -308,7 +308,7 @@ TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndItsButtonShowsWhatWasWritten)
     EXPECT_TRUE(localizedCount("已导出 %n 页，保存为：\n%@", 3).startsWith("3 pages exported to:"));
 }
 
-TEST_F(ExportSheets, TheEndClosesByEscapeOrItsCrossAndAsksForNoFileManagerWhereThereIsNone)
+TEST_F(ExportSheets, TheEndClosesByItsButtonOrEscapeAndAsksForNoFileManagerWhereThereIsNone)
 {
     const QString handedOver = QDir::homePath() + "/handed-to-the-desktop";
     QFile::remove(handedOver);
@@ -321,9 +321,12 @@ TEST_F(ExportSheets, TheEndClosesByEscapeOrItsCrossAndAsksForNoFileManagerWhereT
     const auto closedAndShown = [&](int timesShown) {
         return waitUntil([&] { return !findShown<SKSheet>() && fileBytes(handedOver).count('\n') == timesShown; });
     };
-    pressKey(exportPng(), Qt::Key_Escape);
+    // Its one way out is its button, which Escape presses too: it has no cross to cancel by.
+    const QPointer first = exportPng();
+    EXPECT_FALSE(first->closeButton()->isVisibleTo(first));
+    pressKey(first, Qt::Key_Escape);
     EXPECT_TRUE(closedAndShown(1));
-    click(exportPng()->closeButton());
+    click(exportPng()->confirmButton());
     EXPECT_TRUE(closedAndShown(2));
 
     // The end still says where the pages are, and closes without a second notice about the file manager.
