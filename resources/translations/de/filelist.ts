@@ -28,7 +28,7 @@
 <message><source>删除</source><translation>Löschen</translation></message>
 <message><source>删除所选文件？</source><translation>Ausgewählte Dateien löschen?</translation></message>
 <message><source>不移到回收站的文件将无法恢复。</source><translation>Dateien, die nicht in den Papierkorb verschoben werden, lassen sich nicht wiederherstellen.</translation></message>
-<message><source>彻底删除？</source><translation>Diese Datei endgültig löschen?</translation></message>
+<message><source>彻底删除？</source><translation>Diese Datei löschen?</translation></message>
 <message><source>已完成</source><translation>Fertig</translation></message>
 <message><source>未能保存</source><translation>Nicht gespeichert</translation></message>
 <message><source>处理中…</source><translation>Wird verarbeitet …</translation></message>

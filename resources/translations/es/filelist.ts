@@ -28,7 +28,7 @@
 <message><source>删除</source><translation>Eliminar</translation></message>
 <message><source>删除所选文件？</source><translation>¿Eliminar los archivos seleccionados?</translation></message>
 <message><source>不移到回收站的文件将无法恢复。</source><translation>Los archivos que no pasan por la papelera no se podrán recuperar.</translation></message>
-<message><source>彻底删除？</source><translation>¿Eliminar este archivo definitivamente?</translation></message>
+<message><source>彻底删除？</source><translation>¿Eliminar este archivo?</translation></message>
 <message><source>已完成</source><translation>Terminado</translation></message>
 <message><source>未能保存</source><translation>Sin guardar</translation></message>
 <message><source>处理中…</source><translation>Procesando…</translation></message>

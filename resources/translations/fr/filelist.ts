@@ -28,7 +28,7 @@
 <message><source>删除</source><translation>Supprimer</translation></message>
 <message><source>删除所选文件？</source><translation>Supprimer les fichiers sélectionnés ?</translation></message>
 <message><source>不移到回收站的文件将无法恢复。</source><translation>Les fichiers qui ne passent pas par la corbeille ne pourront pas être récupérés.</translation></message>
-<message><source>彻底删除？</source><translation>Supprimer définitivement ce fichier ?</translation></message>
+<message><source>彻底删除？</source><translation>Supprimer ce fichier ?</translation></message>
 <message><source>已完成</source><translation>Terminé</translation></message>
 <message><source>未能保存</source><translation>Non enregistrée</translation></message>
 <message><source>处理中…</source><translation>Traitement…</translation></message>

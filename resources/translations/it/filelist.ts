@@ -28,7 +28,7 @@
 <message><source>删除</source><translation>Elimina</translation></message>
 <message><source>删除所选文件？</source><translation>Eliminare i file selezionati?</translation></message>
 <message><source>不移到回收站的文件将无法恢复。</source><translation>I file che non passano dal Cestino non potranno essere recuperati.</translation></message>
-<message><source>彻底删除？</source><translation>Eliminare definitivamente questo file?</translation></message>
+<message><source>彻底删除？</source><translation>Eliminare questo file?</translation></message>
 <message><source>已完成</source><translation>Completato</translation></message>
 <message><source>未能保存</source><translation>Non salvata</translation></message>
 <message><source>处理中…</source><translation>Elaborazione…</translation></message>

@@ -28,7 +28,7 @@
 <message><source>删除</source><translation>Excluir</translation></message>
 <message><source>删除所选文件？</source><translation>Excluir os arquivos selecionados?</translation></message>
 <message><source>不移到回收站的文件将无法恢复。</source><translation>Arquivos que não passam pela Lixeira não poderão ser recuperados.</translation></message>
-<message><source>彻底删除？</source><translation>Excluir este arquivo permanentemente?</translation></message>
+<message><source>彻底删除？</source><translation>Excluir este arquivo?</translation></message>
 <message><source>已完成</source><translation>Concluído</translation></message>
 <message><source>未能保存</source><translation>Não salva</translation></message>
 <message><source>处理中…</source><translation>Processando…</translation></message>

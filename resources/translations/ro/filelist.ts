@@ -28,7 +28,7 @@
 <message><source>删除</source><translation>Șterge</translation></message>
 <message><source>删除所选文件？</source><translation>Ștergeți fișierele selectate?</translation></message>
 <message><source>不移到回收站的文件将无法恢复。</source><translation>Fișierele care nu trec prin coșul de gunoi nu vor mai putea fi recuperate.</translation></message>
-<message><source>彻底删除？</source><translation>Ștergeți definitiv acest fișier?</translation></message>
+<message><source>彻底删除？</source><translation>Ștergeți acest fișier?</translation></message>
 <message><source>已完成</source><translation>Gata</translation></message>
 <message><source>未能保存</source><translation>Nesalvată</translation></message>
 <message><source>处理中…</source><translation>Se prelucrează…</translation></message>
