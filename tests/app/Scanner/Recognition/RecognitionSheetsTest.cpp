@@ -221,6 +221,30 @@ TEST(TaskListSheet, FollowsARightToLeftLanguage)
     }
 }
 
+/// A task that ends while a question stands over the settings tells of it over that question, which waits for the
+/// notice: the keys that the desktop gives the question meanwhile, Return to restart among them, answer nothing.
+TEST(TaskListSheet, ANoticeOverAQuestionTakesItsKeys)
+{
+    FileListApp app({.language = "en"});
+    app.importPages(1);
+    click("settingButton");
+    click("languagePage");
+    click(waitForShown<QWidget>("language3"));
+    const QPointer question = waitForShown<SKWarningViewController>();
+    queueTask({app.list().at(0)}, "notes.txt", OcrStorageFormat::Text);
+    const QPointer done = waitForShown<SKHandleCompleteViewController>();
+
+    pressKey(question, Qt::Key_Return);
+    EXPECT_TRUE(question && question->isVisible()) << "answered under the notice";
+    EXPECT_TRUE(done && done->isVisible());
+    pressKey(done, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return done.isNull(); }));
+    ASSERT_TRUE(question);
+    pressKey(question, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return question.isNull(); }));
+    EXPECT_EQ(app.ending(), RunningApplication::Ending::None);
+}
+
 class RecognitionScreens : public testing::TestWithParam<const char*> {};
 
 TEST_P(RecognitionScreens, FitTheSmallestWindowAndAreTranslated)
