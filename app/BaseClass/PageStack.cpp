@@ -59,6 +59,25 @@ private:
 
 } // namespace
 
+PageStack::PageStack(QWidget* parent) : QStackedWidget(parent)
+{
+    connect(this, &QStackedWidget::currentChanged, this, &QWidget::updateGeometry);
+}
+
+QSize PageStack::minimumSizeHint() const
+{
+    const QWidget* page = currentWidget();
+    if (!page)
+        return {};
+    QSize size = page->minimumSizeHint();
+    // As a layout reckons it: a minimum that is set takes the place of the hint.
+    if (page->minimumWidth() > 0)
+        size.setWidth(page->minimumWidth());
+    if (page->minimumHeight() > 0)
+        size.setHeight(page->minimumHeight());
+    return size;
+}
+
 void PageStack::transition(Transition options, const std::function<void()>& change, std::function<void()> completion)
 {
     finishTransition();

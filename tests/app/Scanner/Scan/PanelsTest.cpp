@@ -80,6 +80,18 @@ TEST(ScanningPanels, EveryTextCutBelowTheSmallestWindowIsWholeInItsTip)
     }
 }
 
+// The scanning screen is wider than a screen of 1024 pixels in some languages; once left, it no longer holds the window
+// at its width: the file list, which fits, was cut at the right, its settings button half out of sight.
+TEST(ScanningPanels, BackOnTheFileListTheWindowFitsTheSmallestScreenAgain)
+{
+    for (const char* language : {"ru", "cs", "pl"}) {
+        ScanningApp app({.application = {.language = language}});
+        app.back();
+        app.running.resize({1024, 640});
+        EXPECT_LE(app.running.window().minimumWidth(), 1024) << language;
+    }
+}
+
 // Tab reaches the strip of this visit's pages before the first is scanned: the strip shows that it has the keys, as the
 // current page's frame does once there are pages.
 TEST(ScanningPanels, TheEmptyStripShowsItsRingWhenTabGivesItTheKeys)
