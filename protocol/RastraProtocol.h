@@ -21,9 +21,13 @@ inline constexpr int kSmallBlocksKeptPerThread = 256;
 /// What whoever starts the service adds to its environment. The picture readers of every format take their limit from
 /// there as the service starts, so that a small file that decodes to gigabytes is refused before any is taken. The heap
 /// reads its settings only as a program starts; settings of the caller's own come after the service's, and so win.
+/// The heap also asks the kernel for huge pages (2 MB) where it grows, on kernels that give them on request: each
+/// still of 48 MB that the heap takes afresh, as it does after giving its memory back while idle, costs a few dozen
+/// page faults rather than 12,000, and a spread takes a little less processor time. What the idle heap gives back is
+/// the same.
 inline QStringList serviceEnvironment()
 {
-    QString heap = QStringLiteral("glibc.malloc.tcache_count=%1").arg(kSmallBlocksKeptPerThread);
+    QString heap = QStringLiteral("glibc.malloc.tcache_count=%1:glibc.malloc.hugetlb=1").arg(kSmallBlocksKeptPerThread);
     if (const QString own = qEnvironmentVariable("GLIBC_TUNABLES"); !own.isEmpty())
         heap += u':' + own;
     return {QStringLiteral("OPENCV_IO_MAX_IMAGE_PIXELS=%1").arg(kMaxPicturePixels),

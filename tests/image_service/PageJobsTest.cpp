@@ -478,7 +478,7 @@ TEST_F(ImageService, ACalibrationIsLoadedUntilThatSucceedsAndAgainWhenItChanges)
 
 /// The heap's settings reach the service as it starts, since it reads them only then. A caller's own come after them,
 /// and so win, as glibc takes them in order.
-TEST(ServiceStart, TheServiceKeepsMoreSmallBlocksOnEachThreadUnlessTheCallerSaysOtherwise)
+TEST(ServiceStart, TheServiceKeepsSmallBlocksAndAsksForHugePagesUnlessTheCallerSaysOtherwise)
 {
     const QByteArray own = qgetenv("GLIBC_TUNABLES");
     qunsetenv("GLIBC_TUNABLES");
@@ -491,13 +491,31 @@ TEST(ServiceStart, TheServiceKeepsMoreSmallBlocksOnEachThreadUnlessTheCallerSays
             environment = fileBytes(QStringLiteral("/proc/%1/environ").arg(service.pid()));
             return !environment.isEmpty();
         }));
-        EXPECT_TRUE(environment.split('\0').contains("GLIBC_TUNABLES=glibc.malloc.tcache_count=256"))
+        // As glibc reads its settings it cuts them apart in place, at each colon, where /proc shows them.
+        EXPECT_TRUE((':' + environment.replace('\0', ':'))
+                        .contains(":GLIBC_TUNABLES=glibc.malloc.tcache_count=256:glibc.malloc.hugetlb=1:"))
             << environment.toStdString();
     }
     qputenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=7");
-    EXPECT_TRUE(
-        serviceEnvironment().contains("GLIBC_TUNABLES=glibc.malloc.tcache_count=256:glibc.malloc.tcache_count=7"));
+    EXPECT_TRUE(serviceEnvironment().contains(
+        "GLIBC_TUNABLES=glibc.malloc.tcache_count=256:glibc.malloc.hugetlb=1:glibc.malloc.tcache_count=7"));
     own.isNull() ? qunsetenv("GLIBC_TUNABLES") : qputenv("GLIBC_TUNABLES", own);
+}
+
+/// glibc passes over a setting that it does not take without a word, so what the heap's setting of huge pages does is
+/// looked for in the service's memory: once a page job has grown its heap, part of it lies in huge pages, where the
+/// kernel gives them on request or always.
+TEST_F(ImageService, TheHeapGrowsInHugePagesWhereTheKernelGivesThem)
+{
+    const QByteArray modes = fileBytes(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    if (modes.isEmpty() || modes.contains("[never]"))
+        GTEST_SKIP() << "this kernel gives no huge pages";
+    ask(kPageProcessDispatch, jobFor(*sim::sceneNamed("sheet"), FlatSinglePage, kSmallStill));
+    const QByteArray memory = fileBytes(QStringLiteral("/proc/%1/smaps_rollup").arg(servicePid()));
+    const qsizetype at = memory.indexOf("AnonHugePages:");
+    ASSERT_GE(at, 0) << memory.toStdString();
+    const QByteArray line = memory.mid(at, memory.indexOf('\n', at) - at).simplified(); // "AnonHugePages: 2048 kB"
+    EXPECT_GT(line.split(' ').value(1).toLongLong(), 0) << line.toStdString();
 }
 
 } // namespace
