@@ -555,6 +555,8 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
     quint32 lastSequence = 0;
     bool counted = false;
     bool repeatTold = false;
+    // When the driver last had no frame waiting: each that it hands after that was whole no earlier.
+    Clock::time_point noneWaitedAt;
     const auto stalled = [&] {
         if (unreadSince == 0)
             logError("the camera has sent no frame for seconds");
@@ -602,6 +604,8 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             (void)poll(&wake, 1, kRefusedDequeuePauseMs);
             continue;
         }
+        // The frames handed from now on were waiting, as the one just handed.
+        const Clock::time_point noneWaitedBefore = noneWaitedAt;
         // A buffer left out of the queue is one fewer for the driver to fill, and the last one the end of the
         // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.
         // 0, or the `errno` of the refusal.
@@ -629,8 +633,13 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // slow decode, and a still asked for then would be of a page of a while before.
         const auto frameWaits = [&] {
             pollfd wait{.fd = node.fd(), .events = POLLIN};
-            return !stream->stopping && poll(&wait, 1, 0) == 1 && (wait.revents & POLLIN) &&
-                   !(wait.revents & (POLLERR | POLLHUP | POLLNVAL));
+            const Clock::time_point asked = Clock::now();
+            if (stream->stopping)
+                return false;
+            const int ready = poll(&wait, 1, 0);
+            if (ready == 0)
+                noneWaitedAt = asked;
+            return ready == 1 && (wait.revents & POLLIN) && !(wait.revents & (POLLERR | POLLHUP | POLLNVAL));
         };
         for (v4l2_buffer newer{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
              frameWaits() && node.ioctl(VIDIOC_DQBUF, &newer) == 0;
@@ -649,7 +658,10 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         }
         // The driver stamps a frame at its start, by the monotonic clock that it tells: the frame was whole one
         // interval later. A stamp of another clock, or none, tells nothing, and the frame is taken as whole at its
-        // dequeue. Whatever the stamp, a buffer's frame began no earlier than the buffer went to the driver.
+        // dequeue. Whatever the stamp, a buffer's frame began no earlier than the buffer went to the driver, and was
+        // whole no earlier than the last moment that the driver had none waiting: a stamp that lags by seconds costs
+        // a still one frame more, not as many as the buffers hold, which for a camera of frames seconds apart would
+        // be past the screens' time for a shot.
         const auto doneBy = [&](const v4l2_buffer& done) {
             const Clock::time_point now = Clock::now();
             const Clock::time_point stamped{std::chrono::seconds(done.timestamp.tv_sec) +
@@ -657,7 +669,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             if ((done.flags & V4L2_BUF_FLAG_TIMESTAMP_MASK) != V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC || stamped > now ||
                 now - stamped > kOldestBelievedStamp)
                 return now;
-            return std::max(stream->queuedAt[done.index], stamped + stream->frameInterval);
+            return std::max({stream->queuedAt[done.index], noneWaitedBefore, stamped + stream->frameInterval});
         };
         // The driver counts the frames of a stream, those that it dropped too: one that comes again, or an earlier
         // one after a later, holds a picture shown before, which a still would double. A driver that counts none

@@ -1191,7 +1191,6 @@ TEST_F(SystemCameraSession, AStreamWhoseFramesCannotBeReadIsToldAsAStartThatFail
     EXPECT_TRUE(received.isEmpty());
 }
 
-/// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 /// The mean grey of the middle of a still, or 0 for none.
 double middleGrey(const QImage& still)
 {
@@ -1246,6 +1245,7 @@ TEST_F(SystemCameraSession, AShotIsTakenOnceWhateverClockTheDriverStampsItsFrame
     }
 }
 
+/// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 class SystemCameraWarmUp : public SystemCameraSession {
 protected:
     SimulatorOptions simulatorOptions() override
@@ -1430,7 +1430,9 @@ protected:
 };
 
 // A shot waits for the camera's next frame, seconds away, and is taken from it once, within the screens' 15 s for a
-// shot; the stream is not taken for one that has stalled meanwhile.
+// shot; the stream is not taken for one that has stalled meanwhile. A driver whose stamps lag its frames by seconds,
+// yet less than a minute, costs a shot no more than one frame more: held back for as many frames as it has buffers,
+// a shot asked for just after the last came at the screens' limit, 15 s on.
 TEST_F(SystemCameraFramesSecondsApart, AShotWaitsForTheNextFrameAndIsTakenOnceFromIt)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
@@ -1438,13 +1440,23 @@ TEST_F(SystemCameraFramesSecondsApart, AShotWaitsForTheNextFrameAndIsTakenOnceFr
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(waitUntil([&] { return view.frames >= 1; }, 20s));
     sim->run("clear-log");
-    for (int shot = 1; shot <= 2; ++shot) {
-        session->command().skrim_takePhoto();
-        ASSERT_TRUE(waitUntil([&] { return received.size() >= shot; }, 15s));
+    int shots = 0;
+    for (const char* stamps : {"fault none", "fault early-stamps ms=20000 count=always"}) {
+        SCOPED_TRACE(stamps);
+        sim->run(stamps);
+        for (int shot = 1; shot <= 2; ++shot) {
+            QElapsedTimer asked;
+            asked.start();
+            session->command().skrim_takePhoto();
+            ++shots;
+            ASSERT_TRUE(waitUntil([&] { return received.size() >= shots; }, 15s));
+            // The frame under way and the next, and the time to read them.
+            EXPECT_LT(asked.elapsed(), 10'000) << "shot " << shot;
+        }
     }
     const int drawn = view.frames;
     ASSERT_TRUE(waitUntil([&] { return view.frames > drawn; }, 20s));
-    EXPECT_EQ(received.size(), 2);
+    EXPECT_EQ(received.size(), shots);
     EXPECT_EQ(gaveUp.size(), 0);
     EXPECT_EQ(streamStarts(), 0) << "started again";
 }
