@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace skrim::test {
 namespace {
@@ -414,6 +415,95 @@ void Sweep::checkRelaunch()
         }
     }
     EXPECT_GT(faultyOperation, 20);
+}
+
+/// A start that finishes the plan of an insert killed on its way, itself killed at each of its file operations in turn.
+class PlanRestore : public StoreFixture {
+protected:
+    /// Runs `body` in a child whose file operations from `armed` on are counted, and which dies at the `killAt`th of
+    /// them. False once the child ends before it.
+    bool inChild(int killAt, const std::function<void(std::atomic<bool>& armed)>& body)
+    {
+        store.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            std::atomic<bool> armed = false;
+            int count = 0;
+            setFileFaultHook([&](FileOperation, const QString&) {
+                if (armed && count++ == killAt)
+                    std::raise(SIGKILL);
+                return 0;
+            });
+            body(armed);
+            _exit(HasFailure() ? 2 : 0);
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << killAt;
+        return WIFSIGNALED(status);
+    }
+
+    void startAgain(SKFileManager& started)
+    {
+        started.targetFolder().setUserSelectedDirectory(folder);
+        started.loadBeforeTask();
+        waitUntilIdle(started);
+    }
+
+    static void copyInto(const QString& from, const QString& to)
+    {
+        std::filesystem::remove_all(to.toStdString());
+        std::filesystem::create_directories(std::filesystem::path(to.toStdString()).parent_path());
+        std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
+    }
+};
+
+// The files that a move leaves hold two pages in the journal, and the pages of a spread share their UUID and still.
+TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesTheRenumberingOfAnInsertLosesAndDoublesNothing)
+{
+    const QString saved = QDir::homePath() + "/at-the-crash";
+    for (const int movesMade : {0, 1, 2}) {
+        SCOPED_TRACE(movesMade);
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        scan(spread(1));
+        scan(capture(3));
+        // The insert dies as its plan has moved `movesMade` files.
+        ASSERT_TRUE(inChild(0, [&](std::atomic<bool>&) {
+            SKFileManager running(copyingProcessor);
+            startAgain(running);
+            int renames = 0;
+            setFileFaultHook([&](FileOperation operation, const QString& path) {
+                if (operation == FileOperation::Rename && path.startsWith(folder) && renames++ == movesMade)
+                    std::raise(SIGKILL);
+                return 0;
+            });
+            running.insertNewImageModel(spread(5), 0, false);
+        }));
+        copyInto(folder, saved + "/book");
+        copyInto(appStateDirectory(), saved + "/state");
+        ASSERT_TRUE(fileBytes(saved + "/state/home/before_pro.json").contains("\"hasFile\"")) << "no plan at the crash";
+
+        int killAt = 0;
+        for (;; ++killAt) {
+            SCOPED_TRACE(killAt);
+            copyInto(saved + "/book", folder);
+            copyInto(saved + "/state", appStateDirectory());
+            const bool killed = inChild(killAt, [&](std::atomic<bool>& armed) {
+                armed = true;
+                SKFileManager starting(copyingProcessor);
+                startAgain(starting);
+            });
+            restart();
+            startAgain(*store);
+            EXPECT_EQ(listed(), "image00001=5 image00002=6 image00003=1 image00004=2 image00005=3");
+            EXPECT_EQ(onDisk(), "image00001=5 image00002=6 image00003=1 image00004=2 image00005=3");
+            if (!killed || HasFailure())
+                break;
+        }
+        EXPECT_GT(killAt, 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
