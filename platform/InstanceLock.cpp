@@ -1,5 +1,6 @@
 #include "platform/InstanceLock.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <fcntl.h>
@@ -17,33 +18,64 @@ constexpr char kHandedOn[] = "SKRIM_INSTANCE_LOCK_FD";
 
 int heldFd = -1;
 
-/// The folder of the user's own nearest to `path` that is there, past anything else in a folder's place: where the
-/// lock file cannot be made, the lock is taken on it, so that two programs still find each other. Empty once a folder
-/// is another's, as the shared ones above a home are.
-QByteArray nearestOwnFolder(QByteArray path)
+/// The folder nearest to `path` that is there, past anything else in a folder's place.
+QByteArray nearestFolder(QByteArray path, struct stat& folder)
 {
     while (path.size() > 1) {
         path.truncate(std::max<qsizetype>(path.lastIndexOf('/'), 1));
-        if (struct stat folder = {}; stat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode))
-            return folder.st_uid == getuid() ? path : QByteArray();
+        if (stat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode))
+            return path;
     }
     return {};
 }
 
+/// The folder of the user's own nearest to `path`: where the lock file cannot be made and the user has no runtime
+/// folder, the lock is taken on it, so that two programs still find each other. Empty once a folder is another's, as
+/// the shared ones above a home are.
+QByteArray nearestOwnFolder(const QByteArray& path)
+{
+    struct stat folder = {};
+    const QByteArray nearest = nearestFolder(path, folder);
+    return !nearest.isEmpty() && folder.st_uid == getuid() ? nearest : QByteArray();
+}
+
+/// Where the lock file cannot be made: a file in the user's runtime folder named after the place of the lock file,
+/// by the folder nearest to it that is there, whatever the path to it, and the names below that are not. Two programs
+/// of one state folder find each other there, and those of two state folders under one such folder do not. Empty
+/// without a runtime folder of the user's alone.
+QByteArray lockInRuntimeFolder(const QByteArray& path)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat folder = {};
+    if (!runtime.startsWith('/') || stat(runtime.constData(), &folder) != 0 || !S_ISDIR(folder.st_mode) ||
+        folder.st_uid != getuid() || (folder.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return {};
+    const QByteArray nearest = nearestFolder(path, folder);
+    if (nearest.isEmpty())
+        return {};
+    const QByteArray place = QByteArray::number(quint64(folder.st_dev), 16) + ':' +
+                             QByteArray::number(quint64(folder.st_ino), 16) + path.sliced(nearest.size());
+    return runtime + "/skrim-instance-" + QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(32) +
+           ".lock";
+}
+
 /// What the lock is taken on: the lock file, made if need be, or one that the user made read-only, since a lock asks
-/// for no right to write; else, as in a folder that cannot be written or made, the nearest folder in its place.
+/// for no right to write; else, as in a folder that cannot be written or made, one in the runtime folder in its place,
+/// or the nearest folder.
 int openLock(const QByteArray& path)
 {
     int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
         fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (const QByteArray inRuntime = fd < 0 ? lockInRuntimeFolder(path) : QByteArray(); !inRuntime.isEmpty())
+        fd = open(inRuntime.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd >= 0)
         return fd;
     const QByteArray folder = nearestOwnFolder(path);
     return folder.isEmpty() ? -1 : open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-/// The descriptor that the program before this one left open on `path`, or on the folder in its place, or -1. The
+/// The descriptor that the program before this one left open on `path`, or on what is in its place, or -1. The
 /// variable comes from outside: only a descriptor of that very file counts, and it is no longer handed to anything
 /// that this program starts.
 int handedOnFd(const QByteArray& path)
@@ -64,7 +96,8 @@ int handedOnFd(const QByteArray& path)
         return !target.isEmpty() && stat(target.constData(), &named) == 0 && handed.st_dev == named.st_dev &&
                handed.st_ino == named.st_ino;
     };
-    if (fstat(fd, &handed) != 0 || !(isHanded(path) || isHanded(nearestOwnFolder(path))))
+    if (fstat(fd, &handed) != 0 ||
+        !(isHanded(path) || isHanded(lockInRuntimeFolder(path)) || isHanded(nearestOwnFolder(path))))
         return -1;
     return fd;
 }

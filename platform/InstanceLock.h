@@ -8,8 +8,9 @@
 namespace skrim::instance_lock {
 
 /// Whether this process holds the lock on `path`: taken now, or handed on by the program that it replaced. Where the
-/// file cannot be made, as in a folder that cannot be written or made, the lock is taken on the nearest folder of the
-/// user's in its place. With none, it answers true, as nothing else could hold it either.
+/// file cannot be made, as in a folder that cannot be written or made, the lock is taken in its place on a file of the
+/// user's runtime folder named after that place, else on the nearest folder of the user's. With none, it answers true,
+/// as nothing else could hold it either.
 bool take(const QString& path);
 
 /// Keeps the lock that `take` holds open through the next exec of `program`, and tells the new program where it is;

@@ -39,12 +39,13 @@ protected:
         return copy;
     }
 
-    QByteArray nextLine()
+    QByteArray nextLine() { return nextLineOf(peer); }
+    static QByteArray nextLineOf(QProcess& program)
     {
-        while (!peer.canReadLine())
-            if (!peer.waitForReadyRead(10'000))
+        while (!program.canReadLine())
+            if (!program.waitForReadyRead(10'000))
                 return "(nothing)";
-        return peer.readLine().trimmed();
+        return program.readLine().trimmed();
     }
 
     /// Whether a program started meanwhile would find the lock held.
@@ -186,12 +187,7 @@ TEST_F(InstanceLockTest, IsTakenWhereTheLockFileCannotBeMade)
         QProcess second;
         asTheUser(second);
         second.start(peerProgram(), {path, "older"});
-        const auto secondLine = [&] {
-            while (!second.canReadLine())
-                if (!second.waitForReadyRead(10'000))
-                    return QByteArray("(nothing)");
-            return second.readLine().trimmed();
-        };
+        const auto secondLine = [&] { return nextLineOf(second); };
         EXPECT_EQ(secondLine(), "started 1");
         EXPECT_EQ(secondLine(), "taken 0");
         second.kill();
@@ -201,6 +197,62 @@ TEST_F(InstanceLockTest, IsTakenWhereTheLockFileCannotBeMade)
     }
     for (const char* name : {"/a", "/b", "/c"})
         chmod(qPrintable(base + name), 0700);
+}
+
+// Two state folders that cannot be made under one folder that cannot be written, as with a home made read-only and
+// two programs given state folders of their own: each program finds the one of its own state folder, and not the
+// other, which works on folders of its own. Where the user has a runtime folder, the lock is taken there, under a name
+// of its state folder's place, and handed on through the start again in place.
+TEST_F(InstanceLockTest, TwoStateFoldersThatCannotBeMadeInOneFolderHaveALockEach)
+{
+    const bool isRoot = geteuid() == 0;
+    constexpr uid_t kOther = 65534;
+    const QString base = QString::fromStdString(folder.path());
+    const QString runtime = base + "/runtime";
+    ASSERT_TRUE(QDir().mkpath(runtime) && QDir().mkpath(base + "/home"));
+    for (const QString& owned : {base, runtime, base + "/home"})
+        ASSERT_TRUE(!isRoot || chown(qPrintable(owned), kOther, kOther) == 0);
+    ASSERT_EQ(chmod(qPrintable(runtime), 0700), 0);
+    ASSERT_EQ(chmod(qPrintable(base + "/home"), 0500), 0);
+    const QString one = base + "/home/one/state/instance.lock", two = base + "/home/two/state/instance.lock";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    const auto prepare = [&](QProcess& program) {
+        program.setProcessEnvironment(environment);
+        program.setChildProcessModifier([isRoot] {
+            if (isRoot && (setgroups(0, nullptr) != 0 || setresgid(kOther, kOther, kOther) != 0 ||
+                           setresuid(kOther, kOther, kOther) != 0))
+                _exit(100);
+        });
+    };
+
+    path = one;
+    prepare(peer);
+    start({"relaunch"});
+    EXPECT_EQ(nextLine(), "taken 1");
+    EXPECT_EQ(nextLine(), "started 1");
+    peer.write("take\n");
+    EXPECT_EQ(nextLine(), "taken 1") << "handed on";
+    for (const auto& [lock, taken] : {std::pair{two, "taken 1"}, std::pair{one, "taken 0"}}) {
+        QProcess other;
+        prepare(other);
+        other.start(peerProgram(), {lock, "older"});
+        EXPECT_EQ(nextLineOf(other), "started 1");
+        EXPECT_EQ(nextLineOf(other), taken) << lock.toStdString();
+        other.kill();
+        other.waitForFinished();
+    }
+    // Killed, it leaves the lock to the next start.
+    peer.kill();
+    peer.waitForFinished();
+    QProcess next;
+    prepare(next);
+    next.start(peerProgram(), {one, "older"});
+    EXPECT_EQ(nextLineOf(next), "started 1");
+    EXPECT_EQ(nextLineOf(next), "taken 1");
+    next.kill();
+    next.waitForFinished();
+    chmod(qPrintable(base + "/home"), 0700);
 }
 
 } // namespace
