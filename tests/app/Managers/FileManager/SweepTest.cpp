@@ -417,24 +417,25 @@ void Sweep::checkRelaunch()
     EXPECT_GT(faultyOperation, 20);
 }
 
-/// A start that finishes the plan of an insert killed on its way, itself killed at each of its file operations in turn.
+/// A start that finishes the plan of an insert or a trade of names killed on its way, itself killed at each of its file
+/// operations in turn.
 class PlanRestore : public StoreFixture {
 protected:
-    /// Runs `body` in a child whose file operations from `armed` on are counted, and which dies at the `killAt`th of
-    /// them. False once the child ends before it.
-    bool inChild(int killAt, const std::function<void(std::atomic<bool>& armed)>& body)
+    /// Runs `body` in a child that dies at the `killAt`th of its file operations, or at the `killAt`th rename in the
+    /// folder of pages. False once the child ends before it.
+    bool inChild(int killAt, bool ofRenames, const std::function<void()>& body)
     {
         store.reset();
         const pid_t child = fork();
         if (child == 0) {
-            std::atomic<bool> armed = false;
             int count = 0;
-            setFileFaultHook([&](FileOperation, const QString&) {
-                if (armed && count++ == killAt)
+            setFileFaultHook([&](FileOperation operation, const QString& path) {
+                const bool counts = !ofRenames || (operation == FileOperation::Rename && path.startsWith(folder));
+                if (counts && count++ == killAt)
                     std::raise(SIGKILL);
                 return 0;
             });
-            body(armed);
+            body();
             _exit(HasFailure() ? 2 : 0);
         }
         int status = 0;
@@ -458,51 +459,61 @@ protected:
     }
 };
 
-// The files that a move leaves hold two pages in the journal, and the pages of a spread share their UUID and still.
-TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesTheRenumberingOfAnInsertLosesAndDoublesNothing)
+// In the insert's journal, the files that its moves leave hold two pages, and the pages of a spread share their UUID
+// and still; the trade of names moves in two passes, one of its pages through a name of its own.
+TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPlanLosesAndDoublesNothing)
 {
+    struct Case {
+        const char* name;
+        std::function<void(SKFileManager&)> change;
+        QString listed, onDisk;
+    };
+    const auto trade = [](SKFileManager& running) {
+        const ImageModelPtr a = running.imageList().at(0), b = running.imageList().at(2);
+        std::ignore = running.renameImageModels({{a, {b->filePath, b->nameRule}}, {b, {a->filePath, a->nameRule}}});
+    };
     const QString saved = QDir::homePath() + "/at-the-crash";
-    for (const int movesMade : {0, 1, 2}) {
-        SCOPED_TRACE(movesMade);
-        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
-        scan(spread(1));
-        scan(capture(3));
-        // The insert dies as its plan has moved `movesMade` files.
-        ASSERT_TRUE(inChild(0, [&](std::atomic<bool>&) {
-            SKFileManager running(copyingProcessor);
-            startAgain(running);
-            int renames = 0;
-            setFileFaultHook([&](FileOperation operation, const QString& path) {
-                if (operation == FileOperation::Rename && path.startsWith(folder) && renames++ == movesMade)
-                    std::raise(SIGKILL);
-                return 0;
-            });
-            running.insertNewImageModel(spread(5), 0, false);
-        }));
-        copyInto(folder, saved + "/book");
-        copyInto(appStateDirectory(), saved + "/state");
-        ASSERT_TRUE(fileBytes(saved + "/state/home/before_pro.json").contains("\"hasFile\"")) << "no plan at the crash";
-
-        int killAt = 0;
-        for (;; ++killAt) {
-            SCOPED_TRACE(killAt);
-            copyInto(saved + "/book", folder);
-            copyInto(saved + "/state", appStateDirectory());
-            const bool killed = inChild(killAt, [&](std::atomic<bool>& armed) {
-                armed = true;
-                SKFileManager starting(copyingProcessor);
-                startAgain(starting);
-            });
+    for (const Case& test : {
+             Case{"an insert", [](SKFileManager& running) { running.insertNewImageModel(spread(5), 0, false); },
+                  "image00001=5 image00002=6 image00003=1 image00004=2 image00005=3",
+                  "image00001=5 image00002=6 image00003=1 image00004=2 image00005=3"},
+             Case{"a trade of names", trade, "image00003=1 image00002=2 image00001=3",
+                  "image00001=3 image00002=2 image00003=1"},
+         }) {
+        for (const int movesMade : {0, 1, 2}) {
+            SCOPED_TRACE(formatText("%@ killed after %d moves", test.name, movesMade).toStdString());
+            ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
             restart();
-            startAgain(*store);
-            EXPECT_EQ(listed(), "image00001=5 image00002=6 image00003=1 image00004=2 image00005=3");
-            EXPECT_EQ(onDisk(), "image00001=5 image00002=6 image00003=1 image00004=2 image00005=3");
-            if (!killed || HasFailure())
-                break;
+            store->targetFolder().setUserSelectedDirectory(folder);
+            scan(spread(1));
+            scan(capture(3));
+            ASSERT_TRUE(inChild(movesMade, true, [&] {
+                SKFileManager running(copyingProcessor);
+                startAgain(running);
+                test.change(running);
+            }));
+            copyInto(folder, saved + "/book");
+            copyInto(appStateDirectory(), saved + "/state");
+            ASSERT_TRUE(fileBytes(saved + "/state/home/before_pro.json").contains("\"hasFile\"")) << "no plan";
+
+            int killAt = 0;
+            for (;; ++killAt) {
+                SCOPED_TRACE(killAt);
+                copyInto(saved + "/book", folder);
+                copyInto(saved + "/state", appStateDirectory());
+                const bool killed = inChild(killAt, false, [&] {
+                    SKFileManager starting(copyingProcessor);
+                    startAgain(starting);
+                });
+                restart();
+                startAgain(*store);
+                EXPECT_EQ(listed(), test.listed);
+                EXPECT_EQ(onDisk(), test.onDisk);
+                if (!killed || HasFailure())
+                    break;
+            }
+            EXPECT_GT(killAt, 5);
         }
-        EXPECT_GT(killAt, 5);
     }
 }
 
