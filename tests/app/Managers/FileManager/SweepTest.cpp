@@ -467,10 +467,18 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
         const char* name;
         std::function<void(SKFileManager&)> change;
         QString listed, onDisk;
+        QList<int> movesMade{0, 1, 2};
     };
     const auto trade = [](SKFileManager& running) {
         const ImageModelPtr a = running.imageList().at(0), b = running.imageList().at(2);
         std::ignore = running.renameImageModels({{a, {b->filePath, b->nameRule}}, {b, {a->filePath, a->nameRule}}});
+    };
+    const auto rescan = [](SKFileManager& running) {
+        const ImageModelPtr again = spread(7);
+        ASSERT_TRUE(running.replaceNewImageModel(again, 0));
+        running.appendingXPCQueueWithModel(again);
+        waitUntilIdle(running);
+        std::ignore = running.commitRescan(again);
     };
     const QString saved = QDir::homePath() + "/at-the-crash";
     for (const Case& test : {
@@ -479,8 +487,13 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
                   "image00001=5 image00002=6 image00003=1 image00004=2 image00005=3"},
              Case{"a trade of names", trade, "image00003=1 image00002=2 image00001=3",
                   "image00001=3 image00002=2 image00003=1"},
+             Case{"a re-scan of a spread",
+                  rescan,
+                  "image00001=7 image00002=8 image00003=3",
+                  "image00001=7 image00002=8 image00003=3",
+                  {0, 1}},
          }) {
-        for (const int movesMade : {0, 1, 2}) {
+        for (const int movesMade : test.movesMade) {
             SCOPED_TRACE(formatText("%@ killed after %d moves", test.name, movesMade).toStdString());
             ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
             restart();
@@ -494,7 +507,8 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
             }));
             copyInto(folder, saved + "/book");
             copyInto(appStateDirectory(), saved + "/state");
-            ASSERT_TRUE(fileBytes(saved + "/state/home/before_pro.json").contains("\"hasFile\"")) << "no plan";
+            const QByteArray journal = fileBytes(saved + "/state/home/before_pro.json");
+            ASSERT_TRUE(journal.contains("\"hasFile\"") || journal.contains("\"replacements\":[{")) << "no plan";
 
             int killAt = 0;
             for (;; ++killAt) {
