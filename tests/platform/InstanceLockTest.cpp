@@ -133,12 +133,16 @@ TEST_F(InstanceLockTest, AVariableThatNamesNoHeldLockIsNotTrusted)
 // A state folder where the lock file cannot be made or opened to be written: a lock file made read-only, a folder that
 // cannot be written, one that cannot be made under a folder that cannot be written, or a file in its place. The second
 // program still finds the first, which went on to write the same image folders, and the lock is handed on through the
-// start again in place. Run as one who is not the folder's owner where the test runs as the one who may write anywhere.
+// start again in place. Without a runtime folder, it is taken on the nearest folder of the user's. Run as one who is
+// not the folder's owner where the test runs as the one who may write anywhere.
 TEST_F(InstanceLockTest, IsTakenWhereTheLockFileCannotBeMade)
 {
     const bool isRoot = geteuid() == 0;
     constexpr uid_t kOther = 65534;
+    QProcessEnvironment withoutRuntimeFolder = QProcessEnvironment::systemEnvironment();
+    withoutRuntimeFolder.remove("XDG_RUNTIME_DIR");
     const auto asTheUser = [&](QProcess& program) {
+        program.setProcessEnvironment(withoutRuntimeFolder);
         program.setChildProcessModifier([isRoot] {
             if (isRoot && (setgroups(0, nullptr) != 0 || setresgid(kOther, kOther, kOther) != 0 ||
                            setresuid(kOther, kOther, kOther) != 0))
