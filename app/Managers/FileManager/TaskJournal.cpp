@@ -80,9 +80,15 @@ void dropOtherRecordsOfFiles(SKBackupListModel& journal)
         return move.row >= 0 && move.row < records.size() && !records[move.row].filePath.isEmpty() &&
                QDir::cleanPath(move.from) == fileOf(records[move.row]);
     };
+    // A move whose row holds no page of the file that it leaves, as the rows of a torn journal may no longer be its
+    // plan's, does not tell which of that file's pages it moves: they are each listed, and the start tells them apart
+    // by the records in the files.
+    QSet<QString> unsureFiles;
     for (const MovePass& pass : std::as_const(journal.plan.passes)) {
         for (const FileMove& move : pass) {
-            if (isMover(move) && !moverRows.contains(fileOf(records[move.row])))
+            if (!isMover(move))
+                unsureFiles << QDir::cleanPath(move.from);
+            else if (!moverRows.contains(fileOf(records[move.row])))
                 moverRows.insert(fileOf(records[move.row]), move.row);
         }
     }
@@ -100,7 +106,7 @@ void dropOtherRecordsOfFiles(SKBackupListModel& journal)
         const QString file = fileOf(page);
         const auto mover = moverRows.constFind(file);
         if (mover == moverRows.cend())
-            return Group{file, false};
+            return unsureFiles.contains(file) ? std::nullopt : std::optional(Group{file, false});
         // Of the moved page, as another record of it, or made of its still, which would make it a second time.
         const SKImageStoreModel& moved = records[*mover];
         return Group{file,

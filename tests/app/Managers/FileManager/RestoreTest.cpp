@@ -1873,6 +1873,47 @@ TEST_F(Restore, AJournalWithARecordTwiceFinishesItsPlanAsTheWholeOneDoes)
     EXPECT_EQ(restoredFrom(journal.first(second) + journal.sliced(first)), whole);
 }
 
+// A torn journal's rows may no longer be those of its plan, which then names no page that it moves: with the record of
+// a page before an insert lost, the capture and the page that a move was to take from its name were listed as one
+// page, and the capture was not made again, its still being named.
+TEST_F(Restore, ATornJournalOfAnInsertListsTheCaptureBesideThePageThatStillHasItsName)
+{
+    for (const int number : {1, 2, 3})
+        scan(capture(number));
+    const QHash<QString, QByteArray> pagesBefore = filesIn(folder);
+    std::atomic<bool> moving = false;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        moving = moving || (operation == FileOperation::Rename && path.startsWith(folder));
+        if (moving && path.startsWith(appHomeDirectory()))
+            released.wait();
+        return 0;
+    });
+    store->insertNewImageModel(capture(7), 1, false);
+    QByteArray journal = fileBytes(appHomeDirectory() + "/before_pro.json");
+    release.set_value();
+    waitUntilIdle(*store);
+    store.reset();
+    setFileFaultHook({});
+    ASSERT_TRUE(journal.contains("hasFile")) << journal.toStdString();
+
+    // NULs in place of the first page's record.
+    const qsizetype first = journal.indexOf('\n') + 1, second = journal.indexOf('\n', first) + 1;
+    ASSERT_GT(second, first + 1);
+    journal.replace(first, second - 1 - first, QByteArray(second - 1 - first, '\0'));
+    putBackFiles(folder, pagesBefore);
+    makeFile(appHomeDirectory() + "/before_pro.json", journal);
+    ASSERT_TRUE(removeFile(appHomeDirectory() + "/after_pro.json"));
+    restore();
+    QList<int> numbers;
+    for (const ImageModelPtr& entry : store->imageList().entries())
+        numbers << numberIn(entry->filePath);
+    std::ranges::sort(numbers);
+    EXPECT_EQ(numbers, QList<int>({1, 2, 3, 7})) << listed().toStdString();
+    EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({1, 2, 3, 7})) << onDisk().toStdString();
+}
+
 // The crash comes in the same turn of the event loop as the deletion, before anything else is journaled: the deleted
 // pages do not come back from their stills, whether they went to the Trash or for good.
 TEST_F(Restore, APageDeletedJustBeforeTheCrashDoesNotComeBackFromItsStill)
