@@ -200,11 +200,15 @@ bool hasWebpChunkBeyondTheFile(QByteArrayView bytes)
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.sliced(8, 4) != "WEBP")
         return false;
     const Reader file{bytes, true};
-    if (*file.number(4, 4) + 8 > quint64(bytes.size()))
+    const quint64 riffEnd = *file.number(4, 4) + 8;
+    if (riffEnd > quint64(bytes.size()))
         return true;
-    for (qint64 at = 12; at < bytes.size();) {
-        const std::optional<quint64> length = file.number(at + 4, 4);
-        if (!length || *length > quint64(bytes.size() - at - 8))
+    // What follows the RIFF's own length is no part of the picture, and the decoder reads none of it.
+    const QByteArrayView riff = bytes.first(qint64(riffEnd));
+    const Reader chunks{riff, true};
+    for (qint64 at = 12; at < riff.size();) {
+        const std::optional<quint64> length = chunks.number(at + 4, 4);
+        if (!length || *length > quint64(riff.size() - at - 8))
             return true;
         at += 8 + qint64(*length) + qint64(*length % 2);
     }
@@ -225,7 +229,9 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
         int size = 0;
     };
     Values offsets, counts;
-    quint64 width = 0, height = 0, bits = 1, samples = 1, compression = 1, photometric = 0;
+    quint64 width = 0, height = 0, bits = 1, samples = 1, compression = 1, photometric = 0, rowsPerStrip = 0,
+            planes = 1;
+    bool isTiled = false;
     const qint64 directory = qint64(file.number(4, 4).value_or(0));
     const quint64 entries = file.number(directory, 2).value_or(0);
     for (quint64 entry = 0; entry < entries; ++entry) {
@@ -259,9 +265,16 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
         case 277:
             samples = first;
             break;
+        case 278:
+            rowsPerStrip = first;
+            break;
+        case 284:
+            planes = first;
+            break;
         case 273:
         case 324:
             offsets = {qint64(*count), valuesAt, size};
+            isTiled = *tag == 324;
             break;
         case 279:
         case 325:
@@ -271,23 +284,32 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
     }
     if (offsets.at < 0 || !file.has(offsets.at, offsets.count * offsets.size))
         return false; // The decoder finds the page damaged.
-    // The decoder works the lengths out where they are missing, and that of a single uncompressed strip where its own
-    // looks wrong, as some writers leave it nought or too long: such a strip is taken up to the end of the file here.
-    constexpr quint64 kUncompressed = 1;
+    // The decoder works the lengths out where they are missing or look wrong, as some writers leave them: that of a
+    // single strip left nought, or uncompressed too long; uncompressed strips in one plane whose first two lengths
+    // differ. A strip whose length is worked out is taken up to the end of the file here, an uncompressed one at most
+    // to its rows' end.
+    constexpr quint64 kUncompressed = 1, kOnePlane = 1;
     const bool isUncompressed = compression == kUncompressed;
     const bool hasLengths = counts.at >= 0 && file.has(counts.at, counts.count * counts.size);
-    const bool lengthIsWorkedOut = !hasLengths || (isUncompressed && offsets.count == 1);
+    const auto lengthOf = [&](qint64 index) { return *file.number(counts.at + index * counts.size, counts.size); };
+    const bool looksWrong =
+        hasLengths && ((offsets.count == 1 && counts.count == 1 && !isTiled && lengthOf(0) == 0) ||
+                       (isUncompressed && planes == kOnePlane && !isTiled && offsets.count > 2 && counts.count > 1 &&
+                        lengthOf(0) != lengthOf(1) && lengthOf(0) != 0 && lengthOf(1) != 0));
+    const bool lengthIsWorkedOut = !hasLengths || looksWrong || (isUncompressed && offsets.count == 1);
     if (!hasLengths)
         counts.count = offsets.count;
+    const double rowBytes = std::ceil(double(width) * double(samples) * double(bits) / 8);
+    const double stripRows = rowsPerStrip == 0 ? double(height) : double(std::min(rowsPerStrip, height));
     double held = 0;
     for (qint64 index = 0; index < std::min(offsets.count, counts.count); ++index) {
         const quint64 start = *file.number(offsets.at + index * offsets.size, offsets.size);
         const quint64 left = start > quint64(bytes.size()) ? 0 : quint64(bytes.size()) - start;
-        const quint64 length = hasLengths ? *file.number(counts.at + index * counts.size, counts.size) : left;
         if (lengthIsWorkedOut) {
-            held += double(left);
+            held += isUncompressed && offsets.count > 1 ? std::min(double(left), rowBytes * stripRows) : double(left);
             continue;
         }
+        const quint64 length = lengthOf(index);
         if (length > left)
             return true;
         held += double(length);
@@ -306,7 +328,6 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
     // apart, two bytes for each 128 of a row at the most alike; LZW's code of nine bits or more stands for at most
     // 4,096 bytes, and deflate's two bits for 258.
     constexpr quint64 kLzw = 5, kDeflate = 8, kOldDeflate = 32946, kPackBits = 32773;
-    const double rowBytes = std::ceil(double(width) * double(samples) * double(bits) / 8);
     const double pixelBytes = rowBytes * double(height);
     switch (compression) {
     case kUncompressed:

@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
 
+#include <functional>
+#include <tuple>
 #include <vector>
 
 namespace skrim::test {
@@ -54,6 +57,39 @@ QList<QByteArray> corpusFiles(const char* target, const QStringList& patterns, i
     return files;
 }
 
+/// A little-endian TIFF whose strips' lengths are set anew, from each strip's place in the file.
+QByteArray withStripLengths(QByteArray tiff, const std::function<quint32(quint32 offset)>& lengthAt)
+{
+    const auto number = [&](qsizetype at, int size) {
+        return size == 2 ? quint32(qFromLittleEndian<quint16>(tiff.constData() + at))
+                         : qFromLittleEndian<quint32>(tiff.constData() + at);
+    };
+    const qsizetype directory = number(4, 4);
+    qsizetype offsetsAt = 0, lengthsAt = 0;
+    int offsetSize = 0, lengthSize = 0;
+    quint32 strips = 0;
+    for (quint32 entry = 0; entry < number(directory, 2); ++entry) {
+        const qsizetype at = directory + 2 + entry * 12;
+        const int size = number(at + 2, 2) == 3 ? 2 : 4;
+        const quint32 count = number(at + 4, 4);
+        const qsizetype valuesAt = count * size <= 4 ? at + 8 : number(at + 8, 4);
+        if (number(at, 2) == 273) {
+            std::tie(offsetsAt, offsetSize, strips) = std::tuple(valuesAt, size, count);
+        } else if (number(at, 2) == 279) {
+            std::tie(lengthsAt, lengthSize) = std::pair(valuesAt, size);
+        }
+    }
+    EXPECT_TRUE(offsetsAt > 0 && lengthsAt > 0);
+    for (quint32 strip = 0; strip < strips; ++strip) {
+        const quint32 length = lengthAt(number(offsetsAt + strip * offsetSize, offsetSize));
+        if (lengthSize == 2)
+            qToLittleEndian(quint16(length), tiff.data() + lengthsAt + strip * 2);
+        else
+            qToLittleEndian(length, tiff.data() + lengthsAt + strip * 4);
+    }
+    return tiff;
+}
+
 TEST(PictureData, WholeFilesHoldTheirPictures)
 {
     for (const auto& [name, bytes] : blankPages())
@@ -67,6 +103,23 @@ TEST(PictureData, WholeFilesHoldTheirPictures)
     ASSERT_GT(lengths, 0);
     tiff.replace(lengths + 8, 4, QByteArray(4, '\0'));
     EXPECT_FALSE(holdsLessThanItsPictureNeeds(tiff));
+    // So is a single compressed strip whose length was left nought, and uncompressed strips whose lengths a writer
+    // filled with their places in the file: the decoder works those lengths out, and reads the pages.
+    constexpr int kLzw = 5, kDeflate = 8, kPackBits = 32773;
+    const cv::Mat strip(20, 40, CV_8UC1, cv::Scalar(9));
+    for (const int compression : {kLzw, kDeflate, kPackBits}) {
+        EXPECT_FALSE(holdsLessThanItsPictureNeeds(withStripLengths(
+            encoded(".tif", strip, {cv::IMWRITE_TIFF_COMPRESSION, compression}), [](quint32) { return 0; })))
+            << "one strip of compression " << compression << " without its length";
+    }
+    EXPECT_FALSE(holdsLessThanItsPictureNeeds(
+        withStripLengths(encoded(".tif", cv::Mat(300, 400, CV_8UC1, cv::Scalar(9)), {cv::IMWRITE_TIFF_COMPRESSION, 1}),
+                         [](quint32 offset) { return offset; })))
+        << "uncompressed strips whose lengths are their offsets";
+    // A WebP file is read up to the end of its RIFF, whatever follows.
+    const QByteArray webp = encoded(".webp", cv::Mat(30, 40, CV_8UC3, cv::Scalar::all(9)));
+    for (const QByteArray& after : {QByteArray(1, '\0'), QByteArray("\n\n\n"), QByteArray(16, '\xEE')})
+        EXPECT_FALSE(holdsLessThanItsPictureNeeds(webp + after)) << after.size() << " bytes after a WebP";
 }
 
 TEST(PictureData, FilesCutShortOrLackingTheirPixelsAreFound)
@@ -82,6 +135,19 @@ TEST(PictureData, FilesCutShortOrLackingTheirPixelsAreFound)
     for (const QByteArray& found :
          corpusFiles("page_picture_fuzz", {"crash-jpeg2000*", "crash-pam*", "crash-webp*", "crash-tiff-*"}, 1))
         EXPECT_TRUE(holdsLessThanItsPictureNeeds(found)) << found.first(16).toHex().toStdString();
+    // Lengths worked out by the decoder are no more than the file holds: an LZW strip too short for its 14000 × 14000
+    // pixels, its length left nought; uncompressed strips whose lengths are their offsets, of a page announced
+    // taller than they are, each of which holds up to the end of the file but only its own rows.
+    const QList<QByteArray> shortLzw = corpusFiles("page_picture_fuzz", {"crash-tiff-lzw-shorter*"}, 1);
+    ASSERT_EQ(shortLzw.size(), 1);
+    EXPECT_TRUE(holdsLessThanItsPictureNeeds(withStripLengths(shortLzw[0], [](quint32) { return 0; })));
+    QByteArray taller =
+        withStripLengths(encoded(".tif", cv::Mat(300, 400, CV_8UC1, cv::Scalar(9)), {cv::IMWRITE_TIFF_COMPRESSION, 1}),
+                         [](quint32 offset) { return offset; });
+    const QByteArray height("\x01\x01\x03\x00\x01\x00\x00\x00\x2C\x01", 10);
+    ASSERT_EQ(taller.count(height), 1);
+    taller.replace(height, height.first(8) + QByteArray("\xE8\x03", 2)); // 1000 rows
+    EXPECT_TRUE(holdsLessThanItsPictureNeeds(taller));
 }
 
 } // namespace
