@@ -6,7 +6,6 @@
 #include "text_recognition_service/engine/PageImage.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -520,32 +519,6 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
     EXPECT_LT(peakMemory() - before, 100 << 20);
     for (const char* name : {"seed-tiles.jp2", "seed-tiles.j2k", "seed-lossy.webp", "seed-lzw.tif", "seed.ppm"})
         EXPECT_TRUE(lexio::PageImage::read(copied(name))) << name;
-}
-
-/// A million black pixels at random on a white page of 4608 × 3456, as a scan of dust or a dithered grey might leave.
-QImage specks()
-{
-    QImage page(4608, 3456, QImage::Format_Grayscale8);
-    page.fill(255);
-    QRandomGenerator random(75);
-    for (int speck = 0; speck < 1'000'000; ++speck)
-        page.scanLine(int(random.bounded(page.height())))[random.bounded(page.width())] = 0;
-    return page;
-}
-
-// The engine's search for the regions of a page took two minutes over such a page, while the task stood at the pages
-// before it. A page of that many lone specks is read as one block of lines, which finds what the search found on it
-// (nothing) within a second or two; the pages around it are read as before.
-TEST_F(Lexio, APageOfScatteredSpecksIsReadWithinSeconds)
-{
-    const QStringList pages{save(printText(kProse), "first.jpg"), save(specks(), "specks.png"),
-                            save(printText(kProse), "last.jpg")};
-    QElapsedTimer timer;
-    timer.start();
-    const QStringList messages = runInLexio(jobFor(pages, Text));
-    EXPECT_LT(timer.elapsed(), 20'000);
-    EXPECT_EQ(messages.last(), "6 后台任务执行完毕！");
-    EXPECT_EQ(fileBytes(output).simplified(), (kProse + ' ' + kProse).toUtf8());
 }
 
 // A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes

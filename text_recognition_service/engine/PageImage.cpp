@@ -290,25 +290,6 @@ void PageImage::straighten()
     pixels_ = own(pixDeskew(pix(), kUsualSearch));
 }
 
-bool PageImage::isScatteredWithSpecks() const
-{
-    constexpr l_int32 kMostLoneSpecks = 100'000;
-    constexpr int kInkBelow = 128;
-    const Pixels ink = own(pixConvertTo1(pix(), kInkBelow));
-    // A dark pixel whose eight neighbours are light.
-    const std::unique_ptr<Sel, void (*)(Sel*)> lone(selCreateFromString("ooo"
-                                                                        "oXo"
-                                                                        "ooo",
-                                                                        3, 3, "lone"),
-                                                    [](Sel* sel) { selDestroy(&sel); });
-    if (!lone)
-        throw std::bad_alloc();
-    const Pixels specks = own(pixHMT(nullptr, ink.get(), lone.get()));
-    l_int32 count = 0;
-    pixCountPixels(specks.get(), &count, nullptr);
-    return count > kMostLoneSpecks;
-}
-
 QList<QRect> PageImage::eraseRules()
 {
     pixels_ = own(pixConvertTo8(pix(), /*cmapflag=*/0));

@@ -34,10 +34,6 @@ public:
     PageImage turnedClockwise(int quarterTurns) const;
     /// Levels the lines of text, if they slant.
     void straighten();
-    /// Whether the page holds more lone specks, dark pixels without a dark neighbour, than a page of print: the
-    /// engine's search for its regions takes minutes over a page of a million specks at random. Scans of print hold up
-    /// to some 5,000, grey noise at random some 25,000.
-    bool isScatteredWithSpecks() const;
     /// Paints the rules of tables over, which the engine would take for letters, and answers the upright ones.
     QList<QRect> eraseRules();
 

@@ -98,10 +98,8 @@ std::optional<RecognizedPage> PageReader::readWith(TextEngine& engine, qsizetype
         recognized.picture = image->encodeForPdf(libjpegQuality(job_.quality));
     }
 
-    // The search for a page's regions would take minutes over a page of scattered specks, and finds no text on it.
-    const bool readsAcross = isTable || image->isScatteredWithSpecks();
     std::optional<QList<Paragraph>> paragraphs =
-        engine.recognize(*image, readsAcross ? TextEngine::Layout::Rows : TextEngine::Layout::Columns, cancelled_);
+        engine.recognize(*image, isTable ? TextEngine::Layout::Rows : TextEngine::Layout::Columns, cancelled_);
     if (!paragraphs)
         return std::nullopt;
     recognized.paragraphs = std::move(*paragraphs);
