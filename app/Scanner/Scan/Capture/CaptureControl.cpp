@@ -47,7 +47,7 @@ CaptureControl::CaptureControl(SKUVCManager& session) : session_(session), comma
     shutterPoll_.callOnTimeout(this, &CaptureControl::pollShutter);
     connect(&focus_, &FocusRun::runningChanged, this, &CaptureControl::update);
     connect(&session, &SKUVCManager::pendingReceviedPictures, this, &CaptureControl::pendingReceviedPictures);
-    connect(&session, &SKUVCManager::autoScanTookPhoto, this, &CaptureControl::shotAsked);
+    connect(&session, &SKUVCManager::autoScanTookPhoto, this, &CaptureControl::turnTookPhoto);
     connect(&session, &SKUVCManager::shotLost, this, &CaptureControl::giveUpLostShot);
     if (pollsItsButton())
         connect(&Notifications::shared(), &Notifications::takePhoto, this, &CaptureControl::takePhoto);
@@ -93,6 +93,14 @@ void CaptureControl::takePhoto()
     coolDown_.start(kCoolDownMs);
     if (beep_ && app().hasFeature(DeviceFeature::CaptureSound))
         playShutterSoundSoon();
+    shotAsked();
+}
+
+void CaptureControl::turnTookPhoto()
+{
+    // A turn's shot is a capture as much as the button's: a press or the shutter just after it, before its pair has
+    // come, would take the same spread again.
+    coolDown_.start(kCoolDownMs);
     shotAsked();
 }
 

@@ -46,6 +46,7 @@ signals:
 private:
     void becomeReady();
     void shotAsked();
+    void turnTookPhoto();
     void pendingReceviedPictures(bool pending);
     void giveUpLostShot(helper::ShotLoss why);
     void giveUpAskedShots();

@@ -181,6 +181,29 @@ TEST(Scanning, TenPageTurnsGiveTwentyStraightPagesAndNothingElseGivesAny)
     EXPECT_EQ(app.scanner.shots().size(), 10);
 }
 
+TEST(Scanning, APressJustAfterATurnWasTakenDoesNotScanTheSpreadTwice)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    // The user presses as well, out of habit, as the turn's shot is asked for.
+    QObject pressing;
+    QObject::connect(
+        &SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanTookPhoto, &pressing,
+        [] { click(findShown("scanButton")); }, Qt::QueuedConnection);
+    app.scanner.run("turn");
+    app.waitForCaptures(1);
+    app.waitForFrames(30);
+    EXPECT_EQ(app.scanner.shots().size(), 1);
+    EXPECT_EQ(app.pageNumbers(), QList({4, 5}));
+
+    // A press once the controls are back takes the spread again, as the user asked.
+    app.waitUntilReady();
+    click("scanButton");
+    app.waitForCaptures(2);
+    EXPECT_EQ(app.pageNumbers(), QList({4, 5, 4, 5}));
+}
+
 TEST(Scanning, UnpluggingShowsTheWaitingViewAndPluggingInResumes)
 {
     ScanningApp app;
