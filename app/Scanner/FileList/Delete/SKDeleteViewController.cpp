@@ -16,8 +16,9 @@ using namespace theme;
 constexpr int kIconPx = 40;
 constexpr int kQuestionWidthPx = 340;
 
-/// Answers the check box, which starts on the choice that can be undone.
-SKCheckButton* addQuestion(QBoxLayout* layout, const QString& question, const QString& detail)
+/// Answers the check box, which starts on the choice that can be undone. Below the question, the details and then what
+/// becomes of a file that the box does not send to the Trash.
+SKCheckButton* addQuestion(QBoxLayout* layout, const QString& question, const QStringList& details = {})
 {
     auto* moveToTrash = new SKCheckButton("moveToTrash", localized("移到回收站"));
     moveToTrash->toggleOnClick();
@@ -25,7 +26,10 @@ SKCheckButton* addQuestion(QBoxLayout* layout, const QString& question, const QS
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(kSpacing / 2);
-    for (QLabel* text : {makeParagraph(question, TextStyle::Strong), makeParagraph(detail, TextStyle::Secondary)}) {
+    QList<QLabel*> paragraphs{makeParagraph(question, TextStyle::Strong)};
+    for (const QString& detail : details + QStringList{localized("不移到回收站的文件将无法恢复。")})
+        paragraphs << makeParagraph(detail, TextStyle::Secondary);
+    for (QLabel* text : paragraphs) {
         text->setFixedWidth(kQuestionWidthPx);
         texts->addWidget(text);
     }
@@ -44,7 +48,7 @@ SKCheckButton* addQuestion(QBoxLayout* layout, const QString& question, const QS
 
 SKDeleteViewController::SKDeleteViewController(SheetContext context)
     : PageSheet(localized("删除"), std::move(context)),
-      check_(addQuestion(optionsLayout(), localized("删除所选文件？"), localized("不移到回收站的文件将无法恢复。")))
+      check_(addQuestion(optionsLayout(), localized("删除所选文件？")))
 {
     confirmButton()->setTitle(localized("删除"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -64,7 +68,7 @@ SKDeleteWarningViewController::SKDeleteWarningViewController(QWidget* parent, co
                                                              std::function<void(bool)> ok)
     : SKSheet(localized("删除"), parent)
 {
-    const SKCheckButton* moveToTrash = addQuestion(contentLayout(), localized("彻底删除？"), fileName);
+    const SKCheckButton* moveToTrash = addQuestion(contentLayout(), localized("彻底删除？"), {fileName});
     confirmButton()->setTitle(localized("删除"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(this, &SKSheet::accepted, this, [moveToTrash, ok = std::move(ok)] { ok(moveToTrash->isChecked()); });

@@ -40,6 +40,12 @@ QStringList filesIn(const QDir& folder)
     return QDir(folder.path()).entryList(QDir::Files);
 }
 
+bool says(const QWidget* sheet, const QString& words)
+{
+    return std::ranges::any_of(sheet->findChildren<QLabel*>(),
+                               [&](const QLabel* text) { return text->isVisible() && text->text().contains(words); });
+}
+
 TEST(Delete, ARowGoesToTheTrashOrForGoodAndLoosensItsPair)
 {
     trash().removeRecursively();
@@ -65,7 +71,9 @@ TEST(Delete, ARowGoesToTheTrashOrForGoodAndLoosensItsPair)
     EXPECT_TRUE(app.tickedRows().isEmpty());
 
     click("deleteButton");
+    // Unticked, the box has the file removed for good, and the question says as much, as that of the ticked pages does.
     click("moveToTrash");
+    EXPECT_TRUE(says(waitForShown<SKDeleteWarningViewController>(), localized("不移到回收站的文件将无法恢复。")));
     click("confirm");
     ASSERT_TRUE(waitUntil([&] { return app.list().size() == 2; }));
     EXPECT_EQ(filesIn(folder), (QStringList{"image1.jpg", "image3.jpg"}));
