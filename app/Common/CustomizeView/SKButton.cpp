@@ -188,8 +188,16 @@ QSize SKButton::sizeHint() const
     }
 }
 
+void SKButton::setTextMayGiveWay(bool mayGiveWay)
+{
+    textMayGiveWay_ = mayGiveWay;
+    setSizePolicy(mayGiveWay ? QSizePolicy::Maximum : QSizePolicy::Fixed, sizePolicy().verticalPolicy());
+}
+
 QSize SKButton::minimumSizeHint() const
 {
+    if (style_ == Style::Flat && textMayGiveWay_)
+        return {kSpacing + (glyph_ == Icon::None ? 0 : kIconSize), kControlHeight};
     if (style_ != Style::Tool)
         return sizeHint();
     return {std::max(kToolNarrowestPx, toolCaptionWidth()), sizeHint().height()};

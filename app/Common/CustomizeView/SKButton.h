@@ -66,6 +66,9 @@ public:
     /// enabled for Qt, so that it keeps its place in the tab order, its tool tip and its hover.
     void setIdEnabled(bool enabled);
     bool idEnabled() const { return idEnabled_; }
+    /// Lets the text of a flat button give way, down to the icon alone, where its row has no room for it; the tool tip
+    /// then shows the text whole.
+    void setTextMayGiveWay(bool mayGiveWay);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -111,6 +114,7 @@ private:
     /// Where unset, the text style's own colours.
     std::array<std::optional<StateColors>, 3> stateColors_;
     bool idEnabled_ = true;
+    bool textMayGiveWay_ = false;
 };
 
 /// A zoom factor as its difference from full size, in whole percent cut toward zero: 0.75 is "-25%", 1 is "+0%",

@@ -112,6 +112,9 @@ QLayout* SKScannerViewController::makeBottomBar()
     renameButton_ = new SKButton(Style::Flat, "renameButton", localized("命名规则"), Icon::Rename);
     auto* folderButton = new SKButton(Style::IconOnly, "openFolderButton", localized("打开保存文件夹"), Icon::Folder);
     auto* settingButton = new SKButton(Style::IconOnly, "scanSettingButton", localized("设置"), Icon::Settings);
+    // Where the longest captions would hold the window wider than a small screen.
+    for (SKButton* button : {inputFileButton_, renameButton_})
+        button->setTextMayGiveWay(true);
 
     connect(inputFileButton_, &SKButton::clicked, this,
             [this] { chooseFolderToImport(this, [this](const QString& folder) { importFolder(folder); }); });

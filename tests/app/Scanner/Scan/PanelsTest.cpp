@@ -92,6 +92,19 @@ TEST(ScanningPanels, BackOnTheFileListTheWindowFitsTheSmallestScreenAgain)
     }
 }
 
+// On a screen of 1024 pixels the scanning screen fits, as the file list does, also in the languages of the longest
+// captions, whose texts give way at the bottom instead: it was up to 23 pixels wider in Russian, Czech and Polish, cut
+// at the right, and on each visit it took a maximised window out of that state, leaving the file list as wide and cut.
+TEST(ScanningPanels, FitsTheSmallestScreenInTheLanguagesOfLongestCaptions)
+{
+    for (const char* language : {"ru", "cs", "pl"}) {
+        ScanningApp app({.application = {.language = language, .windowSize = {1024, 640}}});
+        EXPECT_LE(app.running.window().minimumWidth(), 1024) << language;
+        app.running.resize({1024, 640});
+        std::ignore = expectCutTextsWholeInTips(&app.running.window());
+    }
+}
+
 // Tab reaches the strip of this visit's pages before the first is scanned: the strip shows that it has the keys, as the
 // current page's frame does once there are pages.
 TEST(ScanningPanels, TheEmptyStripShowsItsRingWhenTabGivesItTheKeys)
