@@ -4,6 +4,7 @@
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/SKCommand.h"
@@ -22,6 +23,8 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
+
+#include <iostream>
 
 namespace skrim::test {
 namespace {
@@ -338,6 +341,24 @@ TEST_F(BoothTest, TabReachesEveryButtonOfTheListOfRecordings)
     ASSERT_EQ(QApplication::focusWidget(), findShown<FileListView>()) << "the screen gives the keyboard to its list";
     EXPECT_TRUE(findShown("videoPdfButton") && findShown("videoDeleteButton"));
     EXPECT_EQ(buttonsThatTabMisses(app->window()), QSet<QString>{});
+}
+
+// On a screen of 1024 pixels the booth fits in every language, its minimum within the screen so that a maximised
+// window stays so, and each text cut for want of room is whole in its tip.
+TEST_F(BoothTest, FitsTheSmallestScreenInEveryLanguage)
+{
+    for (const Language& language : offeredLanguages()) {
+        enterBooth({.language = language.code, .windowSize = {1024, 640}});
+        const std::string code = language.code.toStdString();
+        EXPECT_LE(app->window().minimumWidth(), 1024) << code;
+        EXPECT_LE(app->window().minimumHeight(), 640) << code;
+        app->resize({1024, 640});
+        app->screenshot("booth-small");
+        const QStringList cut = expectCutTextsWholeInTips(&app->window());
+        if (!cut.isEmpty())
+            std::cout << code << " cut: " << cut.join(" | ").toStdString() << '\n';
+        app.reset();
+    }
 }
 
 TEST_F(BoothTest, ScreenshotsAndMoviesAreListed)
