@@ -1,9 +1,12 @@
 #include "app/Common/CustomizeView/SKButton.h"
+#include "app/Managers/Application/Languages.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 
 #include <QScreen>
 #include <QScrollArea>
+
+#include <iostream>
 
 namespace skrim::test {
 namespace {
@@ -79,6 +82,37 @@ TEST(EditorTools, LongCaptionsStayWholeAtTheSmallestWindow)
         if (language == "en") {
             EXPECT_EQ(waitForShown("editStackView")->height(), 64);
         }
+    }
+}
+
+/// On a screen of 1024 pixels the editor fits with each of its tools open, in every language: its minimum stays within
+/// the screen, so that a maximised window stays so, and each text cut for want of room is whole in its tip.
+TEST(EditorTools, FitTheSmallestScreenInEveryLanguage)
+{
+    for (const Language& language : offeredLanguages()) {
+        EditorApp app({language.code, {1024, 640}});
+        const std::string code = language.code.toStdString();
+        app.scan({});
+        QStringList cut;
+        const auto measure = [&](const char* tool) {
+            app.waitUntilAtRest();
+            EXPECT_LE(app.window().minimumWidth(), 1024) << code << " " << tool;
+            EXPECT_LE(app.window().minimumHeight(), 640) << code << " " << tool;
+            app.resize({1024, 640});
+            app.screenshot(QString("editor-small-") + tool);
+            cut << expectCutTextsWholeInTips(&app.window());
+        };
+        measure("none");
+        for (const char* tool : {"selectorBtn", "clipBtn", "rotateBtn", "qualityBtn", "colorBtn", "auxiliaryBtn"}) {
+            app.press(tool);
+            measure(tool);
+            app.press("editorCancel");
+        }
+        app.press("QRBtn");
+        measure("QRBtn");
+        cut.removeDuplicates();
+        if (!cut.isEmpty())
+            std::cout << code << " cut: " << cut.join(" | ").toStdString() << '\n';
     }
 }
 
