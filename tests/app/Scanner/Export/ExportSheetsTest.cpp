@@ -4,6 +4,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Theme/Theme.h"
+#include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Scanner/Export/SKImageViewController.h"
 #include "app/Scanner/Export/SKPDFViewController.h"
@@ -11,6 +12,7 @@
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "tests/app/Managers/Export/ExportFixture.h"
 #include "tests/support/GuiSupport.h"
+#include "tests/support/RunningApplication.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +22,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <iostream>
 
 namespace skrim::test {
 namespace {
@@ -416,6 +420,29 @@ TEST_F(ExportSheets, FitTheSmallestWindowInBothLanguages)
         look("tiff");
         open<SKImageViewController>();
         look("image");
+    }
+}
+
+// On a window of 1024 by 640 each sheet keeps every text whole or whole in its tip, in every language.
+TEST_F(ExportSheets, EveryTextCutOnTheSmallestScreenIsWholeInItsTip)
+{
+    window.resize(1024, 640);
+    for (const Language& language : offeredLanguages()) {
+        useLanguage(language.code);
+        QStringList cut;
+        const auto look = [&](const QString& name) {
+            shoot("export-small-" + name, language.code);
+            cut << expectCutTextsWholeInTips(&window);
+            click("cancel");
+        };
+        open<SKPDFViewController>();
+        look("pdf");
+        open<SKTIFFViewController>();
+        look("tiff");
+        open<SKImageViewController>();
+        look("image");
+        if (!cut.isEmpty())
+            std::cout << language.code.toStdString() << " cut: " << cut.join(" | ").toStdString() << '\n';
     }
 }
 
