@@ -152,7 +152,6 @@ protected:
         waitUntilIdle(*store);
     }
 
-    /// As after a quit, with the folder of pages emptied: for the next case of a table.
     /// Scans three pages and crashes with both journals holding three other records of the second page, each twice,
     /// as no version writes them; `change` may change each of those records and the journal.
     void crashWithOtherRecordsOfTheSecondPage(
@@ -182,6 +181,29 @@ protected:
         }
     }
 
+    /// Inserts capture 7 at `row` and crashes once its files begin to move, with the journal held from then on, so
+    /// that the one on the disk keeps the plan of the moves: returns that journal.
+    QByteArray journalOfAnInsertAsItsFilesMove(int row)
+    {
+        std::atomic<bool> moving = false;
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        setFileFaultHook([&](FileOperation operation, const QString& path) {
+            moving = moving || (operation == FileOperation::Rename && path.startsWith(folder));
+            if (moving && path.startsWith(appHomeDirectory()))
+                released.wait();
+            return 0;
+        });
+        store->insertNewImageModel(capture(7), row, false);
+        QByteArray journal = fileBytes(appHomeDirectory() + "/before_pro.json");
+        release.set_value();
+        waitUntilIdle(*store);
+        store.reset();
+        setFileFaultHook({});
+        return journal;
+    }
+
+    /// As after a quit, with the folder of pages emptied: for the next case of a table.
     void startAfresh()
     {
         store->deleteAllCache();
@@ -1836,22 +1858,7 @@ TEST_F(Restore, AJournalWithARecordTwiceFinishesItsPlanAsTheWholeOneDoes)
     for (const int number : {1, 2, 3})
         scan(capture(number));
     const QHash<QString, QByteArray> pagesBefore = filesIn(folder);
-    // Once the files move, the journal is held, so that the one on the disk keeps the plan.
-    std::atomic<bool> moving = false;
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    setFileFaultHook([&](FileOperation operation, const QString& path) {
-        moving = moving || (operation == FileOperation::Rename && path.startsWith(folder));
-        if (moving && path.startsWith(appHomeDirectory()))
-            released.wait();
-        return 0;
-    });
-    store->insertNewImageModel(capture(7), 0, false);
-    const QByteArray journal = fileBytes(appHomeDirectory() + "/before_pro.json");
-    release.set_value();
-    waitUntilIdle(*store);
-    store.reset();
-    setFileFaultHook({});
+    const QByteArray journal = journalOfAnInsertAsItsFilesMove(0);
     ASSERT_TRUE(journal.contains("hasFile")) << journal.toStdString();
     const QHash<QString, QByteArray> home = filesIn(appHomeDirectory());
 
@@ -1881,21 +1888,7 @@ TEST_F(Restore, ATornJournalOfAnInsertListsTheCaptureBesideThePageThatStillHasIt
     for (const int number : {1, 2, 3})
         scan(capture(number));
     const QHash<QString, QByteArray> pagesBefore = filesIn(folder);
-    std::atomic<bool> moving = false;
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    setFileFaultHook([&](FileOperation operation, const QString& path) {
-        moving = moving || (operation == FileOperation::Rename && path.startsWith(folder));
-        if (moving && path.startsWith(appHomeDirectory()))
-            released.wait();
-        return 0;
-    });
-    store->insertNewImageModel(capture(7), 1, false);
-    QByteArray journal = fileBytes(appHomeDirectory() + "/before_pro.json");
-    release.set_value();
-    waitUntilIdle(*store);
-    store.reset();
-    setFileFaultHook({});
+    QByteArray journal = journalOfAnInsertAsItsFilesMove(1);
     ASSERT_TRUE(journal.contains("hasFile")) << journal.toStdString();
 
     // NULs in place of the first page's record.
