@@ -23,6 +23,19 @@ protected:
         peer.waitForFinished();
     }
 
+    /// Where the test runs as the one who may write anywhere, a program it starts runs as `kOther`, who owns the
+    /// folders that the test makes, so that rights refused stop it as they stop a user.
+    static constexpr uid_t kOther = 65534;
+    static void runAsTheOwner(QProcess& program, const QProcessEnvironment& environment)
+    {
+        program.setProcessEnvironment(environment);
+        program.setChildProcessModifier([isRoot = geteuid() == 0] {
+            if (isRoot && (setgroups(0, nullptr) != 0 || setresgid(kOther, kOther, kOther) != 0 ||
+                           setresuid(kOther, kOther, kOther) != 0))
+                _exit(100);
+        });
+    }
+
     void start(const QStringList& arguments, const QString& program = {})
     {
         peer.start(program.isEmpty() ? peerProgram() : program, QStringList{path} + arguments);
@@ -138,17 +151,9 @@ TEST_F(InstanceLockTest, AVariableThatNamesNoHeldLockIsNotTrusted)
 TEST_F(InstanceLockTest, IsTakenWhereTheLockFileCannotBeMade)
 {
     const bool isRoot = geteuid() == 0;
-    constexpr uid_t kOther = 65534;
     QProcessEnvironment withoutRuntimeFolder = QProcessEnvironment::systemEnvironment();
     withoutRuntimeFolder.remove("XDG_RUNTIME_DIR");
-    const auto asTheUser = [&](QProcess& program) {
-        program.setProcessEnvironment(withoutRuntimeFolder);
-        program.setChildProcessModifier([isRoot] {
-            if (isRoot && (setgroups(0, nullptr) != 0 || setresgid(kOther, kOther, kOther) != 0 ||
-                           setresuid(kOther, kOther, kOther) != 0))
-                _exit(100);
-        });
-    };
+    const auto asTheUser = [&](QProcess& program) { runAsTheOwner(program, withoutRuntimeFolder); };
     const QString base = QString::fromStdString(folder.path());
     ASSERT_TRUE(!isRoot || chown(qPrintable(base), kOther, kOther) == 0);
     struct Case {
@@ -210,7 +215,6 @@ TEST_F(InstanceLockTest, IsTakenWhereTheLockFileCannotBeMade)
 TEST_F(InstanceLockTest, TwoStateFoldersThatCannotBeMadeInOneFolderHaveALockEach)
 {
     const bool isRoot = geteuid() == 0;
-    constexpr uid_t kOther = 65534;
     const QString base = QString::fromStdString(folder.path());
     const QString runtime = base + "/runtime";
     ASSERT_TRUE(QDir().mkpath(runtime) && QDir().mkpath(base + "/home"));
@@ -221,14 +225,7 @@ TEST_F(InstanceLockTest, TwoStateFoldersThatCannotBeMadeInOneFolderHaveALockEach
     const QString one = base + "/home/one/state/instance.lock", two = base + "/home/two/state/instance.lock";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime);
-    const auto prepare = [&](QProcess& program) {
-        program.setProcessEnvironment(environment);
-        program.setChildProcessModifier([isRoot] {
-            if (isRoot && (setgroups(0, nullptr) != 0 || setresgid(kOther, kOther, kOther) != 0 ||
-                           setresuid(kOther, kOther, kOther) != 0))
-                _exit(100);
-        });
-    };
+    const auto prepare = [&](QProcess& program) { runAsTheOwner(program, environment); };
 
     path = one;
     prepare(peer);
