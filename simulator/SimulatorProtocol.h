@@ -187,6 +187,9 @@ struct CameraFrame {
     /// The driver stamps it so many milliseconds after it filled it, or before where negative, as by a clock set
     /// forward or back.
     int stampOffsetMs = 0;
+    /// The driver counts its frames anew from this one, which has the number 0, as one that starts its count again
+    /// after it has recovered from a fault of its own.
+    bool countsAnew = false;
 
     static constexpr auto fields()
     {
@@ -198,7 +201,8 @@ struct CameraFrame {
                           Field{"empty", &CameraFrame::isEmpty},
                           Field{"overlong", &CameraFrame::toldOverlong},
                           Field{"holdMs", &CameraFrame::holdMs},
-                          Field{"stampOffset", &CameraFrame::stampOffsetMs}};
+                          Field{"stampOffset", &CameraFrame::stampOffsetMs},
+                          Field{"countsAnew", &CameraFrame::countsAnew}};
     }
 };
 /// The frame size and pixel format that the device agrees to in the driver's probe of a stream: those asked for,

@@ -55,6 +55,7 @@ constexpr NamedFault kFaults[] = {
     {"early-stamps", {.fault = Fault::EarlyStamps, .delayMs = 3600000, .onVideo = true}},
     {"late-stamps", {.fault = Fault::LateStamps, .delayMs = 3600000, .onVideo = true}},
     {"newest-first", {.fault = Fault::NewestFirst, .onVideo = true}},
+    {"count-anew", {.fault = Fault::CountAnew, .onVideo = true}},
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {

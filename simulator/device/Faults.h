@@ -44,6 +44,7 @@ enum class Fault {
     EarlyStamps,
     LateStamps,
     NewestFirst,
+    CountAnew,
 };
 
 /// What the device is doing when it asks whether to go wrong.

@@ -783,6 +783,8 @@ void Camera::fill(quint64 stream)
             continue;
         }
 
+        if (frame.countsAnew)
+            sequence_ = 0;
         Buffer& held = buffers_[queue_.front()];
         queue_.pop_front();
         held.queued = false;

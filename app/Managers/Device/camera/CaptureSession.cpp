@@ -58,6 +58,28 @@ std::chrono::microseconds longestInterval(const QList<FrameRateRange>& rates)
     return std::chrono::microseconds(qint64(std::ceil(seconds * 1e6)));
 }
 
+/// When the driver stamped the frame of a buffer, by the monotonic clock; nothing where it stamps by another, or tells
+/// no clock.
+std::optional<std::chrono::steady_clock::time_point> monotonicStamp(const v4l2_buffer& buffer)
+{
+    if ((buffer.flags & V4L2_BUF_FLAG_TIMESTAMP_MASK) != V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC)
+        return std::nullopt;
+    return std::chrono::steady_clock::time_point{std::chrono::seconds(buffer.timestamp.tv_sec) +
+                                                 std::chrono::microseconds(buffer.timestamp.tv_usec)};
+}
+
+/// Whether the driver filled `frame` after `earlier`, as far as it tells: by their numbers, where it counts its frames,
+/// else by their stamps. A driver may count its frames anew in the middle of a stream, as one that recovers from a
+/// fault of its own, and then numbers a later frame below an earlier; a buffer that it hands again keeps its number
+/// and its stamp.
+bool filledAfter(const v4l2_buffer& frame, const v4l2_buffer& earlier)
+{
+    if (frame.sequence > earlier.sequence)
+        return true;
+    const auto stamped = monotonicStamp(frame), earlierStamped = monotonicStamp(earlier);
+    return stamped && earlierStamped && *stamped > *earlierStamped;
+}
+
 struct Mapping {
     void* start = MAP_FAILED;
     size_t length = 0;
@@ -551,8 +573,8 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
     // every frame is so sends none that can be read however often its stream is started.
     quint64 overflowedSince = 0;
     bool sizeTold = false;
-    // The sequence of the last frame handed on, and whether the driver counts its frames.
-    quint32 lastSequence = 0;
+    // The last frame handed on, and whether the driver counts its frames.
+    v4l2_buffer lastRead{};
     bool counted = false;
     bool repeatTold = false;
     // When the driver last had no frame waiting: each that it hands after that was whole no earlier.
@@ -648,7 +670,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             if (isForeign(newer) || newer.index == buffer.index)
                 continue;
             const bool later = !(newer.flags & V4L2_BUF_FLAG_ERROR) &&
-                               (newer.sequence > buffer.sequence || (newer.sequence == 0 && buffer.sequence == 0));
+                               (filledAfter(newer, buffer) || (newer.sequence == 0 && buffer.sequence == 0));
             v4l2_buffer& passed = later ? buffer : newer;
             logDebug("-----drop video frame-----");
             if (const int error = queueAgain(passed))
@@ -664,19 +686,22 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // be past the screens' time for a shot.
         const auto doneBy = [&](const v4l2_buffer& done) {
             const Clock::time_point now = Clock::now();
-            const Clock::time_point stamped{std::chrono::seconds(done.timestamp.tv_sec) +
-                                            std::chrono::microseconds(done.timestamp.tv_usec)};
-            if ((done.flags & V4L2_BUF_FLAG_TIMESTAMP_MASK) != V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC || stamped > now ||
-                now - stamped > kOldestBelievedStamp)
+            const std::optional<Clock::time_point> stamped = monotonicStamp(done);
+            if (!stamped || *stamped > now || now - *stamped > kOldestBelievedStamp)
                 return now;
-            return std::max({stream->queuedAt[done.index], noneWaitedBefore, stamped + stream->frameInterval});
+            return std::max({stream->queuedAt[done.index], noneWaitedBefore, *stamped + stream->frameInterval});
         };
         // The driver counts the frames of a stream, those that it dropped too: one that comes again, or an earlier
         // one after a later, holds a picture shown before, which a still would double. A driver that counts none
         // gives 0 to each.
-        const bool seenBefore = counted && buffer.sequence <= lastSequence;
+        const bool seenBefore = counted && !filledAfter(buffer, lastRead);
+        if (counted && !seenBefore && buffer.sequence <= lastRead.sequence)
+            logWarning("the driver counts its frames anew, from frame %@ after frame %@", buffer.sequence,
+                       lastRead.sequence);
         counted = counted || buffer.sequence > 0;
-        const quint32 before = std::exchange(lastSequence, seenBefore ? lastSequence : buffer.sequence);
+        const quint32 before = lastRead.sequence;
+        if (!seenBefore)
+            lastRead = buffer;
         SampleBuffer sample;
         QSize sentSize;
         // A picture of MJPEG is decoded straight to the size asked for; the frames of the other formats are of the size

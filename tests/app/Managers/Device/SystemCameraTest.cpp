@@ -741,6 +741,37 @@ TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
     }
 }
 
+// A driver may count its frames anew in the middle of a stream, as one that recovers from a fault of its own: the
+// frames that follow, stamped after the last one read, are new ones, read at once and each once, not dropped until
+// the new count has passed the old one, or for good where it never does before the stream counts as stalled. A buffer
+// handed again after that is still none.
+TEST_F(SystemCamera, FramesThatTheDriverCountsAnewMidStreamAreReadOnceEach)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    Frames frames;
+    const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
+    const std::vector<SampleBuffer> before = frames.take(20, 10s);
+    ASSERT_GE(before.size(), 20u);
+    sim.run("clear-log");
+    sim.run("fault count-anew");
+    sim.run("fault repeated-buffer skip=6 count=2");
+    const std::vector<SampleBuffer> taken = frames.take(12, 10s);
+    ASSERT_GE(taken.size(), 12u);
+    EXPECT_EQ(sim.log().filter("frames counted anew").size(), 1);
+    EXPECT_EQ(sim.log().filter("buffer handed again").size(), 2);
+    // The count goes back once, where it starts anew, and on from there.
+    std::vector<quint32> sequences{before.back().sequence};
+    for (const SampleBuffer& frame : taken)
+        sequences.push_back(frame.sequence);
+    int countsAnew = 0;
+    for (size_t index = 1; index < sequences.size(); ++index)
+        countsAnew += sequences[index] <= sequences[index - 1];
+    EXPECT_EQ(countsAnew, 1) << testing::PrintToString(sequences);
+    EXPECT_LT(sequences.back(), before.back().sequence) << testing::PrintToString(sequences);
+    EXPECT_FALSE(frames.waitUntilLost(0ms));
+}
+
 // A driver that cannot set the frame rate refuses VIDIOC_S_PARM and VIDIOC_G_PARM, and the camera sends at a rate of
 // its own: the stream runs at it.
 TEST_F(SystemCamera, ACameraWhoseDriverCannotSetItsRateStreamsAtItsOwn)
