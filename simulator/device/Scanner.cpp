@@ -380,8 +380,10 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::OverlongFrame, {.isVideoFrame = true}))
         frame.toldOverlong = true;
     if (!frame.isStill && !frame.bytes.isEmpty())
-        if (const std::optional<Faults::Order> held = faults_.strikes(Fault::HeldFrames, {.isVideoFrame = true}))
+        if (const std::optional<Faults::Order> held = faults_.strikes(Fault::HeldFrames, {.isVideoFrame = true})) {
+            record(formatText("frames held for %d ms", held->delayMs));
             frame.holdMs = held->delayMs;
+        }
     if (!frame.isStill && !frame.bytes.isEmpty()) {
         if (const std::optional<Faults::Order> early = faults_.strikes(Fault::EarlyStamps, {.isVideoFrame = true}))
             frame.stampOffsetMs = -early->delayMs;
@@ -633,7 +635,8 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         return true;
     }
     if (name == "driver-quirks") {
-        static const QStringList kQuirks{"no-formats", "zero-steps", "inverted-controls", "outside-defaults"};
+        static const QStringList kQuirks{"no-formats", "zero-steps", "inverted-controls", "outside-defaults",
+                                         "exposure-start-stamps"};
         if (arguments == QStringList{"off"}) {
             driverQuirks_.clear();
             return true;

@@ -212,6 +212,7 @@ public:
         tellsZeroSteps_ = device.driverQuirks.contains("zero-steps");
         invertsControls_ = device.driverQuirks.contains("inverted-controls");
         tellsDefaultsOutside_ = device.driverQuirks.contains("outside-defaults");
+        stampsExposureStart_ = device.driverQuirks.contains("exposure-start-stamps");
         toldInterval_ = {quint32(std::max(device.toldIntervalNumerator, 0)),
                          quint32(std::max(device.toldIntervalDenominator, 0))};
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
@@ -318,6 +319,7 @@ private:
     bool tellsZeroSteps_ = false;
     bool invertsControls_ = false;
     bool tellsDefaultsOutside_ = false;
+    bool stampsExposureStart_ = false;
     std::optional<UnitControls> units_;
 
     std::mutex mutex_;
@@ -741,15 +743,19 @@ void Camera::fill(quint64 stream)
     std::unique_lock lock(mutex_);
     const auto stopped = [this, stream] { return !streaming_ || gone_ || stream != streams_; };
     while (!stopped()) {
-        if (changed_.wait_until(lock, nextFrameAt_, stopped))
+        const Clock::time_point wakeAt = held_.empty() ? nextFrameAt_ : std::min(nextFrameAt_, heldUntil_);
+        if (changed_.wait_until(lock, wakeAt, stopped))
             break;
-        // As a program held up for so long finds them: all at once, each stamped when it was filled.
+        // As a program held up for so long finds them once it runs again: all at once, each stamped when it was
+        // filled.
         if (!held_.empty() && Clock::now() >= heldUntil_) {
             done_.insert(done_.end(), held_.begin(), held_.end());
             held_.clear();
             markFilled(true);
             changed_.notify_all();
         }
+        if (Clock::now() < nextFrameAt_)
+            continue;
         // The camera sends at its rate whether or not a buffer waits: the driver drops a frame that finds none queued,
         // and counts it, as uvcvideo counts each frame that it sees.
         if (queue_.empty()) {
@@ -800,15 +806,18 @@ void Camera::fill(quint64 stream)
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         // A clock set back may give a time before the machine started, which V4L2's stamp cannot hold.
+        const qint64 exposureUs = stampsExposureStart_ ? qint64(frameInterval()) / 10 : 0;
         const qint64 stampUs = std::max<qint64>(0, qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000 +
-                                                       qint64(frame.stampOffsetMs) * 1000);
+                                                       qint64(frame.stampOffsetMs) * 1000 - exposureUs);
         // A frame that the device did not send whole is returned marked, with the bytes that came, as the driver
         // returns it.
         const quint32 error = frame.status == LIBUSB_SUCCESS && !overflows ? 0 : V4L2_BUF_FLAG_ERROR;
         held.last = {.index = quint32(&held - buffers_.data()),
                      .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
                      .bytesused = frame.toldOverlong ? std::numeric_limits<quint32>::max() : quint32(used),
-                     .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC | error,
+                     .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC |
+                              (stampsExposureStart_ ? V4L2_BUF_FLAG_TSTAMP_SRC_SOE : V4L2_BUF_FLAG_TSTAMP_SRC_EOF) |
+                              error,
                      .field = V4L2_FIELD_NONE,
                      .timestamp = {stampUs / 1'000'000, stampUs % 1'000'000},
                      .sequence = sequence_++,

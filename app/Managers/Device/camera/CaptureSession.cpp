@@ -678,18 +678,22 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             if (later)
                 buffer = newer;
         }
-        // The driver stamps a frame at its start, by the monotonic clock that it tells: the frame was whole one
-        // interval later. A stamp of another clock, or none, tells nothing, and the frame is taken as whole at its
-        // dequeue. Whatever the stamp, a buffer's frame began no earlier than the buffer went to the driver, and was
-        // whole no earlier than the last moment that the driver had none waiting: a stamp that lags by seconds costs
-        // a still one frame more, not as many as the buffers hold, which for a camera of frames seconds apart would
-        // be past the screens' time for a shot.
+        // The driver stamps a frame by the monotonic clock that it tells, when it was whole, as most do, or at the
+        // start of its exposure, as uvcvideo does and says: that frame was whole one interval later. A stamp of another
+        // clock, or none, tells nothing, and the frame is taken as whole at its dequeue. Whatever the stamp, a buffer's
+        // frame began no earlier than the buffer went to the driver, and was whole no earlier than the last moment that
+        // the driver had none waiting: a stamp that lags by seconds costs a still one frame more, not as many as the
+        // buffers hold, which for a camera of frames seconds apart would be past the screens' time for a shot.
         const auto doneBy = [&](const v4l2_buffer& done) {
             const Clock::time_point now = Clock::now();
             const std::optional<Clock::time_point> stamped = monotonicStamp(done);
             if (!stamped || *stamped > now || now - *stamped > kOldestBelievedStamp)
                 return now;
-            return std::max({stream->queuedAt[done.index], noneWaitedBefore, *stamped + stream->frameInterval});
+            const Clock::duration sinceStamp =
+                (done.flags & V4L2_BUF_FLAG_TSTAMP_SRC_MASK) == V4L2_BUF_FLAG_TSTAMP_SRC_SOE
+                    ? std::chrono::duration_cast<Clock::duration>(stream->frameInterval)
+                    : Clock::duration::zero();
+            return std::max({stream->queuedAt[done.index], noneWaitedBefore, *stamped + sinceStamp});
         };
         // The driver counts the frames of a stream, those that it dropped too: one that comes again, or an earlier
         // one after a later, holds a picture shown before, which a still would double. A driver that counts none

@@ -1461,6 +1461,37 @@ TEST_F(SystemCameraFramesSecondsApart, AShotWaitsForTheNextFrameAndIsTakenOnceFr
     EXPECT_EQ(streamStarts(), 0) << "started again";
 }
 
+// A frame that the camera had sent whole before the shot was asked for, and that waited in the driver until after it,
+// is of the page before the shot. Most drivers stamp a frame when it is whole; uvcvideo stamps it at the start of its
+// exposure, a frame interval earlier, and says so. Either way the still comes from the next frame, once.
+TEST_F(SystemCameraFramesSecondsApart, AFrameSentWholeBeforeTheShotIsNoStillWhereverTheDriverStampsIt)
+{
+    QStringList originals;
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
+                     [&](const QString& original, const QString&, const QString&) { originals << original; });
+    session->setStreamSize({3072, 1728});
+    for (const char* quirks : {"driver-quirks off", "driver-quirks exposure-start-stamps"}) {
+        SCOPED_TRACE(quirks);
+        originals.clear();
+        sim->run(quirks);
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(waitUntil([&] { return view.frames >= 1; }, 20s));
+        sim->run("clear-log");
+        // The frame held comes dark, 2 s after the camera sent it whole, and a second before the next comes.
+        sim->run("fault held-frames ms=2000");
+        ASSERT_TRUE(waitUntil([&] { return sim->log().contains("frames held for 2000 ms"); }, 10s));
+        // The shot lands while it waits.
+        QTest::qWait(500);
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 15s));
+        EXPECT_GT(middleGrey(QImage(originals.front())), 60) << "a frame sent whole before the shot was asked for";
+        const int drawn = view.frames;
+        ASSERT_TRUE(waitUntil([&] { return view.frames > drawn; }, 20s));
+        EXPECT_EQ(originals.size(), 1);
+        session->stopStreaming();
+    }
+}
+
 /// A driver that powers the camera up at each open of its node.
 class SystemCameraSlowNode : public SystemCameraSession {
 protected:
