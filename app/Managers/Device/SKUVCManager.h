@@ -255,6 +255,8 @@ private:
     std::atomic<quint64> buffers_ = 0;
     /// The first buffer of the session that may be a still.
     std::atomic<quint64> stillsFromBuffer_ = 0;
+    /// When the session's first buffer came; of its thread alone.
+    std::chrono::steady_clock::time_point firstBufferAt_;
     const std::unique_ptr<SKLocking> sampleMutex_ = SKLockCreate();
     std::optional<VideoFrame> newestSample_;
     WorkQueue barcodeQueue_{"live barcodes"};

@@ -24,6 +24,10 @@ constexpr quint64 kBuffersOfAGoodRestart = 150;
 /// Of a stream started again after a break, that give no still: the camera sets its exposure anew at each start, and
 /// the helper's road passes over the first three frames of each stream.
 constexpr quint64 kWarmUpBuffers = 3;
+/// After the first frame of such a stream, by when the camera has set its exposure, whatever its rate: one whose frames
+/// come seconds apart, as some send their largest, would otherwise give its still four frames after its start, past
+/// the screens' time for a shot. Three frames of the scanners' own rates take a fraction of it.
+constexpr auto kWarmUpTime = std::chrono::seconds(1);
 
 SKApplication& app()
 {
@@ -369,7 +373,10 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer, int ends)
                 view->startRenderWithInterval(kRenderFramesPerSecond);
         });
     }
-    if (buffers_ >= stillsFromBuffer_)
+    const auto now = std::chrono::steady_clock::now();
+    if (buffers_ == 0)
+        firstBufferAt_ = now;
+    if (buffers_ >= stillsFromBuffer_ || (buffers_ > 0 && now - firstBufferAt_ >= kWarmUpTime))
         takeWantedStill([&buffer] { return jpegOf(buffer.image()); }, buffer.doneBy);
     if (isScreenshot_.exchange(false))
         postToMainThread(self, [this, picture = buffer.image()] { emit finishScreenShot(picture); });

@@ -1285,6 +1285,39 @@ TEST_F(SystemCameraWarmUp, AShotAskedWhileTheStreamIsStartedAgainIsTakenOnceTheC
     }
 }
 
+/// A camera that sends its largest frames 5.5 s apart, and sets its exposure anew within the first of each stream.
+class SystemCameraSlowWarmUp : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override
+    {
+        return {.scene = "book", .largestSizeIntervalMs = 5500, .warmUpFrames = 1};
+    }
+};
+
+// A shot asked for as such a camera's stream is started again after a break comes within the screens' 15 s for a
+// shot, once, from a frame after the camera has set its exposure: four frames from the start it would come 16.5 s on,
+// and be told as missing.
+TEST_F(SystemCameraSlowWarmUp, AShotAskedAsTheStreamIsStartedAgainComesWithinTheScreensTime)
+{
+    QStringList originals;
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
+                     [&](const QString& original, const QString&, const QString&) { originals << original; });
+    session->setStreamSize({3072, 1728});
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return view.frames >= 1; }, 20s));
+    sim->run("fault stream-error");
+    ASSERT_TRUE(waitUntil([&] { return appLog().contains("it is started again"); }, 20s));
+    QElapsedTimer asked;
+    asked.start();
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 15s)) << "told as missing";
+    EXPECT_LT(asked.elapsed(), 15'000);
+    EXPECT_GT(middleGrey(QImage(originals.front())), 60) << "a dark frame of the camera's warm-up";
+    const int drawn = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return view.frames > drawn; }, 20s));
+    EXPECT_EQ(originals.size(), 1);
+}
+
 /// Sees a turn in the frame that it is looking at when asked to, and holds its answer until it is let go.
 struct HeldTurn : FrameDetector {
     QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }
