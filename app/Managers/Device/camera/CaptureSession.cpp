@@ -520,8 +520,10 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         if (node.ioctl(VIDIOC_QBUF, &buffer) != 0)
             return refused("VIDIOC_QBUF");
     }
+    // uvcvideo commits here the stream that it agreed with the camera at the setting of the format, which the camera
+    // may stall or leave unanswered for a moment, as it may the probe; the buffers stay queued meanwhile.
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    if (node.ioctl(VIDIOC_STREAMON, &type) != 0)
+    if (askedAgainIfRefusedForAMoment(node, VIDIOC_STREAMON, type) != 0)
         return refused("VIDIOC_STREAMON");
 
     stream_ = std::move(stream);

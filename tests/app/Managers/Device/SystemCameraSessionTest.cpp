@@ -828,9 +828,9 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFa
     EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
 
-// The driver answers EBUSY at whichever step another open holds the camera: the setting of the format, which is asked
-// again as a camera may refuse its probe for a moment, the request of buffers or the start of the stream. Each is told
-// so, and the next open streams once it has let go.
+// The driver answers EBUSY at whichever step another open holds the camera: the setting of the format or the start of
+// the stream, which are asked again as a camera may refuse its probe or its commit for a moment, or the request of
+// buffers. Each is told so, and the next open streams once it has let go.
 TEST_F(SystemCameraSession, ACameraThatTheDriverCallsBusyAtAnyStepOfItsStartIsToldAsUsedByAnotherProgram)
 {
     const QString busy = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
@@ -839,7 +839,7 @@ TEST_F(SystemCameraSession, ACameraThatTheDriverCallsBusyAtAnyStepOfItsStartIsTo
         session->stopStreaming();
         session->command().waitUntilIdle();
         sim->run(formatText("fault call-error selector=%d errno=EBUSY count=%d", _IOC_NR(call),
-                            call == VIDIOC_S_FMT ? 3 : 1));
+                            call == VIDIOC_REQBUFS ? 1 : 3));
         QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
         session->openDeviceWithOpenGLView(&view, true);
         ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
@@ -865,7 +865,8 @@ TEST_F(SystemCameraSession, ACameraThatRefusesAStepOfItsStartIsToldAsAStartThatF
         SCOPED_TRACE(told);
         session->stopStreaming();
         session->command().waitUntilIdle();
-        sim->run(formatText("fault call-error selector=%d errno=%@", _IOC_NR(call), error));
+        sim->run(formatText("fault call-error selector=%d errno=%@ count=%d", _IOC_NR(call), error,
+                            call == VIDIOC_STREAMON ? 3 : 1));
         if (call == VIDIOC_S_FMT)
             sim->run(formatText("fault call-error selector=%d errno=EINVAL", _IOC_NR(VIDIOC_G_FMT)));
         QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
@@ -878,6 +879,31 @@ TEST_F(SystemCameraSession, ACameraThatRefusesAStepOfItsStartIsToldAsAStartThatF
         session->openDeviceWithOpenGLView(&view, true);
         ASSERT_TRUE(framesArrive());
         EXPECT_FALSE(session->streamStartFailed());
+    }
+}
+
+// uvcvideo commits the stream that it agreed with the camera at the start of the stream, which the camera may stall or
+// leave unanswered for a moment, as it may the probe: the start is asked again, and the camera streams, each shot one
+// pair.
+TEST_F(SystemCameraSession, AStartThatTheCameraRefusesForAMomentIsAskedAgain)
+{
+    for (const char* error : {"EPIPE", "EIO"}) {
+        SCOPED_TRACE(error);
+        session->stopStreaming();
+        session->command().waitUntilIdle();
+        sim->run("clear-log");
+        sim->run(formatText("fault call-error selector=%d errno=%@ count=2", _IOC_NR(VIDIOC_STREAMON), error));
+        QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+        const qsizetype before = received.size();
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(gaveUp.size(), 0);
+        EXPECT_FALSE(session->streamStartFailed());
+        EXPECT_EQ(sim->log().filter(QRegularExpression("^call 18 failed")).size(), 2);
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(receives(before + 1));
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(received.size(), before + 1);
     }
 }
 
