@@ -76,6 +76,7 @@ protected:
         QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
                          [this](const QString& page, const QString& laser) {
                              received << Shot::of(fileBytes(page), fileBytes(laser));
+                             receivedPages << page;
                          });
         session->setStreamSize(session->device().defaultVideoSize());
         session->startReachability();
@@ -136,6 +137,8 @@ protected:
     RecordingView view;
     std::atomic<int> turnsToReport = 0;
     QList<Shot> received;
+    /// The files of the pages of those pairs, in the same order.
+    QStringList receivedPages;
     std::optional<SKUVCManager> session;
 };
 

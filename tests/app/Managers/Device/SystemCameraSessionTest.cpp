@@ -1235,19 +1235,16 @@ double middleGrey(const QImage& still)
 // been turned since those were sent, and would be scanned twice.
 TEST_F(SystemCameraSession, AShotAskedWhileFramesWaitInTheDriverIsTakenOnceFromOneSentAfterIt)
 {
-    QStringList originals;
-    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
-                     [&](const QString& original, const QString&, const QString&) { originals << original; });
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     // The frames held come dark. The buffers are filled within a third of a second.
     sim->run("fault held-frames ms=4000");
     QTest::qWait(2000);
     session->command().skrim_takePhoto();
-    ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 20s));
-    EXPECT_GT(middleGrey(QImage(originals.front())), 60) << "a frame sent before the shot was asked for";
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 20s));
+    EXPECT_GT(middleGrey(QImage(receivedPages.front())), 60) << "a frame sent before the shot was asked for";
     ASSERT_TRUE(framesArrive());
-    EXPECT_EQ(originals.size(), 1);
+    EXPECT_EQ(receivedPages.size(), 1);
     EXPECT_TRUE(view.rendering);
 }
 
@@ -1286,15 +1283,12 @@ protected:
 // dequeues refused for seconds, as by a camera that came back half awake from a suspend: one shot, one pair.
 TEST_F(SystemCameraWarmUp, AShotAskedWhileTheStreamIsStartedAgainIsTakenOnceTheCameraHasSetItsExposure)
 {
-    QStringList originals;
-    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
-                     [&](const QString& original, const QString&, const QString&) { originals << original; });
     const QString refusedBack = formatText("fault call-error selector=%d errno=EIO count=3", _IOC_NR(VIDIOC_QBUF));
     // Some 6 s of them, past the 5 s after which the stream counts as stalled.
     const QString refusedFrames = formatText("fault call-error selector=%d errno=EIO count=600", _IOC_NR(VIDIOC_DQBUF));
     for (const QString& fault : {QString("fault stream-error"), refusedBack, refusedFrames}) {
         SCOPED_TRACE(fault.toStdString());
-        originals.clear();
+        receivedPages.clear();
         session->openDeviceWithOpenGLView(&view, true);
         ASSERT_TRUE(framesArrive());
         sim->run("clear-log");
@@ -1303,11 +1297,11 @@ TEST_F(SystemCameraWarmUp, AShotAskedWhileTheStreamIsStartedAgainIsTakenOnceTheC
         // The node's open takes its time.
         ASSERT_TRUE(waitUntil([&] { return appLog().count("it is started again") > restarts; }, 20s));
         session->command().skrim_takePhoto();
-        ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 20s));
+        ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 20s));
         EXPECT_EQ(streamStarts(), 1);
-        EXPECT_GT(middleGrey(QImage(originals.front())), 60) << "a dark frame of the camera's warm-up";
+        EXPECT_GT(middleGrey(QImage(receivedPages.front())), 60) << "a dark frame of the camera's warm-up";
         ASSERT_TRUE(framesArrive());
-        EXPECT_EQ(originals.size(), 1);
+        EXPECT_EQ(receivedPages.size(), 1);
     }
 }
 
@@ -1325,9 +1319,6 @@ protected:
 // and be told as missing.
 TEST_F(SystemCameraSlowWarmUp, AShotAskedAsTheStreamIsStartedAgainComesWithinTheScreensTime)
 {
-    QStringList originals;
-    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
-                     [&](const QString& original, const QString&, const QString&) { originals << original; });
     session->setStreamSize({3072, 1728});
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(waitUntil([&] { return view.frames >= 1; }, 20s));
@@ -1336,12 +1327,12 @@ TEST_F(SystemCameraSlowWarmUp, AShotAskedAsTheStreamIsStartedAgainComesWithinThe
     QElapsedTimer asked;
     asked.start();
     session->command().skrim_takePhoto();
-    ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 15s)) << "told as missing";
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 15s)) << "told as missing";
     EXPECT_LT(asked.elapsed(), 15'000);
-    EXPECT_GT(middleGrey(QImage(originals.front())), 60) << "a dark frame of the camera's warm-up";
+    EXPECT_GT(middleGrey(QImage(receivedPages.front())), 60) << "a dark frame of the camera's warm-up";
     const int drawn = view.frames;
     ASSERT_TRUE(waitUntil([&] { return view.frames > drawn; }, 20s));
-    EXPECT_EQ(originals.size(), 1);
+    EXPECT_EQ(receivedPages.size(), 1);
 }
 
 /// Sees a turn in the frame that it is looking at when asked to, and holds its answer until it is let go.
@@ -1525,13 +1516,10 @@ TEST_F(SystemCameraFramesSecondsApart, AShotWaitsForTheNextFrameAndIsTakenOnceFr
 // exposure, a frame interval earlier, and says so. Either way the still comes from the next frame, once.
 TEST_F(SystemCameraFramesSecondsApart, AFrameSentWholeBeforeTheShotIsNoStillWhereverTheDriverStampsIt)
 {
-    QStringList originals;
-    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
-                     [&](const QString& original, const QString&, const QString&) { originals << original; });
     session->setStreamSize({3072, 1728});
     for (const char* quirks : {"driver-quirks off", "driver-quirks exposure-start-stamps"}) {
         SCOPED_TRACE(quirks);
-        originals.clear();
+        receivedPages.clear();
         sim->run(quirks);
         session->openDeviceWithOpenGLView(&view, true);
         ASSERT_TRUE(waitUntil([&] { return view.frames >= 1; }, 20s));
@@ -1542,11 +1530,11 @@ TEST_F(SystemCameraFramesSecondsApart, AFrameSentWholeBeforeTheShotIsNoStillWher
         // The shot lands while it waits.
         QTest::qWait(500);
         session->command().skrim_takePhoto();
-        ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 15s));
-        EXPECT_GT(middleGrey(QImage(originals.front())), 60) << "a frame sent whole before the shot was asked for";
+        ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 15s));
+        EXPECT_GT(middleGrey(QImage(receivedPages.front())), 60) << "a frame sent whole before the shot was asked for";
         const int drawn = view.frames;
         ASSERT_TRUE(waitUntil([&] { return view.frames > drawn; }, 20s));
-        EXPECT_EQ(originals.size(), 1);
+        EXPECT_EQ(receivedPages.size(), 1);
         session->stopStreaming();
     }
 }
