@@ -194,8 +194,33 @@ bool isShorterThanItsNetpbmPixels(QByteArrayView bytes)
     return needed > double(bytes.size() - std::min<qint64>(at, bytes.size()));
 }
 
-/// A WebP file's chunks, each its type, its length and its data, padded to an even length.
-bool hasWebpChunkBeyondTheFile(QByteArrayView bytes)
+/// Whether a lossy WebP's key frame is too short for the modes of its macroblocks of 16 × 16 pixels. These come first,
+/// in the frame's first partition, coded at fixed odds, so that the likeliest choices still cost 3.42 bits a block
+/// (a 16 × 16 prediction of 2.57 bits, or sixteen 4 × 4 ones of no less, and 0.85 for the colour's): blank pages
+/// at the least quality took 3.43 to 3.45 bits a block, 347 KB at 14000 × 14000 pixels. Its pixels' data may be any
+/// shorter. A lossless WebP has no such bound: its coding can code a blank page in a few bytes.
+bool isVp8FrameShorterThanItsModes(QByteArrayView frame)
+{
+    // The frame's tag of three bytes (a key frame where its lowest bit is nought, and the first partition's length in
+    // its upper 19 bits), the key frame's start code, its width and height in 14 bits each.
+    constexpr qint64 kHeaderBytes = 10;
+    const Reader data{frame, true};
+    const std::optional<quint64> tag = data.number(0, 4);
+    if (!tag || !data.has(0, kHeaderBytes) || (*tag & 1) != 0 ||
+        frame.sliced(3, 3) != QByteArrayView("\x9D\x01\x2A", 3))
+        return false;
+    constexpr quint64 kSideMask = 0x3FFF, kBlockPx = 16;
+    const quint64 blocks = (((*data.number(6, 2) & kSideMask) + kBlockPx - 1) / kBlockPx) *
+                           (((*data.number(8, 2) & kSideMask) + kBlockPx - 1) / kBlockPx);
+    const quint64 firstPartition = std::min<quint64>((*tag & 0xFFFFFF) >> 5, quint64(frame.size() - kHeaderBytes));
+    // Three bits a block leave room for the coder's rounding.
+    constexpr quint64 kLeastBitsPerBlock = 3;
+    return firstPartition < blocks * kLeastBitsPerBlock / 8;
+}
+
+/// A WebP file's chunks, each its type, its length and its data, padded to an even length, lie within the file, and
+/// its lossy frame holds what its size needs.
+bool lacksWebpData(QByteArrayView bytes)
 {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.sliced(8, 4) != "WEBP")
         return false;
@@ -209,6 +234,8 @@ bool hasWebpChunkBeyondTheFile(QByteArrayView bytes)
     for (qint64 at = 12; at < riff.size();) {
         const std::optional<quint64> length = chunks.number(at + 4, 4);
         if (!length || *length > quint64(riff.size() - at - 8))
+            return true;
+        if (riff.sliced(at, 4) == "VP8 " && isVp8FrameShorterThanItsModes(riff.sliced(at + 8, qint64(*length))))
             return true;
         at += 8 + qint64(*length) + qint64(*length % 2);
     }
@@ -348,7 +375,7 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
 
 bool holdsLessThanItsPictureNeeds(QByteArrayView bytes)
 {
-    return lacksJpeg2000Tiles(bytes) || isShorterThanItsNetpbmPixels(bytes) || hasWebpChunkBeyondTheFile(bytes) ||
+    return lacksJpeg2000Tiles(bytes) || isShorterThanItsNetpbmPixels(bytes) || lacksWebpData(bytes) ||
            hasTiffDataBeyondTheFile(bytes);
 }
 

@@ -12,7 +12,8 @@ namespace skrim {
 /// - JPEG 2000 (a codestream, or one in a JP2 file): every tile has a tile-part, whose data lies within the file.
 /// - Netpbm (PBM, PGM, PPM, PAM): the raw pixels that its size, depth and largest value need, or a character a sample
 ///   where they are written as numbers.
-/// - WebP: every chunk lies within the file and its RIFF; what follows the RIFF is not read.
+/// - WebP: every chunk lies within the file and its RIFF; what follows the RIFF is not read. A lossy frame holds at
+///   least the modes that each of its blocks of 16 × 16 pixels needs.
 /// - TIFF: the strips or tiles of its first page, which is the one read, lie within the file, and hold its pixels:
 ///   uncompressed all of them, coded by PackBits, LZW or deflate at least what their best compression leaves; and
 ///   they are coded in a way that the decoder knows. Strip lengths that the decoder works out itself, being missing or

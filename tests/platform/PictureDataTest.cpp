@@ -33,6 +33,8 @@ std::vector<std::pair<std::string, QByteArray>> blankPages()
         {"PGM", encoded(".pgm", grey)},
         {"PBM", encoded(".pbm", grey)},
         {"lossy WebP", encoded(".webp", colour, {cv::IMWRITE_WEBP_QUALITY, 80})},
+        // Each block's modes in 3.43 bits, within a sixth of what the check asks.
+        {"lossy WebP of the least quality", encoded(".webp", colour, {cv::IMWRITE_WEBP_QUALITY, 1})},
         {"lossless WebP", encoded(".webp", colour, {cv::IMWRITE_WEBP_QUALITY, 101})},
     };
     constexpr int kNone = 1, kLzw = 5, kDeflate = 8, kPackBits = 32773;
@@ -131,7 +133,8 @@ TEST(PictureData, FilesCutShortOrLackingTheirPixelsAreFound)
         }
     }
     // Each a few hundred bytes announcing 14000 × 14000 pixels: a JPEG 2000 file of one tile among 48,000, and
-    // others whose data is short of what their pixels take.
+    // others whose data is short of what their pixels take, among them a whole lossy WebP of 16 × 16 pixels whose
+    // frame was given that size.
     for (const QByteArray& found :
          corpusFiles("page_picture_fuzz", {"crash-jpeg2000*", "crash-pam*", "crash-webp*", "crash-tiff-*"}, 1))
         EXPECT_TRUE(holdsLessThanItsPictureNeeds(found)) << found.first(16).toHex().toStdString();

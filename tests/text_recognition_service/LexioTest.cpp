@@ -499,8 +499,9 @@ TEST_F(Lexio, APngWhoseDataGoesOnBeyondItsRowsIsNotRead)
 
 // A picture whose header announces more data than the file holds: the library took room for all its pixels before it
 // found the data short, 0.78 to 3.4 GB and up to 4 s for a few hundred bytes announcing 14000 × 14000 pixels (a JPEG
-// 2000 file of one tile among 48,400, a PAM, a WebP cut short, a TIFF whose strip is too short for its pixels
-// uncompressed or in LZW). The LZW one was read, and its made-up pixels taken for the page.
+// 2000 file of one tile among 48,400, a PAM, a WebP cut short, a whole lossy WebP whose frame is too short for the
+// modes of its blocks, a TIFF whose strip is too short for its pixels uncompressed or in LZW). The LZW one was read,
+// and its made-up pixels taken for the page.
 TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
 {
     const QDir corpus(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/page_picture_fuzz");
@@ -509,7 +510,7 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
         return path("page");
     };
     const QStringList shortOnes = corpus.entryList({"crash-jpeg2000*", "crash-pam*", "crash-webp*", "crash-tiff-*"});
-    ASSERT_EQ(shortOnes.size(), 7);
+    ASSERT_EQ(shortOnes.size(), 8);
     const qint64 before = peakMemory();
     for (const QString& name : shortOnes) {
         EXPECT_FALSE(lexio::PageImage::read(copied(name))) << qPrintable(name);
