@@ -133,6 +133,42 @@ TEST_F(Lexio, APageThatIsNoFileIsLeftOutAndTheCancelAfterItIsAnswered)
     EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8()); // As the cancelled job found it.
 }
 
+// Once its pages are open, the job reads what they hold then: one cut to half is left out, one that grows after its
+// end is read, and one replaced by a FIFO is the file that it held. Its folder, moved away and a link to another one
+// put in its place, takes the document where the link leads, whole, and no hidden file is left in either.
+TEST_F(Lexio, AJobReadsThePagesItHeldAndWritesWhereItsFolderLeadsAtTheEnd)
+{
+    const QStringList pages{save(printText(kProse), "first.jpg"), save(printText("The cut page"), "cut.jpg"),
+                            save(printText("The growing page"), "grows.jpg"),
+                            save(printText("The last page"), "last.jpg")};
+    ASSERT_TRUE(QDir().mkpath(path("books")) && QDir().mkpath(path("elsewhere")));
+    lexio::Job job = jobFor(pages, Text);
+    job.savePath = path("books/book.txt");
+    // The last page is opened after its message, and the first read after all are open.
+    const QStringList messages = runInLexio(job, [&](Channel&, lexio::Code, const QString& message) {
+        if (message.endsWith(" 4/4")) {
+            QFile cut(pages[1]);
+            ASSERT_TRUE(cut.resize(cut.size() / 2));
+            QFile grows(pages[2]);
+            ASSERT_TRUE(grows.open(QIODevice::Append) && grows.write(QByteArray(8 << 20, '\xEE')) == 8 << 20);
+            ASSERT_TRUE(QDir().rename(path("books"), path("moved")));
+            ASSERT_TRUE(QFile::link(path("elsewhere"), path("books")));
+        } else if (message.endsWith(" 0%")) {
+            ASSERT_TRUE(QFile::remove(pages[3]));
+            ASSERT_EQ(mkfifo(qPrintable(pages[3]), 0600), 0);
+        }
+    });
+    EXPECT_THAT(messages, testing::Contains("8 ReadPage: cut.jpg"));
+    EXPECT_EQ(messages.last(), "6 后台任务执行完毕！");
+    const QByteArrayList texts = fileBytes(path("elsewhere/book.txt")).split('\f');
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[0].simplified(), kProse.toUtf8());
+    EXPECT_EQ(texts[1].simplified(), "The growing page");
+    EXPECT_EQ(texts[2].simplified(), "The last page");
+    EXPECT_EQ(QDir(path("elsewhere")).entryList(QDir::Files | QDir::Hidden), QStringList("book.txt"));
+    EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 /// The worker process that the service has started for its job; 0 when none comes.
 pid_t workerOf(const ServiceProcess& service)
 {
