@@ -53,7 +53,7 @@ void AppDelegate::applyLanguageAndTheme()
 
 AppDelegate::AppDelegate(Features features)
     : window_(std::move(features.screens), std::move(features.sendEmail)),
-      termination_(window_, std::move(features.recognition)), failures_(window_)
+      termination_(window_, std::move(features.recognition), std::move(features.previewsEnd)), failures_(window_)
 {
     sheetTable() = std::move(features.sheets);
     connect(&Notifications::shared(), &Notifications::terminateRequested, &termination_,

@@ -50,6 +50,7 @@ Features productFeatures()
             [](QObject* receiver, auto changed) {
                 RecognitionQueue::shared().followUnfinished(receiver, std::move(changed));
             }};
+    features.previewsEnd = whenBatchPreviewsEnd;
     features.sendEmail = sendSurveyEmail;
     return features;
 }

@@ -12,6 +12,7 @@ struct Features {
     ScreenTable screens;
     SheetTable sheets;
     BackgroundRecognition recognition;
+    WhenWorkEnds previewsEnd = [](QObject*, const std::function<void()>& ended) { ended(); };
     SendEmail sendEmail;
 };
 

@@ -58,8 +58,8 @@ QString question(int recognitionTasks, qsizetype unfinishedPages)
 
 } // namespace
 
-Termination::Termination(SKMainWindowController& window, BackgroundRecognition recognition)
-    : window_(window), recognition_(std::move(recognition))
+Termination::Termination(SKMainWindowController& window, BackgroundRecognition recognition, WhenWorkEnds previewsEnd)
+    : window_(window), recognition_(std::move(recognition)), previewsEnd_(std::move(previewsEnd))
 {
 }
 
@@ -203,11 +203,23 @@ void Termination::applicationWillTerminate()
         SKUVCManager::sharedUVCManager().disconnectDevice();
     store().whenJournaled(this, [this] {
         // A password just saved is still on its way to the desktop's store, which may be slow or not answer at all.
-        SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] {
-            cleanUp();
-            emit terminated(app().tagAppRelaunch);
-        });
+        SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] { endAfterPreviews(); });
     });
+}
+
+/// A sheet's preview goes on after the sheet has closed, and the image service writes it into the home folder: emptied
+/// meanwhile, the folder would keep what came during the removal, and the journals with it, as after a crash. A preview
+/// that does not end holds the quit back for a while only.
+void Termination::endAfterPreviews()
+{
+    const auto end = [this] {
+        if (std::exchange(hasCleanedUp_, true))
+            return;
+        cleanUp();
+        emit terminated(app().tagAppRelaunch);
+    };
+    QTimer::singleShot(kPreviewEndLimitMs, this, end);
+    previewsEnd_(this, end);
 }
 
 void Termination::cleanUp()

@@ -23,6 +23,10 @@ struct BackgroundRecognition {
     std::function<void(QObject* receiver, std::function<void()> changed)> followChanges = [](QObject*, auto) {};
 };
 
+/// Calls `ended` on the main thread, unless `context` is gone by then, once background work that writes in the home
+/// folder, as a sheet's preview does, has ended. Returns at once.
+using WhenWorkEnds = std::function<void(QObject* context, std::function<void()> ended)>;
+
 /// Decides whether the application may quit, asks where it has to, and cleans up on the way out. A page that is not
 /// yet on the disk is given up only by a user who was told so.
 class Termination : public QObject {
@@ -35,8 +39,11 @@ public:
     static constexpr std::chrono::milliseconds kSessionEndRetryMs{250};
     /// How long a quit that asks nothing waits for an unsaved edit to be saved.
     static constexpr std::chrono::milliseconds kEditSaveLimitMs{10'000};
+    /// How long the end waits for the previews of the sheets, which the image service writes into the home folder that
+    /// the end empties.
+    static constexpr std::chrono::milliseconds kPreviewEndLimitMs{10'000};
 
-    Termination(SKMainWindowController& window, BackgroundRecognition recognition);
+    Termination(SKMainWindowController& window, BackgroundRecognition recognition, WhenWorkEnds previewsEnd);
 
     /// Returns at once. Either `terminated` follows, or the application goes on as before.
     void applicationShouldTerminate();
@@ -60,10 +67,12 @@ private:
     void quitAfterRecognition();
     void abandonRecognition();
     void applicationWillTerminate();
+    void endAfterPreviews();
     void cleanUp();
 
     SKMainWindowController& window_;
     BackgroundRecognition recognition_;
+    WhenWorkEnds previewsEnd_;
     State state_ = State::Running;
     /// How many unfinished pages the user has agreed to give up.
     qsizetype pagesGivenUp_ = 0;
@@ -71,6 +80,7 @@ private:
     QList<std::shared_ptr<SKImageModel>> announcedPages_;
     bool isSessionEndPending_ = false;
     bool hasSessionEnded_ = false;
+    bool hasCleanedUp_ = false;
     /// Tells the time limit of a save from that of an earlier one, which failed.
     int editSaves_ = 0;
     QTimer sessionEndRetry_;

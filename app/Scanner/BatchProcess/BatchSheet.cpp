@@ -5,6 +5,7 @@
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/RastraClient/RastraClient.h"
+#include "app/Scanner/BatchProcess/BatchSheets.h"
 #include "app/Scanner/Editor/Filters/PageFilters.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "platform/Log.h"
@@ -17,7 +18,8 @@
 namespace skrim {
 namespace {
 
-/// Outlives the sheets, so that closing one never waits for the image service.
+/// Outlives the sheets, so that closing one never waits for the image service. The end of the application does wait
+/// (`whenBatchPreviewsEnd`): the service writes a preview into the home folder, which a quit empties.
 WorkQueue& previewWorker()
 {
     static WorkQueue worker("batch-preview");
@@ -97,6 +99,13 @@ void OperationSheet::showImage()
         });
 }
 
+void OperationSheet::done(int result)
+{
+    // One sheet is open at a time, so what waits is this one's.
+    previewWorker().cancelWaiting();
+    BatchSheet::done(result);
+}
+
 void OperationSheet::showResult(const QImage& result)
 {
     const auto stopSpinner = [this, request = newestPreview_] {
@@ -119,6 +128,13 @@ void OperationSheet::confirmAction()
     for (const ImageModelPtr& entry : std::as_const(selectArray))
         changes.append({entry, operation()});
     changeImageModels(changes, beginBatch(selectArray.size()));
+}
+
+void whenBatchPreviewsEnd(QObject* context, std::function<void()> ended)
+{
+    // The worker has one thread and takes its tasks in turn, so this comes after the preview that runs.
+    previewWorker().run(
+        context, [] { return true; }, [ended = std::move(ended)](bool) { ended(); });
 }
 
 QString sizeText(QSize size)

@@ -50,6 +50,8 @@ protected:
 
     void showImage() override;
     void confirmAction() override;
+    /// A preview that waits is dropped: nobody would see it. The one that runs ends unseen.
+    void done(int result) override;
 
 private:
     void showResult(const QImage& result);

@@ -14,6 +14,7 @@
 #include "app/Scanner/BatchProcess/PictureChoice.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "platform/Channel.h"
+#include "platform/SafeFile.h"
 #include "tests/app/Scanner/BatchProcess/BatchFixture.h"
 
 #include <QAbstractButton>
@@ -26,10 +27,14 @@
 #include <QPainterPath>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -221,6 +226,60 @@ TEST(BlankPages, ClosingTheSheetLeavesTheDetectionToFinishUnseen)
     EXPECT_FALSE(findShown<SKSheet>());
     EXPECT_EQ(app.list().size(), 6);
     EXPECT_TRUE(app.changedRows().isEmpty());
+}
+
+/// The names of the files that came into a folder by a rename, as each writer here makes its files, since `watch`.
+QStringList filesRenamedInto(int watch)
+{
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (const char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if ((event->mask & IN_MOVED_TO) && event->len > 0)
+                names << QString::fromUtf8(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return names;
+}
+
+/// A preview goes on in the image service after its sheet has closed, and the service writes it into the home folder,
+/// which the quit empties: a file that came in the middle of that kept the folder, and the journals with it, as after
+/// a crash. The quit now waits for that preview, and a preview that only waited when its sheet closed is not made.
+TEST(Previews, TheQuitEmptiesTheHomeFolderOnlyOnceAClosedSheetsPreviewHasEnded)
+{
+    BatchApp app(textPages(1));
+    RastraClient& client = RastraClient::serviceClient();
+    const std::shared_ptr<Channel> channel = client.manager().service();
+    const long idle = channel.use_count();
+    const pid_t service = client.manager().pid();
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(appResetDirectory()).constData(), IN_MOVED_TO), 0);
+    const auto closeWatch = qScopeGuard([watch] { close(watch); });
+    ASSERT_TRUE(stopChild(service));
+    const auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
+
+    app.openSheet("handwritingButton");
+    ASSERT_TRUE(waitUntil([&] { return channel.use_count() > idle; }));
+    click("bgcOptimizationBtn"); // Its preview waits for the one in the service.
+    click("cancel");
+    bool isEmptiedDuringAPreview = false;
+    const QString home = appHomeDirectory();
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        if (operation == FileOperation::Remove && path.startsWith(home) && channel.use_count() > idle)
+            isEmptiedDuringAPreview = true;
+        return 0;
+    });
+    const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+    QTimer::singleShot(300, [service] { kill(service, SIGCONT); });
+    app.quit();
+
+    EXPECT_FALSE(isEmptiedDuringAPreview);
+    EXPECT_EQ(app.ending(), RunningApplication::Ending::Quit);
+    QStringList previews = filesRenamedInto(watch);
+    previews.removeAll("editor_reset.jpg"); // The list's own copy of the page that it shows.
+    EXPECT_EQ(previews.size(), 1) << previews.join(", ").toStdString();
 }
 
 TEST(Filters, ColourAndQualityArePreviewedThenApplied)
