@@ -501,8 +501,15 @@ Status emptyFolder(const QString& path, const std::function<bool(const QString& 
         if (keep && keep(entry))
             continue;
         Status removed = attempt(FileOperation::Remove, entry, [&] {
+            // The removal of a folder stops at the first of its entries that another writer takes away meanwhile, as
+            // the rename at the end of an atomic write does: it goes on with what is left.
+            constexpr int kTries = 16;
             std::error_code error;
-            std::filesystem::remove_all(native(entry), error);
+            for (int tries = 0; tries < kTries; ++tries) {
+                std::filesystem::remove_all(native(entry), error);
+                if (error.value() != ENOENT)
+                    break;
+            }
             errno = error.value();
             return !error;
         });

@@ -204,6 +204,27 @@ TEST_F(SafeFile, EmptyingFollowsNoLink)
     EXPECT_EQ(fileBytes(folder + "/pages/page.jpg"), "page");
 }
 
+/// What another writer takes away while a folder is emptied, as the rename at the end of an atomic write takes its
+/// temporary name, counts as removed: the removal stopped at it and reported a failure, and the folder kept the rest.
+TEST_F(SafeFile, EmptyingGoesOnPastWhatAnotherWriterTakesAway)
+{
+    constexpr int kFiles = 200;
+    const QString home = folder + "/home";
+    const auto pathOf = [&](int file) { return QString("%1/temp/reset/%2.jpg").arg(home).arg(file); };
+    for (int round = 0; round < 50; ++round) {
+        for (int file = 0; file < kFiles; ++file)
+            makeFile(pathOf(file), "");
+        std::thread other([&] {
+            for (int file = kFiles - 1; file >= 0; --file)
+                unlink(QFile::encodeName(pathOf(file)).constData());
+        });
+        const Status emptied = emptyFolder(home);
+        other.join();
+        ASSERT_TRUE(emptied) << "round " << round << ": " << emptied.reason().toStdString();
+        ASSERT_TRUE(QDir(home).isEmpty());
+    }
+}
+
 TEST_F(SafeFile, TheTrashIsTheUsersEvenBeforeTheirDataFolderExists)
 {
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
