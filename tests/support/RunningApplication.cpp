@@ -16,6 +16,7 @@
 
 #include <QAbstractAnimation>
 #include <QDir>
+#include <QDirIterator>
 #include <QHelpEvent>
 #include <QRegularExpression>
 #include <QToolTip>
@@ -23,9 +24,22 @@
 namespace skrim::test {
 namespace {
 
+/// What a folder holds, at any depth, relative to it: for a folder that should have been emptied.
+QStringList filesLeftIn(const QString& folder)
+{
+    QStringList left;
+    QDirIterator found(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        left << QDir(folder).relativeFilePath(found.next());
+    return left;
+}
+
 void forgetEarlierRuns()
 {
-    EXPECT_TRUE(emptyFolder(appHomeDirectory()));
+    const QString home = appHomeDirectory();
+    const Status emptied = emptyFolder(home);
+    EXPECT_TRUE(emptied) << emptied.reason().toStdString() << "; left: " << filesLeftIn(home).join(", ").toStdString();
     EXPECT_TRUE(QDir(QDir::home().filePath("SkrimImages")).removeRecursively());
     clearAllUserDefaultsData();
     removeObjectForBehaviorKey(kAppleLanguagesKey);

@@ -2,6 +2,7 @@
 
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Scanner/BatchProcess/BatchSheets.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 
 #include <QLabel>
@@ -60,6 +61,13 @@ BatchApp::BatchApp(const QList<QImage>& pages, const ApplicationOptions& options
     }
     importFolder(folder);
     click("allSelectButton");
+}
+
+BatchApp::~BatchApp()
+{
+    const auto ended = std::make_shared<bool>(false);
+    whenBatchPreviewsEnd(&window(), [ended] { *ended = true; });
+    EXPECT_TRUE(waitUntil([ended] { return *ended; })) << "a preview did not end";
 }
 
 void BatchApp::makePair(int row)

@@ -19,6 +19,9 @@ public:
     /// The pages' files carry `metadata`.
     explicit BatchApp(const QList<QImage>& pages, const ApplicationOptions& options = {},
                       const JpegMetadata& metadata = {.dpi = {300, 300}});
+    /// Waits for the previews of the sheets, which go on after a sheet has closed and would write into the home folder
+    /// of the next application in this process. A crash, which destroying the application stands for, ends them.
+    ~BatchApp();
 
     /// Makes the two rows from this one on the left and the right page of a spread.
     void makePair(int row);

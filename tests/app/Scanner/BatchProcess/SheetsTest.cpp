@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <iostream>
+
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1079,6 +1081,33 @@ TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)
             }
             click("cancel");
         }
+    }
+}
+
+// Below the sizes that the screens are laid out for, the window under each sheet keeps its minimum within a screen of
+// 1024 pixels in every language, and each text cut for want of room is whole in its tip.
+TEST(Sheets, EveryTextCutOnTheSmallestScreenIsWholeInItsTip)
+{
+    const QList<QImage> pages = textPages(2, {600, 800});
+    for (const Language& language : offeredLanguages()) {
+        BatchApp app(pages, {.language = language.code, .windowSize = {1024, 640}});
+        const std::string code = language.code.toStdString();
+        app.makePair(0);
+        QStringList cut;
+        for (const QString button :
+             {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
+              "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
+              "sizeOutputButton", "handwritingButton"}) {
+            app.openSheet(button);
+            EXPECT_LE(app.window().minimumWidth(), 1024) << code << " " << button.toStdString();
+            EXPECT_LE(app.window().minimumHeight(), 640) << code << " " << button.toStdString();
+            app.screenshot("batch-small-" + button);
+            cut << expectCutTextsWholeInTips(&app.window());
+            click("cancel");
+        }
+        cut.removeDuplicates();
+        if (!cut.isEmpty())
+            std::cout << code << " cut: " << cut.join(" | ").toStdString() << '\n';
     }
 }
 
