@@ -422,6 +422,42 @@ TEST(Quit, WaitsForTheSecretStoreToTakeASavedPasswordButNotForEver)
     }
 }
 
+// The sheets' previews go on after their sheet has closed, and the image service writes them into the home folder:
+// the quit empties it only once they have ended, unless one does not end. Then the quit goes on without it, and its
+// late end does not end the application a second time.
+TEST(Quit, EmptiesTheHomeFolderOnceThePreviewsHaveEndedButDoesNotWaitForEver)
+{
+    for (const bool previewsEnd : {true, false}) {
+        SCOPED_TRACE(previewsEnd ? "previews that end" : "a preview that does not end");
+        std::function<void()> ended;
+        bool wasEmptiedBefore = false;
+        Features features = bareScreens();
+        features.previewsEnd = [&](QObject*, std::function<void()> done) {
+            wasEmptiedBefore = !homeEntries().contains("preview.jpg");
+            ended = std::move(done);
+            if (previewsEnd)
+                QTimer::singleShot(200, ended);
+        };
+        RunningApplication app(std::move(features));
+        app.enter(Screen::FileList);
+        makeFile(appHomeDirectory() + "/preview.jpg", "");
+        const auto started = std::chrono::steady_clock::now();
+        app.quit();
+        const auto waited = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(app.ending(), Ending::Quit);
+        EXPECT_FALSE(wasEmptiedBefore);
+        EXPECT_EQ(homeEntries(), QStringList());
+        // Qt may fire a long timer a twentieth early.
+        if (previewsEnd) {
+            EXPECT_LT(waited, Termination::kPreviewEndLimitMs * 19 / 20);
+        } else {
+            EXPECT_GE(waited, Termination::kPreviewEndLimitMs * 19 / 20);
+            ended();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 // A save of an unsaved edit that does not end holds the end of the session back for a while only, and an answer that
 // comes late does not end the application a second time. A save that failed at an earlier quit, which then stayed,
 // does not cut that while short.
