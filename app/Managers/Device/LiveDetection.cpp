@@ -36,17 +36,21 @@ void LiveDetection::autoScanDetect(const VideoFrame& frame)
 
 void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf)
 {
-    const auto report = [this, discards = pageTurnDiscards_.load()](void (LiveDetection::*signal)()) {
+    const int discards = pageTurnDiscards_;
+    const auto report = [this, discards](void (LiveDetection::*signal)()) {
         postToMainThread(self_, [this, discards, signal] {
             if (discards == pageTurnDiscards_)
                 emit(this->*signal)();
         });
     };
-    const auto detect = [this, frameOf, report] {
+    const auto detect = [this, frameOf, report, discards] {
         const std::optional<VideoFrame> frame = frameOf();
         if (!frame)
             return;
-        const std::optional<bool> turned = detector_->hasPageTurned(*frame);
+        // What the detector saw before a discard, a capture by the button say, must not end a turn after it: the
+        // capture has taken the spread that such a turn would take again.
+        const bool afresh = std::exchange(askedAfterDiscards_, discards) != discards;
+        const std::optional<bool> turned = detector_->hasPageTurned(*frame, afresh);
         if (!turned) {
             if (!couldNotTell_.exchange(true))
                 report(&LiveDetection::couldNotTell);

@@ -18,9 +18,10 @@ public:
 
     /// Four corners for each page, in the frame's pixels.
     virtual QList<QPointF> pagePoints(const VideoFrame& frame, bool multiple) = 0;
-    /// Is shown the frames in their order, and keeps its state from one to the next. No answer when it could not
-    /// tell, as when the service that looks at frames has just been restarted and has lost the turn under way.
-    virtual std::optional<bool> hasPageTurned(const VideoFrame& frame) = 0;
+    /// Is shown the frames in their order, and keeps its state from one to the next; `afresh`, it forgets what it saw
+    /// before this frame, which becomes the first of a turn to come. No answer when it could not tell, as when the
+    /// service that looks at frames has just been restarted and has lost the turn under way.
+    virtual std::optional<bool> hasPageTurned(const VideoFrame& frame, bool afresh) = 0;
 };
 
 /// The detector that asks the image service.
@@ -45,7 +46,8 @@ public:
     /// The same for a frame of the system's camera as the view drew it.
     void autoScanDetect(const VideoFrame& frame);
 
-    /// Nothing is reported for the frames given so far.
+    /// Nothing is reported for the frames given so far, and the detector starts again from the next one: only a turn
+    /// whose motion comes after it is reported.
     void discardPageTurns();
     void discardAll();
 
@@ -67,6 +69,9 @@ private:
     // An answer counts only if there was no discard since its question.
     int pagePointDiscards_ = 0;
     std::atomic<int> pageTurnDiscards_ = 0;
+    /// The discards that the detector was last asked after; only the detection's thread touches it. None at first, so
+    /// that a service that outlived an earlier session of this one starts again too.
+    int askedAfterDiscards_ = -1;
     std::atomic<bool> isBehind_ = false;
     std::atomic<bool> couldNotTell_ = false;
     SKMJPEGDecoder turnDecoder_;

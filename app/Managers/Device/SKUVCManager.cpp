@@ -438,6 +438,11 @@ void SKUVCManager::setAutoScan(bool on)
         detection_.discardPageTurns();
 }
 
+void SKUVCManager::startPageTurnsAfresh()
+{
+    detection_.discardPageTurns();
+}
+
 void SKUVCManager::displayDecodedFrame(const VideoFrame& frame)
 {
     const std::shared_ptr<LiveView> view = view_.lock();

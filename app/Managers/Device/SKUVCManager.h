@@ -87,9 +87,12 @@ public:
     /// Brings the device's still size in line with the chosen resolution. A change of that setting calls it.
     void updateDeviceResolution();
 
-    /// A photo is taken after each page turn.
+    /// A photo is taken after each page turn. Switched on, it takes none of the spread that lies there already.
     bool autoScan() const { return autoScan_; }
     void setAutoScan(bool on);
+    /// A photo was taken otherwise, as by the button: only a turn whose motion comes after it is taken too. The
+    /// motion before it, which it has ended, would take the spread once more when the page had come to rest.
+    void startPageTurnsAfresh();
 
     /// While frozen, `screenShot` keeps its frame. The view still gets new ones.
     bool streamFrozen() const { return streamFrozen_; }

@@ -14,17 +14,18 @@ public:
         return found ? found->rectPoints : QList<QPointF>();
     }
 
-    std::optional<bool> hasPageTurned(const VideoFrame& frame) override
+    std::optional<bool> hasPageTurned(const VideoFrame& frame, bool afresh) override
     {
         RastraClient& client = RastraClient::serviceClient();
-        const int answer =
-            client.pageTurningDetectorWork(frame.rgb, false, frame.size.width(), frame.size.height(), qint64(kAppType));
+        const int answer = client.pageTurningDetectorWork(frame.rgb, afresh, frame.size.width(), frame.size.height(),
+                                                          qint64(kAppType));
         // A service that was started again since the last answer has not seen the frames before this one: the turn
-        // that they began cannot end in its eyes, so its "not turned" is no answer. A turn that it does see stands.
+        // that they began cannot end in its eyes, so its "not turned" is no answer, unless none was to end. A turn that
+        // it does see stands.
         const pid_t service = client.manager2().pid();
         const pid_t lastService = std::exchange(lastService_, service);
         if (answer == rastra::kPageTurnFailed ||
-            (answer != rastra::kPageTurned && lastService != 0 && lastService != service))
+            (answer != rastra::kPageTurned && !afresh && lastService != 0 && lastService != service))
             return std::nullopt;
         return answer == rastra::kPageTurned;
     }

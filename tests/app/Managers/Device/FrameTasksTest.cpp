@@ -113,13 +113,15 @@ TEST(HelperFrames, TheFirstThreeOfEachStreamAreNeitherShownNorLookedAtNorTaken)
 /// Frames are told apart by their width. It reports a turn for each, once it has been let go.
 struct HeldDetector : FrameDetector {
     QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }
-    std::optional<bool> hasPageTurned(const VideoFrame& frame) override
+    std::optional<bool> hasPageTurned(const VideoFrame& frame, bool afresh) override
     {
         ++started;
         released.wait();
         {
             const std::scoped_lock lock(mutex);
             seen << frame.size.width();
+            if (afresh)
+                seenAfresh << frame.size.width();
         }
         if (cannotTell.contains(frame.size.width()))
             return std::nullopt;
@@ -134,6 +136,12 @@ struct HeldDetector : FrameDetector {
         const std::scoped_lock lock(mutex);
         return seen;
     }
+    /// Those of them that it was to start again from.
+    QList<int> seenAfreshWidths() const
+    {
+        const std::scoped_lock lock(mutex);
+        return seenAfresh;
+    }
 
     std::atomic<int> started = 0;
     QList<int> cannotTell; ///< Set before the first frame.
@@ -141,6 +149,7 @@ struct HeldDetector : FrameDetector {
 private:
     mutable std::mutex mutex;
     QList<int> seen;
+    QList<int> seenAfresh;
 };
 
 class Detection : public testing::Test {
@@ -185,7 +194,9 @@ TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrderAndItsOverflowIsReported)
     EXPECT_EQ(warnings, 1);
 }
 
-TEST_F(Detection, DiscardedFramesReportNoTurn)
+/// The detector starts again from the first frame after a discard, so that the motion that it saw before, which a
+/// capture by the button ended, cannot end in a turn when the page has come to rest.
+TEST_F(Detection, DiscardedFramesReportNoTurnAndTheNextStartsTheDetectorAgain)
 {
     showFramesToABusyDetector(5);
     detection.discardPageTurns();
@@ -199,6 +210,18 @@ TEST_F(Detection, DiscardedFramesReportNoTurn)
     ASSERT_TRUE(waitUntil([&] { return drained; }));
     EXPECT_EQ(turns, 2);
     EXPECT_EQ(warnings, 0);
+    EXPECT_EQ(detector.seenWidths(), QList({1, 1000, 1001}));
+    // The first frame of all as well: a service may have seen frames of an earlier session.
+    EXPECT_EQ(detector.seenAfreshWidths(), QList({1, 1000}));
+
+    // Discards with no frame between them start it once.
+    detection.discardPageTurns();
+    detection.discardPageTurns();
+    for (int width = 1002; width <= 1003; ++width) {
+        showFrame(width);
+        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == width - 998; }));
+    }
+    EXPECT_EQ(detector.seenAfreshWidths(), QList({1, 1000, 1002}));
 }
 
 TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
@@ -258,7 +281,7 @@ struct CountingDetector : FrameDetector {
         askedForSeveral << multiple;
         return {QPointF(frame.size.width(), 0)};
     }
-    std::optional<bool> hasPageTurned(const VideoFrame&) override { return false; }
+    std::optional<bool> hasPageTurned(const VideoFrame&, bool) override { return false; }
 
     std::mutex mutex;
     QList<int> asked;

@@ -40,7 +40,10 @@ struct ScriptedDetector : FrameDetector {
     {
         return QList<QPointF>(multiple ? 2 : 1, QPointF(400, 200));
     }
-    std::optional<bool> hasPageTurned(const VideoFrame&) override { return turnsToReport > 0 && turnsToReport-- > 0; }
+    std::optional<bool> hasPageTurned(const VideoFrame&, bool) override
+    {
+        return turnsToReport > 0 && turnsToReport-- > 0;
+    }
 
     std::atomic<int>& turnsToReport;
 };

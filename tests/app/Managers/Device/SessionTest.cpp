@@ -188,14 +188,14 @@ struct DetectorOfAKilledService : FrameDetector {
     {
         return service->pagePoints(frame, multiple);
     }
-    std::optional<bool> hasPageTurned(const VideoFrame& frame) override
+    std::optional<bool> hasPageTurned(const VideoFrame& frame, bool afresh) override
     {
         if (framesUntilKill > 0 && --framesUntilKill == 0) {
             kill(RastraClient::serviceClient().manager2().pid(), SIGKILL);
             // Long enough for the client to see it go, so that this frame is shown to a new service.
             std::this_thread::sleep_for(300ms);
         }
-        return service->hasPageTurned(frame);
+        return service->hasPageTurned(frame, afresh);
     }
 
     std::unique_ptr<FrameDetector> service = makeServiceFrameDetector();

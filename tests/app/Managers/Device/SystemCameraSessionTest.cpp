@@ -1338,7 +1338,7 @@ TEST_F(SystemCameraSlowWarmUp, AShotAskedAsTheStreamIsStartedAgainComesWithinThe
 /// Sees a turn in the frame that it is looking at when asked to, and holds its answer until it is let go.
 struct HeldTurn : FrameDetector {
     QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }
-    std::optional<bool> hasPageTurned(const VideoFrame&) override
+    std::optional<bool> hasPageTurned(const VideoFrame&, bool) override
     {
         std::unique_lock lock(mutex);
         if (!std::exchange(wanted, false))

@@ -114,6 +114,58 @@ void ScanningApp::waitForFrames(int count)
     require([&] { return drawn.size() >= count; }, "frames");
 }
 
+namespace {
+
+/// Counts the frames drawn from now on that move or stand still, as the preview shows them.
+class MotionWatch {
+public:
+    MotionWatch()
+    {
+        QObject::connect(waitForShown<SKOpenGLView>(), &SKOpenGLView::frameDrawn, &context_, [this] {
+            const QImage shown = findShown<SKOpenGLView>()->shownFrame().image();
+            if (shown.isNull())
+                return;
+            const QImage small = shown.scaled(160, 120).convertToFormat(QImage::Format_Grayscale8);
+            if (!last_.isNull()) {
+                // Differences beyond the noise of a frame, in a share of the picture that a moving leaf exceeds.
+                int changed = 0;
+                for (int y = 0; y < small.height(); ++y) {
+                    const uchar* now = small.constScanLine(y);
+                    const uchar* before = last_.constScanLine(y);
+                    for (int x = 0; x < small.width(); ++x)
+                        changed += std::abs(now[x] - before[x]) > 30;
+                }
+                const bool moves = changed > small.width() * small.height() / 100;
+                ++(moves ? moving : still);
+                stillInARow = moves ? 0 : stillInARow + 1;
+            }
+            last_ = small;
+        });
+    }
+
+    int moving = 0;
+    int still = 0;
+    int stillInARow = 0;
+
+private:
+    QObject context_;
+    QImage last_;
+};
+
+} // namespace
+
+void ScanningApp::waitForMotion()
+{
+    const MotionWatch watch;
+    require([&] { return watch.moving > 0; }, "a moving frame");
+}
+
+void ScanningApp::waitForStillFrames(int count)
+{
+    const MotionWatch watch;
+    require([&] { return watch.stillInARow >= count; }, "still frames");
+}
+
 void ScanningApp::waitForOutlines(int count)
 {
     require(

@@ -39,6 +39,10 @@ public:
     /// Turns the page, or slides the next sheet in, and waits until the preview has seen it come to rest.
     void turn();
     void waitForFrames(int count);
+    /// Waits until the preview has drawn a frame that differs from the one before it, as one of a turn does.
+    void waitForMotion();
+    /// Waits until the preview has drawn so many frames in a row that do not differ from the one before them.
+    void waitForStillFrames(int count);
     void waitForOutlines(int count);
     void choose(SKImageProcessingMethod method);
     void back();
