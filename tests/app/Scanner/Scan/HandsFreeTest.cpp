@@ -1,7 +1,10 @@
 #include "app/Common/RastraClient/RastraClient.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <csignal>
 
@@ -72,6 +75,132 @@ TEST(HandsFree, AfterBackInMidTurnAutomaticCaptureTakesOnlyTheTurnsThatFollow)
     app.waitForCaptures(2);
     app.waitForFrames(30);
     EXPECT_EQ(app.pageNumbers(), QList({4, 5, 6, 7}));
+}
+
+/// A click in mid-turn takes the leaf in the air, and the turn's motion after it still takes the spread once it lies
+/// still. The simulated still of the click shows the page as it will lie, so only the shots are counted.
+TEST(HandsFree, AClickInMidTurnIsFollowedByTheTurnsOwnShot)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    app.scanner.run("turn");
+    app.waitForMotion();
+    click(findShown("scanButton"));
+    app.waitForCaptures(2);
+    app.waitForFrames(30);
+    EXPECT_EQ(app.scanner.shots().size(), 2);
+    EXPECT_EQ(app.pageNumbers().mid(2), QList({4, 5}));
+}
+
+struct Turning {
+    const char* name;
+    const char* scene;
+    const char* turn;
+    /// The next turn begins as soon as the scanner has taken the shot of the last, while its page is on its way.
+    bool isQuick;
+};
+
+class Turns : public testing::TestWithParam<Turning> {};
+INSTANTIATE_TEST_SUITE_P(HandsFree, Turns,
+                         testing::Values(Turning{"Quick", "book", "turn", true},
+                                         Turning{"Slow", "book", "turn slow=3", false},
+                                         Turning{"WithHandsResting", "cots", "turn", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(Turns, GiveEachSpreadOnceInOrder)
+{
+    constexpr int kTurns = 3;
+    ScanningApp app({.scanner = {.scene = GetParam().scene}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    QList<int> expected;
+    for (int turn = 1; turn <= kTurns; ++turn) {
+        app.scanner.run(GetParam().turn);
+        expected << 2 + 2 * turn << 3 + 2 * turn;
+        if (GetParam().isQuick) {
+            ASSERT_TRUE(waitUntil([&] { return app.scanner.shots().size() == turn; })) << "turn " << turn;
+        } else {
+            app.waitForCaptures(turn);
+        }
+    }
+    app.waitForCaptures(kTurns);
+    app.waitForFrames(30);
+    EXPECT_EQ(app.scanner.shots().size(), kTurns);
+    EXPECT_EQ(app.pageNumbers(), expected);
+}
+
+/// Held down, the space bar repeats. It takes one shot, as it comes up; held over a turn, the turn's shot alone.
+TEST(HandsFree, TheSpaceBarHeldDownTakesOneShot)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    QWidget* scan = findShown("scanButton");
+    const auto hold = [&](const std::function<bool()>& until) {
+        scan->setFocus();
+        // To whatever has the keyboard: the button gives it up while it rests.
+        const auto send = [scan](QEvent::Type type, bool repeated) {
+            QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, " ", repeated);
+            QWidget* focused = scan->window()->focusWidget();
+            QApplication::sendEvent(focused ? focused : scan->window(), &key);
+        };
+        send(QEvent::KeyPress, false);
+        // As the keyboard repeats a key, 30 times a second.
+        const bool ended = waitUntil([&] {
+            QTest::qWait(33);
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+            return until();
+        });
+        send(QEvent::KeyRelease, false);
+        return ended;
+    };
+    QElapsedTimer held;
+    held.start();
+    ASSERT_TRUE(hold([&] { return held.elapsed() > 2000; }));
+    app.waitForCaptures(1);
+    app.waitForFrames(30);
+    EXPECT_EQ(app.scanner.shots().size(), 1);
+
+    app.waitUntilReady();
+    app.scanner.run("turn");
+    ASSERT_TRUE(hold([&] { return app.scanner.shots().size() == 2; }));
+    app.waitForCaptures(2);
+    app.waitForFrames(30);
+    EXPECT_EQ(app.scanner.shots().size(), 2);
+    EXPECT_EQ(app.pageNumbers(), QList({2, 3, 4, 5}));
+}
+
+/// A whole book, by turns alone or with a click now and then as the page comes to rest, before the turn is
+/// recognised or just after its shot: each spread once, in order.
+class ABookOf22Spreads : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(HandsFree, ABookOf22Spreads, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithClicks" : "ByTurnsAlone"; });
+
+TEST_P(ABookOf22Spreads, IsScannedInOrderWithNoneDoubledOrLost)
+{
+    constexpr int kSpreads = 22;
+    const bool clicksNowAndThen = GetParam();
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    // The spread that lies there when automatic capture is switched on is the user's to take.
+    app.scan();
+    QList<int> expected{2, 3};
+    for (int spread = 2; spread <= kSpreads; ++spread) {
+        app.scanner.run("turn");
+        if (clicksNowAndThen && spread % 3 == 0) {
+            app.waitForMotion();
+            app.waitForStillFrames(1);
+            click(findShown("scanButton"));
+        }
+        app.waitForCaptures(spread);
+        expected << 2 * spread << 2 * spread + 1;
+    }
+    app.waitForFrames(30);
+    EXPECT_EQ(app.scanner.shots().size(), kSpreads);
+    EXPECT_EQ(app.pageNumbers(), expected);
 }
 
 } // namespace
