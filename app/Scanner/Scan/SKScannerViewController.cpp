@@ -447,6 +447,26 @@ void SKScannerViewController::back()
         warn(localized("图片处理未完成，请稍候"));
 }
 
+void SKScannerViewController::settleBeforeQuit(bool /*mayAsk*/, std::function<void(bool mayQuit)> done)
+{
+    if (!control_.awaitsShot())
+        return done(true);
+    logInfo("the application ends once the shot on its way has come");
+    const QPointer waiting =
+        isVisible() ? SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Busy, localized("正在接收图像…"))
+                    : nullptr;
+    // Until the pair is in the queue, whose journal the next start reads, or the shot is given up.
+    auto arrived = std::make_shared<QMetaObject::Connection>();
+    *arrived = connect(&control_, &CaptureControl::changed, this, [this, arrived, waiting, done = std::move(done)] {
+        if (control_.awaitsShot())
+            return;
+        disconnect(*arrived);
+        if (waiting)
+            waiting->dismiss();
+        done(true);
+    });
+}
+
 void SKScannerViewController::askToEndRecording()
 {
     const auto leave = [this](bool) {

@@ -33,6 +33,8 @@ public:
     void viewWillAppear() override;
     void viewDidAppear() override;
     void viewWillDisappear() override;
+    /// Waits for a shot on its way, a turn's say, which would be lost with the application, as Back waits for it.
+    void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done) override;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -1,4 +1,6 @@
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Common/RastraClient/RastraClient.h"
+#include "app/Managers/Device/SKUVCManager.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
 #include <QElapsedTimer>
@@ -201,6 +203,26 @@ TEST_P(ABookOf22Spreads, IsScannedInOrderWithNoneDoubledOrLost)
     app.waitForFrames(30);
     EXPECT_EQ(app.scanner.shots().size(), kSpreads);
     EXPECT_EQ(app.pageNumbers(), expected);
+}
+
+/// The language is changed, and the application starts again, just as a turn's shot is on its way: the page must be
+/// in the list when it ends, whose journal the next start finds, or it is lost without a word.
+TEST(HandsFree, ARestartAsATurnsShotIsOnItsWayKeepsItsPage)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    QObject restarting;
+    QObject::connect(&SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanTookPhoto, &restarting, [] {
+        // As the language page does once the user has confirmed.
+        SKApplication::sharedApplication().tagAppRelaunch = true;
+        emit Notifications::shared().terminateRequested();
+    });
+    app.scanner.run("turn");
+    ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; }));
+    EXPECT_EQ(app.running.ending(), RunningApplication::Ending::Relaunch);
+    EXPECT_EQ(app.scanner.shots().size(), 1);
+    EXPECT_EQ(app.entries().size(), 2) << "the spread's two pages";
 }
 
 } // namespace
