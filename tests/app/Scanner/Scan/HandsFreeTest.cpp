@@ -15,6 +15,21 @@ namespace {
 
 using Method = SKImageProcessingMethod;
 
+/// The scanning screen over an open book, by facing pages, with automatic capture on and its detector under way.
+struct HandsFreeApp : ScanningApp {
+    explicit HandsFreeApp(const char* scene = "book")
+        : ScanningApp({.scanner = {.scene = scene}, .method = Method::FacingPages})
+    {
+        switchAutomaticCaptureOn();
+    }
+
+    void switchAutomaticCaptureOn()
+    {
+        click("autoScanButton");
+        waitForFrames(45);
+    }
+};
+
 /// The user turns the page and takes it as soon as it lies still, a moment before the turn is recognised: in the last
 /// frames of the stillness that a turn needs, or later on a busy computer, whose detector is behind the stream. Here
 /// the detector is held from the turn's first moving frame on, so that the turn's frames wait to be looked at when
@@ -25,9 +40,7 @@ INSTANTIATE_TEST_SUITE_P(ByClickAndByTheScannersButton, AShotJustBeforeATurnIsRe
 
 TEST_P(AShotJustBeforeATurnIsRecognised, TakesTheSpreadOnce)
 {
-    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
-    click("autoScanButton");
-    app.waitForFrames(45);
+    HandsFreeApp app;
     const pid_t liveService = RastraClient::serviceClient().manager2().pid();
     app.scanner.run("turn");
     app.waitForMotion();
@@ -57,9 +70,7 @@ TEST_P(AShotJustBeforeATurnIsRecognised, TakesTheSpreadOnce)
 /// Back would take it a second time.
 TEST(HandsFree, AfterBackInMidTurnAutomaticCaptureTakesOnlyTheTurnsThatFollow)
 {
-    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
-    click("autoScanButton");
-    app.waitForFrames(45);
+    HandsFreeApp app;
     app.scanner.run("turn");
     app.waitForMotion();
     // More than the six moving frames of a turn.
@@ -68,8 +79,7 @@ TEST(HandsFree, AfterBackInMidTurnAutomaticCaptureTakesOnlyTheTurnsThatFollow)
     click("scanButton");
     app.waitUntilReady();
     app.waitForStillFrames(10);
-    click("autoScanButton");
-    app.waitForFrames(45);
+    app.switchAutomaticCaptureOn();
     EXPECT_TRUE(app.scanner.shots().isEmpty());
 
     app.scan();
@@ -83,9 +93,7 @@ TEST(HandsFree, AfterBackInMidTurnAutomaticCaptureTakesOnlyTheTurnsThatFollow)
 /// still. The simulated still of the click shows the page as it will lie, so only the shots are counted.
 TEST(HandsFree, AClickInMidTurnIsFollowedByTheTurnsOwnShot)
 {
-    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
-    click("autoScanButton");
-    app.waitForFrames(45);
+    HandsFreeApp app;
     app.scanner.run("turn");
     app.waitForMotion();
     click(findShown("scanButton"));
@@ -113,9 +121,7 @@ INSTANTIATE_TEST_SUITE_P(HandsFree, Turns,
 TEST_P(Turns, GiveEachSpreadOnceInOrder)
 {
     constexpr int kTurns = 3;
-    ScanningApp app({.scanner = {.scene = GetParam().scene}, .method = Method::FacingPages});
-    click("autoScanButton");
-    app.waitForFrames(45);
+    HandsFreeApp app(GetParam().scene);
     QList<int> expected;
     for (int turn = 1; turn <= kTurns; ++turn) {
         app.scanner.run(GetParam().turn);
@@ -135,9 +141,7 @@ TEST_P(Turns, GiveEachSpreadOnceInOrder)
 /// Held down, the space bar repeats. It takes one shot, as it comes up; held over a turn, the turn's shot alone.
 TEST(HandsFree, TheSpaceBarHeldDownTakesOneShot)
 {
-    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
-    click("autoScanButton");
-    app.waitForFrames(45);
+    HandsFreeApp app;
     QWidget* scan = findShown("scanButton");
     const auto hold = [&](const std::function<bool()>& until) {
         scan->setFocus();
@@ -184,9 +188,7 @@ TEST_P(ABookOf22Spreads, IsScannedInOrderWithNoneDoubledOrLost)
 {
     constexpr int kSpreads = 22;
     const bool clicksNowAndThen = GetParam();
-    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
-    click("autoScanButton");
-    app.waitForFrames(45);
+    HandsFreeApp app;
     // The spread that lies there when automatic capture is switched on is the user's to take.
     app.scan();
     QList<int> expected{2, 3};
@@ -209,9 +211,7 @@ TEST_P(ABookOf22Spreads, IsScannedInOrderWithNoneDoubledOrLost)
 /// in the list when it ends, whose journal the next start finds, or it is lost without a word.
 TEST(HandsFree, ARestartAsATurnsShotIsOnItsWayKeepsItsPage)
 {
-    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
-    click("autoScanButton");
-    app.waitForFrames(45);
+    HandsFreeApp app;
     QObject restarting;
     QObject::connect(&SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanTookPhoto, &restarting, [] {
         // As the language page does once the user has confirmed.
