@@ -85,6 +85,7 @@ void addLanguage(QVBoxLayout* column)
             current = index;
     }
     SKRadioGroup* group = addChoice(column, "language", options, current, [](int) {});
+    group->setChoosesOnArrow(false);
     QObject::connect(group, &SKRadioGroup::chosen, group, [group, current](int index) {
         const auto relaunch = [group, current, index, inUse = app().appLanguage()](bool) {
             setupCurrentLanguage(offeredLanguages()[index].code);

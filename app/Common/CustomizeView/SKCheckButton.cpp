@@ -238,6 +238,11 @@ bool RadioArrowKeys::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
     auto* from = static_cast<QAbstractButton*>(watched);
+    const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!choosesOnArrow_ && isReturn && !from->isChecked()) {
+        from->click();
+        return true;
+    }
     const int forward = from->isRightToLeft() ? -1 : 1;
     int steps = 0;
     switch (key->key()) {
@@ -270,7 +275,7 @@ void RadioArrowKeys::step(QAbstractButton* from, int steps)
         if (next->isHidden() || !next->isEnabled() || (radio && !radio->idEnabled()))
             continue;
         next->setFocus(Qt::TabFocusReason);
-        if (!next->isChecked())
+        if (choosesOnArrow_ && !next->isChecked())
             next->click();
         return;
     }

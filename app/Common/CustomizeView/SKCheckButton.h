@@ -111,6 +111,10 @@ public:
     /// In the order in which Down moves the choice.
     void add(QAbstractButton* radio);
 
+    /// While off, the arrow keys only move the focus, and Space or Return chooses: for a choice that asks a question
+    /// at once, which a user looking along the list with the keyboard would otherwise be asked at every step.
+    void setChoosesOnArrow(bool chooses) { choosesOnArrow_ = chooses; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -119,6 +123,7 @@ private:
     void step(QAbstractButton* from, int steps);
 
     QList<QAbstractButton*> inOrder_;
+    bool choosesOnArrow_ = true;
 };
 
 /// A list of radio buttons of which at most one is on. Each has a number, usually an enumerator. The arrow keys move
@@ -138,6 +143,9 @@ public:
     /// A number without a button turns all off. Does not emit `chosen`.
     void setCurrent(int id);
     std::optional<int> current() const;
+
+    /// See `RadioArrowKeys::setChoosesOnArrow`.
+    void setChoosesOnArrow(bool chooses) { arrowKeys_->setChoosesOnArrow(chooses); }
 
 signals:
     /// The user picked another button, which is on by now.

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QTest>
 #include <QTextLayout>
 
 #include <iostream>
@@ -314,6 +315,34 @@ TEST(SettingsWindow, AChangeOfLanguageRelaunchesInIt)
     }
     RunningApplication app(bareScreens(), {.language = {}, .continuesLastRun = true});
     EXPECT_EQ(waitForShown<SKButton>("goToScanner")->text(), "扫描仪");
+}
+
+/// Looking along the list with the arrow keys asks nothing: a restart question at each step would stand in the way of
+/// the language sought. Space or Return on it asks.
+TEST(SettingsWindow, TheArrowKeysLookAlongTheLanguagesAndSpaceOrReturnChooses)
+{
+    RunningApplication app(bareScreens());
+    openSettings(app);
+    auto* english = waitForShown<QRadioButton>("language2");
+    english->setFocus();
+    // Each key goes to the window, and so to the button that has the focus by then.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        pressKey(english, key);
+    QTest::qWait(50);
+    EXPECT_EQ(findShown<SKWarningViewController>(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), findShown("language3"));
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(findShown<QRadioButton>("language3")->isChecked());
+
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        pressKey(english, key);
+        ASSERT_TRUE(waitUntil([] { return findShown<SKWarningViewController>() != nullptr; })) << key;
+        click("cancel");
+        ASSERT_TRUE(waitUntil([] { return findShown<SKWarningViewController>() == nullptr; }));
+        EXPECT_TRUE(english->isChecked());
+        EXPECT_EQ(settings().appLanguage(), "en");
+        findShown("language3")->setFocus();
+    }
 }
 
 /// A language that cannot be stored would be the one before it again after the restart, which would have cleared the
