@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QUrl>
 
@@ -40,6 +41,15 @@ protected:
         if (event->type() == QEvent::Resize)
             setGeometry(parentWidget()->rect());
         return false;
+    }
+
+    /// Escape puts the tutorial away for this time, as the topmost thing on the screen, rather than the sheet below it.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+            return QWidget::keyPressEvent(event);
+        parentWidget()->setFocus();
+        hide();
     }
 
     bool focusNextPrevChild(bool) override

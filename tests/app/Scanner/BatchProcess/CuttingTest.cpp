@@ -217,7 +217,17 @@ TEST(Crop, TheTutorialComesOnceAndLinksOnlyToAnAddress)
     click("batchCropButton");
     waitForShown("knowButton");
     EXPECT_FALSE(findShown("getVideoButton"));
+    // Escape puts away the tutorial, the topmost thing, and leaves the sheet; the next Escape closes that.
     pressKey(findShown<SKSheet>(), Qt::Key_Escape);
+    EXPECT_FALSE(findShown("knowButton"));
+    EXPECT_TRUE(findShown<SKSheet>());
+    pressKey(findShown<SKSheet>(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+    click("batchCropButton");
+    waitForShown("knowButton"); // Only its button puts it away for good.
+    pressKey(findShown<SKSheet>(), Qt::Key_Escape);
+    pressKey(findShown<SKSheet>(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
 
     setObject("https://example.org/crop", "CropTutorialURL");
     click("batchCropButton");

@@ -1047,6 +1047,8 @@ TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)
         app.makePair(0);
         click("batchCropButton");
         app.screenshot("batch-tutorial");
+        // The first puts away the tutorial, the second closes the sheet.
+        pressKey(findShown<SKSheet>(), Qt::Key_Escape);
         pressKey(findShown<SKSheet>(), Qt::Key_Escape);
         for (const QString button :
              {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
