@@ -100,12 +100,16 @@ void Termination::sessionEnds()
 
 bool Termination::refuse()
 {
-    if (!app().isFirmwareUpgrading())
-        return CloseBlocker::blocks(&window_);
+    const bool isUpgrading = app().isFirmwareUpgrading();
+    if (!isUpgrading && !CloseBlocker::blocks(&window_))
+        return false;
+    // A close refused without a word seems not to have been seen, and is tried again and again. While the notice
+    // stands, a further close asks nothing more.
     state_ = State::Asking;
-    SKWarningViewController::present(&window_,
-                                     {.message = localized("正在更新固件，完成之前无法退出。请勿断开扫描仪。"),
-                                      .cancel = [this] { state_ = State::Running; }});
+    SKWarningViewController::present(
+        &window_, {.message = isUpgrading ? localized("正在更新固件，完成之前无法退出。请勿断开扫描仪。")
+                                          : localized("图片处理未完成，请稍候"),
+                   .cancel = [this] { state_ = State::Running; }});
     return true;
 }
 

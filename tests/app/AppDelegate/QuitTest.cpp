@@ -287,10 +287,16 @@ TEST(Quit, IsRefusedDuringAFirmwareWriteAndUnderABusyOverlay)
     click("confirm");
     state.setIsFirmwareUpgrading(false);
 
+    // A run that cannot be stopped holds the window: the close is refused in words, once however often it is tried.
     SkrimScannerHUD* busy = SkrimScannerHUD::showOnView(app.page());
     app.window().close();
-    EXPECT_FALSE(findShown<SKSheet>());
+    app.window().close();
+    EXPECT_EQ(question(), localized("图片处理未完成，请稍候"));
+    EXPECT_EQ(app.window().findChildren<SKWarningViewController*>().size(), 1);
+    click("confirm");
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
     EXPECT_FALSE(shownScreen(app).calls.contains("willDisappear"));
+    EXPECT_EQ(app.ending(), Ending::None);
     busy->dismiss();
 
     app.quit();

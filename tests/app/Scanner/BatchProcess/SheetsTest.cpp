@@ -328,6 +328,10 @@ TEST(Filters, ARestartAskedDuringAColourModeIsRefusedAndCutsNothing)
     SKApplication::sharedApplication().tagAppRelaunch = true;
     emit Notifications::shared().terminateRequested();
     EXPECT_FALSE(SKApplication::sharedApplication().tagAppRelaunch);
+    // It says why, and the run goes on.
+    auto* refusal = waitForShown<SKWarningViewController>();
+    EXPECT_EQ(refusal->message(), localized("图片处理未完成，请稍候"));
+    click(refusal->confirmButton());
     EXPECT_EQ(app.finish(), "24/24");
     EXPECT_EQ(app.ending(), RunningApplication::Ending::None);
     EXPECT_EQ(app.changedRows().size(), 24);
