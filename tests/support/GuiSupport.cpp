@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
@@ -336,6 +337,52 @@ QImage saveScreenshot(QWidget* widget, const QString& name, const QString& langu
 QString screenshotLanguage(const QString& requested)
 {
     return requested == "en" ? qEnvironmentVariable("SKRIM_SCREENSHOT_LANGUAGE", requested) : requested;
+}
+
+namespace {
+
+/// The window ids that a property of the root window holds, as the X tools print them.
+QList<WId> rootWindowIds(const char* property)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "-notype", property});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    QList<WId> ids;
+    static const QRegularExpression hex("0x[0-9a-f]+");
+    for (const QRegularExpressionMatch& match : hex.globalMatch(QString::fromLatin1(xprop.readAllStandardOutput())))
+        ids << match.captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+} // namespace
+
+WindowManager::WindowManager() : process_(std::make_unique<QProcess>())
+{
+    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_->start("openbox", {"--sm-disable"});
+    // It is ready once it names its own window on the root.
+    if (!process_->waitForStarted() || !waitUntil([] { return !rootWindowIds("_NET_SUPPORTING_WM_CHECK").isEmpty(); }))
+        throw std::runtime_error("the window manager did not start");
+}
+
+WindowManager::~WindowManager()
+{
+    process_->terminate();
+    process_->waitForFinished();
+}
+
+QList<WId> WindowManager::stacking()
+{
+    return rootWindowIds("_NET_CLIENT_LIST_STACKING");
+}
+
+bool WindowManager::liesAbove(const QWidget* above, const QWidget* below)
+{
+    const QList<WId> stack = stacking();
+    const qsizetype top = stack.indexOf(above->window()->winId());
+    const qsizetype bottom = stack.indexOf(below->window()->winId());
+    return top >= 0 && bottom >= 0 && top > bottom;
 }
 
 } // namespace skrim::test

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <memory>
+
+class QProcess;
+
 /// Driving screens as a user would: only what is on show can be found, and it is worked by mouse and key events.
 namespace skrim::test {
 
@@ -83,5 +87,23 @@ QImage saveScreenshot(QWidget* widget, const QString& name, const QString& langu
 /// The language that a test asks for, but English gives way to SKRIM_SCREENSHOT_LANGUAGE where that is set: the
 /// screenshot script runs the tests once in each language so.
 QString screenshotLanguage(const QString& requested);
+
+/// A window manager on the test's display, as on a desktop: it frames, stacks and focuses the windows, where without
+/// one each window lies where and as high as it was last shown. Make it after the QApplication; it ends with this.
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    /// The shown windows that it manages, from the bottom of its stack to the top.
+    static QList<WId> stacking();
+    /// Whether the window of `above` lies higher in that stack than that of `below`.
+    static bool liesAbove(const QWidget* above, const QWidget* below);
+
+private:
+    std::unique_ptr<QProcess> process_;
+};
 
 } // namespace skrim::test

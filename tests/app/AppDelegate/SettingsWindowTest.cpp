@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -343,6 +344,35 @@ TEST(SettingsWindow, TheArrowKeysLookAlongTheLanguagesAndSpaceOrReturnChooses)
         EXPECT_EQ(settings().appLanguage(), "en");
         findShown("language3")->setFocus();
     }
+}
+
+/// On a desktop, a task's notice that comes while the restart question stands lies over both, also when the user then
+/// clicks on the settings; once it is answered, the question lies over the settings again and has the keys.
+TEST(SettingsWindow, TheRestartQuestionStaysOverTheSettingsUnderATasksNotice)
+{
+    const WindowManager manager;
+    RunningApplication app(bareScreens());
+    openSettings(app);
+    click("language0");
+    auto* asked = waitForShown<SKWarningViewController>();
+    const auto* settingsSheet = findShown<SKSettingViewController>();
+    ASSERT_TRUE(waitUntil([&] { return WindowManager::liesAbove(asked, settingsSheet); }));
+
+    SKHandleCompleteViewController::present(&app.window(), "Done", {}, {});
+    auto* done = waitForShown<SKHandleCompleteViewController>();
+    EXPECT_TRUE(waitUntil([&] { return WindowManager::liesAbove(done, asked); }));
+    // Through the display, so that the window manager sees the click and raises what it likes.
+    const QPoint onTheList = settingsSheet->geometry().topLeft() + QPoint(30, 100);
+    QProcess::execute("xdotool",
+                      {"mousemove", QString::number(onTheList.x()), QString::number(onTheList.y()), "click", "1"});
+    // The desktop may raise the settings for a moment; what stays is what the user sees.
+    QTest::qWait(300);
+    EXPECT_TRUE(waitUntil(
+        [&] { return WindowManager::liesAbove(done, asked) && WindowManager::liesAbove(asked, settingsSheet); }));
+    click(done->confirmButton());
+    EXPECT_TRUE(waitUntil([&] { return asked->isActiveWindow() && WindowManager::liesAbove(asked, settingsSheet); }));
+    click("cancel");
+    EXPECT_EQ(settings().appLanguage(), "en");
 }
 
 /// A language that cannot be stored would be the one before it again after the restart, which would have cleared the
