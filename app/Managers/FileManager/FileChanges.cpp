@@ -233,10 +233,12 @@ void finishPlan(ImageModels& list, const FilePlan& plan, const PlanRecorder& rec
     Status status;
     for (qsizetype i = 0; status && i < plan.passes.size(); ++i) {
         MovePass done;
+        // A pass that cannot be journaled, with no room left in the home folder, is made all the same: the journal that
+        // was read, or one written since, still leads from wherever the files stand, and a page left aside would keep
+        // its temporary name, which is no picture's, in the user's folder.
         if (i > 0)
-            status = record({.passes = plan.passes.mid(i)});
-        if (status)
-            status = runPass(list, plan.passes[i], Progress::Unknown, done);
+            logIfFailed(record({.passes = plan.passes.mid(i)}));
+        status = runPass(list, plan.passes[i], Progress::Unknown, done);
     }
     logIfFailed(status);
     if (!plan.passes.isEmpty())

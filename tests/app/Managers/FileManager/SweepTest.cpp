@@ -425,13 +425,23 @@ protected:
     /// folder of pages. False once the child ends before it.
     bool inChild(int killAt, bool ofRenames, const std::function<void()>& body)
     {
+        int count = 0;
+        return inChild(
+            [&, killAt, ofRenames](FileOperation operation, const QString& path) {
+                const bool counts = !ofRenames || (operation == FileOperation::Rename && path.startsWith(folder));
+                return counts && count++ == killAt;
+            },
+            body);
+    }
+
+    /// The same, with the child dying at the first file operation that `kills` picks.
+    bool inChild(const std::function<bool(FileOperation, const QString&)>& kills, const std::function<void()>& body)
+    {
         store.reset();
         const pid_t child = fork();
         if (child == 0) {
-            int count = 0;
             setFileFaultHook([&](FileOperation operation, const QString& path) {
-                const bool counts = !ofRenames || (operation == FileOperation::Rename && path.startsWith(folder));
-                if (counts && count++ == killAt)
+                if (kills(operation, path))
                     std::raise(SIGKILL);
                 return 0;
             });
@@ -440,7 +450,7 @@ protected:
         }
         int status = 0;
         EXPECT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << killAt;
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
         return WIFSIGNALED(status);
     }
 
@@ -529,6 +539,49 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
             EXPECT_GT(killAt, 5);
         }
     }
+}
+
+// A trade of names killed between its two passes, as it journals the second, leaves the first one's page under the
+// name that it stepped aside to. The next start, with no room left in the home folder for a journal, cannot journal
+// that pass either: it makes it all the same, since the journal that it read still leads there from wherever the
+// files stand. It listed that page under its temporary name, which no picture viewer takes for one, and a quit left
+// the file so in the book's folder.
+TEST_F(PlanRestore, ATradeOfNamesCutShortBetweenItsPassesIsFinishedByAStartThatCannotJournal)
+{
+    store->targetFolder().setUserSelectedDirectory(folder);
+    for (const int number : {1, 2, 3})
+        scan(capture(number));
+    int renames = 0;
+    ASSERT_TRUE(inChild(
+        [&](FileOperation operation, const QString& path) {
+            if (operation == FileOperation::Rename && path.startsWith(folder))
+                ++renames;
+            return renames == 2 && path.startsWith(appHomeDirectory());
+        },
+        [&] {
+            SKFileManager running(copyingProcessor);
+            startAgain(running);
+            const ImageModelPtr a = running.imageList().at(0), b = running.imageList().at(2);
+            std::ignore = running.renameImageModels({{a, {b->filePath, b->nameRule}}, {b, {a->filePath, a->nameRule}}});
+        }));
+    ASSERT_EQ(QDir(folder).entryList({"*_temp"}, QDir::Files).size(), 1);
+
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        return operation != FileOperation::Remove && path.startsWith(appHomeDirectory()) ? ENOSPC : 0;
+    });
+    restart();
+    startAgain(*store);
+    setFileFaultHook({});
+    EXPECT_EQ(listed(), "image00003=1 image00002=2 image00001=3");
+    EXPECT_EQ(onDisk(), "image00001=3 image00002=2 image00003=1");
+
+    // A crash of that run, whose journal still holds the plan from its first pass, lists each page once, with its file.
+    restart();
+    startAgain(*store);
+    EXPECT_EQ(onDisk().count('='), 3) << onDisk().toStdString();
+    EXPECT_EQ(listed().count('='), 3) << listed().toStdString();
+    for (const ImageModelPtr& entry : store->imageList().entries())
+        EXPECT_EQ(numberIn(entry->filePath), numberIn(entry->originalImagePath)) << entry->filePath.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
