@@ -151,8 +151,11 @@ PlanRecorder SKFileManager::planRecorder()
     return [this](const FilePlan& plan) {
         // A plan is on the disk before its first step, but its end is not waited for: a plan that the next start
         // still finds is finished from wherever its files stand. For a long series, that write is most of the time.
+        // Nor is its end's snapshot taken before the caller is done: an insert whose renumbering failed is still listed
+        // under the name of a page behind it until it is given a free one, and a journal of that moment, which holds
+        // that file twice, would list one of the two and name the capture's still as used.
         if (plan.isEmpty()) {
-            record(JournalFile::BeforeProcessing);
+            recordSoon();
             return Status();
         }
         return journal_.recordNow(snapshot(plan));

@@ -11,6 +11,7 @@
 #include "tests/app/Managers/FileManager/Captures.h"
 #include "tests/app/Managers/FileManager/PowerCut.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -257,6 +258,41 @@ TEST_F(Restore, APlanThatWasGivenUpButStayedInTheJournalPartsNoPageFromItsFile)
     restore();
     EXPECT_EQ(listed(), "image00003=5 image00001=1 image00002=2") << "the insert was journaled with the plan";
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=5");
+}
+
+// A capture inserted where the pages behind cannot be renumbered takes a free name, and a crash in the moment after,
+// before it is shown as taken, does not lose it: the journal of that moment listed it under the name of the page
+// behind it, which the start took for one file with two records, and named its still as used, so that it was neither
+// listed nor offered (image00001=1 image00002=2 image00003=3, with its still in the home folder). The start now
+// finishes the renumbering from the plan; once the capture has its free name, that name is journaled.
+TEST_F(Restore, AnInsertWhoseRenumberingFailedIsNotLostToACrashJustAfter)
+{
+    for (const bool isJournaledSince : {false, true}) {
+        SCOPED_TRACE(isJournaledSince ? "crashed once its free name was journaled" : "crashed at once");
+        startAfresh();
+        for (const int number : {1, 2, 3})
+            scan(capture(number));
+        bool hasFailed = false;
+        setFileFaultHook([&](FileOperation operation, const QString& path) {
+            return operation == FileOperation::Rename && path.startsWith(folder) && !std::exchange(hasFailed, true)
+                       ? EACCES
+                       : 0;
+        });
+        store->insertNewImageModel(capture(7), 0, false);
+        ASSERT_TRUE(hasFailed);
+        ASSERT_EQ(listed(), "image00004=-1 image00001=1 image00002=2 image00003=3");
+        if (isJournaledSince)
+            QCoreApplication::processEvents();
+        store->waitUntilJournaled();
+        store.reset();
+        setFileFaultHook({});
+
+        restore();
+        EXPECT_EQ(listed(), isJournaledSince ? "image00004=7 image00001=1 image00002=2 image00003=3"
+                                             : "image00001=7 image00002=1 image00003=2 image00004=3");
+        EXPECT_EQ(onDisk(), isJournaledSince ? "image00001=1 image00002=2 image00003=3 image00004=7"
+                                             : "image00001=7 image00002=1 image00003=2 image00004=3");
+    }
 }
 
 TEST_F(Restore, RenumberingDoesNotWaitForItsPlanToLeaveTheJournalAndACrashThenFinishesItWithTheInsertedCapture)
