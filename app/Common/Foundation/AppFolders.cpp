@@ -23,6 +23,21 @@ QString privateFolder(const QString& path)
     return path;
 }
 
+/// A folder of the application's own scratch, which each start empties. What stands in its place and is no folder, a
+/// file, a FIFO or a link to a device, holds nothing of the user's, and would keep every page from being made, in this
+/// run and the next, with a warning of a full disk: it goes. A link that leads nowhere stays, as one to a disk that is
+/// not there yet.
+QString scratchFolder(const QString& path)
+{
+    if (const QFileInfo place(path); place.exists() && !place.isDir()) {
+        if (const Status removed = removeFile(path); removed)
+            logWarning("%@ was no folder, and was removed", path);
+        else
+            logError("%@ is no folder: %@", path, removed.reason());
+    }
+    return privateFolder(path);
+}
+
 QString xdgFolder(const char* variable, const char* defaultInHome)
 {
     const QString base = qEnvironmentVariable(variable);
@@ -49,17 +64,17 @@ QString appHomeDirectory()
 
 QString appTempDirectory()
 {
-    return privateFolder(appHomeDirectory() + "/temp");
+    return scratchFolder(appHomeDirectory() + "/temp");
 }
 
 QString appWorkDirectory()
 {
-    return privateFolder(appTempDirectory() + "/work");
+    return scratchFolder(appTempDirectory() + "/work");
 }
 
 QString appResetDirectory()
 {
-    return privateFolder(appTempDirectory() + "/reset");
+    return scratchFolder(appTempDirectory() + "/reset");
 }
 
 QString appRandomResetPath()

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QThread>
 
+#include <sys/stat.h>
+
 namespace skrim::test {
 namespace {
 
@@ -71,6 +73,37 @@ TEST_F(Store, AFolderThatCannotBeMadeFailsThePageUntilAnotherIsChosen)
     store->retryFailedPages();
     waitUntilIdle(*store);
     EXPECT_EQ(numberIn(folder + "/new/deep/image00001.jpg"), 1);
+}
+
+// What stands in the place of the home folder's scratch folders, where the pages are made, and is no folder: every
+// page failed, with a warning of a full disk, in that run and the next, until the user found it.
+TEST_F(Store, PagesAreMadeThoughSomethingThatIsNoFolderStandsInThePlaceOfTheScratchFolders)
+{
+    struct Case {
+        const char* what;
+        QString place;
+        std::function<void(const QString&)> make;
+    };
+    const QString temp = appHomeDirectory() + "/temp";
+    const auto fifo = [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); };
+    int number = 0;
+    for (const Case& test :
+         {Case{"a FIFO", temp, fifo}, Case{"a file", temp, [](const QString& path) { makeFile(path, "x"); }},
+          Case{"a link to a device", temp, [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+          Case{"a FIFO in the work folder's place", temp + "/work", fifo}}) {
+        SCOPED_TRACE(test.what);
+        store.reset();
+        ASSERT_TRUE(QDir(test.place).removeRecursively());
+        test.make(test.place);
+        restart();
+        warnings.clear();
+        const ImageModelPtr page = scan(capture(++number));
+        EXPECT_EQ(page->state, PageState::Written);
+        EXPECT_EQ(numberIn(page->filePath), number);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        EXPECT_TRUE(QFileInfo(test.place).isDir());
+    }
+    EXPECT_TRUE(QFileInfo::exists("/dev/zero"));
 }
 
 TEST_F(Store, ARescanReplacesFileAndEntryOnlyWhenCommitted)
