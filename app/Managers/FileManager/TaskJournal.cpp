@@ -183,6 +183,10 @@ std::optional<SKBackupListModel> salvage(const QByteArray& json)
     QSet<QString> named;
     for (const SKImageStoreModel& page : std::as_const(journal->files))
         named << QDir::cleanPath(page.originalImagePath) << QDir::cleanPath(page.backImagePath);
+    // A re-scan that is not put in place is given up, as the old page stands: its stills stay named, else they would be
+    // made a page of their own beside the page that they were to replace.
+    for (const auto& [row, page] : std::as_const(journal->plan.replacements))
+        named << QDir::cleanPath(page.originalImagePath) << QDir::cleanPath(page.backImagePath);
     journal->usedStills.removeIf([&](const QString& still) { return !named.contains(QDir::cleanPath(still)); });
     // Its rows may no longer be those of the pages that it names: a re-scan would take the place of another page. The
     // moves look at each file before they move it.

@@ -1887,6 +1887,65 @@ TEST_F(Restore, ATornJournalBringsBackEveryPageOnce)
     EXPECT_GT(starts, 500);
 }
 
+// A torn journal of a re-scan's commit, the other one gone too: its re-scan is not put in place, so the old page stands
+// in its row, and the re-scan's still stays named as used. It counted as named by no page, and was made a page of its
+// own at the end of the list, beside the page that it re-scanned (1, 2, 3, 7), or, with the re-scan's file already in
+// the old page's place, listed there beside the old page, made again of its still (1, 2, 3, 7 again). Its file then
+// stays in the folder, unlisted.
+TEST_F(Restore, ATornJournalOfARescansCommitDoesNotMakeTheRescanOrItsPageTwice)
+{
+    for (const int number : {1, 2, 3})
+        scan(recorded(capture(number), folder));
+    const ImageModelPtr rescan = recorded(capture(7), folder);
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 1));
+    store->appendingXPCQueueWithModel(rescan);
+    waitUntilIdle(*store);
+    const QHash<QString, QByteArray> pagesBefore = filesIn(folder), reset = filesIn(appResetDirectory());
+    QByteArray journal;
+    setFileFaultHook([&](FileOperation, const QString&) {
+        if (const QByteArray now = fileBytes(appHomeDirectory() + "/before_pro.json");
+            journal.isEmpty() && now.contains("\"replacements\":[{"))
+            journal = now;
+        return 0;
+    });
+    ASSERT_TRUE(store->commitRescan(rescan));
+    waitUntilIdle(*store);
+    store.reset();
+    setFileFaultHook({});
+    ASSERT_FALSE(journal.isEmpty());
+    const QHash<QString, QByteArray> pagesAfter = filesIn(folder);
+    QHash<QString, QByteArray> home = filesIn(appHomeDirectory());
+    home.remove("before_pro.json");
+    home.remove("after_pro.json");
+
+    struct Case {
+        const char* what;
+        qsizetype cut;
+        bool isInPlace;
+    };
+    const qsizetype header = journal.indexOf('\n') + 1, records = journal.lastIndexOf("\n]}") + 1;
+    ASSERT_GT(records, header);
+    for (const Case& test : {Case{"cut after its first line, before the re-scan's file moved", header, false},
+                             Case{"cut after its records, before the re-scan's file moved", records, false},
+                             Case{"cut after its records, with the re-scan's file in place", records, true},
+                             Case{"cut after its first line, with the re-scan's file in place", header, true}}) {
+        SCOPED_TRACE(test.what);
+        putBackFiles(appHomeDirectory(), home);
+        ASSERT_TRUE(QDir().mkpath(appResetDirectory()));
+        putBackFiles(appResetDirectory(), reset);
+        putBackFiles(folder, test.isInPlace ? pagesAfter : pagesBefore);
+        makeFile(appHomeDirectory() + "/before_pro.json", journal.first(test.cut));
+        restore();
+        QList<int> numbers;
+        for (const ImageModelPtr& entry : store->imageList().entries())
+            numbers << numberIn(entry->filePath);
+        EXPECT_EQ(numbers, QList<int>({1, 2, 3})) << listed().toStdString();
+        for (const QString& made : QDir(userDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            EXPECT_TRUE(numbersOnPagesIn(userDirectory() + u'/' + made).isEmpty()) << "a page was made elsewhere";
+        store.reset();
+    }
+}
+
 // A disk that wrote a block twice repeats a page's record, but the plan's rows are those of the list as the program
 // wrote it: listing the page once gives each row back its page, and the renumbering that the crash cut off is finished.
 TEST_F(Restore, AJournalWithARecordTwiceFinishesItsPlanAsTheWholeOneDoes)
