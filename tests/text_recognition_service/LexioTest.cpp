@@ -558,6 +558,25 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
         EXPECT_TRUE(lexio::PageImage::read(copied(name))) << name;
 }
 
+// The library decodes no animated WebP, but took room for its whole canvas before it found that out: 100 bytes of one
+// frame of 16 × 16 pixels on a canvas of 14000 × 14000 took 0.75 GB. A still WebP with the same extended header, of a
+// lossy frame and its alpha, is read.
+TEST_F(Lexio, AnAnimatedWebpIsNotReadAndTakesNoRoomForItsCanvas)
+{
+    const QDir corpus(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/page_picture_fuzz");
+    const auto copied = [&](const QString& name) {
+        makeFile(path("page"), fileBytes(corpus.filePath(name)).sliced(1)); // After the fuzz target's options.
+        return path("page");
+    };
+    const qint64 before = peakMemory();
+    EXPECT_FALSE(lexio::PageImage::read(copied("crash-animated-webp-of-a-large-canvas")));
+    EXPECT_EQ(lexio::PageImage::sizeOfFile(path("page")), QSize(0, 0));
+    EXPECT_LT(peakMemory() - before, 100 << 20);
+    const std::optional<lexio::PageImage> still = lexio::PageImage::read(copied("seed-lossy-alpha.webp"));
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->sizePx(), QSize(16, 16));
+}
+
 // A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes
 // there sweeps those whose writer has gone, and no other.
 TEST_F(Lexio, AJobSweepsWhatKilledJobsLeftInItsFolder)

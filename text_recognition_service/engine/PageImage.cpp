@@ -97,6 +97,16 @@ std::optional<Header> gifHeaderOf(QByteArrayView file)
     return std::nullopt;
 }
 
+/// The library decodes no animated WebP, but took room for its whole canvas before it found that out: a frame of
+/// 16 × 16 pixels on a canvas of 14000 × 14000 took 0.75 GB. Its extended header's flags say so.
+bool isAnimatedWebp(QByteArrayView file)
+{
+    constexpr qsizetype kFlagsAt = 20;
+    constexpr char kAnimationFlag = 0x02;
+    return file.size() > kFlagsAt && file.startsWith("RIFF") && file.sliced(8, 8) == "WEBPVP8X" &&
+           (file[kFlagsAt] & kAnimationFlag) != 0;
+}
+
 bool isBeyondTheLimits(const Header& header)
 {
     return header.decodedPixels > kMostPixels || std::max(header.size.width(), header.size.height()) > kLongestSidePx;
@@ -121,6 +131,10 @@ Header headerOfFile(const QString& path)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && isGif(file.peek(kGifSignatureBytes)))
         return headerOf(readFile(path).value_or(QByteArray()));
+    // An animated WebP, which will not be decoded, counts for nothing.
+    constexpr qint64 kWebpHeaderBytes = 21;
+    if (file.isOpen() && isAnimatedWebp(file.peek(kWebpHeaderBytes)))
+        return {};
     Header header;
     pixReadHeader(QFile::encodeName(path).constData(), nullptr, &header.size.rwidth(), &header.size.rheight(), nullptr,
                   nullptr, nullptr);
@@ -159,7 +173,7 @@ bool decodesWholeUnlessInks(const QByteArray& file)
 Pixels decode(const QByteArray& file)
 {
     const auto* bytes = reinterpret_cast<const l_uint8*>(file.constData());
-    if (file.isEmpty() || announcesTooManyPixels(file) || (isGif(file) && !gifHeaderOf(file)))
+    if (file.isEmpty() || announcesTooManyPixels(file) || (isGif(file) && !gifHeaderOf(file)) || isAnimatedWebp(file))
         return nullptr;
     if (!file.startsWith("\xFF\xD8")) {
         if (hasPngDataBeyondItsPicture(file) || holdsLessThanItsPictureNeeds(file))
