@@ -628,6 +628,8 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             (void)poll(&wake, 1, kRefusedDequeuePauseMs);
             continue;
         }
+        // The frame was whole once its buffer was handed, whatever its stamp tells.
+        Clock::time_point handedAt = Clock::now();
         // The frames handed from now on were waiting, as the one just handed.
         const Clock::time_point noneWaitedBefore = noneWaitedAt;
         // A buffer left out of the queue is one fewer for the driver to fill, and the last one the end of the
@@ -677,25 +679,30 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             logDebug("-----drop video frame-----");
             if (const int error = queueAgain(passed))
                 return ended(error);
-            if (later)
+            if (later) {
                 buffer = newer;
+                handedAt = Clock::now();
+            }
         }
         // The driver stamps a frame by the monotonic clock that it tells, when it was whole, as most do, or at the
         // start of its exposure, as uvcvideo does and says: that frame was whole one interval later. A stamp of another
         // clock, or none, tells nothing, and the frame is taken as whole at its dequeue. Whatever the stamp, a buffer's
         // frame began no earlier than the buffer went to the driver, and was whole no earlier than the last moment that
         // the driver had none waiting: a stamp that lags by seconds costs a still one frame more, not as many as the
-        // buffers hold, which for a camera of frames seconds apart would be past the screens' time for a shot.
+        // buffers hold, which for a camera of frames seconds apart would be past the screens' time for a shot. Nor was
+        // it whole after its buffer was handed: uvcvideo stamps a frame when its first bytes come, after its exposure
+        // began, and its interval after that can be after the frame was in hand, and after a shot asked for while it
+        // was being read, whose still it would become.
         const auto doneBy = [&](const v4l2_buffer& done) {
-            const Clock::time_point now = Clock::now();
             const std::optional<Clock::time_point> stamped = monotonicStamp(done);
-            if (!stamped || *stamped > now || now - *stamped > kOldestBelievedStamp)
-                return now;
+            if (!stamped || *stamped > handedAt || handedAt - *stamped > kOldestBelievedStamp)
+                return handedAt;
             const Clock::duration sinceStamp =
                 (done.flags & V4L2_BUF_FLAG_TSTAMP_SRC_MASK) == V4L2_BUF_FLAG_TSTAMP_SRC_SOE
                     ? std::chrono::duration_cast<Clock::duration>(stream->frameInterval)
                     : Clock::duration::zero();
-            return std::max({stream->queuedAt[done.index], noneWaitedBefore, *stamped + sinceStamp});
+            return std::min(handedAt,
+                            std::max({stream->queuedAt[done.index], noneWaitedBefore, *stamped + sinceStamp}));
         };
         // The driver counts the frames of a stream, those that it dropped too: one that comes again, or an earlier
         // one after a later, holds a picture shown before, which a still would double. A driver that counts none

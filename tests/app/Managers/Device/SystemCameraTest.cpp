@@ -741,6 +741,32 @@ TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
     }
 }
 
+// A frame was whole once its buffer was handed, whatever its stamp tells: uvcvideo says that it stamps the start of a
+// frame's exposure, but stamps it when the frame's first bytes come, later than that, so that an interval after the
+// stamp can be after the frame was in hand. Taken as whole then, it would become the still of a shot asked for while
+// it was being read, though its page was the one before the shot.
+TEST_F(SystemCamera, AFrameIsTakenAsWholeNoLaterThanItsBufferIsHanded)
+{
+    sim.run("driver-quirks exposure-start-stamps");
+    sim.run("fault late-stamps ms=40 count=always");
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    std::mutex mutex;
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>> seen;
+    CaptureSession session(
+        [&](const SampleBuffer& frame) {
+            const std::lock_guard lock(mutex);
+            seen.emplace_back(frame.doneBy, std::chrono::steady_clock::now());
+        },
+        {});
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    std::this_thread::sleep_for(1500ms);
+    session.stop();
+    ASSERT_GE(seen.size(), 5u);
+    for (const auto& [wholeBy, received] : seen)
+        EXPECT_LE(wholeBy, received);
+}
+
 // A driver may count its frames anew in the middle of a stream, as one that recovers from a fault of its own: the
 // frames that follow, stamped after the last one read, are new ones, read at once and each once, not dropped until
 // the new count has passed the old one, or for good where it never does before the stream counts as stalled. A buffer
