@@ -67,13 +67,17 @@ TEST(SleepingPoolPages, AreTheBytesOfOpenCvsOwnThreads)
     const TempDir folder;
     Rastra service;
     const std::map<std::string, QByteArray> before = pagesOf(service, folder.path() / "own");
-    runOpenCvOnSleepingPool(4);
-    const std::map<std::string, QByteArray> after = pagesOf(service, folder.path() / "sleeping");
-
     ASSERT_GE(before.size(), 16U);
-    ASSERT_EQ(after.size(), before.size());
-    for (const auto& [name, bytes] : before)
-        EXPECT_TRUE(after.at(name) == bytes) << name << " differs";
+    // The service's pool on one core, on three or more, and a pool of four: the stripes of a loop, and so the pages,
+    // do not depend on how many threads take them.
+    for (const int threads : {1, 3, 4}) {
+        runOpenCvOnSleepingPool(threads);
+        const std::map<std::string, QByteArray> after =
+            pagesOf(service, folder.path() / ("sleeping" + std::to_string(threads)));
+        ASSERT_EQ(after.size(), before.size()) << threads << " threads";
+        for (const auto& [name, bytes] : before)
+            EXPECT_TRUE(after.at(name) == bytes) << name << " differs on " << threads << " threads";
+    }
 }
 
 } // namespace
