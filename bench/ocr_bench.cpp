@@ -38,7 +38,8 @@ double childrenCpuMs()
 }
 
 /// Half the book's pages in colour as the camera took them, half in black and white, a bit a pixel, as a
-/// two-level mode or a sheet scanner keeps them.
+/// sheet scanner keeps them. This application's own pages are JPEG files, its two-level modes' pages too, so
+/// the searchable PDF keeps those as JPEG, grey where the ink's edges are.
 QStringList mixedPages(const std::function<QString(const std::string&)>& path)
 {
     constexpr int kMixedPageCount = 12;
