@@ -1,5 +1,7 @@
 #include "app/Managers/Device/LiveDetection.h"
 
+#include <algorithm>
+
 namespace skrim {
 namespace {
 
@@ -37,19 +39,22 @@ void LiveDetection::autoScanDetect(const VideoFrame& frame)
 void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf)
 {
     const int discards = pageTurnDiscards_;
+    const int restarts = pageTurnRestarts_;
+    const int shots = shotsTaken_;
     const auto report = [this, discards](void (LiveDetection::*signal)()) {
         postToMainThread(self_, [this, discards, signal] {
             if (discards == pageTurnDiscards_)
                 emit(this->*signal)();
         });
     };
-    const auto detect = [this, frameOf, report, discards] {
+    const auto detect = [this, frameOf, report, restarts, shots] {
         const std::optional<VideoFrame> frame = frameOf();
         if (!frame)
             return;
-        // What the detector saw before a discard, a capture by the button say, must not end a turn after it: the
-        // capture has taken the spread that such a turn would take again.
-        const bool afresh = std::exchange(askedAfterDiscards_, discards) != discards;
+        // What the detector saw before a discard must not end a turn after it.
+        const bool afresh = std::exchange(askedAfterRestarts_, restarts) != restarts;
+        if (std::exchange(askedAfterShots_, shots) != shots)
+            framesAfterShot_ = 0;
         const std::optional<bool> turned = detector_->hasPageTurned(*frame, afresh);
         if (!turned) {
             if (!couldNotTell_.exchange(true))
@@ -57,7 +62,11 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
             return;
         }
         couldNotTell_ = false;
-        if (*turned)
+        // A turn recognised so soon after a shot had come to rest before it: the shot has taken its spread. A shot
+        // while the leaf still moved leaves the turn the whole stillness to count, and its spread is taken.
+        const bool settledBeforeShot = framesAfterShot_ < kStillFramesOfATurn - 1;
+        framesAfterShot_ = std::min(framesAfterShot_ + 1, kStillFramesOfATurn);
+        if (*turned && !settledBeforeShot)
             report(&LiveDetection::pageTurned);
     };
 
@@ -67,9 +76,17 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
         report(&LiveDetection::fellBehind);
 }
 
+void LiveDetection::shotTaken()
+{
+    // A turn that the frames so far have ended is the shot's spread.
+    ++pageTurnDiscards_;
+    ++shotsTaken_;
+}
+
 void LiveDetection::discardPageTurns()
 {
     ++pageTurnDiscards_;
+    ++pageTurnRestarts_;
     detectQueue_.cancelWaiting();
     isBehind_ = false;
 }

@@ -35,6 +35,8 @@ public:
     /// Three seconds of video, which hold a whole turn. More would only take the photo when the next page is in the
     /// air.
     static constexpr size_t kMaxWaitingFrames = 45;
+    /// The still frames that end a turn in the detector's eyes.
+    static constexpr int kStillFramesOfATurn = 6;
 
     explicit LiveDetection(std::unique_ptr<FrameDetector> detector) : detector_(std::move(detector)) {}
 
@@ -50,6 +52,9 @@ public:
     /// whose motion comes after it is reported.
     void discardPageTurns();
     void discardAll();
+    /// A photo was taken otherwise, as by the button. A turn that had come to rest before it is not reported: the
+    /// photo has its spread. One whose leaf was still moving is, once it lies still.
+    void shotTaken();
 
 signals:
     void pagePointsFound(const QList<QPointF>& points, QSize frameSize);
@@ -69,9 +74,16 @@ private:
     // An answer counts only if there was no discard since its question.
     int pagePointDiscards_ = 0;
     std::atomic<int> pageTurnDiscards_ = 0;
-    /// The discards that the detector was last asked after; only the detection's thread touches it. None at first, so
-    /// that a service that outlived an earlier session of this one starts again too.
-    int askedAfterDiscards_ = -1;
+    /// Discards that also start the detector again, from the next frame.
+    std::atomic<int> pageTurnRestarts_ = 0;
+    std::atomic<int> shotsTaken_ = 0;
+    // Only the detection's thread touches these.
+    /// The restarts that the detector was last asked after. None at first, so that a service that outlived an earlier
+    /// session of this one starts again too.
+    int askedAfterRestarts_ = -1;
+    int askedAfterShots_ = 0;
+    /// The frames looked at that came after the last shot, up to the stillness of a turn.
+    int framesAfterShot_ = kStillFramesOfATurn;
     std::atomic<bool> isBehind_ = false;
     std::atomic<bool> couldNotTell_ = false;
     SKMJPEGDecoder turnDecoder_;

@@ -438,9 +438,9 @@ void SKUVCManager::setAutoScan(bool on)
         detection_.discardPageTurns();
 }
 
-void SKUVCManager::startPageTurnsAfresh()
+void SKUVCManager::shotTaken()
 {
-    detection_.discardPageTurns();
+    detection_.shotTaken();
 }
 
 void SKUVCManager::displayDecodedFrame(const VideoFrame& frame)

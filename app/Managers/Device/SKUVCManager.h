@@ -90,9 +90,9 @@ public:
     /// A photo is taken after each page turn. Switched on, it takes none of the spread that lies there already.
     bool autoScan() const { return autoScan_; }
     void setAutoScan(bool on);
-    /// A photo was taken otherwise, as by the button: only a turn whose motion comes after it is taken too. The
-    /// motion before it, which it has ended, would take the spread once more when the page had come to rest.
-    void startPageTurnsAfresh();
+    /// A photo was taken otherwise, as by the button. A turn whose page had come to rest before it is not taken again;
+    /// one whose leaf was still moving is, once the page lies still, as is every turn after.
+    void shotTaken();
 
     /// While frozen, `screenShot` keeps its frame. The view still gets new ones.
     bool streamFrozen() const { return streamFrozen_; }

@@ -90,7 +90,7 @@ void CaptureControl::takePhoto()
     if (!canCapture_)
         return;
     command_.skrim_takePhoto();
-    session_.startPageTurnsAfresh();
+    session_.shotTaken();
     coolDown_.start(kCoolDownMs);
     if (beep_ && app().hasFeature(DeviceFeature::CaptureSound))
         playShutterSoundSoon();
@@ -128,7 +128,7 @@ void CaptureControl::pendingReceviedPictures(bool pending)
     // The device's own button sends pairs that nobody asked for. Such a press a moment before a turn is recognised
     // has taken the spread, as a click has.
     if (askedShots_ == 0)
-        session_.startPageTurnsAfresh();
+        session_.shotTaken();
     askedShots_ = std::max(0, askedShots_ - 1);
     ++arrivedPairs_;
     ++pairsArrived_;

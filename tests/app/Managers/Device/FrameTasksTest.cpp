@@ -125,7 +125,7 @@ struct HeldDetector : FrameDetector {
         }
         if (cannotTell.contains(frame.size.width()))
             return std::nullopt;
-        return true;
+        return turnsOnlyAt.isEmpty() || turnsOnlyAt.contains(frame.size.width());
     }
 
     std::promise<void> release;
@@ -144,7 +144,8 @@ struct HeldDetector : FrameDetector {
     }
 
     std::atomic<int> started = 0;
-    QList<int> cannotTell; ///< Set before the first frame.
+    QList<int> cannotTell;  ///< Set before the first frame.
+    QList<int> turnsOnlyAt; ///< When set, before the first frame, the only widths that end a turn.
 
 private:
     mutable std::mutex mutex;
@@ -194,8 +195,8 @@ TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrderAndItsOverflowIsReported)
     EXPECT_EQ(warnings, 1);
 }
 
-/// The detector starts again from the first frame after a discard, so that the motion that it saw before, which a
-/// capture by the button ended, cannot end in a turn when the page has come to rest.
+/// The detector starts again from the first frame after a discard, so that the motion that it saw before, as automatic
+/// capture was switched off, cannot end in a turn when it is switched on again.
 TEST_F(Detection, DiscardedFramesReportNoTurnAndTheNextStartsTheDetectorAgain)
 {
     showFramesToABusyDetector(5);
@@ -222,6 +223,39 @@ TEST_F(Detection, DiscardedFramesReportNoTurnAndTheNextStartsTheDetectorAgain)
         ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == width - 998; }));
     }
     EXPECT_EQ(detector.seenAfreshWidths(), QList({1, 1000, 1002}));
+}
+
+/// A turn that ends within the stillness of a turn after a shot had come to rest before it: the shot has taken its
+/// spread. One that ends later was still moving at the shot, and its spread is taken. The detector keeps the motion it
+/// has seen: a shot late in a turn leaves too few moving frames for a turn of their own.
+TEST_F(Detection, AShotHidesOnlyTheTurnThatHadComeToRestBeforeIt)
+{
+    detector.turnsOnlyAt = {1, 2, 105, 206, 300};
+    const auto lookAt = [&](int first, int last) {
+        for (int width = first; width <= last; ++width)
+            showFrame(width);
+        // Looked at in order, so the frames before this one have posted their reports, which the main thread takes.
+        showFrame(999);
+        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().endsWith(999); }));
+        QCoreApplication::processEvents();
+    };
+    // Turns of frames before the shot, answered after it.
+    showFramesToABusyDetector(2);
+    detection.shotTaken();
+    detector.release.set_value();
+    lookAt(3, 3);
+    EXPECT_EQ(turns, 0);
+
+    // Five frames after the shot: the page had lain still for one frame at least.
+    detection.shotTaken();
+    lookAt(101, 105);
+    EXPECT_EQ(turns, 0);
+    detection.shotTaken();
+    lookAt(201, 206);
+    EXPECT_EQ(turns, 1);
+    lookAt(300, 300);
+    EXPECT_EQ(turns, 2);
+    EXPECT_EQ(detector.seenAfreshWidths(), QList({1}));
 }
 
 TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)

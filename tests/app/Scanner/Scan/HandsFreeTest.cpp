@@ -90,12 +90,27 @@ TEST(HandsFree, AfterBackInMidTurnAutomaticCaptureTakesOnlyTheTurnsThatFollow)
 }
 
 /// A click in mid-turn takes the leaf in the air, and the turn's motion after it still takes the spread once it lies
-/// still. The simulated still of the click shows the page as it will lie, so only the shots are counted.
-TEST(HandsFree, AClickInMidTurnIsFollowedByTheTurnsOwnShot)
+/// still, also when the click comes in the turn's last moving frames, too few to make a turn of their own. The
+/// simulated still of the click shows the page as it will lie, so only the shots are counted.
+struct ClickInMidTurn {
+    const char* name;
+    const char* turn;
+    /// Of the 24 of a turn, drawn before the click.
+    int movingFrames;
+};
+
+class AClickInMidTurn : public testing::TestWithParam<ClickInMidTurn> {};
+INSTANTIATE_TEST_SUITE_P(HandsFree, AClickInMidTurn,
+                         testing::Values(ClickInMidTurn{"EarlyInTheTurn", "turn", 1},
+                                         // Slowed, so that a busy host draws each of the turn's frames.
+                                         ClickInMidTurn{"InItsLastMovingFrames", "turn slow=3", 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(AClickInMidTurn, IsFollowedByTheTurnsOwnShot)
 {
     HandsFreeApp app;
-    app.scanner.run("turn");
-    app.waitForMotion();
+    app.scanner.run(GetParam().turn);
+    app.waitForMotion(GetParam().movingFrames);
     click(findShown("scanButton"));
     app.waitForCaptures(2);
     app.waitForFrames(30);

@@ -154,10 +154,10 @@ private:
 
 } // namespace
 
-void ScanningApp::waitForMotion()
+void ScanningApp::waitForMotion(int frames)
 {
     const MotionWatch watch;
-    require([&] { return watch.moving > 0; }, "a moving frame");
+    require([&] { return watch.moving >= frames; }, "moving frames");
 }
 
 void ScanningApp::waitForStillFrames(int count)

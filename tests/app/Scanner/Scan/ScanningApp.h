@@ -40,7 +40,7 @@ public:
     void turn();
     void waitForFrames(int count);
     /// Waits until the preview has drawn a frame that differs from the one before it, as one of a turn does.
-    void waitForMotion();
+    void waitForMotion(int frames = 1);
     /// Waits until the preview has drawn so many frames in a row that do not differ from the one before them.
     void waitForStillFrames(int count);
     void waitForOutlines(int count);
