@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace skrim {
 namespace {
@@ -132,9 +133,19 @@ void OperationSheet::confirmAction()
 
 void whenBatchPreviewsEnd(QObject* context, std::function<void()> ended)
 {
-    // The worker has one thread and takes its tasks in turn, so this comes after the preview that runs.
-    previewWorker().run(
-        context, [] { return true; }, [ended = std::move(ended)](bool) { ended(); });
+    // A task queued behind the previews would be dropped with them by a sheet that closes or changes its preview
+    // meanwhile, which a sheet open over the quit still may, and a preview asked for after it would not be waited for:
+    // what counts is that the worker has nothing left.
+    constexpr std::chrono::milliseconds kLookMs{20};
+    auto* look = new QTimer(context);
+    QObject::connect(look, &QTimer::timeout, look, [look, ended = std::move(ended)] {
+        if (previewWorker().pendingCount() > 0)
+            return;
+        look->stop();
+        look->deleteLater();
+        ended();
+    });
+    look->start(kLookMs);
 }
 
 QString sizeText(QSize size)

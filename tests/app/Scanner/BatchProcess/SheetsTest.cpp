@@ -9,6 +9,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/BatchProcess/BatchSheets.h"
 #include "app/Scanner/BatchProcess/BlankPageGrid.h"
 #include "app/Scanner/BatchProcess/Operations/Watermark.h"
 #include "app/Scanner/BatchProcess/PictureChoice.h"
@@ -282,6 +283,48 @@ TEST(Previews, TheQuitEmptiesTheHomeFolderOnlyOnceAClosedSheetsPreviewHasEnded)
     QStringList previews = filesRenamedInto(watch);
     previews.removeAll("editor_reset.jpg"); // The list's own copy of the page that it shows.
     EXPECT_EQ(previews.size(), 1) << previews.join(", ").toStdString();
+}
+
+// The wait of the end for the previews comes through whatever the sheet does while it lasts: a sheet stays open over
+// the shield of a quit, so that it can be closed, and its preview changed, meanwhile. A closed sheet's waiting preview
+// is dropped and the wait ends after the one that runs; a preview asked for during the wait is waited for too.
+TEST(Previews, TheirEndComesThroughASheetClosedOrChangedDuringTheWait)
+{
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "the sheet closes" : "the preview changes");
+        BatchApp app(textPages(1));
+        RastraClient& client = RastraClient::serviceClient();
+        const std::shared_ptr<Channel> channel = client.manager().service();
+        const long idle = channel.use_count();
+        const pid_t service = client.manager().pid();
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(appResetDirectory()).constData(), IN_MOVED_TO), 0);
+        const auto closeWatch = qScopeGuard([watch] { close(watch); });
+        ASSERT_TRUE(stopChild(service));
+        const auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
+
+        app.openSheet("handwritingButton");
+        ASSERT_TRUE(waitUntil([&] { return channel.use_count() > idle; }));
+        bool hasEnded = false;
+        bool endedDuringAPreview = false;
+        whenBatchPreviewsEnd(&app.window(), [&] {
+            hasEnded = true;
+            endedDuringAPreview = channel.use_count() > idle;
+        });
+        click("bgcOptimizationBtn");
+        if (closes)
+            click("cancel");
+        kill(service, SIGCONT);
+
+        EXPECT_TRUE(waitUntil([&] { return hasEnded; }, std::chrono::seconds(20)))
+            << "the end of the previews never came";
+        EXPECT_FALSE(endedDuringAPreview);
+        QStringList previews = filesRenamedInto(watch);
+        previews.removeAll("editor_reset.jpg");
+        EXPECT_EQ(previews.size(), closes ? 1 : 2) << previews.join(", ").toStdString();
+        if (!closes)
+            click("cancel");
+    }
 }
 
 TEST(Filters, ColourAndQualityArePreviewedThenApplied)
