@@ -5,7 +5,12 @@
 #include "tests/support/Sandbox.h"
 
 #include <QDir>
+#include <QScopeGuard>
+
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,6 +228,42 @@ TEST_F(SafeFile, EmptyingGoesOnPastWhatAnotherWriterTakesAway)
         ASSERT_TRUE(emptied) << "round " << round << ": " << emptied.reason().toStdString();
         ASSERT_TRUE(QDir(home).isEmpty());
     }
+}
+
+/// Going on past what another writer takes away does not pass over what cannot be removed: a file in a folder that
+/// refuses it, as one on a read-only disk or held by the system would, is still told as a failure, while the rest goes.
+TEST_F(SafeFile, EmptyingStillTellsWhatCannotBeRemovedWhileAnotherWriterTakesEntriesAway)
+{
+    constexpr int kFiles = 200;
+    const QString home = folder + "/home";
+    const QString locked = home + "/locked";
+    makeFile(locked + "/page.jpg", "page");
+    const int handle = open(QFile::encodeName(locked).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(handle, 0);
+    int flags = 0;
+    if (ioctl(handle, FS_IOC_GETFLAGS, &flags) != 0 ||
+        (flags |= FS_IMMUTABLE_FL, ioctl(handle, FS_IOC_SETFLAGS, &flags)) != 0) {
+        close(handle);
+        GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+    }
+    const auto unlock = qScopeGuard([&] {
+        flags &= ~FS_IMMUTABLE_FL;
+        ioctl(handle, FS_IOC_SETFLAGS, &flags);
+        close(handle);
+    });
+    const auto pathOf = [&](int file) { return QString("%1/temp/reset/%2.jpg").arg(home).arg(file); };
+    for (int file = 0; file < kFiles; ++file)
+        makeFile(pathOf(file), "");
+    std::thread other([&] {
+        for (int file = kFiles - 1; file >= 0; --file)
+            unlink(QFile::encodeName(pathOf(file)).constData());
+    });
+    const Status emptied = emptyFolder(home);
+    other.join();
+    EXPECT_FALSE(emptied);
+    EXPECT_TRUE(emptied.reason().contains(locked)) << emptied.reason().toStdString();
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("locked"));
+    EXPECT_TRUE(QFile::exists(locked + "/page.jpg"));
 }
 
 TEST_F(SafeFile, TheTrashIsTheUsersEvenBeforeTheirDataFolderExists)
