@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace skrim {
 
@@ -22,6 +23,20 @@ void postToMainThread(QPointer<QObject> context, std::function<void()> function)
                 function();
         },
         Qt::QueuedConnection);
+}
+
+void whenIdle(QObject* context, std::function<bool()> isIdle, std::function<void()> ended)
+{
+    constexpr std::chrono::milliseconds kLookMs{20};
+    auto* look = new QTimer(context);
+    QObject::connect(look, &QTimer::timeout, look, [look, isIdle = std::move(isIdle), ended = std::move(ended)] {
+        if (!isIdle())
+            return;
+        look->stop();
+        look->deleteLater();
+        ended();
+    });
+    look->start(kLookMs);
 }
 
 WorkQueue::WorkQueue(const char* name, int threadCount)

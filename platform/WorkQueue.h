@@ -16,6 +16,11 @@ namespace skrim {
 /// order. A worker should be handed the QPointer, not make it.
 void postToMainThread(QPointer<QObject> context, std::function<void()> function);
 
+/// Calls `ended` on the main thread, unless `context` is gone by then, once `isIdle` holds, which it asks there now and
+/// then, the first time a moment from now: for work that cannot be waited for by a task behind it, since whoever posts
+/// may drop it with the tasks that wait, or post more. Returns at once.
+void whenIdle(QObject* context, std::function<bool()> isIdle, std::function<void()> ended);
+
 /// Runs tasks in the order of posting on a fixed number of threads; with one thread it is a serial queue.
 /// Any thread may post. The destructor drops the tasks that wait and waits for those that run, so declare a queue
 /// after the members that its tasks use. A task that throws is logged.

@@ -3,6 +3,7 @@
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/Managers/Recognition/RecognitionQueue.h"
 #include "app/Scanner/BatchProcess/BatchSheets.h"
+#include "app/Scanner/Editor/EditorWork.h"
 #include "app/Scanner/Export/SKImageViewController.h"
 #include "app/Scanner/Export/SKPDFViewController.h"
 #include "app/Scanner/Export/SKTIFFViewController.h"
@@ -50,7 +51,11 @@ Features productFeatures()
             [](QObject* receiver, auto changed) {
                 RecognitionQueue::shared().followUnfinished(receiver, std::move(changed));
             }};
-    features.previewsEnd = whenBatchPreviewsEnd;
+    // The editor's previews are written by the service where the sheets' are, and its queue outlives the tools too.
+    features.previewsEnd = [](QObject* context, std::function<void()> ended) {
+        whenIdle(
+            context, [] { return batchPreviewsAreIdle() && editorQueue().pendingCount() == 0; }, std::move(ended));
+    };
     features.sendEmail = sendSurveyEmail;
     return features;
 }

@@ -211,9 +211,9 @@ void Termination::applicationWillTerminate()
     });
 }
 
-/// A sheet's preview goes on after the sheet has closed, and the image service writes it into the home folder: emptied
-/// meanwhile, the folder would keep what came during the removal, and the journals with it, as after a crash. A preview
-/// that does not end holds the quit back for a while only.
+/// A preview of a sheet or of the editor goes on after its sheet or tool has closed, and the image service writes it
+/// into the home folder: emptied meanwhile, the folder would keep what came during the removal, and the journals with
+/// it, as after a crash. A preview that does not end holds the quit back for a while only.
 void Termination::endAfterPreviews()
 {
     const auto end = [this] {

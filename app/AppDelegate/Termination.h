@@ -24,7 +24,7 @@ struct BackgroundRecognition {
 };
 
 /// Calls `ended` on the main thread, unless `context` is gone by then, once background work that writes in the home
-/// folder, as a sheet's preview does, has ended. Returns at once.
+/// folder, as a preview of a sheet or of the editor does, has ended. Returns at once.
 using WhenWorkEnds = std::function<void(QObject* context, std::function<void()> ended)>;
 
 /// Decides whether the application may quit, asks where it has to, and cleans up on the way out. A page that is not
@@ -39,8 +39,8 @@ public:
     static constexpr std::chrono::milliseconds kSessionEndRetryMs{250};
     /// How long a quit that asks nothing waits for an unsaved edit to be saved.
     static constexpr std::chrono::milliseconds kEditSaveLimitMs{10'000};
-    /// How long the end waits for the previews of the sheets, which the image service writes into the home folder that
-    /// the end empties.
+    /// How long the end waits for the previews of the sheets and of the editor, which the image service writes into the
+    /// home folder that the end empties.
     static constexpr std::chrono::milliseconds kPreviewEndLimitMs{10'000};
 
     Termination(SKMainWindowController& window, BackgroundRecognition recognition, WhenWorkEnds previewsEnd);

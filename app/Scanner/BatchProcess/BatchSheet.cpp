@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace skrim {
 namespace {
@@ -131,21 +130,16 @@ void OperationSheet::confirmAction()
     changeImageModels(changes, beginBatch(selectArray.size()));
 }
 
+bool batchPreviewsAreIdle()
+{
+    return previewWorker().pendingCount() == 0;
+}
+
 void whenBatchPreviewsEnd(QObject* context, std::function<void()> ended)
 {
     // A task queued behind the previews would be dropped with them by a sheet that closes or changes its preview
-    // meanwhile, which a sheet open over the quit still may, and a preview asked for after it would not be waited for:
-    // what counts is that the worker has nothing left.
-    constexpr std::chrono::milliseconds kLookMs{20};
-    auto* look = new QTimer(context);
-    QObject::connect(look, &QTimer::timeout, look, [look, ended = std::move(ended)] {
-        if (previewWorker().pendingCount() > 0)
-            return;
-        look->stop();
-        look->deleteLater();
-        ended();
-    });
-    look->start(kLookMs);
+    // meanwhile, which a sheet open over the quit still may, and a preview asked for after it would not be waited for.
+    whenIdle(context, batchPreviewsAreIdle, std::move(ended));
 }
 
 QString sizeText(QSize size)

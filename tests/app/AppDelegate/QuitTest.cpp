@@ -2,6 +2,7 @@
 #include "tests/app/AppDelegate/SessionBus.h"
 
 #include "app/AppDelegate/AppDelegate.h"
+#include "app/AppDelegate/Features.h"
 #include "app/AppDelegate/Termination.h"
 #include "app/BaseClass/SKLoadingProgressController.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -10,6 +11,7 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SecretStore.h"
+#include "app/Scanner/Editor/EditorWork.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -20,9 +22,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <csignal>
+#include <future>
 
 namespace skrim::test {
 namespace {
@@ -462,6 +466,26 @@ TEST(Quit, EmptiesTheHomeFolderOnceThePreviewsHaveEndedButDoesNotWaitForEver)
             QCoreApplication::processEvents();
         }
     }
+}
+
+// The editor's previews are written into the home folder by the service as the sheets' are, from a queue that outlives
+// its tools: the product's end waits for its work as for theirs, and not a moment longer.
+TEST(Quit, TheProductsEndWaitsForTheEditorsWorkToo)
+{
+    std::promise<void> release;
+    editorQueue().post([finish = release.get_future().share()] { finish.wait(); });
+    bool isReleased = false;
+    const auto releaseOnce = [&] {
+        if (!std::exchange(isReleased, true))
+            release.set_value();
+    };
+    const auto released = qScopeGuard(releaseOnce);
+    QObject context;
+    bool hasEnded = false;
+    productFeatures().previewsEnd(&context, [&] { hasEnded = true; });
+    EXPECT_FALSE(waitUntil([&] { return hasEnded; }, std::chrono::milliseconds(500)));
+    releaseOnce();
+    EXPECT_TRUE(waitUntil([&] { return hasEnded; }, std::chrono::seconds(5)));
 }
 
 // A save of an unsaved edit that does not end holds the end of the session back for a while only, and an answer that
