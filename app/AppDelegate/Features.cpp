@@ -8,6 +8,7 @@
 #include "app/Scanner/Export/SKPDFViewController.h"
 #include "app/Scanner/Export/SKTIFFViewController.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
+#include "app/Scanner/FileList/Preview/PreviewLoader.h"
 #include "app/Scanner/FileList/SKFileListViewController.h"
 #include "app/Scanner/Formula/SKFormulaListViewController.h"
 #include "app/Scanner/Recognition/SKOCRListViewController.h"
@@ -51,10 +52,16 @@ Features productFeatures()
             [](QObject* receiver, auto changed) {
                 RecognitionQueue::shared().followUnfinished(receiver, std::move(changed));
             }};
-    // The editor's previews are written by the service where the sheets' are, and its queue outlives the tools too.
+    // The editor's previews are written by the service where the sheets' are, and its queue outlives the tools too; the
+    // file list backs up the page that it shows in the same folder.
     features.previewsEnd = [](QObject* context, std::function<void()> ended) {
         whenIdle(
-            context, [] { return batchPreviewsAreIdle() && editorQueue().pendingCount() == 0; }, std::move(ended));
+            context,
+            [] {
+                return batchPreviewsAreIdle() && editorQueue().pendingCount() == 0 &&
+                       PreviewLoader::backupsAreWritten();
+            },
+            std::move(ended));
     };
     features.sendEmail = sendSurveyEmail;
     return features;

@@ -7,11 +7,15 @@
 #include "app/BaseClass/SKLoadingProgressController.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SecretStore.h"
 #include "app/Scanner/Editor/EditorWork.h"
+#include "app/Scanner/FileList/Preview/PreviewLoader.h"
+#include "platform/SafeFile.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -468,24 +472,47 @@ TEST(Quit, EmptiesTheHomeFolderOnceThePreviewsHaveEndedButDoesNotWaitForEver)
     }
 }
 
-// The editor's previews are written into the home folder by the service as the sheets' are, from a queue that outlives
-// its tools: the product's end waits for its work as for theirs, and not a moment longer.
-TEST(Quit, TheProductsEndWaitsForTheEditorsWorkToo)
+// Work that writes into the home folder outlives the screen that asked for it: the editor's previews, which the service
+// writes as it does the sheets', from a queue that outlives its tools, and the file list's backup of the page that it
+// shows. The product's end waits for each, and not a moment longer.
+TEST(Quit, TheProductsEndWaitsForTheEditorsWorkAndTheListsBackup)
 {
-    std::promise<void> release;
-    editorQueue().post([finish = release.get_future().share()] { finish.wait(); });
-    bool isReleased = false;
-    const auto releaseOnce = [&] {
-        if (!std::exchange(isReleased, true))
-            release.set_value();
-    };
-    const auto released = qScopeGuard(releaseOnce);
-    QObject context;
-    bool hasEnded = false;
-    productFeatures().previewsEnd(&context, [&] { hasEnded = true; });
-    EXPECT_FALSE(waitUntil([&] { return hasEnded; }, std::chrono::milliseconds(500)));
-    releaseOnce();
-    EXPECT_TRUE(waitUntil([&] { return hasEnded; }, std::chrono::seconds(5)));
+    for (const bool isBackup : {false, true}) {
+        SCOPED_TRACE(isBackup ? "the list's backup" : "the editor's work");
+        std::promise<void> release;
+        const std::shared_future<void> finish = release.get_future().share();
+        bool isReleased = false;
+        const auto releaseOnce = [&] {
+            if (!std::exchange(isReleased, true))
+                release.set_value();
+        };
+        PreviewLoader loader; // Waits for its backup as it goes, so it goes after the release.
+        const auto released = qScopeGuard(releaseOnce);
+        bool isHeld = false;
+        if (isBackup) {
+            const QString page = appHomeDirectory() + "/page.jpg";
+            makeFile(page, encodeJpeg(QImage(40, 30, QImage::Format_RGB32)));
+            const QString reset = appResetDirectory();
+            setFileFaultHook([&, finish](FileOperation, const QString& path) {
+                if (path.startsWith(reset)) {
+                    isHeld = true;
+                    finish.wait();
+                }
+                return 0;
+            });
+            loader.load(page, {100, 100}, true, [](PreviewLoader::Picture) {});
+            ASSERT_TRUE(waitUntil([&] { return isHeld; }));
+        } else {
+            editorQueue().post([finish] { finish.wait(); });
+        }
+        const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+        QObject context;
+        bool hasEnded = false;
+        productFeatures().previewsEnd(&context, [&] { hasEnded = true; });
+        EXPECT_FALSE(waitUntil([&] { return hasEnded; }, std::chrono::milliseconds(500)));
+        releaseOnce();
+        EXPECT_TRUE(waitUntil([&] { return hasEnded; }, std::chrono::seconds(5)));
+    }
 }
 
 // A save of an unsaved edit that does not end holds the end of the session back for a while only, and an answer that

@@ -5,6 +5,9 @@
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
+#include <atomic>
+#include <memory>
+
 namespace skrim {
 namespace {
 
@@ -25,7 +28,23 @@ Decoded decodeFile(const QString& path, QSize fitting)
     return decoded;
 }
 
+/// Backups posted and not yet written or dropped, of every preview.
+std::atomic<int> backupsOnTheirWay{0};
+
+/// Counts a backup from its posting until its task has run or is dropped.
+struct BackupOnItsWay {
+    BackupOnItsWay() { ++backupsOnTheirWay; }
+    ~BackupOnItsWay() { --backupsOnTheirWay; }
+    BackupOnItsWay(const BackupOnItsWay&) = delete;
+    BackupOnItsWay& operator=(const BackupOnItsWay&) = delete;
+};
+
 } // namespace
+
+bool PreviewLoader::backupsAreWritten()
+{
+    return backupsOnTheirWay == 0;
+}
 
 void PreviewLoader::load(const QString& path, QSize fitting, bool backUp, std::function<void(Picture)> done)
 {
@@ -72,7 +91,9 @@ void PreviewLoader::writeBackup(const QByteArray& bytes)
 {
     forgetBackup();
     const QString path = appResetDirectory() + "/editor_reset.jpg";
-    const auto write = [=] { return writeFile(path, bytes, IfExists::Replace); };
+    const auto write = [=, onItsWay = std::make_shared<BackupOnItsWay>()] {
+        return writeFile(path, bytes, IfExists::Replace);
+    };
     backupWriter_.run(this, write, [this, path, request = newestBackup_](const Status& written) {
         if (!written)
             logWarning("cannot back up the previewed page: %@", written.reason());

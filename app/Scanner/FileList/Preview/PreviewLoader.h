@@ -26,6 +26,8 @@ public:
     /// The file as it was loaded with `backUp`. Empty until it is whole on the disk, and after `forgetBackup`.
     const QString& backupPath() const { return backupPath_; }
     void forgetBackup();
+    /// Whether no backup of any preview is on its way into the home folder, which the quit empties.
+    static bool backupsAreWritten();
 
 private:
     void writeBackup(const QByteArray& bytes);
