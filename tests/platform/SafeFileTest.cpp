@@ -209,22 +209,29 @@ TEST_F(SafeFile, EmptyingFollowsNoLink)
     EXPECT_EQ(fileBytes(folder + "/pages/page.jpg"), "page");
 }
 
+/// Empties `home` while another thread removes, from the last, the files that it first puts into a folder within.
+Status emptyWhileAnotherWriterTakesFilesAway(const QString& home)
+{
+    constexpr int kFiles = 200;
+    const auto pathOf = [&](int file) { return QString("%1/temp/reset/%2.jpg").arg(home).arg(file); };
+    for (int file = 0; file < kFiles; ++file)
+        makeFile(pathOf(file), "");
+    std::thread other([&] {
+        for (int file = kFiles - 1; file >= 0; --file)
+            unlink(QFile::encodeName(pathOf(file)).constData());
+    });
+    Status emptied = emptyFolder(home);
+    other.join();
+    return emptied;
+}
+
 /// What another writer takes away while a folder is emptied, as the rename at the end of an atomic write takes its
 /// temporary name, counts as removed: the removal stopped at it and reported a failure, and the folder kept the rest.
 TEST_F(SafeFile, EmptyingGoesOnPastWhatAnotherWriterTakesAway)
 {
-    constexpr int kFiles = 200;
     const QString home = folder + "/home";
-    const auto pathOf = [&](int file) { return QString("%1/temp/reset/%2.jpg").arg(home).arg(file); };
     for (int round = 0; round < 50; ++round) {
-        for (int file = 0; file < kFiles; ++file)
-            makeFile(pathOf(file), "");
-        std::thread other([&] {
-            for (int file = kFiles - 1; file >= 0; --file)
-                unlink(QFile::encodeName(pathOf(file)).constData());
-        });
-        const Status emptied = emptyFolder(home);
-        other.join();
+        const Status emptied = emptyWhileAnotherWriterTakesFilesAway(home);
         ASSERT_TRUE(emptied) << "round " << round << ": " << emptied.reason().toStdString();
         ASSERT_TRUE(QDir(home).isEmpty());
     }
@@ -234,7 +241,6 @@ TEST_F(SafeFile, EmptyingGoesOnPastWhatAnotherWriterTakesAway)
 /// refuses it, as one on a read-only disk or held by the system would, is still told as a failure, while the rest goes.
 TEST_F(SafeFile, EmptyingStillTellsWhatCannotBeRemovedWhileAnotherWriterTakesEntriesAway)
 {
-    constexpr int kFiles = 200;
     const QString home = folder + "/home";
     const QString locked = home + "/locked";
     makeFile(locked + "/page.jpg", "page");
@@ -251,15 +257,7 @@ TEST_F(SafeFile, EmptyingStillTellsWhatCannotBeRemovedWhileAnotherWriterTakesEnt
         ioctl(handle, FS_IOC_SETFLAGS, &flags);
         close(handle);
     });
-    const auto pathOf = [&](int file) { return QString("%1/temp/reset/%2.jpg").arg(home).arg(file); };
-    for (int file = 0; file < kFiles; ++file)
-        makeFile(pathOf(file), "");
-    std::thread other([&] {
-        for (int file = kFiles - 1; file >= 0; --file)
-            unlink(QFile::encodeName(pathOf(file)).constData());
-    });
-    const Status emptied = emptyFolder(home);
-    other.join();
+    const Status emptied = emptyWhileAnotherWriterTakesFilesAway(home);
     EXPECT_FALSE(emptied);
     EXPECT_TRUE(emptied.reason().contains(locked)) << emptied.reason().toStdString();
     EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("locked"));

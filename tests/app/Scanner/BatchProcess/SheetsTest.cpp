@@ -247,41 +247,72 @@ QStringList filesRenamedInto(int watch)
     return names;
 }
 
+/// The page service, stopped until `resume` or the end of the test, and the previews that it writes meanwhile.
+class StoppedService {
+public:
+    StoppedService()
+    {
+        watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        isStopped_ = watch_ >= 0 &&
+                     inotify_add_watch(watch_, QFile::encodeName(appResetDirectory()).constData(), IN_MOVED_TO) >= 0 &&
+                     stopChild(pid_);
+    }
+    ~StoppedService()
+    {
+        resume();
+        if (watch_ >= 0)
+            close(watch_);
+    }
+    StoppedService(const StoppedService&) = delete;
+    StoppedService& operator=(const StoppedService&) = delete;
+
+    bool isStopped() const { return isStopped_; }
+    void resume() const { kill(pid_, SIGCONT); }
+    /// Whether a request is on its way to the service or in it.
+    bool isAtWork() const { return channel_.use_count() > idle_; }
+    /// The previews that came into the reset folder since the start, leaving out the list's own copy of its page.
+    QStringList previewsWritten() const
+    {
+        QStringList previews = filesRenamedInto(watch_);
+        previews.removeAll("editor_reset.jpg");
+        return previews;
+    }
+
+private:
+    const std::shared_ptr<Channel> channel_ = RastraClient::serviceClient().manager().service();
+    const long idle_ = channel_.use_count();
+    const pid_t pid_ = RastraClient::serviceClient().manager().pid();
+    int watch_ = -1;
+    bool isStopped_ = false;
+};
+
 /// A preview goes on in the image service after its sheet has closed, and the service writes it into the home folder,
 /// which the quit empties: a file that came in the middle of that kept the folder, and the journals with it, as after
 /// a crash. The quit now waits for that preview, and a preview that only waited when its sheet closed is not made.
 TEST(Previews, TheQuitEmptiesTheHomeFolderOnlyOnceAClosedSheetsPreviewHasEnded)
 {
     BatchApp app(textPages(1));
-    RastraClient& client = RastraClient::serviceClient();
-    const std::shared_ptr<Channel> channel = client.manager().service();
-    const long idle = channel.use_count();
-    const pid_t service = client.manager().pid();
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(appResetDirectory()).constData(), IN_MOVED_TO), 0);
-    const auto closeWatch = qScopeGuard([watch] { close(watch); });
-    ASSERT_TRUE(stopChild(service));
-    const auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
+    StoppedService service;
+    ASSERT_TRUE(service.isStopped());
 
     app.openSheet("handwritingButton");
-    ASSERT_TRUE(waitUntil([&] { return channel.use_count() > idle; }));
+    ASSERT_TRUE(waitUntil([&] { return service.isAtWork(); }));
     click("bgcOptimizationBtn"); // Its preview waits for the one in the service.
     click("cancel");
     bool isEmptiedDuringAPreview = false;
     const QString home = appHomeDirectory();
     setFileFaultHook([&](FileOperation operation, const QString& path) {
-        if (operation == FileOperation::Remove && path.startsWith(home) && channel.use_count() > idle)
+        if (operation == FileOperation::Remove && path.startsWith(home) && service.isAtWork())
             isEmptiedDuringAPreview = true;
         return 0;
     });
     const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
-    QTimer::singleShot(300, [service] { kill(service, SIGCONT); });
+    QTimer::singleShot(300, [&service] { service.resume(); });
     app.quit();
 
     EXPECT_FALSE(isEmptiedDuringAPreview);
     EXPECT_EQ(app.ending(), RunningApplication::Ending::Quit);
-    QStringList previews = filesRenamedInto(watch);
-    previews.removeAll("editor_reset.jpg"); // The list's own copy of the page that it shows.
+    const QStringList previews = service.previewsWritten();
     EXPECT_EQ(previews.size(), 1) << previews.join(", ").toStdString();
 }
 
@@ -293,34 +324,26 @@ TEST(Previews, TheirEndComesThroughASheetClosedOrChangedDuringTheWait)
     for (const bool closes : {true, false}) {
         SCOPED_TRACE(closes ? "the sheet closes" : "the preview changes");
         BatchApp app(textPages(1));
-        RastraClient& client = RastraClient::serviceClient();
-        const std::shared_ptr<Channel> channel = client.manager().service();
-        const long idle = channel.use_count();
-        const pid_t service = client.manager().pid();
-        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(appResetDirectory()).constData(), IN_MOVED_TO), 0);
-        const auto closeWatch = qScopeGuard([watch] { close(watch); });
-        ASSERT_TRUE(stopChild(service));
-        const auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
+        StoppedService service;
+        ASSERT_TRUE(service.isStopped());
 
         app.openSheet("handwritingButton");
-        ASSERT_TRUE(waitUntil([&] { return channel.use_count() > idle; }));
+        ASSERT_TRUE(waitUntil([&] { return service.isAtWork(); }));
         bool hasEnded = false;
         bool endedDuringAPreview = false;
         whenBatchPreviewsEnd(&app.window(), [&] {
             hasEnded = true;
-            endedDuringAPreview = channel.use_count() > idle;
+            endedDuringAPreview = service.isAtWork();
         });
         click("bgcOptimizationBtn");
         if (closes)
             click("cancel");
-        kill(service, SIGCONT);
+        service.resume();
 
         EXPECT_TRUE(waitUntil([&] { return hasEnded; }, std::chrono::seconds(20)))
             << "the end of the previews never came";
         EXPECT_FALSE(endedDuringAPreview);
-        QStringList previews = filesRenamedInto(watch);
-        previews.removeAll("editor_reset.jpg");
+        const QStringList previews = service.previewsWritten();
         EXPECT_EQ(previews.size(), closes ? 1 : 2) << previews.join(", ").toStdString();
         if (!closes)
             click("cancel");
