@@ -75,13 +75,17 @@ class UNet(nn.Module):
     features up to the next, and `scores`, the last convolution."""
 
     def forward(self, x):
+        return self.scores(self.features(x))
+
+    def features(self, x):
+        """The features of the finest level on the way up, which `scores` turns into the result."""
         skips = []
         for layer in self.down:
             x = layer(x)
             skips.append(x)
         for narrow, up, skip in zip(self.narrow, self.up, reversed(skips[:-1])):
             x = up(nn.functional.interpolate(narrow(x), scale_factor=2.0) + skip)
-        return self.scores(x)
+        return x
 
 
 def unfold_norm(state, network, conv_name, norm_name, weight, bias):

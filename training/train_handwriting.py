@@ -121,6 +121,8 @@ ACROSS_DARK, ACROSS_CLEAR, ACROSS_BY_HAND = 0.75, 0.5, 0.4
 # shares: a running head's rule under a line, a form's answer line after a line's words or a rule under them, a
 # frame round a form's field, and a table's lines between its rows and down between its columns.
 RULES_BY_TYPE = {"head": 0.35, "answer": 0.25, "frame": 0.15, "table": 0.25}
+# The features of a `--full-head`'s two convolutions at the input's resolution.
+HEAD_WIDTH = 8
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -129,15 +131,39 @@ _RULE_INKS = ((110, 110, 225), (90, 80, 200), (150, 150, 150), (60, 60, 60), (15
 MODEL_KEY = b"skcv-model-files-key-version-001"
 
 
+class FullHead(nn.Module):
+    """Scores at the input's own resolution: the half-resolution scores enlarged bilinearly, as the library would
+    enlarge them, plus what two convolutions make of the input's own pixels beside the finest level's features. Its
+    last convolution starts at zero, so that a network that gains it scores what it did before, and learns from
+    there. A pen's stroke of one to three pixels across a letter is under two at half resolution, where the
+    training's classes call every block that holds print print: here the pen beside the type is told from it pixel
+    by pixel."""
+
+    def __init__(self, features, width=HEAD_WIDTH):
+        super().__init__()
+        self.seen = nn.Conv2d(3, width, 3, padding=1)
+        self.narrow = nn.Conv2d(features, width, 1)
+        self.body = nn.Sequential(nn.LeakyReLU(0.05), nn.Conv2d(width, width, 3, padding=1), nn.LeakyReLU(0.05),
+                                  nn.Conv2d(width, 3, 1))
+        nn.init.zeros_(self.body[-1].weight)
+        nn.init.zeros_(self.body[-1].bias)
+
+    def forward(self, image, features, scores):
+        enlarged = nn.functional.interpolate(scores, scale_factor=2.0, mode="bilinear", align_corners=False)
+        near = self.seen(image) + nn.functional.interpolate(self.narrow(features), scale_factor=2.0)
+        return enlarged + self.body(near)
+
+
 class Segmenter(learning.UNet):
     """A U-Net whose three scores come at half the input's resolution, with `widths` features at its five levels. A
     `deeper` one has residual blocks at each level below that, two at the two coarsest, to see more of a letter's
     surroundings and tell type from a hand by more of its shape; they add about a quarter to the time that erasing
     takes. One `deeper_up` has a residual block after the convolution of each level on the way up, the scores' own
     included, where a stroke's own shape from the way down meets what the coarser levels saw round it: the strokes
-    that a network leaves are whole ones taken for print, not the rims of the ones it erases."""
+    that a network leaves are whole ones taken for print, not the rims of the ones it erases. One with a `full_head`
+    scores at the input's own resolution (`FullHead`)."""
 
-    def __init__(self, deeper=False, widths=WIDTHS, deeper_up=False):
+    def __init__(self, deeper=False, widths=WIDTHS, deeper_up=False, full_head=False):
         super().__init__()
 
         def more(width, count):
@@ -157,28 +183,36 @@ class Segmenter(learning.UNet):
             for up, width in zip(self.up, widths[1:]):
                 up.append(learning.Residual(width))
         self.scores = nn.Conv2d(first, 3, 1)
+        self.head = FullHead(first) if full_head else None
+
+    def forward(self, image):
+        features = self.features(image)
+        scores = self.scores(features)
+        return self.head(image, features, scores) if self.head else scores
 
 
 def _depths(names):
-    """Whether the weights of these names have the residual blocks of a `deeper` and of a `deeper_up` network."""
+    """Whether the weights of these names have the residual blocks of a `deeper` and of a `deeper_up` network, and a
+    `full_head`."""
     return (any(name.startswith("down.") and ".body." in name for name in names),
-            any(name.startswith("up.") and ".body." in name for name in names))
+            any(name.startswith("up.") and ".body." in name for name in names),
+            any(name.startswith("head.") for name in names))
 
 
 def segmenter_for(state):
-    """A `Segmenter` of the depth and widths whose weights `state` holds."""
+    """A `Segmenter` of the depth, widths and head whose weights `state` holds."""
     narrow = [state[f"narrow.{index}.weight"].shape for index in range(4)]
     widths = (narrow[3][0], narrow[2][0], narrow[1][0], narrow[0][0], narrow[0][1])
-    deeper, deeper_up = _depths(state)
-    return Segmenter(deeper, tuple(int(width) for width in widths), deeper_up)
+    deeper, deeper_up, full_head = _depths(state)
+    return Segmenter(deeper, tuple(int(width) for width in widths), deeper_up, full_head)
 
 
 def widened(network, widths):
     """A `Segmenter` of the larger `widths` that computes what `network` does. Each layer keeps the weights it had
     between the old features, and the new features take no part in the old ones: their weights into those start at
     zero, while their own weights start as a new network's do, so that they learn from the first steps."""
-    deeper, deeper_up = _depths(network.state_dict())
-    wide = Segmenter(deeper, widths, deeper_up)
+    deeper, deeper_up, full_head = _depths(network.state_dict())
+    wide = Segmenter(deeper, widths, deeper_up, full_head)
     state = wide.state_dict()
     for name, old in network.state_dict().items():
         new = state[name]
@@ -200,15 +234,17 @@ class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
     def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE,
-                 crop_px=CROP_PX, across_apart=False, across_rules=0.0, ruled_pen=False):
+                 crop_px=CROP_PX, across_apart=False, across_rules=0.0, ruled_pen=False, full=False):
         """`held_out` crops are drawn in the fonts and hands that training never sees; `by_hand` of a reader's marks
         are drawn by hand. Crops are `crop_px` square, drawn from sheets as much larger than `CROP_PX`'s as they are,
         with the same sizes of type and writing: a larger crop shows more of the page round each pixel. The straight
         strokes across the type keep to the words they are meant for if `across_apart` (`pen.straight_across`), and
         `across_rules` of their crops have printed rules right by the type (`_rules_by_type`). With `ruled_pen`, the
         straight kinds' strokes drawn with a ruler are pressed unevenly, set down and lifted as a pen's are
-        (`pen.straight_across`'s `ruled`)."""
+        (`pen.straight_across`'s `ruled`). A batch's classes are at the crops' own resolution if `full`, for a
+        network with a `FullHead`."""
         self._rng, self._neat_share, self._held_out, self._by_hand = rng, neat_share, held_out, by_hand
+        self._full = full
         self._across_apart, self._across_rules, self._ruled_pen = across_apart, across_rules, ruled_pen
         self._px, scale = crop_px, crop_px / CROP_PX
         self._least_side, self._written_side = 420 * scale, int(480 * scale)
@@ -243,7 +279,8 @@ class Crops:
     def batch(self):
         pages = [self.page() for _ in range(self._batch)]
         images = learning.as_batch([page.image[..., ::-1] for page, *_ in pages])
-        return (images - 127.5) / 127.5, torch.from_numpy(np.stack([classes_of(*page) for page in pages]))
+        classes = np.stack([classes_of(*page, full=self._full) for page in pages])
+        return (images - 127.5) / 127.5, torch.from_numpy(classes)
 
     def page(self, kind=None):
         """An annotated crop, of `kind` or of any, the coverage of the reader's marks on it, and whether its writing
@@ -694,11 +731,13 @@ def _as_found(rng, image):
     return image
 
 
-def classes_of(page, marks, neat=False):
-    """The classes at half resolution. Handwriting takes in its blurred rim, but never a pixel with print in it; the
-    handwriting that is a reader's mark (the 8-bit coverage `marks`) is `MARK`, and all of it `NEAT` on a `neat`
-    page; `INKED` is added where the pen itself lies."""
+def classes_of(page, marks, neat=False, full=False):
+    """The classes at half resolution, or at the page's own if `full`. Handwriting takes in its blurred rim, but never
+    a pixel with print in it; the handwriting that is a reader's mark (the 8-bit coverage `marks`) is `MARK`, and all
+    of it `NEAT` on a `neat` page; `INKED` is added where the pen itself lies."""
     def halved(mask):
+        if full:
+            return mask
         return cv2.resize(mask.astype(np.uint8) * 255, None, fx=0.5, fy=0.5, interpolation=cv2.INTER_AREA) > 0
 
     written = halved(cv2.dilate(page.written, np.ones((3, 3), np.uint8)) > 0.12)
@@ -709,8 +748,9 @@ def classes_of(page, marks, neat=False):
     return (classes + INKED * inked).astype(np.uint8)
 
 
-def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0):
-    # Paper may be painted white at little cost; what counts is to tell the two inks apart.
+def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0, near_px=NEAR_PRINT_PX):
+    # Paper may be painted white at little cost; what counts is to tell the two inks apart. `near_px` is
+    # `NEAR_PRINT_PX` at the scores' resolution: twice that for scores at the page's own.
     weights = torch.tensor([0.25, 1.0, 1.0])
     inked, classes = classes >= INKED, classes % INKED
     scores, marked, neat = scores.contiguous(), classes == MARK, classes == NEAT
@@ -719,8 +759,7 @@ def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0):
     erased_print = nn.functional.softplus(erasing) * (classes == PRINT)
     wrong = nn.functional.cross_entropy(scores, classes, reduction="none")
     each = wrong * weights[classes]
-    near_print = nn.functional.max_pool2d((classes == PRINT).float()[:, None], 2 * NEAR_PRINT_PX + 1, 1,
-                                          NEAR_PRINT_PX)[:, 0]
+    near_print = nn.functional.max_pool2d((classes == PRINT).float()[:, None], 2 * near_px + 1, 1, near_px)[:, 0]
     each = each * (1 + (NEAR_PRINT_WEIGHT - 1) * near_print * marked) * (1 + (neat_weight - 1) * neat)
     loss = each.sum() / weights[classes].sum() + ERASED_PRINT_COST * erased_print.mean()
     if hard_weight:
@@ -1020,15 +1059,16 @@ def deciphered(secret):
     return plain[:len(plain) - secret[0]]
 
 
-def read_model(folder, deeper=False, deeper_up=False):
-    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. A `deeper` or `deeper_up`
-    network that they lack the residual blocks of computes what they do."""
+def read_model(folder, deeper=False, deeper_up=False, full_head=False):
+    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. A `deeper`, `deeper_up` or
+    `full_head` network that they lack the residual blocks or the head of computes what they do."""
     plain = b"".join(deciphered((folder / name).read_bytes()) for name in ("skcv0008_01.bin", "skcv0008_02.bin"))
     graph = onnx.load_from_string(plain).graph
-    had_down, had_up = _depths([tensor.name for tensor in graph.initializer])
+    had_down, had_up, had_head = _depths([tensor.name for tensor in graph.initializer])
     narrow = {tensor.name: tensor.dims for tensor in graph.initializer if tensor.name.startswith("narrow.")}
     widths = tuple(narrow[f"narrow.{index}.weight"][0] for index in (3, 2, 1, 0)) + (narrow["narrow.0.weight"][1],)
-    return learning.with_exported_weights(Segmenter(deeper or had_down, widths, deeper_up or had_up), graph)
+    network = Segmenter(deeper or had_down, widths, deeper_up or had_up, full_head or had_head)
+    return learning.with_exported_weights(network, graph)
 
 
 def network_to_measure(weights, models):
@@ -1047,7 +1087,9 @@ def network_to_measure(weights, models):
 def shift_handwriting(folder, amount):
     """Adds `amount` to the handwriting score of the files in `folder`: more writing goes, and more print with it."""
     layers = onnx.load_from_string(deciphered((folder / "skcv0008_01.bin").read_bytes()))
-    last = next(node for node in layers.graph.node if node.output[0] == layers.graph.output[0].name)
+    # The scores' convolution, the last of all but in a network with a `FullHead`, which enlarges its scores.
+    last = next(node for node in layers.graph.node if node.op_type == "Conv" and (
+        node.output[0] == layers.graph.output[0].name or node.output[0].startswith("/scores/")))
     weights = onnx.load_from_string(deciphered((folder / "skcv0008_02.bin").read_bytes()))
     bias = next(tensor for tensor in weights.graph.initializer if tensor.name == last.input[2])
     values = onnx.numpy_helper.to_array(bias).copy()
@@ -1117,6 +1159,9 @@ def main():
         parser.add_argument("--deeper-up", action="store_true",
                             help="a residual block after the convolution of each level on the way up (with "
                                  "--from-shipped, each starting as if it were not there)")
+        parser.add_argument("--full-head", action="store_true",
+                            help="scores at the input's own resolution, and the loss there (with --from-shipped, "
+                                 "the head starting as the shipped scores enlarged bilinearly)")
         parser.add_argument("--wider", action="store_true",
                             help=f"{WIDER} features at the five levels instead of {WIDTHS} (with --from-shipped, "
                                  "the new ones starting as if they were not there)")
@@ -1146,11 +1191,12 @@ def main():
         raise SystemExit("--resume needs --checkpoint")
     widths = WIDER if options.wider else WIDTHS
     if options.from_shipped:
-        network = read_model(options.out, options.deeper, options.deeper_up)
+        network = read_model(options.out, options.deeper, options.deeper_up, options.full_head)
         if options.wider:
             network = widened(network, widths)
     else:
-        network = Segmenter(options.deeper, widths, options.deeper_up)
+        network = Segmenter(options.deeper, widths, options.deeper_up, options.full_head)
+    full = network.head is not None
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     kinds = tuple(kind for kind in KIND_SHARES if kind not in _KINDS_IF_DRAWN or getattr(options, f"{kind}_share"))
     pen_kinds = [kind for kind in options.pen_floor_kinds.split(",") if kind]
@@ -1169,11 +1215,12 @@ def main():
         def crops_of(rng):
             return Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px,
                          across_apart=options.across_apart, across_rules=options.across_rules,
-                         ruled_pen=options.ruled_pen)
+                         ruled_pen=options.ruled_pen, full=full)
 
         ran_out = learning.fit(
             network, None if options.resume else crops_of(rng).batch,
-            functools.partial(loss_of, neat_weight=options.neat_weight, hard_weight=options.hard_weight), options,
+            functools.partial(loss_of, neat_weight=options.neat_weight, hard_weight=options.hard_weight,
+                              near_px=NEAR_PRINT_PX * (2 if full else 1)), options,
             frozen_norms=options.from_shipped, check=held_out, check_every=options.check_every,
             average=options.average if options.from_shipped else 0.0,
             drawer=lambda segment: crops_of(np.random.default_rng([options.seed, segment])).batch)
