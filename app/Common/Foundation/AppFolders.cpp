@@ -26,10 +26,12 @@ QString privateFolder(const QString& path)
 /// A folder of the application's own scratch, which each start empties. What stands in its place and is no folder, a
 /// file, a FIFO or a link to a device, holds nothing of the user's, and would keep every page from being made, in this
 /// run and the next, with a warning of a full disk: it goes. A link that leads nowhere stays, as one to a disk that is
-/// not there yet.
-QString scratchFolder(const QString& path)
+/// not there yet. So does all that stands in a folder that a link puts in the place of the one holding it: that folder
+/// is the user's, and a file of theirs there may bear the scratch folder's name.
+QString scratchFolder(const QString& holder, const QString& name)
 {
-    if (const QFileInfo place(path); place.exists() && !place.isDir()) {
+    const QString path = holder + u'/' + name;
+    if (const QFileInfo place(path); place.exists() && !place.isDir() && !QFileInfo(holder).isSymLink()) {
         if (const Status removed = removeFile(path); removed)
             logWarning("%@ was no folder, and was removed", path);
         else
@@ -64,17 +66,17 @@ QString appHomeDirectory()
 
 QString appTempDirectory()
 {
-    return scratchFolder(appHomeDirectory() + "/temp");
+    return scratchFolder(appHomeDirectory(), "temp");
 }
 
 QString appWorkDirectory()
 {
-    return scratchFolder(appTempDirectory() + "/work");
+    return scratchFolder(appTempDirectory(), "work");
 }
 
 QString appResetDirectory()
 {
-    return scratchFolder(appTempDirectory() + "/reset");
+    return scratchFolder(appTempDirectory(), "reset");
 }
 
 QString appRandomResetPath()

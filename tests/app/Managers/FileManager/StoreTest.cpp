@@ -106,6 +106,25 @@ TEST_F(Store, PagesAreMadeThoughSomethingThatIsNoFolderStandsInThePlaceOfTheScra
     EXPECT_TRUE(QFileInfo::exists("/dev/zero"));
 }
 
+// The scratch folder may be a folder of the user's own, by a link in its place: what is no folder in it is theirs,
+// though it bears the name of a scratch folder in it, and stays. A link to a folder is a folder.
+TEST_F(Store, WhatStandsInAFolderOfTheUsersLinkedInThePlaceOfTheScratchFolderStays)
+{
+    store.reset();
+    const QString temp = appHomeDirectory() + "/temp", own = folder + "/own";
+    ASSERT_TRUE(QDir(temp).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(own));
+    makeFile(own + "/work", "the user's notes");
+    makeFile(own + "/reset", "the user's list");
+    ASSERT_TRUE(QFile::link(own, temp));
+    restart();
+    EXPECT_EQ(appWorkDirectory(), temp + "/work");
+    EXPECT_EQ(appResetDirectory(), temp + "/reset");
+    EXPECT_EQ(fileBytes(own + "/work"), "the user's notes");
+    EXPECT_EQ(fileBytes(own + "/reset"), "the user's list");
+    EXPECT_TRUE(QFileInfo(temp).isSymLink());
+}
+
 TEST_F(Store, ARescanReplacesFileAndEntryOnlyWhenCommitted)
 {
     scan(spread(1));
