@@ -1,5 +1,6 @@
 #include "app/Managers/FileManager/TaskJournal.h"
 
+#include "app/Managers/FileManager/PageIdentity.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
@@ -190,10 +191,24 @@ std::optional<SKBackupListModel> salvage(const QByteArray& json)
     journal->usedStills.removeIf([&](const QString& still) { return !named.contains(QDir::cleanPath(still)); });
     // Its rows may no longer be those of the pages that it names: a re-scan would take the place of another page. The
     // moves look at each file before they move it.
-    if (!journal->plan.replacements.isEmpty())
-        logWarning("a torn journal's re-scans are not put in place; the pages that they were to replace stay");
-    journal->plan.replacements.clear();
+    QList<PageReplacement> replacements = std::exchange(journal->plan.replacements, {});
     dropRepeatedPages(*journal);
+    // A re-scan whose file already stands in the place of the page that it replaced, as its record there says, is what
+    // the user last saw of that page: it takes the row of the page listed with that file, wherever that row now is.
+    // The old page's file is gone, and making it again of its still would put back what the user scanned anew.
+    for (PageReplacement& replacement : replacements) {
+        const QString name = QFileInfo(replacement.page.filePath).fileName();
+        const auto inPlace = std::ranges::find_if(journal->files, [&](const SKImageStoreModel& page) {
+            return !name.isEmpty() && QFileInfo(page.filePath).fileName() == name &&
+                   ownerOfFile(page.filePath, replacement.page) == FileOwner::ThisPage;
+        });
+        replacement.row = inPlace - journal->files.begin();
+        if (inPlace != journal->files.end())
+            journal->plan.replacements << std::move(replacement);
+        else
+            logWarning("a torn journal's re-scan of %@ is not put in place; the page that it was to replace stays",
+                       name);
+    }
     return journal;
 }
 

@@ -1889,9 +1889,9 @@ TEST_F(Restore, ATornJournalBringsBackEveryPageOnce)
 
 // A torn journal of a re-scan's commit, the other one gone too: its re-scan is not put in place, so the old page stands
 // in its row, and the re-scan's still stays named as used. It counted as named by no page, and was made a page of its
-// own at the end of the list, beside the page that it re-scanned (1, 2, 3, 7), or, with the re-scan's file already in
-// the old page's place, listed there beside the old page, made again of its still (1, 2, 3, 7 again). Its file then
-// stays in the folder, unlisted.
+// own at the end of the list, beside the page that it re-scanned (1, 2, 3, 7). With the re-scan's file already in the
+// old page's place, the re-scan, which the user saw taken, is that page: the old page was made again of its still
+// under a new name (image00004=2), and the re-scan's file stayed in the folder, unlisted (image00002=7).
 TEST_F(Restore, ATornJournalOfARescansCommitDoesNotMakeTheRescanOrItsPageTwice)
 {
     for (const int number : {1, 2, 3})
@@ -1936,10 +1936,18 @@ TEST_F(Restore, ATornJournalOfARescansCommitDoesNotMakeTheRescanOrItsPageTwice)
         putBackFiles(folder, test.isInPlace ? pagesAfter : pagesBefore);
         makeFile(appHomeDirectory() + "/before_pro.json", journal.first(test.cut));
         restore();
+        // Without the old page's record, nothing tells where the re-scan was to go: the old page is made again.
+        const bool isRescanShown = test.isInPlace && test.cut != header;
         QList<int> numbers;
         for (const ImageModelPtr& entry : store->imageList().entries())
             numbers << numberIn(entry->filePath);
-        EXPECT_EQ(numbers, QList<int>({1, 2, 3})) << listed().toStdString();
+        EXPECT_EQ(numbers, QList<int>({1, isRescanShown ? 7 : 2, 3})) << listed().toStdString();
+        if (isRescanShown || !test.isInPlace) {
+            const char* const pages =
+                isRescanShown ? "image00001=1 image00002=7 image00003=3" : "image00001=1 image00002=2 image00003=3";
+            EXPECT_EQ(listed(), pages);
+            EXPECT_EQ(onDisk(), pages);
+        }
         for (const QString& made : QDir(userDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             EXPECT_TRUE(numbersOnPagesIn(userDirectory() + u'/' + made).isEmpty()) << "a page was made elsewhere";
         store.reset();
