@@ -565,10 +565,46 @@ TEST_F(PlanRestore, ATradeOfNamesCutShortBetweenItsPassesIsFinishedByAStartThatC
             std::ignore = running.renameImageModels({{a, {b->filePath, b->nameRule}}, {b, {a->filePath, a->nameRule}}});
         }));
     ASSERT_EQ(QDir(folder).entryList({"*_temp"}, QDir::Files).size(), 1);
-
-    setFileFaultHook([&](FileOperation operation, const QString& path) {
+    const auto homeIsFull = [&](FileOperation operation, const QString& path) {
         return operation != FileOperation::Remove && path.startsWith(appHomeDirectory()) ? ENOSPC : 0;
-    });
+    };
+
+    // That start, which journals nothing, killed at any rename in the book's folder: the next start, with room again,
+    // reads the journal that both read, and lists each page once, with its own file and no temporary name.
+    const QString saved = QDir::homePath() + "/at-the-crash";
+    copyInto(folder, saved + "/book");
+    copyInto(appStateDirectory(), saved + "/state");
+    for (int killAt = 0;; ++killAt) {
+        SCOPED_TRACE(killAt);
+        copyInto(saved + "/book", folder);
+        copyInto(saved + "/state", appStateDirectory());
+        int count = 0;
+        const bool killed =
+            inChild([](FileOperation, const QString&) { return false; },
+                    [&] {
+                        setFileFaultHook([&](FileOperation operation, const QString& path) {
+                            if (operation == FileOperation::Rename && path.startsWith(folder) && count++ == killAt)
+                                std::raise(SIGKILL);
+                            return homeIsFull(operation, path);
+                        });
+                        SKFileManager starting(copyingProcessor);
+                        startAgain(starting);
+                    });
+        restart();
+        startAgain(*store);
+        EXPECT_EQ(onDisk().count('='), 3) << onDisk().toStdString();
+        EXPECT_EQ(listed().count('='), 3) << listed().toStdString();
+        EXPECT_EQ(QDir(folder).entryList({"*_temp"}, QDir::Files), QStringList());
+        for (const ImageModelPtr& entry : store->imageList().entries())
+            EXPECT_EQ(numberIn(entry->filePath), numberIn(entry->originalImagePath)) << entry->filePath.toStdString();
+        if (!killed || HasFailure())
+            break;
+    }
+    store.reset();
+    copyInto(saved + "/book", folder);
+    copyInto(saved + "/state", appStateDirectory());
+
+    setFileFaultHook(homeIsFull);
     restart();
     startAgain(*store);
     setFileFaultHook({});
