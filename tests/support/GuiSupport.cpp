@@ -361,9 +361,20 @@ WindowManager::WindowManager() : process_(std::make_unique<QProcess>())
 {
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_->start("openbox", {"--sm-disable"});
-    // It is ready once it names its own window on the root.
     if (!process_->waitForStarted() || !waitUntil([] { return !rootWindowIds("_NET_SUPPORTING_WM_CHECK").isEmpty(); }))
-        throw std::runtime_error("the window manager did not start");
+        throw std::runtime_error("the window manager did not start: " + process_->errorString().toStdString());
+    // It names its own window on the root before it takes the windows that are shown, and one shown in that moment
+    // stays unmapped for good: it is ready once it has taken a window, shown again until it does.
+    QWidget probe;
+    probe.resize(1, 1);
+    constexpr int kTries = 20;
+    for (int tries = 0; tries < kTries; ++tries) {
+        probe.show();
+        if (waitUntil([&probe] { return stacking().contains(probe.winId()); }, std::chrono::milliseconds(500)))
+            return;
+        probe.hide();
+    }
+    throw std::runtime_error("the window manager takes no window");
 }
 
 WindowManager::~WindowManager()

@@ -62,5 +62,22 @@ TEST(GuiSupport, AClickForAWindowThatNeverComesOnScreenFailsTheTestAndGoesNowher
         << failures.GetTestPartResult(0).message();
 }
 
+/// The window manager names itself on the display before it takes the windows that are shown, and one shown meanwhile
+/// stayed unmapped for good: a test's first window never came on screen. Each start is tried with a window shown at
+/// once, as a test shows its first.
+TEST(GuiSupport, AWindowShownAsSoonAsTheWindowManagerIsThereComesOnScreen)
+{
+    constexpr int kStarts = 15;
+    for (int start = 0; start < kStarts; ++start) {
+        const WindowManager manager;
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        ASSERT_TRUE(waitUntil([&window] { return WindowManager::stacking().contains(window.winId()); },
+                              std::chrono::seconds(5)))
+            << "start " << start;
+    }
+}
+
 } // namespace
 } // namespace skrim::test
