@@ -363,8 +363,10 @@ TEST(SettingsWindow, TheRestartQuestionStaysOverTheSettingsUnderATasksNotice)
     EXPECT_TRUE(waitUntil([&] { return WindowManager::liesAbove(done, asked); }));
     // Through the display, so that the window manager sees the click and raises what it likes.
     const QPoint onTheList = settingsSheet->geometry().topLeft() + QPoint(30, 100);
-    QProcess::execute("xdotool",
-                      {"mousemove", QString::number(onTheList.x()), QString::number(onTheList.y()), "click", "1"});
+    // Without the tool there is no click, and what follows would hold without one.
+    const QStringList clickOnTheList{"mousemove", QString::number(onTheList.x()), QString::number(onTheList.y()),
+                                     "click", "1"};
+    ASSERT_EQ(QProcess::execute("xdotool", clickOnTheList), 0);
     // The desktop may raise the settings for a moment; what stays is what the user sees.
     QTest::qWait(300);
     EXPECT_TRUE(waitUntil(
