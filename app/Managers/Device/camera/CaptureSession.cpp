@@ -597,6 +597,12 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
     while (!stream->stopping) {
         if (Clock::now() >= frameDueBy)
             return stalled();
+        // The frame waited for is whole no earlier than this, where none waits yet. Its end tells nothing: a thread
+        // that the machine holds up wakes from it long after the driver had the frame.
+        pollfd look{.fd = node.fd(), .events = POLLIN};
+        const Clock::time_point lookedAt = Clock::now();
+        if (poll(&look, 1, 0) == 0)
+            noneWaitedAt = lookedAt;
         std::array waits{pollfd{.fd = node.fd(), .events = POLLIN}, pollfd{.fd = stream->wake.get(), .events = POLLIN}};
         const auto patience = std::chrono::ceil<std::chrono::milliseconds>(frameDueBy - Clock::now()).count();
         const int ready = poll(waits.data(), waits.size(), int(std::max<qint64>(patience, 0)));
@@ -686,23 +692,24 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         }
         // The driver stamps a frame by the monotonic clock that it tells, when it was whole, as most do, or at the
         // start of its exposure, as uvcvideo does and says: that frame was whole one interval later. A stamp of another
-        // clock, or none, tells nothing, and the frame is taken as whole at its dequeue. Whatever the stamp, a buffer's
-        // frame began no earlier than the buffer went to the driver, and was whole no earlier than the last moment that
-        // the driver had none waiting: a stamp that lags by seconds costs a still one frame more, not as many as the
-        // buffers hold, which for a camera of frames seconds apart would be past the screens' time for a shot. Nor was
-        // it whole after its buffer was handed: uvcvideo stamps a frame when its first bytes come, after its exposure
-        // began, and its interval after that can be after the frame was in hand, and after a shot asked for while it
-        // was being read, whose still it would become.
+        // clock, or none, tells nothing. Whatever the stamp, a buffer's frame began no earlier than the buffer went to
+        // the driver, and was whole no earlier than the last moment that the driver had none waiting: a stamp that lags
+        // by seconds, or tells nothing, costs a still one frame more, not as many as the buffers hold, which for a
+        // camera of frames seconds apart would be past the screens' time for a shot, and a frame that waited in the
+        // driver while the thread was held up, as across a suspend, is of the moments before, whatever its stamp. Nor
+        // was it whole after its buffer was handed: uvcvideo stamps a frame when its first bytes come, after its
+        // exposure began, and its interval after that can be after the frame was in hand, and after a shot asked for
+        // while it was being read, whose still it would become.
         const auto doneBy = [&](const v4l2_buffer& done) {
+            const Clock::time_point noEarlier = std::max(stream->queuedAt[done.index], noneWaitedBefore);
             const std::optional<Clock::time_point> stamped = monotonicStamp(done);
             if (!stamped || *stamped > handedAt || handedAt - *stamped > kOldestBelievedStamp)
-                return handedAt;
+                return std::min(handedAt, noEarlier);
             const Clock::duration sinceStamp =
                 (done.flags & V4L2_BUF_FLAG_TSTAMP_SRC_MASK) == V4L2_BUF_FLAG_TSTAMP_SRC_SOE
                     ? std::chrono::duration_cast<Clock::duration>(stream->frameInterval)
                     : Clock::duration::zero();
-            return std::min(handedAt,
-                            std::max({stream->queuedAt[done.index], noneWaitedBefore, *stamped + sinceStamp}));
+            return std::min(handedAt, std::max(noEarlier, *stamped + sinceStamp));
         };
         // The driver counts the frames of a stream, those that it dropped too: one that comes again, or an earlier
         // one after a later, holds a picture shown before, which a still would double. A driver that counts none

@@ -1237,15 +1237,23 @@ TEST_F(SystemCameraSession, AShotAskedWhileFramesWaitInTheDriverIsTakenOnceFromO
 {
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
-    // The frames held come dark. The buffers are filled within a third of a second.
-    sim->run("fault held-frames ms=4000");
-    QTest::qWait(2000);
-    session->command().skrim_takePhoto();
-    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 20s));
-    EXPECT_GT(middleGrey(QImage(receivedPages.front())), 60) << "a frame sent before the shot was asked for";
-    ASSERT_TRUE(framesArrive());
-    EXPECT_EQ(receivedPages.size(), 1);
-    EXPECT_TRUE(view.rendering);
+    // Stamps an hour off, of a clock set back or forward, tell nothing of when the frames that waited were sent.
+    for (const char* stamps : {"", "early-stamps", "late-stamps"}) {
+        SCOPED_TRACE(stamps);
+        receivedPages.clear();
+        if (*stamps)
+            sim->run(formatText("fault %@ count=always", stamps));
+        // The frames held come dark. The buffers are filled within a third of a second.
+        sim->run("fault held-frames ms=4000");
+        QTest::qWait(2000);
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 20s));
+        EXPECT_GT(middleGrey(QImage(receivedPages.front())), 60) << "a frame sent before the shot was asked for";
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(receivedPages.size(), 1);
+        EXPECT_TRUE(view.rendering);
+        sim->run("fault none");
+    }
 }
 
 // A driver may stamp its frames by another clock than the machine's monotonic one, as the wall clock, which is set
@@ -1482,7 +1490,8 @@ protected:
 // A shot waits for the camera's next frame, seconds away, and is taken from it once, within the screens' 15 s for a
 // shot; the stream is not taken for one that has stalled meanwhile. A driver whose stamps lag its frames by seconds,
 // yet less than a minute, costs a shot no more than one frame more: held back for as many frames as it has buffers,
-// a shot asked for just after the last came at the screens' limit, 15 s on.
+// a shot asked for just after the last came at the screens' limit, 15 s on. So does a stamp that tells nothing, of
+// another clock.
 TEST_F(SystemCameraFramesSecondsApart, AShotWaitsForTheNextFrameAndIsTakenOnceFromIt)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
@@ -1491,7 +1500,8 @@ TEST_F(SystemCameraFramesSecondsApart, AShotWaitsForTheNextFrameAndIsTakenOnceFr
     ASSERT_TRUE(waitUntil([&] { return view.frames >= 1; }, 20s));
     sim->run("clear-log");
     int shots = 0;
-    for (const char* stamps : {"fault none", "fault early-stamps ms=20000 count=always"}) {
+    for (const char* stamps :
+         {"fault none", "fault early-stamps ms=20000 count=always", "fault late-stamps count=always"}) {
         SCOPED_TRACE(stamps);
         sim->run(stamps);
         for (int shot = 1; shot <= 2; ++shot) {
