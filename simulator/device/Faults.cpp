@@ -59,8 +59,8 @@ constexpr NamedFault kFaults[] = {
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {
-    {"EAGAIN", EAGAIN}, {"EBUSY", EBUSY}, {"EINVAL", EINVAL},       {"EIO", EIO},
-    {"ENOTTY", ENOTTY}, {"EPIPE", EPIPE}, {"ETIMEDOUT", ETIMEDOUT},
+    {"EAGAIN", EAGAIN}, {"EBUSY", EBUSY},   {"EINVAL", EINVAL}, {"EIO", EIO},
+    {"ENOMEM", ENOMEM}, {"ENOTTY", ENOTTY}, {"EPIPE", EPIPE},   {"ETIMEDOUT", ETIMEDOUT},
 };
 
 bool applyOption(const QString& option, Faults::Order& order)

@@ -70,7 +70,7 @@ public:
     };
 
     /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME]", or "none" to drop
-    /// all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOTTY, EPIPE and ETIMEDOUT.
+    /// all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOMEM, ENOTTY, EPIPE and ETIMEDOUT.
     [[nodiscard]] bool order(const QStringList& words);
 
     /// Counts an occasion, and gives the order that strikes it.

@@ -259,7 +259,7 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         opened.format = format;
         if (session->open(camera, format, range))
             break;
-        opened.noBusRoom = session->error() == ENOSPC;
+        opened.noBusRoom = session->hadNoBusRoom();
         if (session->cannotBeRead() && session->formatWasSet()) {
             logWarning("the camera's stream of %@ cannot be read at any rate", format.description());
             unreadable = format.mediaSubtype;

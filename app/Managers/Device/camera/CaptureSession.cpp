@@ -399,11 +399,13 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     // stream ENOSPC.
     error_ = 0;
     cannotBeRead_ = false;
+    noBusRoom_ = false;
     activeFormat_ = {};
     activeFrameDuration_ = 0;
     formatWasSet_ = false;
     const auto refused = [this](const char* step) {
         error_ = errno;
+        noBusRoom_ = noBusRoom_ || errno == ENOSPC;
         logError("the camera refused %@: %@", step, qt_error_string(errno));
         return false;
     };
@@ -521,10 +523,15 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
             return refused("VIDIOC_QBUF");
     }
     // uvcvideo commits here the stream that it agreed with the camera at the setting of the format, which the camera
-    // may stall or leave unanswered for a moment, as it may the probe; the buffers stay queued meanwhile.
+    // may stall or leave unanswered for a moment, as it may the probe; the buffers stay queued meanwhile. The host
+    // controller reserves the stream's bandwidth here: where it has too little left it answers ENOSPC, and where it
+    // counts the bandwidth or its endpoints itself, as many xHCI controllers do, ENOMEM, which is no want of memory
+    // that the buffers, allocated before, would have met.
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    if (askedAgainIfRefusedForAMoment(node, VIDIOC_STREAMON, type) != 0)
+    if (askedAgainIfRefusedForAMoment(node, VIDIOC_STREAMON, type) != 0) {
+        noBusRoom_ = errno == ENOSPC || errno == ENOMEM;
         return refused("VIDIOC_STREAMON");
+    }
 
     stream_ = std::move(stream);
     running_ = true;

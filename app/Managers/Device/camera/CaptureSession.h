@@ -61,6 +61,9 @@ public:
     bool wasBusy() const { return error_ == EBUSY; }
     /// After a start that failed: the `errno` of the step that the driver refused, or 0 where it refused none.
     int error() const { return error_; }
+    /// After a start that failed: the host controller refused the driver the USB bandwidth of the stream, or the room
+    /// for its endpoints, as where another camera streams through the same hub or controller.
+    bool hadNoBusRoom() const { return noBusRoom_; }
     /// After a start that failed: the driver set, or the camera has, a format whose frames cannot be read.
     bool cannotBeRead() const { return cannotBeRead_; }
     /// Returns once the receiver has run for the last time, and closes the camera. Any thread but the session's.
@@ -87,6 +90,7 @@ private:
     std::atomic<bool> running_ = false;
     int error_ = 0;
     bool cannotBeRead_ = false;
+    bool noBusRoom_ = false;
     CaptureDeviceFormat activeFormat_;
     double activeFrameDuration_ = 0;
     bool formatWasSet_ = false;

@@ -1804,6 +1804,36 @@ INSTANTIATE_TEST_SUITE_P(
         return bus.param.named.empty() ? room : room + bus.param.named;
     });
 
+// An xHCI controller that counts the bandwidth or its endpoints itself refuses the stream's start with ENOMEM where
+// another camera streams through it, not ENOSPC: the slower streams are tried as on a bus without room, and should
+// none start the user is told so, and not to replug the scanner, which changes nothing.
+TEST_F(SystemCameraSession, AStartThatTheHostControllerRefusesForWantOfRoomTriesTheSlowerStreamsAndIsToldSo)
+{
+    for (const char* count : {"count=1", "count=always"}) {
+        SCOPED_TRACE(count);
+        const bool starts = count == std::string_view("count=1");
+        session->stopStreaming();
+        session->command().waitUntilIdle();
+        sim->run("clear-log");
+        sim->run(formatText("fault call-error selector=%d errno=ENOMEM %@", _IOC_NR(VIDIOC_STREAMON), count));
+        QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+        session->openDeviceWithOpenGLView(&view, true);
+        if (starts) {
+            ASSERT_TRUE(framesArrive());
+            EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_NV12));
+            EXPECT_TRUE(appLog().contains("no room for the camera's stream of NV12 1536x1152 at 15 frames a second"));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+            // Each rate of NV12, then of MJPEG.
+            EXPECT_EQ(sim->log().filter(QRegularExpression("^call 18 failed")).size(), 4);
+        }
+        EXPECT_EQ(session->streamStartFailed(), !starts);
+        EXPECT_EQ(session->busRoomAdvice().isEmpty(), starts);
+        EXPECT_EQ(session->cameraBusyAdvice(), "");
+        sim->run("fault none");
+    }
+}
+
 /// A bus that has room for no stream of the camera's, whose node takes a while to open, as the camera powers up.
 class SystemCameraCrowdedBusSlowNode : public SystemCameraSession {
 protected:
