@@ -64,7 +64,7 @@ struct BusDevice {
     /// control's minimum above its maximum, the two swapped, with a step of 0; "exposure-start-stamps", each frame is
     /// stamped at the start of its exposure, a frame interval before it was whole, and flagged so
     /// (V4L2_BUF_FLAG_TSTAMP_SRC_SOE), as uvcvideo stamps them, where otherwise it is stamped when it was whole, as
-    /// most drivers do.
+    /// most drivers do; "no-buffers", VIDIOC_REQBUFS succeeds with none.
     QStringList driverQuirks;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host

@@ -635,8 +635,8 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         return true;
     }
     if (name == "driver-quirks") {
-        static const QStringList kQuirks{"no-formats", "zero-steps", "inverted-controls", "outside-defaults",
-                                         "exposure-start-stamps"};
+        static const QStringList kQuirks{
+            "no-formats", "zero-steps", "inverted-controls", "outside-defaults", "exposure-start-stamps", "no-buffers"};
         if (arguments == QStringList{"off"}) {
             driverQuirks_.clear();
             return true;

@@ -217,7 +217,9 @@ public:
                          quint32(std::max(device.toldIntervalDenominator, 0))};
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
         busRoomBytesPerSecond_ = double(device.busRoomMBps) * 1e6;
-        mostBuffers_ = device.mostBuffers > 0 ? quint32(device.mostBuffers) : kMaxBuffers;
+        mostBuffers_ = device.driverQuirks.contains("no-buffers") ? 0
+                       : device.mostBuffers > 0                   ? quint32(device.mostBuffers)
+                                                                  : kMaxBuffers;
         largestSizeInterval_ = quint32(device.largestSizeIntervalMs) * (kIntervalDenominator / 1000);
         warmUpFrames_ = quint32(device.warmUpFrames);
         int ends[2] = {-1, -1};

@@ -494,8 +494,13 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     }
 
     v4l2_requestbuffers request{.count = kBufferCount, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
-    if (node.ioctl(VIDIOC_REQBUFS, &request) != 0 || request.count == 0)
+    if (node.ioctl(VIDIOC_REQBUFS, &request) != 0)
         return refused("VIDIOC_REQBUFS");
+    // The video core answers ENOMEM where it can make none; a driver that gives none without a word has no more room.
+    if (request.count == 0) {
+        errno = ENOMEM;
+        return refused("VIDIOC_REQBUFS");
+    }
     for (quint32 index = 0; index < request.count; ++index) {
         v4l2_buffer buffer{.index = index, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
         if (node.ioctl(VIDIOC_QUERYBUF, &buffer) != 0)

@@ -1042,6 +1042,25 @@ TEST(SystemCameraBuffers, FewerThanAskedForCarryTheStream)
     }
 }
 
+// The video core answers ENOMEM where it can make no buffer; a driver that gives none without a word fails the start
+// as the same, not with what an earlier call left in `errno`, which may be another program's hold or a bus without
+// room, and be told to the user as such.
+TEST_F(SystemCamera, ADriverThatGivesNoBuffersFailsTheStartForWantOfMemory)
+{
+    sim.run("driver-quirks no-buffers");
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_FALSE(session.open(camera, format, format.videoSupportedFrameRateRanges.front()));
+    EXPECT_EQ(session.error(), ENOMEM);
+    EXPECT_FALSE(session.hadNoBusRoom());
+    EXPECT_FALSE(session.wasBusy());
+    sim.run("driver-quirks off");
+    EXPECT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    EXPECT_FALSE(frames.take(1, 10s).empty());
+}
+
 // A faulty camera's frame can repeat its scans until it holds a decoder for seconds; it is dropped like a damaged one.
 TEST_F(SystemCamera, AFrameOfEndlessScansHoldsTheStreamUpNoLonger)
 {
