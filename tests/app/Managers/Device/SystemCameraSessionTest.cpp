@@ -1287,14 +1287,16 @@ protected:
 
 // The helper's road passes over the first three frames of a stream. A shot asked for while the stream is started again
 // after a break, and a shot kept over it, come before the user has seen a frame of that stream: its first would be a
-// dark page. A break that the driver's refusal to take a buffer back makes is one like another, and so is one of
-// dequeues refused for seconds, as by a camera that came back half awake from a suspend: one shot, one pair.
+// dark page. A break that the driver's refusal to take a buffer back makes is one like another, for a moment or as
+// for a buffer that no longer fits the format, and so is one of dequeues refused for seconds, as by a camera that came
+// back half awake from a suspend: one shot, one pair.
 TEST_F(SystemCameraWarmUp, AShotAskedWhileTheStreamIsStartedAgainIsTakenOnceTheCameraHasSetItsExposure)
 {
     const QString refusedBack = formatText("fault call-error selector=%d errno=EIO count=3", _IOC_NR(VIDIOC_QBUF));
+    const QString unfitting = formatText("fault call-error selector=%d errno=EINVAL", _IOC_NR(VIDIOC_QBUF));
     // Some 6 s of them, past the 5 s after which the stream counts as stalled.
     const QString refusedFrames = formatText("fault call-error selector=%d errno=EIO count=600", _IOC_NR(VIDIOC_DQBUF));
-    for (const QString& fault : {QString("fault stream-error"), refusedBack, refusedFrames}) {
+    for (const QString& fault : {QString("fault stream-error"), refusedBack, unfitting, refusedFrames}) {
         SCOPED_TRACE(fault.toStdString());
         receivedPages.clear();
         session->openDeviceWithOpenGLView(&view, true);
@@ -1479,6 +1481,28 @@ TEST_F(SystemCameraLateNode, TheCameraIsFoundWhenItsNodeComesAfterItsDevice)
         ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 20s)) << cycle;
         ASSERT_TRUE(framesArrive());
     }
+}
+
+// A camera may send its first frame only seconds after the start of its stream, as it powers its sensor up and sets its
+// exposure: the stream is not given up as one that stalled, and a shot asked for meanwhile is taken once, from a frame
+// that came after it, within the screens' 15 s for a shot.
+TEST_F(SystemCameraSession, AStreamWhoseFirstFrameComesSecondsAfterItsStartIsWaitedForAndGivesTheShotOnce)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    sim->run("fault slow on=video ms=8000 count=1");
+    sim->run("clear-log");
+    session->openDeviceWithOpenGLView(&view, true);
+    QTest::qWait(1000);
+    EXPECT_EQ(view.frames, 0);
+    QElapsedTimer asked;
+    asked.start();
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return received.size() == 1; }, 15s)) << "told as missing";
+    EXPECT_GT(asked.elapsed(), 6000) << "from a frame before the one held up";
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(received.size(), 1);
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_EQ(streamStarts(), 1) << "started again";
 }
 
 /// A camera that sends its largest frames 3 s apart, the one rate that it lists for them.
