@@ -64,7 +64,8 @@ struct BusDevice {
     /// control's minimum above its maximum, the two swapped, with a step of 0; "exposure-start-stamps", each frame is
     /// stamped at the start of its exposure, a frame interval before it was whole, and flagged so
     /// (V4L2_BUF_FLAG_TSTAMP_SRC_SOE), as uvcvideo stamps them, where otherwise it is stamped when it was whole, as
-    /// most drivers do; "no-buffers", VIDIOC_REQBUFS succeeds with none.
+    /// most drivers do; "no-buffers", VIDIOC_REQBUFS succeeds with none; "source-events", it takes a subscription to
+    /// V4L2_EVENT_SOURCE_CHANGE, which uvcvideo refuses as it sends none.
     QStringList driverQuirks;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host
@@ -193,6 +194,9 @@ struct CameraFrame {
     /// The driver counts its frames anew from this one, which has the number 0, as one that starts its count again
     /// after it has recovered from a fault of its own.
     bool countsAnew = false;
+    /// In place of this frame, the source of the driver's stream changes its size, as a capture bridge's may: see the
+    /// fault "source-change" of the simulator.
+    bool sourceChanges = false;
 
     static constexpr auto fields()
     {
@@ -205,7 +209,8 @@ struct CameraFrame {
                           Field{"overlong", &CameraFrame::toldOverlong},
                           Field{"holdMs", &CameraFrame::holdMs},
                           Field{"stampOffset", &CameraFrame::stampOffsetMs},
-                          Field{"countsAnew", &CameraFrame::countsAnew}};
+                          Field{"countsAnew", &CameraFrame::countsAnew},
+                          Field{"sourceChanges", &CameraFrame::sourceChanges}};
     }
 };
 /// The frame size and pixel format that the device agrees to in the driver's probe of a stream: those asked for,

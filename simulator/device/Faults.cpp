@@ -56,6 +56,7 @@ constexpr NamedFault kFaults[] = {
     {"late-stamps", {.fault = Fault::LateStamps, .delayMs = 3600000, .onVideo = true}},
     {"newest-first", {.fault = Fault::NewestFirst, .onVideo = true}},
     {"count-anew", {.fault = Fault::CountAnew, .onVideo = true}},
+    {"source-change", {.fault = Fault::SourceChange, .onVideo = true}},
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {

@@ -45,6 +45,7 @@ enum class Fault {
     LateStamps,
     NewestFirst,
     CountAnew,
+    SourceChange,
 };
 
 /// What the device is doing when it asks whether to go wrong.

@@ -356,6 +356,10 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
         return {.breaks = StreamBreak::Error};
     if (faults_.strikes(Fault::StreamStops, {.isVideoFrame = true}))
         return {.breaks = StreamBreak::Silence};
+    if (faults_.strikes(Fault::SourceChange, {.isVideoFrame = true})) {
+        record("source changed");
+        return {.sourceChanges = true};
+    }
     CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
     // As uvcvideo hands on a frame whose transfer failed partway, marked as an error with the bytes that came, and one
     // whose payloads carried no picture with none.
@@ -636,7 +640,8 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
     }
     if (name == "driver-quirks") {
         static const QStringList kQuirks{
-            "no-formats", "zero-steps", "inverted-controls", "outside-defaults", "exposure-start-stamps", "no-buffers"};
+            "no-formats", "zero-steps",   "inverted-controls", "outside-defaults", "exposure-start-stamps",
+            "no-buffers", "source-events"};
         if (arguments == QStringList{"off"}) {
             driverQuirks_.clear();
             return true;

@@ -213,6 +213,7 @@ public:
         invertsControls_ = device.driverQuirks.contains("inverted-controls");
         tellsDefaultsOutside_ = device.driverQuirks.contains("outside-defaults");
         stampsExposureStart_ = device.driverQuirks.contains("exposure-start-stamps");
+        sendsSourceEvents_ = device.driverQuirks.contains("source-events");
         toldInterval_ = {quint32(std::max(device.toldIntervalNumerator, 0)),
                          quint32(std::max(device.toldIntervalDenominator, 0))};
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
@@ -273,6 +274,11 @@ private:
     int queueBuffer(v4l2_buffer& buffer);
     int dequeueBuffer(v4l2_buffer& buffer);
     int stream(bool on);
+    int subscribe(const v4l2_event_subscription& subscription, bool on);
+    int dequeueEvent(v4l2_event& event);
+    /// Under the lock: tells a source change to a program that subscribed to it, whose poll of the node then says
+    /// POLLPRI until it has dequeued the event.
+    void tellSourceChange();
     /// Under the lock: the bytes a second that the stream of the format set asks the bus for, at the interval set, and
     /// what it is for the log.
     std::pair<double, QString> busRoomAskedFor() const;
@@ -322,6 +328,7 @@ private:
     bool invertsControls_ = false;
     bool tellsDefaultsOutside_ = false;
     bool stampsExposureStart_ = false;
+    bool sendsSourceEvents_ = false;
     std::optional<UnitControls> units_;
 
     std::mutex mutex_;
@@ -356,6 +363,15 @@ private:
     quint32 largestSizeInterval_ = 0;
     /// The first frames of each stream that come dark.
     quint32 warmUpFrames_ = 0;
+    /// The size that the source sends since it changed, until the format is set again; the buffers stay those of the
+    /// format set, and the driver tells frames of their length.
+    std::optional<QSize> sourceSize_;
+    bool subscribedToSourceChange_ = false;
+    std::deque<v4l2_event> events_;
+    /// Stands at `programFd_` while an event waits: a socket with a byte out of band from its other end, kept open so
+    /// that it says no POLLHUP, says POLLPRI.
+    skrim::UniqueFd eventWaits_;
+    skrim::UniqueFd eventSender_;
     quint32 sequence_ = 0;
     Clock::time_point nextFrameAt_;
     /// Counts the streams, so that the thread of an earlier one leaves a later one alone.
@@ -419,6 +435,11 @@ int Camera::ioctl(unsigned long request, void* argument)
         if (*static_cast<int*>(argument) != V4L2_BUF_TYPE_VIDEO_CAPTURE)
             return failure(EINVAL);
         return stream(request == VIDIOC_STREAMON);
+    case VIDIOC_SUBSCRIBE_EVENT:
+    case VIDIOC_UNSUBSCRIBE_EVENT:
+        return subscribe(*static_cast<const v4l2_event_subscription*>(argument), request == VIDIOC_SUBSCRIBE_EVENT);
+    case VIDIOC_DQEVENT:
+        return dequeueEvent(*static_cast<v4l2_event*>(argument));
     case VIDIOC_QUERYCTRL:
         return queryControl(*static_cast<v4l2_queryctrl*>(argument));
     case VIDIOC_QUERYMENU:
@@ -561,6 +582,7 @@ int Camera::setFormat(v4l2_format& format, bool apply)
         const std::lock_guard lock(mutex_);
         if (!buffers_.empty())
             return failure(EBUSY);
+        sourceSize_.reset();
     }
     // uvcvideo agrees the stream with the device, and takes the frame that the device answers with.
     const ProbedFrame probed =
@@ -766,7 +788,13 @@ void Camera::fill(quint64 stream)
             continue;
         }
 
-        const v4l2_pix_format format = format_;
+        // The frames of a source that changed its size are laid out as the buffers' format.
+        v4l2_pix_format format = format_;
+        if (sourceSize_) {
+            format.width = quint32(sourceSize_->width());
+            format.height = quint32(sourceSize_->height());
+            format.bytesperline = 0;
+        }
         lock.unlock();
         const CameraFrame frame =
             cable_.call(kCameraFrame, address_, binding_, format.pixelformat, int(format.width), int(format.height))
@@ -776,6 +804,12 @@ void Camera::fill(quint64 stream)
             break;
         if (frame.breaks != StreamBreak::None)
             return breakStream(frame.breaks);
+        if (frame.sourceChanges) {
+            sourceSize_ = QSize(int(format_.width / 4 * 2), int(format_.height / 4 * 2));
+            tellSourceChange();
+            nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(frameInterval() / 10), Clock::now());
+            continue;
+        }
         if (frame.waitMs > 0 && changed_.wait_for(lock, std::chrono::milliseconds(frame.waitMs), stopped))
             break;
         if (frame.holdMs > 0)
@@ -816,7 +850,10 @@ void Camera::fill(quint64 stream)
         const quint32 error = frame.status == LIBUSB_SUCCESS && !overflows ? 0 : V4L2_BUF_FLAG_ERROR;
         held.last = {.index = quint32(&held - buffers_.data()),
                      .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
-                     .bytesused = frame.toldOverlong ? std::numeric_limits<quint32>::max() : quint32(used),
+                     .bytesused = frame.toldOverlong ? std::numeric_limits<quint32>::max()
+                                  : sourceSize_ && format.pixelformat != V4L2_PIX_FMT_MJPEG
+                                      ? quint32(std::min<size_t>(format_.sizeimage, held.length))
+                                      : quint32(used),
                      .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC |
                               (stampsExposureStart_ ? V4L2_BUF_FLAG_TSTAMP_SRC_SOE : V4L2_BUF_FLAG_TSTAMP_SRC_EOF) |
                               error,
@@ -859,6 +896,52 @@ void Camera::breakStream(StreamBreak how)
     // Wakes a poll in progress, which holds what the descriptor was.
     markFilled(true);
     changed_.notify_all();
+}
+
+int Camera::subscribe(const v4l2_event_subscription& subscription, bool on)
+{
+    if (!sendsSourceEvents_ || subscription.type != V4L2_EVENT_SOURCE_CHANGE)
+        return failure(EINVAL);
+    const std::lock_guard lock(mutex_);
+    subscribedToSourceChange_ = on;
+    return 0;
+}
+
+int Camera::dequeueEvent(v4l2_event& event)
+{
+    const std::lock_guard lock(mutex_);
+    if (events_.empty())
+        return failure(ENOENT);
+    event = events_.front();
+    events_.pop_front();
+    event.pending = quint32(events_.size());
+    if (events_.empty() && eventWaits_) {
+        eventWaits_ = {};
+        eventSender_ = {};
+        if (programFd_ >= 0 && !programFdInError_ && pollable_)
+            dup3(pollable_.get(), programFd_, O_CLOEXEC);
+    }
+    return 0;
+}
+
+void Camera::tellSourceChange()
+{
+    if (!subscribedToSourceChange_)
+        return;
+    v4l2_event& event = events_.emplace_back();
+    event.type = V4L2_EVENT_SOURCE_CHANGE;
+    event.u.src_change.changes = V4L2_EVENT_SRC_CH_RESOLUTION;
+    event.sequence = quint32(events_.size());
+    if (eventWaits_ || programFd_ < 0 || programFdInError_)
+        return;
+    int ends[2] = {-1, -1};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return;
+    eventWaits_ = skrim::UniqueFd(ends[0]);
+    eventSender_ = skrim::UniqueFd(ends[1]);
+    const char byte = 0;
+    if (send(eventSender_.get(), &byte, 1, MSG_OOB | MSG_NOSIGNAL) == 1)
+        dup3(eventWaits_.get(), programFd_, O_CLOEXEC);
 }
 
 void Camera::setProgramFd(int fd)

@@ -347,6 +347,20 @@ SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* byte
     }
 }
 
+namespace {
+
+/// Whether the events that the driver tells, which it has now, say that its source has changed its size.
+bool changedSource(const VideoNode& node)
+{
+    bool changed = false;
+    for (v4l2_event event{}; node.ioctl(VIDIOC_DQEVENT, &event) == 0; event = {})
+        changed = changed || (event.type == V4L2_EVENT_SOURCE_CHANGE &&
+                              (event.u.src_change.changes & V4L2_EVENT_SRC_CH_RESOLUTION));
+    return changed;
+}
+
+} // namespace
+
 /// What the session's thread needs; the thread holds it as long as it runs. The thread waits for a frame in `poll`,
 /// never in the driver: Linux 6.1's video driver can leave a VIDIOC_DQBUF that waits asleep when the device goes,
 /// and then refuses the STREAMOFF that would wake it, whereas its video core wakes a poll of the node.
@@ -532,6 +546,11 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     // controller reserves the stream's bandwidth here: where it has too little left it answers ENOSPC, and where it
     // counts the bandwidth or its endpoints itself, as many xHCI controllers do, ENOMEM, which is no want of memory
     // that the buffers, allocated before, would have met.
+    // A capture bridge's source may change its size while it streams, whose frames the buffers of the format set no
+    // longer hold as pictures of it: the driver tells so, where it can, by an event. uvcvideo sends none.
+    v4l2_event_subscription sourceChanges{.type = V4L2_EVENT_SOURCE_CHANGE};
+    if (node.ioctl(VIDIOC_SUBSCRIBE_EVENT, &sourceChanges) == 0)
+        logInfo("the driver tells of changes of the camera's source");
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     if (askedAgainIfRefusedForAMoment(node, VIDIOC_STREAMON, type) != 0) {
         noBusRoom_ = errno == ENOSPC || errno == ENOMEM;
@@ -615,7 +634,8 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         const Clock::time_point lookedAt = Clock::now();
         if (poll(&look, 1, 0) == 0)
             noneWaitedAt = lookedAt;
-        std::array waits{pollfd{.fd = node.fd(), .events = POLLIN}, pollfd{.fd = stream->wake.get(), .events = POLLIN}};
+        std::array waits{pollfd{.fd = node.fd(), .events = POLLIN | POLLPRI},
+                         pollfd{.fd = stream->wake.get(), .events = POLLIN}};
         const auto patience = std::chrono::ceil<std::chrono::milliseconds>(frameDueBy - Clock::now()).count();
         const int ready = poll(waits.data(), waits.size(), int(std::max<qint64>(patience, 0)));
         if (ready < 0) {
@@ -633,6 +653,20 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             return ended(ENODEV);
         if (waits[0].revents & (POLLERR | POLLNVAL))
             return ended(EIO);
+        // The frames that the source sends after a change of its size would be read as pictures of the size set, a
+        // picture of nothing, or a page squashed into a part of it and the rest the frame before: a still of one would
+        // be a page that was never there. The stream is started again, in the format that the driver sets now.
+        if (waits[0].revents & POLLPRI) {
+            if (changedSource(node)) {
+                logWarning("the camera's source has changed its size; the stream is started again");
+                return ended(ESTALE);
+            }
+            if (!(waits[0].revents & POLLIN)) {
+                pollfd wake{.fd = stream->wake.get(), .events = POLLIN};
+                (void)poll(&wake, 1, kRefusedDequeuePauseMs);
+                continue;
+            }
+        }
         if (!(waits[0].revents & POLLIN))
             continue;
 
@@ -675,15 +709,16 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // Late frames are discarded: of those that waited in the driver while the receiver was busy, the newest is
         // read, and the others go back to it at once. Read one by one, they would come ever later after a still or a
         // slow decode, and a still asked for then would be of a page of a while before.
+        // A frame after an event may be one of a source that has changed: the event is looked at first.
         const auto frameWaits = [&] {
-            pollfd wait{.fd = node.fd(), .events = POLLIN};
+            pollfd wait{.fd = node.fd(), .events = POLLIN | POLLPRI};
             const Clock::time_point asked = Clock::now();
             if (stream->stopping)
                 return false;
             const int ready = poll(&wait, 1, 0);
             if (ready == 0)
                 noneWaitedAt = asked;
-            return ready == 1 && (wait.revents & POLLIN) && !(wait.revents & (POLLERR | POLLHUP | POLLNVAL));
+            return ready == 1 && (wait.revents & POLLIN) && !(wait.revents & (POLLERR | POLLHUP | POLLNVAL | POLLPRI));
         };
         for (v4l2_buffer newer{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
              frameWaits() && node.ioctl(VIDIOC_DQBUF, &newer) == 0;

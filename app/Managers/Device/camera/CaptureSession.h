@@ -41,7 +41,8 @@ public:
     using Receiver = std::function<void(const SampleBuffer&)>;
     /// With the `errno` of the end: ENODEV when the node has gone, as its device has, or its driver has let go of it;
     /// ETIMEDOUT when the driver has delivered no frame for seconds; EOVERFLOW when each that it delivered for seconds
-    /// was a compressed frame longer than its buffer, so that none could be read.
+    /// was a compressed frame longer than its buffer, so that none could be read; ESTALE when the driver told that its
+    /// source changed its size, so that the format set no longer reads its frames.
     using Lost = std::function<void(int error)>;
 
     /// `lost` runs on the session's thread when the camera stops answering or sending while streaming.

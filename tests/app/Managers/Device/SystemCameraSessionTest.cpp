@@ -1276,6 +1276,47 @@ TEST_F(SystemCameraSession, AShotIsTakenOnceWhateverClockTheDriverStampsItsFrame
     }
 }
 
+/// The mean difference of grey between two stills of the same size, in steps of 255.
+double greyDifference(const QImage& one, const QImage& other)
+{
+    if (one.isNull() || one.size() != other.size())
+        return 255;
+    double sum = 0, count = 0;
+    for (int row = 0; row < one.height(); row += 8)
+        for (int column = 0; column < one.width(); column += 8, ++count)
+            sum += std::abs(qGray(one.pixel(column, row)) - qGray(other.pixel(column, row)));
+    return sum / count;
+}
+
+// A capture bridge's source may change its size while it streams, and its driver tell so by an event: its frames then
+// fill the buffers of the size set otherwise, a page squashed into their top and the rest the frame before, which would
+// be taken whole. The stream is started again at once, and a shot asked for as the source changes is taken once, of
+// the page as it lies, as are those after it. A driver that sends no such event, as uvcvideo, streams as before.
+TEST_F(SystemCameraSession, AStreamWhoseSourceChangesItsSizeIsStartedAgainAndGivesNoStillOfTheOldLayout)
+{
+    sim->run("driver-quirks source-events");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 15s));
+    const QImage before(receivedPages.front());
+    ASSERT_FALSE(before.isNull());
+
+    sim->run("clear-log");
+    sim->run("fault source-change");
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 2; }, 15s));
+    EXPECT_TRUE(sim->log().contains("source changed"));
+    EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8) << "a frame read in the old layout";
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(receivedPages.size(), 2);
+    EXPECT_EQ(streamStarts(), 1);
+    EXPECT_FALSE(session->streamStartFailed());
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 3; }, 15s));
+    EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8);
+}
+
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 class SystemCameraWarmUp : public SystemCameraSession {
 protected:
