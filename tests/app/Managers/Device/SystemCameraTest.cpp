@@ -1493,6 +1493,30 @@ TEST(SampleBuffers, KeepFramesWithStrayBytesButNotThoseCutShortOrFailingAfterAWa
     }
 }
 
+/// A camera on a busy bus loses a packet of a frame now and then, and uvcvideo joins the payloads that came: the frame
+/// keeps its end marker, but its coded data lacks a stretch in its middle, after which the decoder reads the rest out
+/// of step. Such a frame is no picture, wherever the packet was lost.
+TEST(SampleBuffers, RefuseMjpegFramesThatLostAPacketInTheirMiddle)
+{
+    QImage detailed(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < detailed.height(); ++y)
+        for (int x = 0; x < detailed.width(); ++x)
+            detailed.setPixel(x, y, qRgb(x * 31 % 256, y * 17 % 256, (x * y * 7) % 256));
+    const QByteArray coded = encodeJpeg(detailed);
+    const auto isPicture = [&](const QByteArray& frame) {
+        return sampleBufferOf(V4L2_PIX_FMT_MJPEG, detailed.size(), reinterpret_cast<const uint8_t*>(frame.data()),
+                              frame.size())
+            .isValid();
+    };
+    ASSERT_TRUE(isPicture(coded));
+    for (const qsizetype packet : {1024, 3072})
+        for (int tenth = 1; tenth < 10; ++tenth) {
+            const qsizetype at = coded.size() * tenth / 10;
+            ASSERT_LT(at + packet, coded.size() - 2);
+            EXPECT_FALSE(isPicture(QByteArray(coded).remove(at, packet))) << packet << " bytes at " << at;
+        }
+}
+
 /// Cameras keep more chroma than 4:2:0, most half across and all of it down: it is averaged to the planes' 4:2:0 in
 /// its place, as a picture coded so gives.
 TEST(SampleBuffers, TakeMjpegFramesOfMoreChromaAveragedToTheirPlanes)
