@@ -172,9 +172,10 @@ void FileListView::focusInEvent(QFocusEvent* event)
 void FileListView::paintEvent(QPaintEvent* event)
 {
     QListView::paintEvent(event);
-    if (!model_.list().isEmpty())
+    if (model_.list().at(model_.list().previewRow))
         return;
-    // With no page on show to ring, the list shows round itself that it has the keyboard.
+    // With no page on show to ring, as in an empty list or once the page on show was deleted, the list shows round
+    // itself that it has the keyboard.
     QPainter painter(viewport());
     theme::paintFocusRing(painter, this, viewport()->rect());
 }

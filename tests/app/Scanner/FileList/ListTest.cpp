@@ -243,6 +243,32 @@ TEST(FileList, AnEmptyListThatHasTheKeyboardShowsTheRingRoundItself)
     EXPECT_FALSE(ringed()) << "the ring goes with the keyboard";
 }
 
+// The page on show deleted by its key, the list keeps the keyboard with no page on show to ring: it rings itself, or
+// the keyboard would seem lost once the question has closed.
+TEST(FileList, AListWithNoPageOnShowThatHasTheKeyboardShowsTheRingRoundItself)
+{
+    const WindowManager manager; // which gives the window back the keyboard once the question has closed
+    FileListApp app;
+    app.importPages(3);
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* rows = findShown<FileListView>();
+    const auto ringed = [&] {
+        const QImage shown = rows->viewport()->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() - 2) == theme::kChosenText;
+    };
+    ASSERT_TRUE(tabRoundTo(rows));
+    EXPECT_FALSE(ringed()) << "the page on show has the ring";
+    pressKey(rows, Qt::Key_Delete);
+    pressKey(waitForShown<SKDeleteWarningViewController>(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return app.list().size() == 2 && !findShown<SKSheet>(); }));
+    ASSERT_FALSE(app.list().at(app.list().previewRow)) << "no page is on show";
+    ASSERT_TRUE(waitUntil([&] { return rows->hasFocus(); }));
+    EXPECT_TRUE(ringed());
+    pressKey(rows, Qt::Key_Tab);
+    EXPECT_FALSE(ringed()) << "the ring goes with the keyboard";
+}
+
 // The line under the name and the details give one size, to the same hundredth: a cut figure read as rounded misleads.
 TEST(FileList, TheRowAndItsDetailsGiveTheSameFileSize)
 {
