@@ -103,6 +103,15 @@ SKFeedbackViewController::SKFeedbackViewController(const QString& title, const Q
     description_->setFocus();
     resize(kSize);
     connect(saveInstead_, &SKButton::clicked, this, &SKFeedbackViewController::save);
+    connect(description_, &QPlainTextEdit::textChanged, this, &SKFeedbackViewController::dropBlankWarning);
+}
+
+void SKFeedbackViewController::dropBlankWarning()
+{
+    if (!isWarnedBlank_ || jn_isEmpty(description_->toPlainText()))
+        return;
+    isWarnedBlank_ = false;
+    status_->hide();
 }
 
 void SKFeedbackViewController::confirmAction()
@@ -115,6 +124,7 @@ bool SKFeedbackViewController::hasDescription()
     const bool isBlank = jn_isEmpty(description_->toPlainText());
     if (isBlank)
         fail(localized("请先填写描述。"));
+    isWarnedBlank_ = isBlank;
     return !isBlank;
 }
 

@@ -30,6 +30,8 @@ private:
     using Packed = std::function<void(const WebParams& record, const QByteArray& bytes)>;
 
     bool hasDescription();
+    /// The warning of a blank description goes with the blank.
+    void dropBlankWarning();
     void send();
     void save();
     void pack(const QString& activity, Packed packed);
@@ -42,6 +44,7 @@ private:
     QPlainTextEdit* description_;
     NoticeView* status_;
     SKButton* saveInstead_;
+    bool isWarnedBlank_ = false;
     WorkQueue packer_{"feedback"};
 };
 

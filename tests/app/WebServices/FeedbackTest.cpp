@@ -110,5 +110,22 @@ TEST(Feedback, ASuggestionThatCannotBeSentIsKeptAndCanBeSaved)
     expectSaved("second.json", "The server is down.");
 }
 
+// The warning of a blank description goes once there is one: it stood beside the text typed, as if still unheeded.
+TEST(Feedback, TheWarningOfABlankDescriptionGoesOnceOneIsTyped)
+{
+    FileListApp app;
+    click("suggestButton");
+    click("confirm");
+    EXPECT_TRUE(noticeSays("feedbackStatus", "description"));
+    describe("  ");
+    EXPECT_TRUE(findShown("feedbackStatus")) << "spaces are no description";
+    describe("The crop");
+    EXPECT_FALSE(findShown("feedbackStatus"));
+    QTest::keyClick(waitForShown("description"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(waitForShown("description"), Qt::Key_Delete);
+    click("confirm");
+    EXPECT_TRUE(noticeSays("feedbackStatus", "description")) << "and comes back for a description deleted";
+}
+
 } // namespace
 } // namespace skrim::test
