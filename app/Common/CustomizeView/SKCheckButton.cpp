@@ -247,10 +247,10 @@ bool RadioArrowKeys::eventFilter(QObject* watched, QEvent* event)
     int steps = 0;
     switch (key->key()) {
     case Qt::Key_Up:
-        steps = -1;
+        steps = -columns_;
         break;
     case Qt::Key_Down:
-        steps = 1;
+        steps = columns_;
         break;
     case Qt::Key_Left:
         steps = -forward;

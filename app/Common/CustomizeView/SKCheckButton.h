@@ -115,6 +115,10 @@ public:
     /// at once, which a user looking along the list with the keyboard would otherwise be asked at every step.
     void setChoosesOnArrow(bool chooses) { choosesOnArrow_ = chooses; }
 
+    /// For buttons added row by row into a grid of so many columns: Up and Down move the choice a row, within its
+    /// column and from the last row back to the first, and Left and Right along the rows.
+    void setColumns(int columns) { columns_ = columns; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -124,6 +128,7 @@ private:
 
     QList<QAbstractButton*> inOrder_;
     bool choosesOnArrow_ = true;
+    int columns_ = 1;
 };
 
 /// A list of radio buttons of which at most one is on. Each has a number, usually an enumerator. The arrow keys move

@@ -109,10 +109,13 @@ QWidget* SKWatermarkViewController::makeEditions()
 QWidget* SKWatermarkViewController::makePositions()
 {
     QList<SKButton*> buttons;
+    auto* arrowKeys = new RadioArrowKeys(this);
+    arrowKeys->setColumns(kColumnCount);
     for (const Position& position : kPositions) {
         buttons << new SKButton(SKButton::Style::IconOnly, position.objectName, localized(position.title),
                                 position.icon);
         buttons.back()->setChecked(position.alignment == alignment_);
+        arrowKeys->add(buttons.back());
     }
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         connect(buttons[i], &SKButton::clicked, this, [=, this] {

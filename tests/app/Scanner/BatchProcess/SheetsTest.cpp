@@ -692,6 +692,42 @@ TEST(Watermark, APresetOrACustomTextLandsWhereItWasPut)
     EXPECT_EQ(app.changedRows(), (QList{0, 1}));
 }
 
+// The positions are a map of the page: the arrow keys move the choice over it, a row up or down and a cell to either
+// side, in a right-to-left language too, where the map is not mirrored. They moved the focus alone, Down to the next
+// cell in reading order, so that Return applied the choice from before.
+TEST(Watermark, TheArrowKeysMoveThePositionOverTheMapOfThePage)
+{
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BatchApp app(textPages(1), {.language = language});
+        app.openSheet("watermarkButton");
+        auto* top = waitForShown<SKButton>("top");
+        top->setFocus(Qt::TabFocusReason);
+        top->window()->activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == top; }));
+        const auto chosen = [] {
+            QStringList names;
+            for (const char* name :
+                 {"topLeft", "top", "topRight", "left", "centre", "right", "bottomLeft", "bottom", "bottomRight"})
+                if (findShown<SKButton>(name)->isChecked())
+                    names << name;
+            return names;
+        };
+        for (const auto& [key, expected] : {std::pair{Qt::Key_Right, "topRight"},
+                                            {Qt::Key_Down, "right"},
+                                            {Qt::Key_Left, "centre"},
+                                            {Qt::Key_Down, "bottom"},
+                                            {Qt::Key_Down, "top"},
+                                            {Qt::Key_Up, "bottom"},
+                                            {Qt::Key_Left, "bottomLeft"}}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(chosen(), QStringList{expected}) << key;
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString(expected));
+        }
+        click("cancel");
+    }
+}
+
 TEST(Rename, NumbersTheTickedPagesAndPassesOverANameThatIsTaken)
 {
     BatchApp app(textPages(4));
