@@ -82,12 +82,17 @@ SKWatermarkViewController::SKWatermarkViewController(SheetContext context)
 
 QWidget* SKWatermarkViewController::makePresets()
 {
+    // The last asks for a text at once, so the arrow keys only move the focus, and Space or Return chooses.
+    auto* arrowKeys = new RadioArrowKeys(this);
+    arrowKeys->setColumns(kColumnCount);
+    arrowKeys->setChoosesOnArrow(false);
     for (qsizetype i = 0; i < waterMarkModels_.size(); ++i) {
         const bool isCustom = i == waterMarkModels_.size() - 1;
         auto* item = new SKWatermarkCollectionViewItem(isCustom ? "customMark" : QString("preset%1").arg(i));
         item->setTtitleAndIconName(isCustom ? localized("自定义…") : waterMarkModels_[i].contents);
         item->setIsSelected(i == selectItem_);
         connect(item, &PictureChoice::clicked, this, [=, this] { isCustom ? editCustomMark() : choose(i); });
+        arrowKeys->add(item);
         items_ << item;
     }
     return makeGrid(items_, kSpacing);

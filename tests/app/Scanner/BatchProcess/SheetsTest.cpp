@@ -693,9 +693,9 @@ TEST(Watermark, APresetOrACustomTextLandsWhereItWasPut)
 }
 
 // The positions are a map of the page: the arrow keys move the choice over it, a row up or down and a cell to either
-// side, in a right-to-left language too, where the map is not mirrored. They moved the focus alone, Down to the next
-// cell in reading order, so that Return applied the choice from before.
-TEST(Watermark, TheArrowKeysMoveThePositionOverTheMapOfThePage)
+// side, in a right-to-left language too, where the map is not mirrored. They moved the focus alone, and Up and Down
+// to the cell before or after in reading order, in the texts' grid too.
+TEST(Watermark, TheArrowKeysMoveOverTheGridsARowUpOrDownAndACellAside)
 {
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
@@ -724,6 +724,19 @@ TEST(Watermark, TheArrowKeysMoveThePositionOverTheMapOfThePage)
             EXPECT_EQ(chosen(), QStringList{expected}) << key;
             EXPECT_EQ(QApplication::focusWidget()->objectName(), QString(expected));
         }
+
+        // The texts move the focus alone, as the last of them asks for a text at once, and Return chooses.
+        auto* sample = waitForShown<PictureChoice>("preset3");
+        sample->setFocus(Qt::TabFocusReason);
+        const Qt::Key onward = QString(language) == "ar" ? Qt::Key_Left : Qt::Key_Right;
+        for (const auto& [key, expected] : {std::pair{onward, "preset4"}, {Qt::Key_Up, "preset1"}}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString(expected)) << key;
+        }
+        EXPECT_TRUE(findShown<PictureChoice>("preset0")->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(findShown<PictureChoice>("preset1")->isChecked());
+        EXPECT_FALSE(findShown<PictureChoice>("preset0")->isChecked());
         click("cancel");
     }
 }
