@@ -42,6 +42,8 @@ SKPassportViewController::SKPassportViewController(QWidget* parent)
     resize(kSize);
 
     connect(registration, &SKButton::clicked, this, [this] { openWebPage(this, registrationPage()); });
+    for (SKTextField* field : {username_, password_})
+        connect(field, &SKTextField::textChanged, this, &SKPassportViewController::dropMissingFieldsWarning);
     connect(this, &SKSheet::finished, &Notifications::shared(), &Notifications::closeLoginView);
 }
 
@@ -67,10 +69,19 @@ void SKPassportViewController::setWaiting(bool waiting)
         (username_->text().isEmpty() ? username_ : password_)->setFocus();
 }
 
+void SKPassportViewController::dropMissingFieldsWarning()
+{
+    if (!isWarnedOfMissingFields_ || username_->text().trimmed().isEmpty() || password_->text().isEmpty())
+        return;
+    isWarnedOfMissingFields_ = false;
+    status_->hide();
+}
+
 void SKPassportViewController::confirmAction()
 {
     const QString username = username_->text().trimmed();
-    if (username.isEmpty() || password_->text().isEmpty())
+    isWarnedOfMissingFields_ = username.isEmpty() || password_->text().isEmpty();
+    if (isWarnedOfMissingFields_)
         return status_->showNotice(NoticeView::Kind::Failure, localized("请输入用户名和密码。"));
     setWaiting(true);
     status_->showNotice(NoticeView::Kind::Waiting, localized("正在登录…"));

@@ -24,11 +24,14 @@ protected:
 private:
     void addField(SKTextField* field);
     void setWaiting(bool waiting);
+    /// The warning of a missing name or password goes once both are there.
+    void dropMissingFieldsWarning();
 
     SKTextField* username_;
     SKTextField* password_;
     SKCheckButton* remember_;
     NoticeView* status_;
+    bool isWarnedOfMissingFields_ = false;
 };
 
 } // namespace skrim

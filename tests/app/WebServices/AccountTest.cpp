@@ -126,6 +126,22 @@ TEST(Account, BadRepliesLeaveTheFormUsable)
     EXPECT_FALSE(application().isLogin);
 }
 
+// The warning of a missing name or password goes once both are typed, as it would otherwise stand beside them unheeded.
+TEST(Account, TheWarningOfAMissingNameOrPasswordGoesOnceBothAreTyped)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    click("userNameButton");
+    typeInto(waitForShown("username"), "");
+    click("confirm");
+    EXPECT_TRUE(noticeSays("signInStatus", "user name and password"));
+    typeInto(waitForShown("username"), kUsername);
+    EXPECT_TRUE(findShown("signInStatus")) << "the password is still missing";
+    typeInto(waitForShown("password"), "hunter2");
+    EXPECT_FALSE(findShown("signInStatus"));
+}
+
 TEST(Account, TheButtonWorksAgainAfterAFailedRequest)
 {
     Simulator scanner(WebApp::scannerOptions());
