@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/WorkQueue.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -44,6 +45,17 @@ QStringList chosenPages(const QStringList& paths, const QPrinter& printer)
     return printed;
 }
 
+/// Whether the file ends as a PDF does. The printer's file writer does not tell of a write that fails, so that a full
+/// disk leaves a file cut short, or an empty one, behind a print that seemed to succeed.
+bool endsAsPdf(const QString& path)
+{
+    constexpr qint64 kTailBytes = 32;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - kTailBytes)))
+        return false;
+    return file.readAll().contains("%%EOF");
+}
+
 /// One page at a time, so that a whole book needs no more memory than a page. Any thread.
 bool paintPages(const QStringList& paths, QPrinter& printer)
 {
@@ -61,9 +73,10 @@ bool paintPages(const QStringList& paths, QPrinter& printer)
     }
     if (!painter.isActive() || !painter.end() || printer.printerState() == QPrinter::Error)
         return false;
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return endsAsPdf(printer.outputFileName());
     // The print service is handed the job as the painter ends, and a printer that has gone by then loses it unsaid.
-    return printer.outputFormat() != QPrinter::NativeFormat ||
-           QPrinterInfo::availablePrinterNames().contains(printer.printerName());
+    return QPrinterInfo::availablePrinterNames().contains(printer.printerName());
 }
 
 /// Lives from the dialog until the last page has been handed to the printer.

@@ -21,9 +21,13 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace skrim::test {
 namespace {
@@ -293,6 +297,33 @@ TEST(Print, MakesTheCopiesAskedForInAFile)
         dialog.findChild<QCheckBox*>("reverse")->setChecked(true);
     };
     EXPECT_EQ(printToFile("reversed", reversed), (QList{3, 1, 3, 1}));
+}
+
+// A file that the disk cannot hold whole, as on a full disk, is no print: the printer's file writer does not tell of a
+// write that fails, and the user was told nothing, left with a cut file.
+TEST(Print, APrintIntoAFileThatCannotBeWrittenWholeSaysSo)
+{
+    FileListApp app;
+    app.importPages(2);
+    click("printerBtn");
+    auto* dialog = waitForShown<QPrintDialog>();
+    dialog->findChild<QLineEdit*>("filename")->setText(userDirectory() + "/cut.pdf");
+    // Files may grow no further than this while the page is printed, as if the disk were full.
+    rlimit before = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const rlimit full = {.rlim_cur = 4096, .rlim_max = before.rlim_max};
+    const auto oversize = std::signal(SIGXFSZ, SIG_IGN);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oversize);
+    });
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    auto* warning = waitForShown<SKWarningViewController>();
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_TRUE(warning->message().startsWith("The pages could not be printed."));
+    EXPECT_LE(QFileInfo(userDirectory() + "/cut.pdf").size(), 4096);
+    click("confirm");
 }
 
 class PrintRefusal : public testing::TestWithParam<const char*> {};
