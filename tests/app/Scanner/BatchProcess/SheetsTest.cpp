@@ -101,17 +101,22 @@ TEST(Rotate, TurnsAndMirrorsTheTickedPages)
     EXPECT_EQ(app.changedRows(), (QList{0, 1, 2, 3, 4}));
 }
 
+/// Gives the keys to a widget of a sheet. They go to the focus widget only once the sheet's window is active, which a
+/// busy machine can delay.
+bool giveKeysTo(QWidget* widget)
+{
+    widget->setFocus(Qt::TabFocusReason);
+    widget->window()->activateWindow();
+    return waitUntil([&] { return QApplication::focusWidget() == widget; });
+}
+
 // The arrow keys move the choice along the row, from the last back to the first, and Return applies the choice that
 // they reached: they did nothing, so that a user who moved to the right and pressed Return turned the pages left.
 TEST(Rotate, TheArrowKeysMoveTheChoiceThatReturnApplies)
 {
     BatchApp app(QList<QImage>(1, drawMap(kSize)));
     app.openSheet("batchRotateButton");
-    auto* first = waitForShown<PictureChoice>("turnLeft");
-    first->setFocus(Qt::TabFocusReason);
-    // The keys go to the focus widget only once the sheet's window is active, which a busy machine can delay.
-    first->window()->activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == first; }));
+    ASSERT_TRUE(giveKeysTo(waitForShown<PictureChoice>("turnLeft")));
     const auto chosen = [] {
         QStringList names;
         for (const auto* choice : findShown<SKSheet>()->findChildren<PictureChoice*>())
@@ -701,10 +706,7 @@ TEST(Watermark, TheArrowKeysMoveOverTheGridsARowUpOrDownAndACellAside)
         SCOPED_TRACE(language);
         BatchApp app(textPages(1), {.language = language});
         app.openSheet("watermarkButton");
-        auto* top = waitForShown<SKButton>("top");
-        top->setFocus(Qt::TabFocusReason);
-        top->window()->activateWindow();
-        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == top; }));
+        ASSERT_TRUE(giveKeysTo(waitForShown<SKButton>("top")));
         const auto chosen = [] {
             QStringList names;
             for (const char* name :
