@@ -53,7 +53,7 @@ bool settleState(SKImageModel& entry)
 }
 
 constexpr QLatin1String kOriginalSuffix("_o.jpg"), kLaserSuffix("_l.jpg"), kRecordSuffix("_c.json");
-constexpr QLatin1String kRecordEntriesKey("entries"), kRecordFolderKey("pageFolder");
+constexpr QLatin1String kRecordEntriesKey("entries"), kRecordFolderKey("pageFolder"), kRecordRescanKey("rescanOf");
 /// Far beyond the entries of one still, even with many selected areas.
 constexpr qint64 kMaxRecordBytes = qint64(1) << 20;
 
@@ -68,6 +68,9 @@ struct CaptureRecord {
     /// Where the store put new pages when the pair came; empty while it had no folder, and in records of earlier
     /// versions, which held the list of entries alone.
     QString pageFolder;
+    /// The UUID of the page that the pair was to replace, while the screen scanned pages again; empty for any other
+    /// pair, and in records of earlier versions.
+    QString rescanOf;
 };
 
 std::optional<CaptureRecord> readCaptureRecord(const QString& original)
@@ -103,6 +106,7 @@ std::optional<CaptureRecord> readCaptureRecord(const QString& original)
     linkPairs(record.captures);
     if (!pageFolder.toString().isEmpty())
         record.pageFolder = QDir::cleanPath(pageFolder.toString());
+    record.rescanOf = json.isArray() ? QString() : json.object().value(kRecordRescanKey).toString();
     return record;
 }
 
@@ -330,9 +334,21 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
         if (hasItsFile(*entry))
             listedFiles << QDir::cleanPath(entry->filePath);
     }
+    QSet<QString> listedPages;
+    for (const ImageModelPtr& entry : std::as_const(list.entries))
+        listedPages << entry->UUID;
     QList<StillLeftBehind> left;
     for (const QFileInfo& still : std::as_const(unnamed)) {
         const QString original = QDir::cleanPath(still.filePath());
+        // A re-scan is provisional until it is committed, which journals it: the page that it was to replace stands,
+        // and beside it, the pair would be that page twice.
+        if (const std::optional<CaptureRecord> record =
+                pages.contains(original) ? std::nullopt : readCaptureRecord(original);
+            record && !record->rescanOf.isEmpty() && listedPages.contains(record->rescanOf)) {
+            logWarning("the still pair %@ was to re-scan a page that stands; it is not offered", still.fileName());
+            list.usedStills << original;
+            continue;
+        }
         if (pages.contains(original)) {
             QStringList files = pages[original];
             files.removeIf([&](const QString& file) { return listedFiles.contains(file); });
@@ -589,13 +605,15 @@ QString captureRecordOf(const QString& original)
     return path.endsWith(kOriginalSuffix) ? path.chopped(kOriginalSuffix.size()) + kRecordSuffix : QString();
 }
 
-Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder)
+Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder, const QString& rescanOf)
 {
     const QString path = entries.isEmpty() ? QString() : captureRecordOf(entries.front().originalImagePath);
     if (path.isEmpty())
         return Status::failure(formatText("no capture record for %@", entries.value(0).originalImagePath));
-    const QJsonObject record{{kRecordEntriesKey, toJson(entries).toArray()},
-                             {kRecordFolderKey, pageFolder.isEmpty() ? QString() : QDir::cleanPath(pageFolder)}};
+    QJsonObject record{{kRecordEntriesKey, toJson(entries).toArray()},
+                       {kRecordFolderKey, pageFolder.isEmpty() ? QString() : QDir::cleanPath(pageFolder)}};
+    if (!rescanOf.isEmpty())
+        record.insert(kRecordRescanKey, rescanOf);
     return writeFile(path, QJsonDocument(record).toJson(QJsonDocument::Compact), IfExists::Replace);
 }
 

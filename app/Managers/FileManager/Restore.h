@@ -66,8 +66,10 @@ QString originalStillOf(const QString& still);
 /// them, as they would have been made without the crash.
 QString captureRecordOf(const QString& original);
 /// Whole or not at all, beside the original still of the first entry, before the store is given the entries, with the
-/// folder that the store puts pages into at that moment (empty while it has none). Any thread.
-[[nodiscard]] Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder);
+/// folder that the store puts pages into at that moment (empty while it has none), and, for a re-scan, the UUID of the
+/// page that it is to replace. Any thread.
+[[nodiscard]] Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder,
+                                        const QString& rescanOf = {});
 
 /// The folder that the store put new pages into when the still pair came, as its capture record names it; empty when
 /// the record names none or is not there, or when that is no folder that can be read and written now.

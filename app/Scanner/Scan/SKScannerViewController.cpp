@@ -57,6 +57,17 @@ QString cameraAccessAdvice()
     return localized("请开启摄像头访问权限后，重启软件继续操作。");
 }
 
+/// The page that a pair arriving now is to replace: a crash before the store journals it leaves that page standing,
+/// and the pair is not offered beside it. A side of a sheet may join the front instead, and is not named.
+QString pageBeingRescanned(const SKApplication& settings, const DocumentList& list)
+{
+    if (settings.scanMode != ScanMode::Rescan ||
+        settings.imageProcessingMethod() == SKImageProcessingMethod::CombineSides)
+        return {};
+    const ImageModelPtr page = list.at(list.previewRow);
+    return page ? page->UUID : QString();
+}
+
 } // namespace
 
 SKScannerViewController::SKScannerViewController(SKSwitchViewControllerProtocol& switchShowDelegate)
@@ -230,7 +241,8 @@ void SKScannerViewController::listenToIntake()
     connect(&session_, &SKUVCManager::receivedPairFiles, this,
             [this](const QString& originalPath, const QString& laserPath, const QString& prefixName) {
                 intake_.receivedPairFiles(originalPath, laserPath, prefixName, liveArea_->framing(),
-                                          fileManager().targetFolder().current());
+                                          fileManager().targetFolder().current(),
+                                          pageBeingRescanned(application(), fileManager().imageList()));
             });
     connect(&intake_, &StillIntake::taken, this, [this](const ImageModels& captures) {
         if (!captures.isEmpty())

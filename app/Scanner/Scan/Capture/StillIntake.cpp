@@ -59,7 +59,7 @@ QSize turnedStillSize(int turnDegrees)
 }
 
 void StillIntake::receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
-                                    const Framing& framing, const QString& pageFolder)
+                                    const Framing& framing, const QString& pageFolder, const QString& rescanOf)
 {
     logInfo("固定前缀:%@", prefixName);
     logInfo("接收到原图:%@", originalPath);
@@ -79,9 +79,9 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
     const StillPreparation still = preparationOf(originalPath, laserPath, framing.turnDegrees);
     queue_.run(
         this,
-        [still, record, pageFolder] {
+        [still, record, pageFolder, rescanOf] {
             // First, so that a crash while the still is prepared leaves a record already.
-            if (const Status kept = writeCaptureRecord(record, pageFolder); !kept)
+            if (const Status kept = writeCaptureRecord(record, pageFolder, rescanOf); !kept)
                 logWarning("no capture record beside %@: a restore would take the settings of its own time: %@",
                            still.originalPath, kept.reason());
             return prepareStill(still);

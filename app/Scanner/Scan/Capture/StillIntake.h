@@ -24,9 +24,10 @@ class StillIntake : public QObject {
     Q_OBJECT
 
 public:
-    /// `pageFolder` is the store's folder for new pages as it stands, which the capture record names too.
+    /// `pageFolder` is the store's folder for new pages as it stands, which the capture record names too, as it names
+    /// `rescanOf`, the UUID of the page that the pair is to replace while pages are scanned again.
     void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
-                           const Framing& framing, const QString& pageFolder);
+                           const Framing& framing, const QString& pageFolder, const QString& rescanOf = {});
 
 signals:
     /// One entry for each page or area in the still. They are neither named nor listed yet.

@@ -76,12 +76,13 @@ QStringList pdfPageSizes(const QString& pdf)
 }
 
 /// As the scanning screen keeps the entries of a capture beside its still pair, with the folder that pages go to.
-ImageModelPtr recorded(const ImageModelPtr& capture, const QString& pageFolder = {})
+/// `rescanOf` is the UUID of the page that the capture is to replace, while the screen scans pages again.
+ImageModelPtr recorded(const ImageModelPtr& capture, const QString& pageFolder = {}, const QString& rescanOf = {})
 {
     QList<SKImageStoreModel> entries;
     for (const ImageModelPtr& entry : keptPagesOf(capture))
         entries << *entry;
-    EXPECT_TRUE(writeCaptureRecord(entries, pageFolder));
+    EXPECT_TRUE(writeCaptureRecord(entries, pageFolder, rescanOf));
     return capture;
 }
 
@@ -1885,6 +1886,30 @@ TEST_F(Restore, ATornJournalBringsBackEveryPageOnce)
         }
     }
     EXPECT_GT(starts, 500);
+}
+
+// A re-scan whose still pair came just before a crash, before any journal named it (a window as long as a journal's
+// write, which grows with the book): the old page stands, as after any re-scan that was not committed, and the pair is
+// not offered, now or at a later start, since its page would come twice. It was offered as an unfinished page at the
+// end of the list. A pair whose record names a page that is not listed (it was deleted meanwhile) is offered as ever.
+TEST_F(Restore, ARescanCutShortBeforeAnyJournalNamedItLeavesTheOldPageAndIsNotOffered)
+{
+    for (const int number : {1, 2, 3})
+        scan(recorded(capture(number), folder));
+    for (const auto& [number, rescanOf, left] : {
+             std::tuple{5, row(1)->UUID, "image00001=1 image00002=2 image00003=3"},
+             std::tuple{6, row(1)->UUID + "-gone", "image00001=1 image00002=2 image00003=3 image00004=6"},
+         }) {
+        SCOPED_TRACE(number);
+        store.reset();
+        recorded(capture(number), folder, rescanOf);
+        restore();
+        EXPECT_EQ(listed(), QString(left));
+        restore();
+        EXPECT_EQ(listed(), QString(left));
+    }
+    store->deleteAllCache();
+    EXPECT_FALSE(QFileInfo::exists(appHomeDirectory() + "/still_5_o.jpg"));
 }
 
 // A torn journal of a re-scan's commit, the other one gone too: its re-scan is not put in place, so the old page stands

@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Marking/SKMarkingView.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
@@ -10,6 +11,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListView>
 #include <QScopeGuard>
 #include <QUrl>
@@ -59,6 +62,29 @@ TEST(ScanningPlacement, RescanInsertAndAppendPutPagesInTheirPlaces)
     EXPECT_EQ(app.pageNumbers(), QList({2, 6, 9, 4, 5, 3}));
     EXPECT_EQ(app.fileNames().count(".jpg"), 6);
     EXPECT_EQ(app.entries().back()->fileName, "image00006.jpg");
+}
+
+// The capture record of a pair that comes while a page is scanned again names that page: after a crash before the store
+// journals the pair, the page stands and the pair is not offered beside it. Other pairs name none.
+TEST(ScanningPlacement, ARescansCaptureRecordNamesThePageThatItIsToReplace)
+{
+    ScanningApp app;
+    app.scan();
+    scanNextSheets(app, 1);
+    app.back();
+    const QString replaced = app.entries().at(1)->UUID;
+    scanFromRow(app, 1, "rescanButton");
+    scanNextSheets(app, 1);
+    app.back();
+
+    QStringList rescans;
+    const QDir home(appHomeDirectory());
+    for (const QString& name : home.entryList({"*_c.json"}, QDir::Files)) {
+        const QJsonObject record = QJsonDocument::fromJson(fileBytes(home.filePath(name))).object();
+        if (record.contains("rescanOf"))
+            rescans << record.value("rescanOf").toString();
+    }
+    EXPECT_EQ(rescans, QStringList{replaced});
 }
 
 TEST(ScanningPlacement, ASpreadReplacesAPairOrGivesOnePageForOne)
