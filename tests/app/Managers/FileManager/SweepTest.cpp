@@ -1,12 +1,14 @@
 // A child process scans, inserts, renames, re-scans, deletes, imports and edits until its nth file operation kills it
 // or fails. The test then restores the list from what was left on the disk, for every n. Another child starts again
 // as a change of language asks, with a capture on its way, and restores that capture and scans on in its new start
-// until its nth file operation from the relaunch on.
+// until its nth file operation from the relaunch on. A book of hundreds of pages meets the faults at random points of
+// each change to it.
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/FileManager/PageIdentity.h"
+#include "app/Managers/FileManager/Restore.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 #include "tests/app/Managers/FileManager/PowerCut.h"
 #include "tests/support/Sandbox.h"
@@ -17,6 +19,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <random>
 
 namespace skrim::test {
 namespace {
@@ -619,6 +622,263 @@ TEST_F(PlanRestore, ATradeOfNamesCutShortBetweenItsPassesIsFinishedByAStartThatC
     for (const ImageModelPtr& entry : store->imageList().entries())
         EXPECT_EQ(numberIn(entry->filePath), numberIn(entry->originalImagePath)) << entry->filePath.toStdString();
 }
+
+enum class Fault { KillAtRename, Kill, Full, HomeFull, ReadOnly };
+
+/// A change to a book, and whether the captures listed after it, in the order of the list, are what it may leave.
+struct Change {
+    std::function<void(SKFileManager&)> make;
+    std::function<bool(const QList<int>&)> holds;
+    /// The pages that may stay in the folder, unlisted.
+    QSet<int> mayStayUnlisted;
+    /// Before the change, given the UUIDs of the book's pages in order: what the camera and the scanning screen write.
+    std::function<void(const QStringList&)> prepare = [](const QStringList&) {};
+};
+
+/// A book of hundreds of pages, with names whose counter outgrows its three digits, scanned once and saved: each change
+/// to it is cut short at random file operations, or meets a full or read-only disk from one on, and the next start,
+/// with the disk as it was again, must list every page once, in its order, each with its own file.
+class LongBook : public PlanRestore, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr int kPages = 600;
+    static constexpr int kFirstCount = 450;
+    static constexpr int kTriesOfEachFault = 3;
+
+    static QList<int> book()
+    {
+        QList<int> numbers;
+        for (int number = 1; number <= kPages; ++number)
+            numbers << number;
+        return numbers;
+    }
+
+    static int captureOf(const QString& stillPath)
+    {
+        static const QRegularExpression still("still_(\\d+)_o");
+        return still.match(stillPath).captured(1).toInt();
+    }
+
+    void scanBook()
+    {
+        chooseRule({.prefix = "p", .startIndex = QString::number(kFirstCount), .digit = "3"});
+        for (int number = 1; number <= kPages; ++number)
+            queue(capture(number));
+        waitUntilIdle(*store);
+        ASSERT_EQ(store->imageList().size(), kPages);
+        ASSERT_EQ(store->imageList().at(kPages - 1)->fileName, formatText("p%d.jpg", kFirstCount + kPages - 1));
+        for (const ImageModelPtr& entry : store->imageList().entries())
+            uuids << entry->UUID;
+        copyInto(folder, saved + "/book");
+        copyInto(appStateDirectory(), saved + "/state");
+    }
+
+    void putBack()
+    {
+        store.reset();
+        copyInto(saved + "/book", folder);
+        copyInto(saved + "/state", appStateDirectory());
+    }
+
+    /// The capture that each entry was made of, in the order of the list, once its file is found to be its own.
+    /// `unlisted` gets those of the pages in the folder that no entry has.
+    QList<int> capturesListed(QList<int>& unlisted)
+    {
+        QList<int> numbers;
+        QSet<QString> files;
+        for (const ImageModelPtr& entry : store->imageList().entries()) {
+            numbers << captureOf(entry->originalImagePath);
+            EXPECT_EQ(PageIdentity::ofFile(entry->filePath).value_or(PageIdentity()).UUID, entry->UUID)
+                << entry->filePath.toStdString();
+            files << entry->filePath;
+        }
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+            const std::optional<PageIdentity> identity = PageIdentity::ofFile(file.filePath());
+            if (!files.contains(file.filePath()))
+                unlisted << (identity && !identity->stills.isEmpty() ? captureOf(identity->stills[0].name) : -1);
+        }
+        return numbers;
+    }
+
+    Change change(const QString& name);
+
+    const QString saved = QDir::homePath() + "/at-the-crash";
+    QStringList uuids;
+};
+
+Change LongBook::change(const QString& name)
+{
+    const auto startsWithTheBook = [](const QList<int>& numbers, const QList<int>& after) {
+        return numbers.size() >= kPages && numbers.first(kPages) == book() &&
+               after.first(std::min(after.size(), numbers.size() - kPages)) == numbers.mid(kPages);
+    };
+    if (name == "insert") { // Before the second page, so that all the others are renumbered.
+        return {[](SKFileManager& running) {
+                    running.insertNewImageModel(capture(kPages + 1), 1, false);
+                    running.appendingXPCQueueWithModel(running.imageList().at(1));
+                    waitUntilIdle(running);
+                },
+                [](const QList<int>& numbers) {
+                    QList<int> inserted = book();
+                    inserted.insert(1, kPages + 1);
+                    return numbers == book() || numbers == inserted;
+                }};
+    }
+    if (name == "rescanfirst" || name == "rescanlast") {
+        const qsizetype row = name == "rescanfirst" ? 0 : kPages - 1;
+        return {[row](SKFileManager& running) {
+                    const ImageModelPtr again = capture(kPages + 1);
+                    ASSERT_TRUE(running.replaceNewImageModel(again, row));
+                    running.appendingXPCQueueWithModel(again);
+                    waitUntilIdle(running);
+                    std::ignore = running.commitRescan(again);
+                    waitUntilIdle(running);
+                },
+                [row](const QList<int>& numbers) {
+                    QList<int> rescanned = book();
+                    rescanned[row] = kPages + 1;
+                    return numbers == book() || numbers == rescanned;
+                },
+                {},
+                [row](const QStringList& uuids) {
+                    const QList<SKImageStoreModel> record{*capture(kPages + 1)};
+                    ASSERT_TRUE(writeCaptureRecord(record, {}, uuids[row]));
+                }};
+    }
+    if (name == "deletehalf") {
+        constexpr int kFirst = kPages / 4, kCount = kPages / 2;
+        QSet<int> deleted;
+        for (int number = kFirst + 1; number <= kFirst + kCount; ++number)
+            deleted << number;
+        // Without a journal that can take the deletions, a page whose file went is made again of its still.
+        return {[](SKFileManager& running) {
+                    for (int i = 0; i < kCount; ++i) {
+                        if (!running.deleteImageModel(running.imageList().at(kFirst), false))
+                            break; // The page stays where its file cannot be removed, and so do the next ones.
+                    }
+                    waitUntilIdle(running);
+                },
+                [deleted](const QList<int>& numbers) {
+                    QList<int> kept = book();
+                    kept.removeIf([&](int number) { return deleted.contains(number) && !numbers.contains(number); });
+                    return numbers == kept;
+                },
+                deleted};
+    }
+    if (name == "scanmore") { // Queued at once, so that the start after a crash offers hundreds.
+        constexpr int kMore = 300;
+        QList<int> more;
+        for (int number = kPages + 1; number <= kPages + kMore; ++number)
+            more << number;
+        return {[more](SKFileManager& running) {
+                    for (const int number : more) {
+                        const ImageModelPtr entry = capture(number);
+                        running.addNewImageModel(entry);
+                        running.appendingXPCQueueWithModel(entry);
+                    }
+                    waitUntilIdle(running);
+                },
+                [=](const QList<int>& numbers) { return startsWithTheBook(numbers, more); }};
+    }
+    // As a change of language asks, with nothing unfinished: the list is let go, its pages stay in the folder, and the
+    // new start scans on. Without any journal, the pages in the folder that name their stills are passed over.
+    const QList<int> after{kPages + 1, kPages + 2};
+    QSet<int> pages(after.cbegin(), after.cend());
+    for (const int number : book())
+        pages << number;
+    return {[after](SKFileManager& running) {
+                ASSERT_EQ(running.unfinishedPageCount(), 0);
+                running.deleteJournalsAndUsedStills();
+                SKFileManager again(copyingProcessor);
+                again.targetFolder().setUserSelectedDirectory(QDir::homePath() + "/book");
+                again.loadBeforeTask();
+                waitUntilIdle(again);
+                for (const int number : after) {
+                    const ImageModelPtr entry = capture(number);
+                    again.addNewImageModel(entry);
+                    again.appendingXPCQueueWithModel(entry);
+                }
+                waitUntilIdle(again);
+            },
+            [=](const QList<int>& numbers) {
+                return numbers.size() > after.size() ? startsWithTheBook(numbers, after)
+                                                     : after.first(numbers.size()) == numbers;
+            },
+            pages};
+}
+
+TEST_P(LongBook, AChangeCutShortAtRandomLosesAndDoublesNoPage)
+{
+    scanBook();
+    const Change tested = change(GetParam());
+    // How many file operations the start and the change take, of which renames in the book's folder.
+    int operations = 0, renames = 0;
+    putBack();
+    tested.prepare(uuids);
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        ++operations;
+        renames += operation == FileOperation::Rename && path.startsWith(folder);
+        return 0;
+    });
+    {
+        SKFileManager running(copyingProcessor);
+        startAgain(running);
+        tested.make(running);
+    }
+    setFileFaultHook({});
+
+    std::mt19937 random(77);
+    for (const Fault fault : {Fault::KillAtRename, Fault::Kill, Fault::Full, Fault::HomeFull, Fault::ReadOnly}) {
+        for (int attempt = 0; attempt < kTriesOfEachFault && (fault != Fault::KillAtRename || renames > 0); ++attempt) {
+            putBack();
+            tested.prepare(uuids);
+            const int at = int(random() % (fault == Fault::KillAtRename ? renames : operations));
+            SCOPED_TRACE(formatText("fault %d at %d of %d operations", int(fault), at, operations).toStdString());
+            int count = 0;
+            const auto faultHook = [&](FileOperation operation, const QString& path) {
+                if (fault == Fault::KillAtRename) {
+                    if (operation == FileOperation::Rename && path.startsWith(folder) && count++ == at)
+                        std::raise(SIGKILL);
+                    return 0;
+                }
+                const int number = count++;
+                if (fault == Fault::Kill && number == at)
+                    std::raise(SIGKILL);
+                if (fault == Fault::Kill || number < at)
+                    return 0;
+                if (fault == Fault::ReadOnly)
+                    return EROFS;
+                if (operation == FileOperation::Remove)
+                    return 0;
+                const bool needsRoom = operation == FileOperation::Write;
+                if (fault == Fault::Full)
+                    return number == at || needsRoom ? ENOSPC : 0;
+                return needsRoom && path.startsWith(appHomeDirectory()) ? ENOSPC : 0;
+            };
+            inChild([](FileOperation, const QString&) { return false; },
+                    [&] {
+                        setFileFaultHook(faultHook);
+                        SKFileManager running(copyingProcessor);
+                        startAgain(running);
+                        tested.make(running);
+                    });
+            restart();
+            startAgain(*store);
+            QList<int> unlisted;
+            const QList<int> numbers = capturesListed(unlisted);
+            EXPECT_TRUE(tested.holds(numbers))
+                << numbers.size() << " listed, the first " << numbers.value(0) << ", " << numbers.value(1)
+                << ", the last " << numbers.value(numbers.size() - 1);
+            for (const int number : unlisted)
+                EXPECT_TRUE(tested.mayStayUnlisted.contains(number)) << "unlisted: " << number;
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, LongBook,
+                         testing::Values("insert", "rescanfirst", "rescanlast", "deletehalf", "scanmore", "relaunch"),
+                         [](const auto& test) { return std::string(test.param); });
 
 INSTANTIATE_TEST_SUITE_P(
     Store, Sweep,
