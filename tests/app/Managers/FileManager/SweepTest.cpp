@@ -623,7 +623,7 @@ TEST_F(PlanRestore, ATradeOfNamesCutShortBetweenItsPassesIsFinishedByAStartThatC
         EXPECT_EQ(numberIn(entry->filePath), numberIn(entry->originalImagePath)) << entry->filePath.toStdString();
 }
 
-enum class Fault { KillAtRename, Kill, Full, HomeFull, ReadOnly };
+enum class Fault { KillAtRename, Kill, Full, HomeFull, ReadOnly, PowerCut };
 
 /// A change to a book, and whether the captures listed after it, in the order of the list, are what it may leave.
 struct Change {
@@ -636,8 +636,9 @@ struct Change {
 };
 
 /// A book of hundreds of pages, with names whose counter outgrows its three digits, scanned once and saved: each change
-/// to it is cut short at random file operations, or meets a full or read-only disk from one on, and the next start,
-/// with the disk as it was again, must list every page once, in its order, each with its own file.
+/// to it is cut short at random file operations, there or by a power cut that takes back what no folder's flush had
+/// made lasting (the renames of a pass of moves before its one flush), or meets a full or read-only disk from one on,
+/// and the next start, with the disk as it was again, must list every page once, in its order, each with its own file.
 class LongBook : public PlanRestore, public testing::WithParamInterface<const char*> {
 protected:
     static constexpr int kPages = 600;
@@ -702,6 +703,7 @@ protected:
     Change change(const QString& name);
 
     const QString saved = QDir::homePath() + "/at-the-crash";
+    const QString shadow = QDir::homePath() + "/on-the-disk";
     QStringList uuids;
 };
 
@@ -827,13 +829,15 @@ TEST_P(LongBook, AChangeCutShortAtRandomLosesAndDoublesNoPage)
     setFileFaultHook({});
 
     std::mt19937 random(77);
-    for (const Fault fault : {Fault::KillAtRename, Fault::Kill, Fault::Full, Fault::HomeFull, Fault::ReadOnly}) {
+    for (const Fault fault :
+         {Fault::KillAtRename, Fault::Kill, Fault::Full, Fault::HomeFull, Fault::ReadOnly, Fault::PowerCut}) {
         for (int attempt = 0; attempt < kTriesOfEachFault && (fault != Fault::KillAtRename || renames > 0); ++attempt) {
             putBack();
             tested.prepare(uuids);
             const int at = int(random() % (fault == Fault::KillAtRename ? renames : operations));
             SCOPED_TRACE(formatText("fault %d at %d of %d operations", int(fault), at, operations).toStdString());
             int count = 0;
+            const PowerCut* power = nullptr;
             const auto faultHook = [&](FileOperation operation, const QString& path) {
                 if (fault == Fault::KillAtRename) {
                     if (operation == FileOperation::Rename && path.startsWith(folder) && count++ == at)
@@ -841,9 +845,11 @@ TEST_P(LongBook, AChangeCutShortAtRandomLosesAndDoublesNoPage)
                     return 0;
                 }
                 const int number = count++;
-                if (fault == Fault::Kill && number == at)
+                if ((fault == Fault::Kill || fault == Fault::PowerCut) && number == at)
                     std::raise(SIGKILL);
-                if (fault == Fault::Kill || number < at)
+                if (power)
+                    power->see(operation, path);
+                if (fault == Fault::Kill || fault == Fault::PowerCut || number < at)
                     return 0;
                 if (fault == Fault::ReadOnly)
                     return EROFS;
@@ -856,11 +862,16 @@ TEST_P(LongBook, AChangeCutShortAtRandomLosesAndDoublesNoPage)
             };
             inChild([](FileOperation, const QString&) { return false; },
                     [&] {
+                        const PowerCut cut({folder, appStateDirectory()}, shadow);
+                        if (fault == Fault::PowerCut)
+                            power = &cut;
                         setFileFaultHook(faultHook);
                         SKFileManager running(copyingProcessor);
                         startAgain(running);
                         tested.make(running);
                     });
+            if (fault == Fault::PowerCut)
+                PowerCut::cut(shadow, {folder, appStateDirectory()});
             restart();
             startAgain(*store);
             QList<int> unlisted;
