@@ -143,8 +143,9 @@ QStringList pageFolders(const RestoredList& list, const QFileInfoList& stills)
 
 /// For each of the stills whose pages files of those folders are, by their identity records, those pages.
 /// Only the header of each file is read, and only while a still is left to be found; the folder in which the last one
-/// is found is read to its end, for the other page of a spread.
-QHash<QString, QStringList> pagesOfStills(const QFileInfoList& stills, const QStringList& pageFolders)
+/// is found is read to its end, for the other page of a spread. `UUIDs` gets those of all the pages read.
+QHash<QString, QStringList> pagesOfStills(const QFileInfoList& stills, const QStringList& pageFolders,
+                                          QSet<QString>& UUIDs)
 {
     QHash<QString, QFileInfo> byName;
     for (const QFileInfo& still : stills)
@@ -154,7 +155,10 @@ QHash<QString, QStringList> pagesOfStills(const QFileInfoList& stills, const QSt
         if (pages.size() == byName.size())
             return pages;
         for (const QFileInfo& file : QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files)) {
-            for (const StillName& name : PageIdentity::ofFile(file.filePath()).value_or(PageIdentity()).stills) {
+            const PageIdentity identity = PageIdentity::ofFile(file.filePath()).value_or(PageIdentity());
+            if (!identity.UUID.isEmpty())
+                UUIDs << identity.UUID;
+            for (const StillName& name : identity.stills) {
                 const auto found = byName.constFind(name.name);
                 if (found != byName.cend() && found->size() == name.size) {
                     logInfo("the still pair %@ is the page %@ already", name.name, file.filePath());
@@ -305,8 +309,16 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     };
     std::ranges::sort(unnamed, {}, order);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
-    QHash<QString, QStringList> pages =
-        unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list, unnamed));
+    // The pages that stand: those that the journal lists, or without one, those in the folders.
+    QSet<QString> standingPages;
+    QHash<QString, QStringList> pages = unnamed.isEmpty()
+                                            ? QHash<QString, QStringList>()
+                                            : pagesOfStills(unnamed, pageFolders(list, unnamed), standingPages);
+    if (isJournalRead) {
+        standingPages.clear();
+        for (const ImageModelPtr& entry : std::as_const(list.entries))
+            standingPages << entry->UUID;
+    }
     if (isJournalRead) {
         // Their pages go in their stills' places as well: what cannot be made of the stills is named to the user.
         const QHash<QString, QStringList> ofGoneStills = pagesOfGoneStills(list.entries, named, list.stillRun);
@@ -334,9 +346,6 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
         if (hasItsFile(*entry))
             listedFiles << QDir::cleanPath(entry->filePath);
     }
-    QSet<QString> listedPages;
-    for (const ImageModelPtr& entry : std::as_const(list.entries))
-        listedPages << entry->UUID;
     QList<StillLeftBehind> left;
     for (const QFileInfo& still : std::as_const(unnamed)) {
         const QString original = QDir::cleanPath(still.filePath());
@@ -344,7 +353,7 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
         // and beside it, the pair would be that page twice.
         if (const std::optional<CaptureRecord> record =
                 pages.contains(original) ? std::nullopt : readCaptureRecord(original);
-            record && !record->rescanOf.isEmpty() && listedPages.contains(record->rescanOf)) {
+            record && !record->rescanOf.isEmpty() && standingPages.contains(record->rescanOf)) {
             logWarning("the still pair %@ was to re-scan a page that stands; it is not offered", still.fileName());
             list.usedStills << original;
             continue;

@@ -1892,13 +1892,15 @@ TEST_F(Restore, ATornJournalBringsBackEveryPageOnce)
 // write, which grows with the book): the old page stands, as after any re-scan that was not committed, and the pair is
 // not offered, now or at a later start, since its page would come twice. It was offered as an unfinished page at the
 // end of the list. A pair whose record names a page that is not listed (it was deleted meanwhile) is offered as ever.
+// Without a journal that can be read, the page in the folder stands for itself: the pair was made a page beside it.
 TEST_F(Restore, ARescanCutShortBeforeAnyJournalNamedItLeavesTheOldPageAndIsNotOffered)
 {
     for (const int number : {1, 2, 3})
         scan(recorded(capture(number), folder));
+    const QString replaced = row(1)->UUID;
     for (const auto& [number, rescanOf, left] : {
-             std::tuple{5, row(1)->UUID, "image00001=1 image00002=2 image00003=3"},
-             std::tuple{6, row(1)->UUID + "-gone", "image00001=1 image00002=2 image00003=3 image00004=6"},
+             std::tuple{5, replaced, "image00001=1 image00002=2 image00003=3"},
+             std::tuple{6, replaced + "-gone", "image00001=1 image00002=2 image00003=3 image00004=6"},
          }) {
         SCOPED_TRACE(number);
         store.reset();
@@ -1908,6 +1910,13 @@ TEST_F(Restore, ARescanCutShortBeforeAnyJournalNamedItLeavesTheOldPageAndIsNotOf
         restore();
         EXPECT_EQ(listed(), QString(left));
     }
+    store.reset();
+    damageJournals();
+    recorded(capture(7), folder, replaced);
+    restore();
+    EXPECT_EQ(listed(), "");
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=6");
+
     store->deleteAllCache();
     EXPECT_FALSE(QFileInfo::exists(appHomeDirectory() + "/still_5_o.jpg"));
 }
