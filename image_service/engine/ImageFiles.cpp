@@ -14,6 +14,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -23,6 +24,9 @@
 
 namespace skrim::engine {
 namespace {
+
+/// The marks that open a JPEG 2000 codestream outside a JP2 file: its start and its size segment.
+constexpr QByteArrayView kJpeg2000Codestream("\xFF\x4F\xFF\x51", 4);
 
 [[noreturn]] void fail(const QString& reason)
 {
@@ -252,8 +256,15 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
         const int colours = channels == Channels::AlwaysThree ? cv::IMREAD_COLOR : cv::IMREAD_ANYCOLOR;
         if (image.empty()) {
             const QByteArray pixels = withoutPngText(bytes);
-            image = cv::imdecode(cv::_InputArray(reinterpret_cast<const uchar*>(pixels.data()), int(pixels.size())),
-                                 colours | cv::IMREAD_IGNORE_ORIENTATION);
+            const cv::_InputArray data(reinterpret_cast<const uchar*>(pixels.data()), int(pixels.size()));
+            image = cv::imdecode(data, colours | cv::IMREAD_IGNORE_ORIENTATION);
+            // A JPEG 2000 codestream names no colour space, and the reader, taking a grey one for sRGB, refuses
+            // to make three channels of its one.
+            if (image.empty() && colours == cv::IMREAD_COLOR && bytes.startsWith(kJpeg2000Codestream)) {
+                const cv::Mat grey = cv::imdecode(data, cv::IMREAD_ANYCOLOR);
+                if (grey.channels() == 1)
+                    cv::cvtColor(grey, image, cv::COLOR_GRAY2BGR);
+            }
         }
     }
     if (image.empty())

@@ -179,6 +179,21 @@ TEST_F(EngineHelpers, ProgressiveJpegsAndStrayBytesReadAsOpenCvReadsThemButNotAD
     }
 }
 
+// A grey JPEG 2000 codestream names no colour space, and OpenCV's reader, taking it for sRGB, refuses to give it three
+// channels: every request that works in colour failed on such a page. It is read as stored and its grey spread to
+// three channels, as every other grey page is.
+TEST_F(EngineHelpers, AGreyJpeg2000CodestreamIsReadInColour)
+{
+    const QString file = SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/seed-grey.j2k";
+    const cv::Mat grey = readImage(file, Channels::AsStored);
+    ASSERT_EQ(grey.type(), CV_8UC1);
+    const cv::Mat colour = readImage(file);
+    ASSERT_EQ(colour.type(), CV_8UC3);
+    cv::Mat expected;
+    cv::cvtColor(grey, expected, cv::COLOR_GRAY2BGR);
+    EXPECT_EQ(cv::norm(colour, expected, cv::NORM_INF), 0);
+}
+
 TEST_F(EngineHelpers, RotationAndResolutionRewriteAFile)
 {
     const QString file = path("page.jpg");
