@@ -138,12 +138,18 @@ bool isShorterThanItsNetpbmPixels(QByteArrayView bytes)
     };
     quint64 width = 0, height = 0, depth = 1, largest = 1;
     if (kind == '7') {
-        // Lines of a name and a number, up to ENDHDR.
+        // Lines of a name and a number, up to ENDHDR. The text engine's reader takes the fields without it, so a
+        // header that never ends is judged too, its pixels taken to follow its last field.
+        qint64 afterFields = -1;
         for (;;) {
             skipSpaceAndComments();
             const qint64 end = bytes.indexOf('\n', at);
-            if (end < 0)
-                return false;
+            if (end < 0) {
+                if (afterFields < 0)
+                    return false;
+                at = afterFields;
+                break;
+            }
             const QByteArrayView line = bytes.sliced(at, end - at).trimmed();
             at = end + 1;
             if (line == "ENDHDR")
@@ -164,6 +170,9 @@ bool isShorterThanItsNetpbmPixels(QByteArrayView bytes)
                 depth = value;
             else if (name == "MAXVAL")
                 largest = value;
+            else
+                continue;
+            afterFields = at;
         }
     } else {
         const std::optional<quint64> w = numberHere(), h = numberHere();

@@ -122,6 +122,8 @@ TEST(PictureData, WholeFilesHoldTheirPictures)
     const QByteArray webp = encoded(".webp", cv::Mat(30, 40, CV_8UC3, cv::Scalar::all(9)));
     for (const QByteArray& after : {QByteArray(1, '\0'), QByteArray("\n\n\n"), QByteArray(16, '\xEE')})
         EXPECT_FALSE(holdsLessThanItsPictureNeeds(webp + after)) << after.size() << " bytes after a WebP";
+    // A PAM whose header never ends, as the text engine's reader takes one, with its pixels after its fields.
+    EXPECT_FALSE(holdsLessThanItsPictureNeeds("P7\nWIDTH 4\nHEIGHT 2\nDEPTH 1\nMAXVAL 255\n" + QByteArray(8, '\x80')));
 }
 
 TEST(PictureData, FilesCutShortOrLackingTheirPixelsAreFound)
