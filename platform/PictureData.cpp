@@ -1,5 +1,7 @@
 #include "platform/PictureData.h"
 
+#include "platform/JpegScans.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -337,18 +339,20 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
         counts.count = offsets.count;
     const double rowBytes = std::ceil(double(width) * double(samples) * double(bits) / 8);
     const double stripRows = rowsPerStrip == 0 ? double(height) : double(std::min(rowsPerStrip, height));
+    // Each strip or tile in JPEG is a JPEG of its own, whose frame gives its size.
+    constexpr quint64 kJpeg = 7;
     double held = 0;
     for (qint64 index = 0; index < std::min(offsets.count, counts.count); ++index) {
         const quint64 start = *file.number(offsets.at + index * offsets.size, offsets.size);
         const quint64 left = start > quint64(bytes.size()) ? 0 : quint64(bytes.size()) - start;
-        if (lengthIsWorkedOut) {
-            held += isUncompressed && offsets.count > 1 ? std::min(double(left), rowBytes * stripRows) : double(left);
-            continue;
-        }
-        const quint64 length = lengthOf(index);
+        const quint64 length = lengthIsWorkedOut ? left : lengthOf(index);
         if (length > left)
             return true;
-        held += double(length);
+        if (compression == kJpeg && length > 0 &&
+            isTooShortForItsFrame(bytes.sliced(qsizetype(start), qsizetype(length))))
+            return true;
+        held += lengthIsWorkedOut && isUncompressed && offsets.count > 1 ? std::min(double(left), rowBytes * stripRows)
+                                                                         : double(length);
     }
     // The decoder reads no other coding, and would find that only once it has taken room for the picture.
     static constexpr std::array<quint64, 22> kCodings{1,     2,     3,     4,     5,     6,     7,     8,
