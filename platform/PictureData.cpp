@@ -269,6 +269,7 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
     Values offsets, counts;
     quint64 width = 0, height = 0, bits = 1, samples = 1, compression = 1, photometric = 0, rowsPerStrip = 0,
             planes = 1;
+    quint64 interchange = 0; // Where an old-style JPEG's own file begins.
     bool isTiled = false;
     const qint64 directory = qint64(file.number(4, 4).value_or(0));
     const quint64 entries = file.number(directory, 2).value_or(0);
@@ -308,6 +309,9 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
             break;
         case 284:
             planes = first;
+            break;
+        case 513:
+            interchange = first;
             break;
         case 273:
         case 324:
@@ -360,20 +364,31 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
                                                       34677, 34887, 34925, 50000, 50001, 50002};
     if (std::ranges::find(kCodings, compression) == kCodings.end())
         return true;
-    // Colour differences may be stored for fewer pixels than the picture has.
-    constexpr quint64 kLumaAndColourDifferences = 6;
-    if (offsets.count != counts.count || photometric == kLumaAndColourDifferences)
+    // An old-style JPEG's own file, from which its tables, frame and often its scans are read, is judged as any JPEG,
+    // with its scans taken up to the end of the file and the strips besides, wherever they lie.
+    constexpr quint64 kOldJpeg = 6;
+    if (compression == kOldJpeg && interchange > 0 && interchange < quint64(bytes.size())) {
+        const QByteArrayView own = bytes.sliced(qsizetype(interchange));
+        if (isTooShortForItsFrame(own, own.size() + qint64(held)))
+            return true;
+    }
+    if (offsets.count != counts.count)
         return false;
+    // Colour differences may be stored for fewer pixels than the picture has, down to one for 4 × 4 of them, and the
+    // rows that PackBits codes then hold several rows of pixels: of such a picture only the luma counts, and not for
+    // PackBits.
+    constexpr quint64 kLumaAndColourDifferences = 6;
+    const bool isSubsampled = photometric == kLumaAndColourDifferences;
     // The fewest bytes that the pixels take coded: where they are not compressed, all of them; rows that PackBits codes
     // apart, two bytes for each 128 of a row at the most alike; LZW's code of nine bits or more stands for at most
     // 4,096 bytes, and deflate's two bits for 258.
     constexpr quint64 kLzw = 5, kDeflate = 8, kOldDeflate = 32946, kPackBits = 32773;
-    const double pixelBytes = rowBytes * double(height);
+    const double pixelBytes = (isSubsampled ? std::ceil(double(width) * double(bits) / 8) : rowBytes) * double(height);
     switch (compression) {
     case kUncompressed:
         return held < pixelBytes;
     case kPackBits:
-        return held < 2 * std::ceil(rowBytes / 128) * double(height);
+        return !isSubsampled && held < 2 * std::ceil(rowBytes / 128) * double(height);
     case kLzw:
         return held < pixelBytes * 9 / 8 / 4096;
     case kDeflate:
