@@ -25,8 +25,14 @@
 namespace skrim::engine {
 namespace {
 
-/// The marks that open a JPEG 2000 codestream outside a JP2 file: its start and its size segment.
-constexpr QByteArrayView kJpeg2000Codestream("\xFF\x4F\xFF\x51", 4);
+/// Whether the bytes are a JPEG 2000 codestream outside a JP2 file, opened by its start and its size segment, of one
+/// component.
+bool isGreyJpeg2000Codestream(const QByteArray& bytes)
+{
+    constexpr qsizetype kComponentsAt = 40;
+    return bytes.startsWith(QByteArrayView("\xFF\x4F\xFF\x51", 4)) && bytes.size() >= kComponentsAt + 2 &&
+           qFromBigEndian<quint16>(bytes.constData() + kComponentsAt) == 1;
+}
 
 [[noreturn]] void fail(const QString& reason)
 {
@@ -257,13 +263,13 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
         if (image.empty()) {
             const QByteArray pixels = withoutPngText(bytes);
             const cv::_InputArray data(reinterpret_cast<const uchar*>(pixels.data()), int(pixels.size()));
-            image = cv::imdecode(data, colours | cv::IMREAD_IGNORE_ORIENTATION);
             // A JPEG 2000 codestream names no colour space, and the reader, taking a grey one for sRGB, refuses
-            // to make three channels of its one.
-            if (image.empty() && colours == cv::IMREAD_COLOR && bytes.startsWith(kJpeg2000Codestream)) {
-                const cv::Mat grey = cv::imdecode(data, cv::IMREAD_ANYCOLOR);
-                if (grey.channels() == 1)
+            // to make three channels of its one, once it has decoded it.
+            if (colours == cv::IMREAD_COLOR && isGreyJpeg2000Codestream(bytes)) {
+                if (const cv::Mat grey = cv::imdecode(data, cv::IMREAD_ANYCOLOR); grey.channels() == 1)
                     cv::cvtColor(grey, image, cv::COLOR_GRAY2BGR);
+            } else {
+                image = cv::imdecode(data, colours | cv::IMREAD_IGNORE_ORIENTATION);
             }
         }
     }
