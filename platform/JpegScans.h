@@ -100,4 +100,49 @@ inline bool isTooShortForItsFrame(QByteArrayView bytes)
     return isTooShortForItsFrame(bytes, bytes.size());
 }
 
+/// What the scans of a JPEG may cost its decoder together, counted as the pixels of its frame once for each scan:
+/// sixteen scans of a page of 200 million pixels, the most that the services read. Each scan of a progressive JPEG is
+/// a pass over the blocks of the whole picture, or of one of its components, however few bytes it holds: 497 scans
+/// of 6000 × 6000 grey pixels, in 111 KB, took a service 4 s to read, and a page of 14000 × 14000 would take five
+/// times that. libjpeg's progression writes 10 scans of a colour picture and 6 of a grey one.
+inline constexpr double kMaxJpegScanPixels = 16 * 200e6;
+
+/// Whether a JPEG's scans, however many of them, would go over more pixels than that. The frame is the first one that
+/// the header walk finds, as in `isTooShortForItsFrame`; every start-of-scan marker in the file counts, as in
+/// `hasTooManyJpegScans`.
+inline bool hasTooMuchScanWork(QByteArrayView bytes)
+{
+    const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? int(uchar(bytes[at])) : -1; };
+    const auto wordAt = [&](qsizetype at) {
+        return byteAt(at) < 0 || byteAt(at + 1) < 0 ? -1 : byteAt(at) << 8 | byteAt(at + 1);
+    };
+    if (byteAt(0) != 0xFF || byteAt(1) != 0xD8)
+        return false;
+    double pixels = 0;
+    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0 && pixels == 0;) {
+        const int marker = byteAt(at + 1);
+        const int length = wordAt(at + 2);
+        if (length < 2 || marker == 0xDA)
+            return false;
+        // Frames: C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic conditioning).
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            pixels = double(std::max(wordAt(at + 5), 0)) * double(std::max(wordAt(at + 7), 0));
+        at = nextJpegMarker(bytes, at + 2 + length);
+    }
+    if (pixels == 0)
+        return false;
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    double scanned = 0;
+    while (end - at >= 2) {
+        const auto* marker = static_cast<const char*>(std::memchr(at, '\xFF', size_t(end - at - 1)));
+        if (!marker)
+            break;
+        if (marker[1] == '\xDA' && (scanned += pixels) > kMaxJpegScanPixels)
+            return true;
+        at = marker + 1;
+    }
+    return false;
+}
+
 } // namespace skrim

@@ -238,6 +238,11 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
                  .arg(path));
     if (bytes.startsWith("\xFF\xD8") && hasTooManyJpegScans(bytes))
         fail(QStringLiteral("a JPEG of more than %1 scans, which no page has: %2").arg(kMaxJpegScans).arg(path));
+    if (hasTooMuchScanWork(bytes))
+        fail(QStringLiteral("a JPEG whose scans would take its %1 × %2 pixels more passes than any page's: %3")
+                 .arg(size.width)
+                 .arg(size.height)
+                 .arg(path));
     if (reachesDicomReader(bytes))
         fail("a DICOM file, which no page is: " + path);
     if (hasTilesLargerThanItsPicture(bytes))

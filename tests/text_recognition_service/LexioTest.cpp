@@ -554,6 +554,8 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
         EXPECT_EQ(lexio::PageImage::sizeOfFile(path("page")), QSize(0, 0)) << qPrintable(name);
     }
     EXPECT_LT(peakMemory() - before, 100 << 20);
+    // Nor is a JPEG whose scans, each a pass over all its blocks, would go over too many pixels together.
+    EXPECT_FALSE(lexio::PageImage::read(copied("crash-jpeg-scans-over-too-many-pixels")));
     for (const char* name : {"seed-tiles.jp2", "seed-tiles.j2k", "seed-lossy.webp", "seed-lzw.tif", "seed.ppm"})
         EXPECT_TRUE(lexio::PageImage::read(copied(name))) << name;
 }

@@ -181,7 +181,8 @@ Pixels decode(const QByteArray& file)
         const QByteArray pixels = withoutPngText(file);
         return Pixels(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));
     }
-    if (hasTooManyJpegScans(file) || isTooShortForItsFrame(file) || !decodesWholeUnlessInks(file))
+    if (hasTooManyJpegScans(file) || hasTooMuchScanWork(file) || isTooShortForItsFrame(file) ||
+        !decodesWholeUnlessInks(file))
         return nullptr;
     // Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
     int warnings = 0;
