@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 // After cstdio, which it needs.
 #include <jpeglib.h>
 
@@ -210,6 +211,26 @@ TEST_F(Writers, SweepWhatAnExportCutShortByACrashLeftInTheFolder)
         EXPECT_TRUE(writer.write(pages, outFolder).isComplete());
         setFileFaultHook({});
         EXPECT_EQ(written(), QStringList("a." + writer.extension));
+    }
+}
+
+// Two exports of one book into one place at once: each writes hidden files of its own and names them whole, the later
+// in the place of the earlier, and leaves nothing hidden behind.
+TEST_F(Writers, TwoExportsOfOneBookAtOnceLeaveWholeFilesAlone)
+{
+    QStringList pages;
+    for (int number = 0; number < 40; ++number)
+        pages << makePage(QString("page%1.jpg").arg(number), filled(QColor(number * 6, 90, 200), {600, 800}));
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.extension.toStdString());
+        ASSERT_TRUE(emptyFolder(outFolder));
+        std::future<ExportResult> other =
+            std::async(std::launch::async, [&] { return writer.write(pages, outFolder); });
+        EXPECT_TRUE(writer.write(pages, outFolder).isComplete());
+        EXPECT_TRUE(other.get().isComplete());
+        const QStringList files = written();
+        EXPECT_EQ(files.size(), writer.method == OutputMethod::OneFile ? 1 : pages.size());
+        EXPECT_THAT(files.join(' ').toStdString(), Not(HasSubstr(".skrim-tmp")));
     }
 }
 
