@@ -108,8 +108,8 @@ inline bool isTooShortForItsFrame(QByteArrayView bytes)
 inline constexpr double kMaxJpegScanPixels = 16 * 200e6;
 
 /// Whether a JPEG's scans, however many of them, would go over more pixels than that. The frame is the first one that
-/// the header walk finds, as in `isTooShortForItsFrame`; every start-of-scan marker in the file counts, as in
-/// `hasTooManyJpegScans`.
+/// the header walk finds, as in `isTooShortForItsFrame`; every start-of-scan marker after it counts, coded data holding
+/// none, as in `hasTooManyJpegScans`.
 inline bool hasTooMuchScanWork(QByteArrayView bytes)
 {
     const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? int(uchar(bytes[at])) : -1; };
@@ -119,19 +119,23 @@ inline bool hasTooMuchScanWork(QByteArrayView bytes)
     if (byteAt(0) != 0xFF || byteAt(1) != 0xD8)
         return false;
     double pixels = 0;
+    qsizetype frameEnd = 0;
     for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0 && pixels == 0;) {
         const int marker = byteAt(at + 1);
         const int length = wordAt(at + 2);
         if (length < 2 || marker == 0xDA)
             return false;
         // Frames: C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic conditioning).
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
             pixels = double(std::max(wordAt(at + 5), 0)) * double(std::max(wordAt(at + 7), 0));
+            frameEnd = std::min(at + 2 + length, bytes.size());
+        }
         at = nextJpegMarker(bytes, at + 2 + length);
     }
     if (pixels == 0)
         return false;
-    const char* at = bytes.data();
+    // The scans of the picture follow its frame; those of a thumbnail among the segments before it are left out.
+    const char* at = bytes.data() + frameEnd;
     const char* const end = at + bytes.size();
     double scanned = 0;
     while (end - at >= 2) {

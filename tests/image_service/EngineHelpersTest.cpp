@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QtEndian>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -215,6 +216,13 @@ TEST_F(EngineHelpers, AJpegWhoseScansWouldPassOverTooManyPixelsIsRefused)
         else
             EXPECT_THROW(std::ignore = readImage(file), std::runtime_error) << side << " " << repeats;
     }
+    // The scans of a thumbnail in a segment before the frame are not the picture's: 350 of them, counted as the
+    // picture's, would have gone over its pixels too often.
+    const QByteArray thumbnailScans = QByteArray("\xFF\xDA\x00\x02", 4).repeated(350);
+    QByteArray segment("\xFF\xE1\x00\x00", 4);
+    qToBigEndian(quint16(2 + thumbnailScans.size()), segment.data() + 2);
+    test::makeFile(path("thumbnail.jpg"), progressive(3000, 0).insert(2, segment + thumbnailScans));
+    EXPECT_EQ(readImage(path("thumbnail.jpg"), Channels::AsStored).size(), cv::Size(3000, 3000));
 }
 
 TEST_F(EngineHelpers, RotationAndResolutionRewriteAFile)
