@@ -381,14 +381,21 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
     const bool isSubsampled = photometric == kLumaAndColourDifferences;
     // The fewest bytes that the pixels take coded: where they are not compressed, all of them; rows that PackBits codes
     // apart, two bytes for each 128 of a row at the most alike; LZW's code of nine bits or more stands for at most
-    // 4,096 bytes, and deflate's two bits for 258.
-    constexpr quint64 kLzw = 5, kDeflate = 8, kOldDeflate = 32946, kPackBits = 32773;
+    // 4,096 bytes, and deflate's two bits for 258; the fax codings a bit for each row, a row the same as the one above
+    // in two dimensions, and their run lengths alone, whose rows begin on a byte, a byte.
+    constexpr quint64 kCcittRle = 2, kGroup3 = 3, kGroup4 = 4, kLzw = 5, kDeflate = 8, kOldDeflate = 32946,
+                      kPackBits = 32773;
     const double pixelBytes = (isSubsampled ? std::ceil(double(width) * double(bits) / 8) : rowBytes) * double(height);
     switch (compression) {
     case kUncompressed:
         return held < pixelBytes;
     case kPackBits:
         return !isSubsampled && held < 2 * std::ceil(rowBytes / 128) * double(height);
+    case kCcittRle:
+        return held < double(height);
+    case kGroup3:
+    case kGroup4:
+        return 8 * held < double(height);
     case kLzw:
         return held < pixelBytes * 9 / 8 / 4096;
     case kDeflate:

@@ -15,10 +15,10 @@ namespace skrim {
 /// - WebP: every chunk lies within the file and its RIFF; what follows the RIFF is not read. A lossy frame holds at
 ///   least the modes that each of its blocks of 16 × 16 pixels needs.
 /// - TIFF: the strips or tiles of its first page, which is the one read, lie within the file, and hold its pixels:
-///   uncompressed all of them, coded by PackBits, LZW or deflate at least what their best compression leaves (of
-///   luma and colour differences, which may be sampled for fewer pixels, the luma alone), in JPEG a bit for each unit
-///   of blocks of the frame of each one, as a JPEG file must hold (JpegScans.h), and in old-style JPEG as much for the
-///   frame of its own JPEG file; and
+///   uncompressed all of them, coded by PackBits, LZW, deflate or the fax codings at least what their best
+///   compression leaves (of luma and colour differences, which may be sampled for fewer pixels, the luma alone), in
+///   JPEG a bit for each unit of blocks of the frame of each one, as a JPEG file must hold (JpegScans.h), and in
+///   old-style JPEG as much for the frame of its own JPEG file; and
 ///   they are coded in a way that the decoder knows. Strip lengths that the decoder works out itself, being missing or
 ///   plainly wrong, are taken up to the end of the file.
 /// False for any other file, and for one whose header is damaged, which the decoder refuses by itself.

@@ -546,7 +546,7 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
         return path("page");
     };
     const QStringList shortOnes = corpus.entryList({"crash-jpeg2000*", "crash-pam*", "crash-webp*", "crash-tiff-*"});
-    ASSERT_EQ(shortOnes.size(), 13);
+    ASSERT_EQ(shortOnes.size(), 15);
     const qint64 before = peakMemory();
     for (const QString& name : shortOnes) {
         EXPECT_FALSE(lexio::PageImage::read(copied(name))) << qPrintable(name);
