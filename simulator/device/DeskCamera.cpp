@@ -94,6 +94,12 @@ void DeskCamera::turn(int slowness)
     motionFrameGap_ = slowness > 1 ? slowness * kFastestFrameInterval : std::chrono::steady_clock::duration();
 }
 
+void DeskCamera::streamStopped()
+{
+    turnToShow_ = false;
+    motionToShow_.clear();
+}
+
 QByteArray DeskCamera::nextPreviewFrame(QSize size)
 {
     if (std::exchange(shownSize_, size) != size) {

@@ -31,6 +31,9 @@ public:
     /// slower camera would be.
     void turn(int slowness = 1);
 
+    /// The stream has stopped: a turn under way goes on without it, so the next stream shows the page at rest.
+    void streamStopped();
+
     /// The next frame of the live picture; empty while the first one is being rendered.
     QByteArray nextPreviewFrame(QSize size);
 

@@ -102,6 +102,7 @@ bool VideoStream::selectSetting(int setting)
 
 void VideoStream::stop()
 {
+    camera_.streamStopped();
     committed_ = false;
     captures_.clear();
     unacknowledged_.clear();

@@ -89,6 +89,23 @@ TEST(HandsFree, AfterBackInMidTurnAutomaticCaptureTakesOnlyTheTurnsThatFollow)
     EXPECT_EQ(app.pageNumbers(), QList({4, 5, 6, 7}));
 }
 
+/// The user turns the page by hand with automatic capture off, takes it at once and leaves: the leaf has come to rest
+/// by the next visit, where automatic capture switched on sees no turn and takes nothing.
+TEST(HandsFree, ATurnLeftBeforeItEndsIsOverByTheNextVisit)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    app.scanner.run("turn slow=10");
+    app.waitForMotion();
+    app.scan();
+    app.back();
+    click("scanButton");
+    app.waitUntilReady();
+    click("autoScanButton");
+    app.waitForFrames(45);
+    EXPECT_EQ(app.scanner.shots().size(), 1);
+    EXPECT_EQ(app.pageNumbers(), QList({4, 5}));
+}
+
 /// A click in mid-turn takes the leaf in the air, and the turn's motion after it still takes the spread once it lies
 /// still, also when the click comes in the turn's last moving frames, too few to make a turn of their own. The
 /// simulated still of the click shows the page as it will lie, so only the shots are counted.
