@@ -563,6 +563,8 @@ std::optional<QByteArray> Scanner::report(const QString& name) const
         return asLines(log_);
     if (name == "shots")
         return asLines(shots_);
+    if (name == "spread")
+        return QByteArray::number(camera_.firstPageOfStills()) + '\n';
     if (name == "calibration")
         return calibration_;
     if (name == "firmware")

@@ -23,11 +23,14 @@ TEST(Desk, TheBookTurnsItselfAfterAShotInPreviewAndStillAlike)
     HelperClient client(simulator.helperSocket());
     ASSERT_TRUE(client.stream());
     EXPECT_TRUE(showsBookAt(client.received().lastFrame, 2));
+    EXPECT_EQ(simulator.run("spread"), "2\n");
 
     ASSERT_EQ(client.takePhoto(), helper::kSuccess);
     ASSERT_TRUE(client.waitForShots(1));
     EXPECT_TRUE(showsBookAt(client.received().lastPage, 2));
     EXPECT_FALSE(showsBookAt(client.received().lastPage, 4));
+    // The spread that lies there once it has turned, which the next still shows.
+    ASSERT_TRUE(waitUntil([&] { return simulator.run("spread") == "4\n"; }));
 
     ASSERT_TRUE(waitUntil([&] { return showsBookAt(client.received().lastFrame, 4); }));
     ASSERT_EQ(client.takePhoto(), helper::kSuccess);
