@@ -49,6 +49,8 @@ constexpr char kFirstRun[] = "--sitting";
 constexpr char kAcceptingRun[] = "--sitting-again";
 constexpr char kDecliningRun[] = "--sitting-decline";
 constexpr auto kLongestCapture = 90s;
+/// A turn that no capture follows for this long was missed.
+constexpr auto kLongestTurn = 30s;
 
 SKFileManager& store()
 {
@@ -140,6 +142,23 @@ private:
             enterScanning();
             for (int shot = 0; shot < words.value(1, "1").toInt(); ++shot)
                 capture();
+        } else if (verb == "turn") {
+            enterScanning();
+            turnHandsFree(words.value(1, "-1").toInt());
+        } else if (verb == "turns") {
+            enterScanning();
+            for (int turn = 0; turn < words.value(1, "1").toInt(); ++turn)
+                turnHandsFree(-1);
+        } else if (verb == "shoot") {
+            // As the user who sees the spread untaken and clicks, unless a capture came as the screen opened.
+            const qsizetype listed = store().imageList().size();
+            enterScanning();
+            if (store().imageList().size() == listed)
+                capture(false);
+            else
+                say("taken meanwhile");
+        } else if (verb == "back-in-turn") {
+            backInTurn(words.value(1).toInt());
         } else if (verb == "rescan" || verb == "insert") {
             scanFromRow(words.value(1).toInt(), verb == "rescan" ? "rescanButton" : "insertButton");
         } else if (verb == "delete") {
@@ -155,7 +174,7 @@ private:
         } else if (verb == "export") {
             exportBook(words.value(1), words.value(2));
         } else if (verb == "language") {
-            changeLanguage(words.value(1));
+            changeLanguage(words.value(1), words.value(2, "-1").toInt());
         } else if (verb == "quit") {
             tellList();
             running_.quit();
@@ -191,6 +210,83 @@ private:
             throw std::runtime_error("the page did not turn");
     }
 
+    /// Waits as long, answering the sheets that come meanwhile.
+    void pause(std::chrono::milliseconds wait)
+    {
+        QElapsedTimer since;
+        since.start();
+        (void)test::waitUntil(
+            [&] {
+                answerSheets();
+                return since.hasExpired(wait.count());
+            },
+            wait + 1s);
+    }
+
+    /// Hands-free, as the user who turns the page and lets the detector take it: with `clickAfterMs` of 0 or more,
+    /// the capture button is clicked too, that long after the turn began, in mid-turn or once the page lies still.
+    /// Waits until the turn's shot and the click's, if any, have been counted and finished; says "missed" where no
+    /// capture came.
+    void turnHandsFree(int clickAfterMs)
+    {
+        waitUntilReady();
+        const QList<int> before = counters();
+        if (before.size() < 2)
+            throw std::runtime_error("no counters");
+        QSet<QString> listed;
+        for (const ImageModelPtr& entry : store().imageList().entries())
+            listed << entry->filePath;
+        turnThePage();
+        QElapsedTimer sinceTurn;
+        sinceTurn.start();
+        if (clickAfterMs >= 0) {
+            pause(std::chrono::milliseconds(clickAfterMs));
+            QWidget* button = test::findShown("scanButton");
+            say(button && button->isEnabled() ? "clicked" : "clicked at rest");
+            if (button)
+                test::click(button);
+        }
+        // A turn is told from its moving frames and then still ones, two seconds at the camera's rate; a click's own
+        // shot comes first, and one that follows the turn's, after the controls' rest, later still.
+        const qint64 settleMs = clickAfterMs < 0 ? 0 : std::max<qint64>(4000, clickAfterMs + 2000);
+        bool shownTold = false;
+        const bool taken = test::waitUntil(
+            [&] {
+                answerSheets();
+                const QList<int> now = counters();
+                if (!shownTold && now.size() >= 2 && now[0] > before[0]) {
+                    say("shown");
+                    shownTold = true;
+                }
+                return now.size() >= 2 && now[0] > before[0] && now[0] == now[1] && store().isIdle() &&
+                       sinceTurn.hasExpired(settleMs);
+            },
+            kLongestTurn);
+        QStringList numbers;
+        for (const ImageModelPtr& entry : store().imageList().entries())
+            if (!listed.contains(entry->filePath))
+                numbers << QString::number(printed_.of(entry->filePath));
+        say(taken ? "captured " + numbers.join(u' ') : "missed");
+    }
+
+    /// Hands-free, the page turned and Back pressed `afterMs` later, as a user who leaves in mid-turn; says "shown" if
+    /// the screen counted a capture before it was left.
+    void backInTurn(int afterMs)
+    {
+        enterScanning();
+        const QList<int> before = counters();
+        turnThePage();
+        pause(std::chrono::milliseconds(afterMs));
+        bool shownTold = false;
+        leaveScanning([&] {
+            const QList<int> now = counters();
+            if (!shownTold && now.size() >= 2 && before.size() >= 2 && now[0] > before[0]) {
+                say("shown");
+                shownTold = true;
+            }
+        });
+    }
+
     bool isOn(Screen screen) const
     {
         const SKMainViewController* content = running_.window().mainViewController();
@@ -216,10 +312,26 @@ private:
 
     void enterScanning()
     {
-        if (isOn(Screen::Scanner))
-            return waitUntilReady();
-        leaveScanning();
-        test::click("scanButton");
+        if (!isOn(Screen::Scanner)) {
+            leaveScanning();
+            test::click("scanButton");
+        }
+        waitUntilReady();
+        if (handsFree_)
+            switchAutomaticCaptureOn();
+    }
+
+    /// As the hands-free user does on each visit, and after Back in mid-turn has switched it off.
+    void switchAutomaticCaptureOn()
+    {
+        auto* automatic = test::findShown<QAbstractButton>("autoScanButton");
+        if (!automatic || automatic->isChecked())
+            return;
+        test::click(automatic);
+        if (!automatic->isChecked())
+            throw std::runtime_error("automatic capture did not switch on");
+        // The detector sees the spread lie still before it can tell a turn.
+        pause(2s);
         waitUntilReady();
     }
 
@@ -246,7 +358,7 @@ private:
 
     /// The capture button, as a user presses it once the page has turned: waits until the visit has counted the
     /// capture and finished it, and tells the numbers printed on its pages.
-    void capture()
+    void capture(bool turns = true)
     {
         waitUntilReady();
         const QList<int> before = counters();
@@ -255,7 +367,8 @@ private:
         QSet<QString> listed;
         for (const ImageModelPtr& entry : store().imageList().entries())
             listed << entry->filePath;
-        turnThePage();
+        if (turns)
+            turnThePage();
         test::click("scanButton");
         bool shownTold = false;
         require(
@@ -289,17 +402,21 @@ private:
         leaveScanning();
     }
 
-    /// The capture button, and Back at once while the shot is still being made; then the language page and the
-    /// restart that it asks for, in this process, as the application does. Says "shown" if the screen counted the
-    /// capture before it was left.
-    void changeLanguage(const QString& code)
+    /// The capture button, and Back at once while the shot is still being made (hands-free, the page turned and Back
+    /// `backAfterMs` later, in mid-turn or as its shot is on its way); then the language page and the restart that it
+    /// asks for, in this process, as the application does. Says "shown" if the screen counted the capture before it
+    /// was left.
+    void changeLanguage(const QString& code, int backAfterMs)
     {
         enterScanning();
         const QList<int> before = counters();
         if (before.size() < 2)
             throw std::runtime_error("no counters");
         turnThePage();
-        test::click("scanButton");
+        if (handsFree_ && backAfterMs >= 0)
+            pause(std::chrono::milliseconds(backAfterMs));
+        else
+            test::click("scanButton");
         bool shownTold = false;
         leaveScanning([&] {
             const QList<int> now = counters();
@@ -404,6 +521,7 @@ private:
     QByteArray buffer_;
     std::deque<QString> orders_;
     bool busy_ = false;
+    const bool handsFree_ = qEnvironmentVariableIsSet(kHandsFree);
     PrintedNumbers printed_;
 };
 

@@ -16,9 +16,11 @@
 #include <QTemporaryDir>
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <unistd.h>
@@ -61,6 +63,9 @@ const int kRelaunches = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_
 constexpr qsizetype kFewestToEdit = 4;
 /// The languages that the relaunches go through in turn, back to English at the end.
 const QStringList kLanguages{"de", "ja", "ar", "fr", "zh-Hans", "en"};
+/// Hands-free: the pages turned for automatic capture to take, with a click now and then, Back now and then in
+/// mid-turn, and the kills and relaunches in a turn; the edits still by the button.
+const bool kHandsFree = qEnvironmentVariableIsSet(sitting::kHandsFree);
 
 QString stateFolder()
 {
@@ -215,7 +220,7 @@ public:
         const qsizetype pages = 2 * qsizetype(kSpreads);
         const qsizetype killInBurstAt = pages / 4, killInEditAt = pages / 2, cutAt = pages * 3 / 4,
                         ruleAt = pages * 2 / 5;
-        int nextEditAt = 8;
+        int nextEditAt = 8, nextBackAt = 5;
         bool killedInBurst = false, cut = false, ruleChanged = false;
         int editKills = 0;
         std::vector<qsizetype> relaunchAt;
@@ -230,6 +235,7 @@ public:
             if (size_t(relaunches_) < relaunchAt.size() && listed >= relaunchAt[relaunches_] &&
                 captures_ >= capturesAtRelaunch + 4) {
                 relaunch(relaunches_ > 0 && random_() % 2 == 0);
+                takeLyingSpreadAfter("a relaunch");
                 capturesAtRelaunch = captures_;
             } else if (!killedInBurst && listed >= killInBurstAt) {
                 killedInBurst = true;
@@ -242,7 +248,7 @@ public:
             } else if (!cut && listed >= cutAt) {
                 cut = true;
                 order("watch-power");
-                captureBurst(3);
+                burst(3);
                 killDuringBurst(true);
             } else if (!ruleChanged && listed >= ruleAt) {
                 ruleChanged = true;
@@ -251,12 +257,16 @@ public:
             } else if (captures_ >= nextEditAt && model_.size() >= kFewestToEdit) {
                 nextEditAt += std::uniform_int_distribution(6, 14)(random_);
                 edit(drawEdit());
+            } else if (kHandsFree && captures_ >= nextBackAt) {
+                nextBackAt += std::uniform_int_distribution(8, 20)(random_);
+                backInTurn();
             } else {
                 const int left = int((pages - listed + 1) / 2);
-                captureBurst(std::min(left, std::uniform_int_distribution(2, 10)(random_)));
+                burst(std::min(left, std::uniform_int_distribution(2, 10)(random_)));
             }
         }
         exportAll();
+        killWithTheWholeBook();
         declineAndStartAgain();
         application_->quit();
         application_.reset();
@@ -269,6 +279,17 @@ public:
         bench::report("sitting.pages_listed", int(model_.size()));
         if (kRelaunches > 0)
             bench::report("sitting.pages_let_go_by_relaunches", int(setAside_));
+        bench::report("sitting.capture_ms_in_bursts", captureMs_.mean());
+        if (kHandsFree) {
+            bench::report("sitting.turns", turns_);
+            bench::report("sitting.turns_with_a_click", clickedTurns_);
+            bench::report("sitting.turns_with_a_click_that_gave_two_shots", clickedTwice_);
+            bench::report("sitting.turns_missed", missedTurns_);
+            bench::report("sitting.turns_with_a_wrong_count_of_shots", wrongShots_);
+            bench::report("sitting.backs_in_mid_turn", backsInTurn_);
+            bench::report("sitting.backs_in_mid_turn_before_the_shot", backsBeforeShot_);
+            bench::report("sitting.spreads_taken_by_a_click_after_a_disturbance", lyingTaken_);
+        }
         bench::report("sitting.edits", edits_);
         bench::report("sitting.kills", kills_);
         bench::report("sitting.power_cuts", cuts_);
@@ -292,6 +313,10 @@ public:
         bench::report("sitting.declined_pages_back", faults_.declinedBack);
         for (const auto& [kind, faults] : exportFaults_)
             bench::report("sitting.export_faults_" + kind, faults);
+        if (const auto largest = std::ranges::max_element(startsMs_); largest != startsMs_.end()) {
+            bench::report("sitting.largest_journal_at_a_start", largest->first);
+            bench::report("sitting.start_ms_with_the_largest_journal", largest->second);
+        }
         const auto [mb, files] = watch_.mostGrowth();
         bench::report("sitting.most_growth_once_warm_mb", mb);
         bench::report("sitting.most_growth_once_warm_open_files", files);
@@ -304,9 +329,23 @@ private:
     {
         ++run_;
         asked_.clear();
+        starting_ = {Clock::now(), journalEntries()};
         application_ = std::make_unique<Child>(mode, environment_);
         await([&](const QString& line) { return line == "ready"; }, "the application to start");
         watch_.sample(application_->pid(), run_);
+    }
+
+    /// A start is timed from its launch to its first list, once the store has settled the restore: with the pages
+    /// that the journal offered it.
+    void timeStart()
+    {
+        if (!starting_)
+            return;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - starting_->first).count();
+        startsMs_.emplace_back(std::max(0, starting_->second), ms);
+        std::fprintf(stderr, "sitting: a start with %d pages in the journal took %.0f ms to its list\n",
+                     starting_->second, ms);
+        starting_.reset();
     }
 
     /// Each line that the application says until `until` holds for one, or it has ended.
@@ -381,6 +420,119 @@ private:
         checkList(QString("a burst of %1 captures").arg(count).toUtf8(), before + captured);
     }
 
+    void burst(int count) { kHandsFree ? turnBurst(count) : captureBurst(count); }
+
+    /// The first page of each pair that the scanner has sent.
+    Numbers shotsSent()
+    {
+        Numbers pages;
+        for (const QByteArray& line : scanner_.run("shots").split('\n'))
+            if (const QList<QByteArray> fields = line.split(' '); fields.size() >= 6)
+                pages << fields[5].toInt();
+        return pages;
+    }
+
+    /// The pages that the pairs sent since `sentBefore` show, in their order.
+    Numbers pagesSince(qsizetype sentBefore)
+    {
+        Numbers pages;
+        for (const int first : shotsSent().mid(sentBefore))
+            pages << first << first + 1;
+        return pages;
+    }
+
+    /// Hands-free turns, a few with a click at a random moment of the turn. Each turn without a click must give one
+    /// shot, and with one, one or two; the list must gain the pages of the shots that the scanner sent, once each.
+    void turnBurst(int count)
+    {
+        Numbers expected = model_;
+        const auto began = Clock::now();
+        for (int turn = 0; turn < count; ++turn) {
+            const int clickAfterMs = random_() % 4 == 0 ? std::uniform_int_distribution(0, 3000)(random_) : -1;
+            const qsizetype sentBefore = shotsSent().size();
+            const QStringList heard = order(QString("turn %1").arg(clickAfterMs));
+            ++turns_;
+            clickedTurns_ += clickAfterMs >= 0;
+            Numbers made = pagesSince(sentBefore);
+            const qsizetype shots = made.size() / 2;
+            const bool isRight = clickAfterMs < 0 ? shots == 1 : shots == 1 || shots == 2;
+            if (shots == 2 && clickAfterMs >= 0 && made[0] == made[2]) {
+                ++clickedTwice_;
+                askedTwice_.insert(made[0]);
+                askedTwice_.insert(made[1]);
+            }
+            if (heard.contains("missed")) {
+                ++missedTurns_;
+                std::fprintf(stderr, "sitting: a turn was not taken <- fault\n");
+            }
+            if (!isRight) {
+                ++wrongShots_;
+                std::fprintf(stderr, "sitting: a turn%s gave %lld shots, of %s <- fault\n",
+                             clickAfterMs < 0 ? "" : qPrintable(QString(" clicked after %1 ms").arg(clickAfterMs)),
+                             qlonglong(shots), qPrintable(textOf(made)));
+            }
+            captures_ += int(shots);
+            knowPairs(made);
+            expected << made;
+            if (shots == 0)
+                expected << takeLyingSpread(expected);
+        }
+        captureMs_.add(std::chrono::duration<double, std::milli>(Clock::now() - began).count() / count);
+        checkList(QString("a burst of %1 turns").arg(count).toUtf8(), expected);
+    }
+
+    /// Where a disturbance left the spread that lies there untaken, the user takes it by a click, as at the start:
+    /// one shot of it. Gives the pages that the click added.
+    Numbers takeLyingSpread(const Numbers& listed)
+    {
+        const int lying = scanner_.run("spread").trimmed().toInt();
+        if (lying <= 0 || listed.contains(lying) || letGo_.contains(lying))
+            return {};
+        const qsizetype sentBefore = shotsSent().size();
+        order("shoot");
+        const Numbers made = pagesSince(sentBefore);
+        ++lyingTaken_;
+        ++captures_;
+        knowPairs(made);
+        if (made != Numbers{lying, lying + 1}) {
+            ++wrongShots_;
+            std::fprintf(stderr, "sitting: the click on spread %d gave %s <- fault\n", lying, qPrintable(textOf(made)));
+        }
+        return made;
+    }
+
+    /// After a disturbance, the spread left untaken taken by a click, and the list checked.
+    void takeLyingSpreadAfter(const QByteArray& step)
+    {
+        if (!kHandsFree)
+            return;
+        if (const Numbers made = takeLyingSpread(model_); !made.isEmpty())
+            checkList("a click on the spread left untaken after " + step, model_ + made);
+    }
+
+    /// Hands-free, Back at a random moment of a turn: the turn gives its shot or none, and the spread is taken by a
+    /// click on the next visit where it gave none.
+    void backInTurn()
+    {
+        const Numbers before = model_;
+        const qsizetype sentBefore = shotsSent().size();
+        const int afterMs = std::uniform_int_distribution(0, 2500)(random_);
+        order(QString("back-in-turn %1").arg(afterMs));
+        ++backsInTurn_;
+        const Numbers made = pagesSince(sentBefore);
+        if (made.size() > 2) {
+            ++wrongShots_;
+            std::fprintf(stderr, "sitting: Back after %d ms of a turn left %lld shots <- fault\n", afterMs,
+                         qlonglong(made.size() / 2));
+        }
+        backsBeforeShot_ += made.isEmpty();
+        captures_ += int(made.size() / 2);
+        knowPairs(made);
+        const QByteArray step = QString("Back %1 ms into a turn").arg(afterMs).toUtf8();
+        checkList(step, before + made);
+        takeLyingSpreadAfter(step);
+    }
+
     void knowPairs(const Numbers& captured)
     {
         for (qsizetype at = 0; at + 1 < captured.size(); at += 2)
@@ -444,7 +596,8 @@ private:
     void killDuringBurst(bool cutsPower)
     {
         const int count = std::uniform_int_distribution(6, 12)(random_);
-        killDuring(QString("capture %1").arg(count), int(count * captureMs_.mean()), cutsPower);
+        killDuring(QString(kHandsFree ? "turns %1" : "capture %1").arg(count), int(count * captureMs_.mean()),
+                   cutsPower);
     }
 
     /// The order is given and the application killed at a random moment within `latestMs`, or once it has answered;
@@ -454,6 +607,7 @@ private:
     {
         const Numbers before = model_;
         const int afterMs = std::uniform_int_distribution(0, latestMs)(random_);
+        const qsizetype sentBefore = shotsSent().size();
         application_->order(command.toUtf8());
         QStringList heard;
         const auto killAt = Clock::now() + afterMs * 1ms;
@@ -481,7 +635,7 @@ private:
         const Numbers listed = listNow();
         const QByteArray step =
             QString("restored after %1 during \"%2\"").arg(cutsPower ? "a power cut" : "a kill", command).toUtf8();
-        if (command.startsWith("capture")) {
+        if (command.startsWith("capture") || command.startsWith("turns")) {
             // Every capture shown as scanned is there; any later one that the journal took may be too.
             const Numbers made = listed.mid(before.size());
             const int spreads = int(made.size() / 2);
@@ -492,7 +646,13 @@ private:
                 std::fprintf(stderr, "sitting: %d capture(s) shown but %d restored <- fault\n", shown, spreads);
                 faults_.lost += 2 * (shown - spreads);
             }
-            checkAgainst(step, listed, before + made, !enough);
+            // Hands-free, what the restore brings is of the shots sent, in their order, and no more.
+            const Numbers sent = pagesSince(sentBefore);
+            const bool ofTheShots = !kHandsFree || made == sent.mid(0, made.size());
+            if (!ofTheShots)
+                std::fprintf(stderr, "sitting: restored %s of the shots of %s <- fault\n", qPrintable(textOf(made)),
+                             qPrintable(textOf(sent)));
+            checkAgainst(step, listed, before + made, !enough || !ofTheShots);
         } else {
             // All or nothing of the edit.
             ++edits_;
@@ -504,6 +664,7 @@ private:
             }
             checkAgainst(step, listed, isDone ? done : before);
         }
+        takeLyingSpreadAfter(step);
     }
 
     /// The language changed just as a capture is made, and the restart in place that it asks for; with `kills`, cut
@@ -513,7 +674,9 @@ private:
         const Numbers before = model_;
         const QStringList listedBefore = listed_;
         const QStringList filesBefore = soak::filesUnder(imageFolder());
-        const QString command = "language " + kLanguages[relaunches_++ % kLanguages.size()];
+        QString command = "language " + kLanguages[relaunches_++ % kLanguages.size()];
+        if (kHandsFree) // Back at a random moment of a turn.
+            command += QString(" %1").arg(std::uniform_int_distribution(0, 3000)(random_));
         const int latestMs = int(1.2 * relaunchMs_.mean(8000));
         const int afterMs = kills ? std::uniform_int_distribution(0, latestMs)(random_) : 0;
         const auto began = Clock::now();
@@ -592,6 +755,8 @@ private:
         faults_.doubledByNumber += again;
         faults_.unexpected += unexpected;
         setAside_ += before.size() + made.size() - listed.size();
+        letGo_.insert(before.begin(), before.end());
+        letGo_.insert(made.begin(), made.end());
         std::fprintf(stderr,
                      "sitting: %s: the list let go of %lld pages, %d of whose files are gone; %lld new files, with "
                      "%s, %d of them of pages before%s\n",
@@ -603,6 +768,7 @@ private:
     Numbers listNow()
     {
         order("list");
+        timeStart();
         return shown_;
     }
 
@@ -618,7 +784,7 @@ private:
         std::set<int> once;
         for (const int number : listed) {
             faults_.unreadable += number == 0;
-            faults_.doubledByNumber += number > 0 && !once.insert(number).second;
+            faults_.doubledByNumber += number > 0 && !once.insert(number).second && !askedTwice_.contains(number);
             faults_.declinedBack += declined_.contains(number);
         }
         for (const int number : should)
@@ -719,7 +885,7 @@ private:
         for (qsizetype at = 0; at < pages.size(); ++at) {
             unread += pages[at] == 0;
             wrong += pages[at] != 0 && pages[at] != expected.value(at);
-            twice += pages[at] > 0 && !once.insert(pages[at]).second;
+            twice += pages[at] > 0 && !once.insert(pages[at]).second && !askedTwice_.contains(pages[at]);
         }
         const int extraOrMissing = int(std::abs(pages.size() - expected.size()));
         const int faults = extraOrMissing + wrong + twice + (kind == "text" ? 0 : unread);
@@ -766,13 +932,22 @@ private:
         return numbers;
     }
 
+    /// Killed with the whole book listed and nothing on its way: the start after it restores every page, in order.
+    void killWithTheWholeBook()
+    {
+        application_->kill();
+        ++kills_;
+        start("--sitting-again");
+        checkList("restored after a kill with the whole book", model_);
+    }
+
     // The declined restore
 
     /// Killed during a burst, started again and the restore declined: the list that it offered is not shown, and
     /// the start after that neither offers it nor lists it.
     void declineAndStartAgain()
     {
-        application_->order("capture 4");
+        application_->order(kHandsFree ? "turns 4" : "capture 4");
         await([](const QString& line) { return line.startsWith("captured") || line.startsWith("done "); }, "a capture");
         application_->kill();
         ++kills_;
@@ -787,7 +962,7 @@ private:
             declined_.erase(number);
         model_ = afterDecline;
         checkAgainst("the declined restore", afterDecline, {});
-        captureBurst(2);
+        burst(2);
         // Killed again: what the restore offers now is the pages scanned since, and none of those declined.
         application_->kill();
         ++kills_;
@@ -808,6 +983,10 @@ private:
     Numbers model_;
     std::set<int> leftPages_;
     std::set<int> declined_;
+    /// The pages that a turn and a click on it both took, as the click asked, and the pages let go by relaunches.
+    std::set<int> askedTwice_, letGo_;
+    int turns_ = 0, clickedTurns_ = 0, clickedTwice_ = 0, missedTurns_ = 0, wrongShots_ = 0, backsInTurn_ = 0,
+        backsBeforeShot_ = 0, lyingTaken_ = 0;
     /// The pages that relaunches took off the list, left in their folders.
     qsizetype setAside_ = 0;
     int captures_ = 0, edits_ = 0, kills_ = 0, cuts_ = 0, relaunches_ = 0, relaunchesKilled_ = 0;
@@ -821,6 +1000,10 @@ private:
     };
     Mean captureMs_;
     Mean relaunchMs_;
+    /// The start on its way, since when and with how many pages in the journal.
+    std::optional<std::pair<Clock::time_point, int>> starting_;
+    /// Each start's pages in the journal and its time to the first list.
+    std::vector<std::pair<int, double>> startsMs_;
     std::map<QString, Mean> editMs_;
     Faults faults_;
     std::map<std::string, int> exportFaults_;
