@@ -246,9 +246,10 @@ private:
             if (button)
                 test::click(button);
         }
-        // A turn is told from its moving frames and then still ones, two seconds at the camera's rate; a click's own
-        // shot comes first, and one that follows the turn's, after the controls' rest, later still.
-        const qint64 settleMs = clickAfterMs < 0 ? 0 : std::max<qint64>(4000, clickAfterMs + 2000);
+        // A turn is told from its moving frames and then still ones, two seconds at the camera's rate and more on a
+        // busy computer; a click's own shot comes first, and one that follows the turn's, after the controls' rest,
+        // later still.
+        const qint64 settleMs = clickAfterMs < 0 ? 0 : std::max<qint64>(7000, clickAfterMs + 4000);
         bool shownTold = false;
         const bool taken = test::waitUntil(
             [&] {

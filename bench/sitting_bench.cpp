@@ -461,6 +461,9 @@ private:
                 askedTwice_.insert(made[0]);
                 askedTwice_.insert(made[1]);
             }
+            if (clickAfterMs >= 0)
+                std::fprintf(stderr, "sitting: a turn clicked after %d ms%s gave %lld shot(s)\n", clickAfterMs,
+                             heard.contains("clicked at rest") ? ", as the controls rested," : "", qlonglong(shots));
             if (heard.contains("missed")) {
                 ++missedTurns_;
                 std::fprintf(stderr, "sitting: a turn was not taken <- fault\n");
