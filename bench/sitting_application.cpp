@@ -456,6 +456,7 @@ private:
     void tellList()
     {
         require([] { return store().isIdle(); }, "the store to settle", kLongestCapture);
+        say("settled"); // Before the numbers are read, which takes a moment a page for a start's first list.
         QStringList paths, numbers;
         for (const ImageModelPtr& entry : store().imageList().entries()) {
             paths << entry->filePath;

@@ -314,8 +314,9 @@ public:
         for (const auto& [kind, faults] : exportFaults_)
             bench::report("sitting.export_faults_" + kind, faults);
         if (const auto largest = std::ranges::max_element(startsMs_); largest != startsMs_.end()) {
-            bench::report("sitting.largest_journal_at_a_start", largest->first);
-            bench::report("sitting.start_ms_with_the_largest_journal", largest->second);
+            bench::report("sitting.largest_journal_at_a_start", largest->journaled);
+            bench::report("sitting.start_ms_to_the_question_with_the_largest_journal", largest->askedMs);
+            bench::report("sitting.start_ms_to_the_list_with_the_largest_journal", largest->listedMs);
         }
         const auto [mb, files] = watch_.mostGrowth();
         bench::report("sitting.most_growth_once_warm_mb", mb);
@@ -329,22 +330,28 @@ private:
     {
         ++run_;
         asked_.clear();
-        starting_ = {Clock::now(), journalEntries()};
+        starting_ = Start{Clock::now(), journalEntries()};
         application_ = std::make_unique<Child>(mode, environment_);
         await([&](const QString& line) { return line == "ready"; }, "the application to start");
         watch_.sample(application_->pid(), run_);
     }
 
-    /// A start is timed from its launch to its first list, once the store has settled the restore: with the pages
-    /// that the journal offered it.
+    /// A start is timed from its launch to the restore's question, and to its list, once the store has settled the
+    /// restore: with the pages that the journal offered it. A start without a journal asks nothing, and the
+    /// application's driver waits a few seconds for a question first.
     void timeStart()
     {
         if (!starting_)
             return;
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - starting_->first).count();
-        startsMs_.emplace_back(std::max(0, starting_->second), ms);
-        std::fprintf(stderr, "sitting: a start with %d pages in the journal took %.0f ms to its list\n",
-                     starting_->second, ms);
+        const auto since = [&](Clock::time_point then) {
+            return std::chrono::duration<double, std::milli>(then - starting_->launched).count();
+        };
+        const double askedMs = starting_->asked ? since(*starting_->asked) : -1, listedMs = since(Clock::now());
+        if (starting_->journaled >= 0)
+            startsMs_.push_back({starting_->journaled, askedMs, listedMs});
+        std::fprintf(stderr,
+                     "sitting: a start with %d pages in the journal asked after %.0f ms and listed after %.0f\n",
+                     starting_->journaled, askedMs, listedMs);
         starting_.reset();
     }
 
@@ -378,6 +385,10 @@ private:
             shown_ = numbersOf(line.mid(7));
         else if (line.startsWith("asked "))
             asked_ << line.mid(6);
+        if (line.startsWith("asked ") && starting_ && !starting_->asked)
+            starting_->asked = Clock::now();
+        else if (line == "settled")
+            timeStart();
         if (line.startsWith("trouble ") || line.startsWith("sheet ") || line.startsWith("asked ") ||
             line.startsWith("exported "))
             std::fprintf(stderr, "sitting: after %d captures the application says: %s\n", captures_, qPrintable(line));
@@ -771,7 +782,6 @@ private:
     Numbers listNow()
     {
         order("list");
-        timeStart();
         return shown_;
     }
 
@@ -1004,9 +1014,19 @@ private:
     Mean captureMs_;
     Mean relaunchMs_;
     /// The start on its way, since when and with how many pages in the journal.
-    std::optional<std::pair<Clock::time_point, int>> starting_;
-    /// Each start's pages in the journal and its time to the first list.
-    std::vector<std::pair<int, double>> startsMs_;
+    struct Start {
+        Clock::time_point launched;
+        int journaled = -1;
+        std::optional<Clock::time_point> asked;
+    };
+    std::optional<Start> starting_;
+    /// Of each start with a journal: its pages, the milliseconds to the restore's question and to the settled list.
+    struct StartTimes {
+        int journaled;
+        double askedMs, listedMs;
+        auto operator<=>(const StartTimes&) const = default;
+    };
+    std::vector<StartTimes> startsMs_;
     std::map<QString, Mean> editMs_;
     Faults faults_;
     std::map<std::string, int> exportFaults_;
