@@ -530,7 +530,7 @@ private:
     {
         const Numbers before = model_;
         const qsizetype sentBefore = shotsSent().size();
-        const int afterMs = std::uniform_int_distribution(0, 2500)(random_);
+        const int afterMs = std::uniform_int_distribution(0, 4500)(random_);
         order(QString("back-in-turn %1").arg(afterMs));
         ++backsInTurn_;
         const Numbers made = pagesSince(sentBefore);
@@ -690,7 +690,7 @@ private:
         const QStringList filesBefore = soak::filesUnder(imageFolder());
         QString command = "language " + kLanguages[relaunches_++ % kLanguages.size()];
         if (kHandsFree) // Back at a random moment of a turn.
-            command += QString(" %1").arg(std::uniform_int_distribution(0, 3000)(random_));
+            command += QString(" %1").arg(std::uniform_int_distribution(0, 4500)(random_));
         const int latestMs = int(1.2 * relaunchMs_.mean(8000));
         const int afterMs = kills ? std::uniform_int_distribution(0, latestMs)(random_) : 0;
         const auto began = Clock::now();
