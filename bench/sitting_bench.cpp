@@ -57,6 +57,9 @@ constexpr auto kLongestOrder = 40min;
 const QString kKilledEdit = qEnvironmentVariable("SKRIM_SITTING_KILLED_EDIT");
 /// Kills in edits, spread over the second quarter of the book: 1, unless SKRIM_SITTING_EDIT_KILLS asks for more.
 const int kEditKills = std::max(1, qEnvironmentVariableIntValue("SKRIM_SITTING_EDIT_KILLS"));
+/// Kills in bursts, spread over the second and third quarters of the book: 1, unless SKRIM_SITTING_BURST_KILLS asks
+/// for more.
+const int kBurstKills = std::max(1, qEnvironmentVariableIntValue("SKRIM_SITTING_BURST_KILLS"));
 /// Changes of language, each with the restart that it asks for: none, unless SKRIM_SITTING_RELAUNCHES asks for some.
 const int kRelaunches = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_RELAUNCHES"));
 /// Edits wait for a list of this many pages, as after a relaunch has cleared it.
@@ -221,7 +224,8 @@ public:
         const qsizetype killInBurstAt = pages / 4, killInEditAt = pages / 2, cutAt = pages * 3 / 4,
                         ruleAt = pages * 2 / 5;
         int nextEditAt = 8, nextBackAt = 5;
-        bool killedInBurst = false, cut = false, ruleChanged = false;
+        bool cut = false, ruleChanged = false;
+        int burstKills = 0;
         int editKills = 0;
         std::vector<qsizetype> relaunchAt;
         for (int relaunch = 0; relaunch < kRelaunches; ++relaunch)
@@ -237,8 +241,8 @@ public:
                 relaunch(relaunches_ > 0 && random_() % 2 == 0);
                 takeLyingSpreadAfter("a relaunch");
                 capturesAtRelaunch = captures_;
-            } else if (!killedInBurst && listed >= killInBurstAt) {
-                killedInBurst = true;
+            } else if (burstKills < kBurstKills && listed >= killInBurstAt + burstKills * pages / 2 / kBurstKills) {
+                ++burstKills;
                 killDuringBurst(false);
             } else if (editKills < kEditKills && listed >= killInEditAt + editKills * pages / 4 / kEditKills &&
                        model_.size() >= kFewestToEdit) {
