@@ -49,6 +49,8 @@ constexpr char kFirstRun[] = "--sitting";
 constexpr char kAcceptingRun[] = "--sitting-again";
 constexpr char kDecliningRun[] = "--sitting-decline";
 constexpr auto kLongestCapture = 90s;
+/// How a capture is asked for.
+enum class Shot { TurnAndClick, Click, Turn };
 /// A turn that no capture follows for this long was missed.
 constexpr auto kLongestTurn = 30s;
 
@@ -144,17 +146,17 @@ private:
                 capture();
         } else if (verb == "turn") {
             enterScanning();
-            turnHandsFree(words.value(1, "-1").toInt());
+            capture(Shot::Turn, words.value(1, "-1").toInt());
         } else if (verb == "turns") {
             enterScanning();
             for (int turn = 0; turn < words.value(1, "1").toInt(); ++turn)
-                turnHandsFree(-1);
+                capture(Shot::Turn);
         } else if (verb == "shoot") {
             // As the user who sees the spread untaken and clicks, unless a capture came as the screen opened.
             const qsizetype listed = store().imageList().size();
             enterScanning();
             if (store().imageList().size() == listed)
-                capture(false);
+                capture(Shot::Click);
             else
                 say("taken meanwhile");
         } else if (verb == "back-in-turn") {
@@ -221,53 +223,6 @@ private:
                 return since.hasExpired(wait.count());
             },
             wait + 1s);
-    }
-
-    /// Hands-free, as the user who turns the page and lets the detector take it: with `clickAfterMs` of 0 or more,
-    /// the capture button is clicked too, that long after the turn began, in mid-turn or once the page lies still.
-    /// Waits until the turn's shot and the click's, if any, have been counted and finished; says "missed" where no
-    /// capture came.
-    void turnHandsFree(int clickAfterMs)
-    {
-        waitUntilReady();
-        const QList<int> before = counters();
-        if (before.size() < 2)
-            throw std::runtime_error("no counters");
-        QSet<QString> listed;
-        for (const ImageModelPtr& entry : store().imageList().entries())
-            listed << entry->filePath;
-        turnThePage();
-        QElapsedTimer sinceTurn;
-        sinceTurn.start();
-        if (clickAfterMs >= 0) {
-            pause(std::chrono::milliseconds(clickAfterMs));
-            QWidget* button = test::findShown("scanButton");
-            say(button && button->isEnabled() ? "clicked" : "clicked at rest");
-            if (button)
-                test::click(button);
-        }
-        // A turn is told from its moving frames and then still ones, two seconds at the camera's rate and more on a
-        // busy computer; a click's own shot comes first, and one that follows the turn's, after the controls' rest,
-        // later still.
-        const qint64 settleMs = clickAfterMs < 0 ? 0 : std::max<qint64>(7000, clickAfterMs + 4000);
-        bool shownTold = false;
-        const bool taken = test::waitUntil(
-            [&] {
-                answerSheets();
-                const QList<int> now = counters();
-                if (!shownTold && now.size() >= 2 && now[0] > before[0]) {
-                    say("shown");
-                    shownTold = true;
-                }
-                return now.size() >= 2 && now[0] > before[0] && now[0] == now[1] && store().isIdle() &&
-                       sinceTurn.hasExpired(settleMs);
-            },
-            kLongestTurn);
-        QStringList numbers;
-        for (const ImageModelPtr& entry : store().imageList().entries())
-            if (!listed.contains(entry->filePath))
-                numbers << QString::number(printed_.of(entry->filePath));
-        say(taken ? "captured " + numbers.join(u' ') : "missed");
     }
 
     /// Hands-free, the page turned and Back pressed `afterMs` later, as a user who leaves in mid-turn; says "shown" if
@@ -357,9 +312,12 @@ private:
             "the file list", kLongestCapture);
     }
 
-    /// The capture button, as a user presses it once the page has turned: waits until the visit has counted the
-    /// capture and finished it, and tells the numbers printed on its pages.
-    void capture(bool turns = true)
+    /// The capture button, as a user presses it once the page has turned (`Shot::TurnAndClick`) or on the spread that
+    /// lies there (`Shot::Click`); or hands-free (`Shot::Turn`), the page turned for the detector to take, and with
+    /// `clickAfterMs` of 0 or more the button clicked too, that long after the turn began, in mid-turn or once the
+    /// page lies still. Waits until the visit has counted the capture, and a click's too, and finished them, and tells
+    /// the numbers printed on their pages; hands-free, says "missed" where no capture came.
+    void capture(Shot shot = Shot::TurnAndClick, int clickAfterMs = -1)
     {
         waitUntilReady();
         const QList<int> before = counters();
@@ -368,11 +326,25 @@ private:
         QSet<QString> listed;
         for (const ImageModelPtr& entry : store().imageList().entries())
             listed << entry->filePath;
-        if (turns)
+        if (shot != Shot::Click)
             turnThePage();
-        test::click("scanButton");
+        QElapsedTimer sinceTurn;
+        sinceTurn.start();
+        if (shot != Shot::Turn) {
+            test::click("scanButton");
+        } else if (clickAfterMs >= 0) {
+            pause(std::chrono::milliseconds(clickAfterMs));
+            QWidget* button = test::findShown("scanButton");
+            say(button && button->isEnabled() ? "clicked" : "clicked at rest");
+            if (button)
+                test::click(button);
+        }
+        // A turn is told from its moving frames and then still ones, two seconds at the camera's rate and more on a
+        // busy computer; a click's own shot comes first, and one that follows the turn's, after the controls' rest,
+        // later still.
+        const qint64 settleMs = shot == Shot::Turn && clickAfterMs >= 0 ? std::max(7000, clickAfterMs + 4000) : 0;
         bool shownTold = false;
-        require(
+        const bool taken = test::waitUntil(
             [&] {
                 answerSheets();
                 const QList<int> now = counters();
@@ -380,14 +352,17 @@ private:
                     say("shown");
                     shownTold = true;
                 }
-                return now.size() >= 2 && now[0] > before[0] && now[0] == now[1] && store().isIdle();
+                return now.size() >= 2 && now[0] > before[0] && now[0] == now[1] && store().isIdle() &&
+                       sinceTurn.hasExpired(settleMs);
             },
-            "the capture's pages", kLongestCapture);
+            shot == Shot::Turn ? kLongestTurn : kLongestCapture);
+        if (!taken && shot != Shot::Turn)
+            throw std::runtime_error("waited in vain for the capture's pages");
         QStringList numbers;
         for (const ImageModelPtr& entry : store().imageList().entries())
             if (!listed.contains(entry->filePath))
                 numbers << QString::number(printed_.of(entry->filePath));
-        say("captured " + numbers.join(u' '));
+        say(taken ? "captured " + numbers.join(u' ') : "missed");
     }
 
     void scanFromRow(int row, const char* button)

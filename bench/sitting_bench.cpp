@@ -334,15 +334,16 @@ private:
     {
         ++run_;
         asked_.clear();
-        starting_ = Start{Clock::now(), journalEntries()};
+        // Only a start on a journal: the others list nothing until the next step.
+        if (const int journaled = journalEntries(); journaled >= 0)
+            starting_ = Start{Clock::now(), journaled};
         application_ = std::make_unique<Child>(mode, environment_);
         await([&](const QString& line) { return line == "ready"; }, "the application to start");
         watch_.sample(application_->pid(), run_);
     }
 
-    /// A start is timed from its launch to the restore's question, and to its list, once the store has settled the
-    /// restore: with the pages that the journal offered it. A start without a journal asks nothing, and the
-    /// application's driver waits a few seconds for a question first.
+    /// A start on a journal is timed from its launch to the restore's question, and to its list, once the store has
+    /// settled the restore: with the pages that the journal offered it.
     void timeStart()
     {
         if (!starting_)
@@ -351,8 +352,7 @@ private:
             return std::chrono::duration<double, std::milli>(then - starting_->launched).count();
         };
         const double askedMs = starting_->asked ? since(*starting_->asked) : -1, listedMs = since(Clock::now());
-        if (starting_->journaled >= 0)
-            startsMs_.push_back({starting_->journaled, askedMs, listedMs});
+        startsMs_.push_back({starting_->journaled, askedMs, listedMs});
         std::fprintf(stderr,
                      "sitting: a start with %d pages in the journal asked after %.0f ms and listed after %.0f\n",
                      starting_->journaled, askedMs, listedMs);
