@@ -327,6 +327,7 @@ void SKUVCManager::endStream(bool keepsPageTurns)
     failedStarts_ = 0;
     startRefusal_ = StartRefusal::None;
     streamRestarted_ = false;
+    sourceChanged_ = false;
     if (captureSession_)
         stopAVCaptureSession();
     frames_.stop();

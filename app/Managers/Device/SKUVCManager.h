@@ -208,6 +208,8 @@ private:
     void systemStreamFailed(StartRefusal why = StartRefusal::None);
     /// The driver has given up the stream, or delivers nothing, while the camera's node stays.
     void systemStreamBroke(bool framesOverflowed = false);
+    /// The driver has told that the source of the stream has changed its size.
+    void systemSourceChanged();
     void stopAVCaptureSession();
     /// On "videoOutputQueue", for the stream that the open `ends` started: the main thread counts the ends meanwhile.
     void captureOutput(const SampleBuffer& buffer, int ends);
@@ -254,6 +256,8 @@ private:
     std::atomic<bool> firstFrame_ = false;
     /// The stream has been started again after a break since the last open, arrival or loss.
     bool streamRestarted_ = false;
+    /// The stream has been started again as its source changed its size, since the last open, arrival or loss.
+    bool sourceChanged_ = false;
     /// Buffers since the session opened; every second one is drawn.
     std::atomic<quint64> buffers_ = 0;
     /// The first buffer of the session that may be a still.

@@ -229,6 +229,8 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
                 return;
             if (error == ENODEV)
                 cameraNodeGone();
+            else if (error == ESTALE)
+                systemSourceChanged();
             else
                 systemStreamBroke(error == EOVERFLOW);
         });
@@ -318,7 +320,7 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     buffers_ = 0;
     // A shot asked for during the restart, or kept over it, is of the page that the user saw before it; the stream of a
     // new open shows its picture first.
-    stillsFromBuffer_ = streamRestarted_ ? kWarmUpBuffers : 0;
+    stillsFromBuffer_ = streamRestarted_ || sourceChanged_ ? kWarmUpBuffers : 0;
     view->setReadBackReceiver([this](const QImage& drawn) { displayedFrame(drawn); });
     captureSession_ = std::move(session);
     captureSession_->deliver();
@@ -349,6 +351,22 @@ void SKUVCManager::systemStreamBroke(bool framesOverflowed)
         return systemStreamFailed();
     logWarning("the camera's stream has broken off while the camera stays; it is started again");
     streamRestarted_ = true;
+    openStream();
+}
+
+void SKUVCManager::systemSourceChanged()
+{
+    // The driver has told that the camera's source changed its size, which is no break of the stream: it is started
+    // again in the format that the driver sets now, as often as the source changes, as one switched from one mode to
+    // another may do twice in a moment, and a shot is kept over it. One that changes again before its new stream has
+    // come to the frame that a shot kept over the restart is taken from, as one that tells a change at each of its
+    // starts, would be started again and again and give no still: it counts as a stream that broke, soon given up.
+    if (buffers_ <= kWarmUpBuffers)
+        return systemStreamBroke();
+    const bool restarted = streamRestarted_;
+    endStream(true);
+    streamRestarted_ = restarted;
+    sourceChanged_ = true;
     openStream();
 }
 

@@ -1317,6 +1317,43 @@ TEST_F(SystemCameraSession, AStreamWhoseSourceChangesItsSizeIsStartedAgainAndGiv
     EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8);
 }
 
+// A change of the source is no break of the stream: one that changes again soon, as a source switched from one mode to
+// another on its way, is started again as often, and a shot asked for with the second change is taken once. A source
+// that changes at each start of its stream, before any frame of it, sends none that can be read: it is given up once
+// started again, not started again and again.
+TEST_F(SystemCameraSession, AStreamWhoseSourceChangesAgainSoonIsStartedAgainAsLongAsFramesComeBetween)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    sim->run("driver-quirks source-events");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 15s));
+    const QImage before(receivedPages.front());
+
+    sim->run("clear-log");
+    for (int change = 1; change <= 2; ++change) {
+        SCOPED_TRACE(change);
+        sim->run("fault source-change");
+        QTest::qWait(500);
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1 + change; }, 15s)) << "told as missing";
+        EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8);
+        ASSERT_TRUE(framesArrive());
+    }
+    EXPECT_EQ(receivedPages.size(), 3);
+    EXPECT_EQ(streamStarts(), 2);
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_FALSE(session->streamStartFailed());
+
+    sim->run("clear-log");
+    sim->run("fault source-change count=always");
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+    EXPECT_TRUE(session->streamStartFailed());
+    QTest::qWait(1000);
+    EXPECT_LE(streamStarts(), 2);
+}
+
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 class SystemCameraWarmUp : public SystemCameraSession {
 protected:
