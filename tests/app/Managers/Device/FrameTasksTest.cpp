@@ -231,12 +231,14 @@ TEST_F(Detection, DiscardedFramesReportNoTurnAndTheNextStartsTheDetectorAgain)
 TEST_F(Detection, AShotHidesOnlyTheTurnThatHadComeToRestBeforeIt)
 {
     detector.turnsOnlyAt = {1, 2, 105, 206, 300};
+    qsizetype marks = 0;
     const auto lookAt = [&](int first, int last) {
         for (int width = first; width <= last; ++width)
             showFrame(width);
         // Looked at in order, so the frames before this one have posted their reports, which the main thread takes.
         showFrame(999);
-        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().endsWith(999); }));
+        ++marks;
+        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().count(999) == marks; }));
         QCoreApplication::processEvents();
     };
     // Turns of frames before the shot, answered after it.
