@@ -123,6 +123,19 @@ protected:
         const int before = view.frames;
         return waitUntil([&] { return view.frames >= before + 2; }, 20s);
     }
+
+    /// Streams a camera whose driver tells of changes of its source, and answers the still of a shot, or none.
+    QImage firstStillOfASourceThatTellsItsChanges()
+    {
+        sim->run("driver-quirks source-events");
+        session->openDeviceWithOpenGLView(&view, true);
+        if (!framesArrive())
+            return {};
+        session->command().skrim_takePhoto();
+        if (!waitUntil([&] { return receivedPages.size() == 1; }, 15s))
+            return {};
+        return QImage(receivedPages.front());
+    }
 };
 
 TEST_F(SystemCameraSession, StreamsTheCameraIntoTheViewWithoutTheHelper)
@@ -1294,12 +1307,7 @@ double greyDifference(const QImage& one, const QImage& other)
 // the page as it lies, as are those after it. A driver that sends no such event, as uvcvideo, streams as before.
 TEST_F(SystemCameraSession, AStreamWhoseSourceChangesItsSizeIsStartedAgainAndGivesNoStillOfTheOldLayout)
 {
-    sim->run("driver-quirks source-events");
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    session->command().skrim_takePhoto();
-    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 15s));
-    const QImage before(receivedPages.front());
+    const QImage before = firstStillOfASourceThatTellsItsChanges();
     ASSERT_FALSE(before.isNull());
 
     sim->run("clear-log");
@@ -1324,12 +1332,8 @@ TEST_F(SystemCameraSession, AStreamWhoseSourceChangesItsSizeIsStartedAgainAndGiv
 TEST_F(SystemCameraSession, AStreamWhoseSourceChangesAgainSoonIsStartedAgainAsLongAsFramesComeBetween)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
-    sim->run("driver-quirks source-events");
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    session->command().skrim_takePhoto();
-    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 15s));
-    const QImage before(receivedPages.front());
+    const QImage before = firstStillOfASourceThatTellsItsChanges();
+    ASSERT_FALSE(before.isNull());
 
     sim->run("clear-log");
     for (int change = 1; change <= 2; ++change) {
