@@ -760,9 +760,16 @@ TEST_F(SystemCamera, AFrameIsTakenAsWholeNoLaterThanItsBufferIsHanded)
         },
         {});
     ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
-    std::this_thread::sleep_for(1500ms);
+    // Some 1.5 s of frames, or longer on a machine so busy that they come later.
+    const QDeadlineTimer patience(10s);
+    const auto frameCount = [&] {
+        const std::lock_guard lock(mutex);
+        return seen.size();
+    };
+    while (frameCount() < 20 && !patience.hasExpired())
+        std::this_thread::sleep_for(10ms);
     session.stop();
-    ASSERT_GE(seen.size(), 5u);
+    ASSERT_GE(seen.size(), 20u);
     for (const auto& [wholeBy, received] : seen)
         EXPECT_LE(wholeBy, received);
 }
