@@ -12,6 +12,7 @@
 #include "platform/WorkQueue.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -46,10 +47,13 @@ QStringList chosenPages(const QStringList& paths, const QPrinter& printer)
 }
 
 /// Whether the file ends as a PDF does. The printer's file writer does not tell of a write that fails, so that a full
-/// disk leaves a file cut short, or an empty one, behind a print that seemed to succeed.
+/// disk leaves a file cut short, or an empty one, behind a print that seemed to succeed. What is not a file, as a pipe
+/// that a program reads as it comes, cannot be read back, and the print is what the writer told.
 bool endsAsPdf(const QString& path)
 {
     constexpr qint64 kTailBytes = 32;
+    if (const QFileInfo written(path); written.exists() && !written.isFile())
+        return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - kTailBytes)))
         return false;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -25,9 +26,15 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace skrim::test {
 namespace {
@@ -324,6 +331,55 @@ TEST(Print, APrintIntoAFileThatCannotBeWrittenWholeSaysSo)
     EXPECT_TRUE(warning->message().startsWith("The pages could not be printed."));
     EXPECT_LE(QFileInfo(userDirectory() + "/cut.pdf").size(), 4096);
     click("confirm");
+}
+
+// A print into a pipe, which a program reads as it comes, ends as the writer tells: a pipe cannot be read back, and the
+// look for the end of the file there waited for good for another writer, the busy sign shown for ever.
+TEST(Print, APrintIntoAPipeEndsAsItsWriterTells)
+{
+    FileListApp app;
+    app.importPages(2);
+    const QByteArray path = QFile::encodeName(userDirectory() + "/pipe.pdf");
+    ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+    // The program reads whatever is written, each time the pipe is opened, until a whole PDF has come: the dialog
+    // opens the file once to see that it can be written.
+    std::atomic_bool stop = false;
+    QByteArray received;
+    std::thread reader([&] {
+        while (!stop && !received.trimmed().endsWith("%%EOF")) {
+            received.clear();
+            const int pipe = open(path.constData(), O_RDONLY);
+            char chunk[65536];
+            for (ssize_t got = 0; pipe >= 0 && (got = read(pipe, chunk, sizeof chunk)) > 0;)
+                received.append(chunk, got);
+            if (pipe >= 0)
+                close(pipe);
+        }
+    });
+    const auto letGo = [&] {
+        // Whoever still waits at the pipe for the other end is let go, so that the test can end.
+        stop = true;
+        if (const int other = open(path.constData(), O_WRONLY | O_NONBLOCK); other >= 0)
+            close(other);
+        if (reader.joinable())
+            reader.join();
+    };
+    const auto atEnd = qScopeGuard(letGo);
+    click("printerBtn");
+    auto* dialog = waitForShown<QPrintDialog>();
+    dialog->findChild<QLineEdit*>("filename")->setText(QFile::decodeName(path));
+    QTimer overwrite; // The dialog asks whether the file that stands there is to be overwritten.
+    QObject::connect(&overwrite, &QTimer::timeout, [] {
+        if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            question->button(QMessageBox::Yes)->click();
+    });
+    overwrite.start(50);
+    click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    EXPECT_TRUE(waitUntil([] { return !findShown<QPrintDialog>() && !findShown<SkrimScannerHUD>(); },
+                          std::chrono::seconds(20)));
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+    letGo();
+    EXPECT_TRUE(received.startsWith("%PDF-") && received.trimmed().endsWith("%%EOF")) << received.size();
 }
 
 class PrintRefusal : public testing::TestWithParam<const char*> {};
