@@ -33,6 +33,9 @@ MODEL_FILE = "skcv0004_01.bin"
 CLOSE_UP_SHARE = 0.35
 # With pictures framed as a phone frames one page (`--one-page`), the other close-ups keep at least this share.
 OTHER_CLOSE_UP_SHARE = 0.15
+# With `--near-spine-gain`, how far from the spine its extra weight reaches: the spread of its bump, in pixels of the
+# 512-pixel frame (20 are 180 columns of a 4608-pixel photograph, where the tops' ridges were worst).
+NEAR_SPINE_SPREAD_PX = 20.0
 
 
 class Contours(learning.UNet):
@@ -52,11 +55,12 @@ class Contours(learning.UNet):
         nn.init.constant_(self.scores.bias, -4)
 
 
-def _distances(line):
-    """Distance of every cell's point from the polyline, in pixels of the 512-pixel frame."""
+def _distances(line, reach=6 * RIDGE_SIGMA):
+    """Distance of every cell's point from the polyline, in pixels of the 512-pixel frame; infinite for the cells
+    outside the line's bounds widened by `reach`."""
     a, b = line[:-1], line[1:]
     ys, xs = np.meshgrid(CELL_POINTS, CELL_POINTS, indexing="ij")
-    low, high = line.min(0) - 6 * RIDGE_SIGMA, line.max(0) + 6 * RIDGE_SIGMA
+    low, high = line.min(0) - reach, line.max(0) + reach
     near = (xs >= low[0]) & (xs <= high[0]) & (ys >= low[1]) & (ys <= high[1])
     result = np.full((CELLS, CELLS), np.inf, np.float32)
     if not near.any():
@@ -69,17 +73,31 @@ def _distances(line):
     return result
 
 
+def _in_frame(line, size):
+    """A line of the picture in pixels of the 512-pixel frame, where a photograph of PHOTO_SIZE shows it."""
+    to_frame = np.float32(INPUT_PX) / np.array(size, np.float32)
+    return line.astype(np.float32) * to_frame + (0.5 * to_frame - 0.5 * INPUT_PX / PHOTO_SIZE)
+
+
 def target_of(spread, size):
     """Seven ridges from the geometry: exp(-d² / 2σ²) of the distance d to each line."""
     target = np.zeros((CHANNELS, CELLS, CELLS), np.float32)
     if spread.lines is None:
         return target
-    to_frame = np.float32(INPUT_PX) / np.array(size, np.float32)
-    shift = 0.5 * to_frame - 0.5 * INPUT_PX / PHOTO_SIZE
     for channel, line in enumerate(spread.lines):
-        d = _distances(line.astype(np.float32) * to_frame + shift)
+        d = _distances(_in_frame(line, size))
         target[channel] = np.exp(-d * d / (2 * RIDGE_SIGMA ** 2))
     return target
+
+
+def near_spine_of(spread, size, gain):
+    """How much more each cell weighs in the loss for being near the spine: `gain` times exp(-d² / 2s²) of its
+    distance d from the spine's line, s = NEAR_SPINE_SPREAD_PX. Where the tops curl into the gutter their ridges were worst,
+    and a side's ridge must not fire along the spine; the spine is known from the geometry, as the labels are."""
+    if spread.lines is None or not gain:
+        return np.zeros((CELLS, CELLS), np.float32)
+    d = _distances(_in_frame(spread.lines[spreads.SPINE], size), 4 * NEAR_SPINE_SPREAD_PX)
+    return np.float32(gain) * np.exp(-d * d / (2 * NEAR_SPINE_SPREAD_PX ** 2))
 
 
 def network_input(image):
@@ -95,7 +113,8 @@ class Scenes:
 
     def __init__(self, rng, steep_share=0.0, one_page_share=0.0, things_share=0.0, thick_share=0.0, seed=None,
                  pale_block_share=0.0, one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0,
-                 sharpened_share=0.0, narrow_strip_share=0.0, gutter_curl_share=0.0):
+                 sharpened_share=0.0, narrow_strip_share=0.0, gutter_curl_share=0.0, near_spine_gain=0.0):
+        self._near_spine_gain = near_spine_gain
         self._rng, self._steep_share, self._things_share, self._thick_share = rng, steep_share, things_share, \
             thick_share
         self._pale_block_share, self._one_sided_gutter_share = pale_block_share, one_sided_gutter_share
@@ -146,13 +165,27 @@ class Scenes:
             spread, size = self.spread()
             for version in (spread, spreads.flipped(spread)):
                 images.append(network_input(version.image))
-                targets.append(target_of(version, size))
+                target = target_of(version, size)
+                if self._near_spine_gain:
+                    # The weight near the spine travels as an eighth plane, for `loss_of`.
+                    target = np.concatenate([target, near_spine_of(version, size, self._near_spine_gain)[None]])
+                targets.append(target)
         return learning.as_batch(images[:count]), torch.from_numpy(np.stack(targets[:count]))
+
+
+# The channels that a weight near the spine applies to: the edges and the sides, not the spine's own ridge, which
+# lies there whole.
+NEAR_SPINE_CHANNELS = [c for c in range(CHANNELS) if c != spreads.SPINE]
 
 
 def loss_of(output, target):
     # Ridges are rare: their cells weigh more, but no more than keeps a stray cell out of channels 0 to 3.
+    near_spine = None
+    if target.shape[1] == CHANNELS + 1:
+        target, near_spine = target[:, :CHANNELS], target[:, CHANNELS:]
     weight = 1 + 6 * target
+    if near_spine is not None:
+        weight[:, NEAR_SPINE_CHANNELS] *= 1 + near_spine
     return nn.functional.binary_cross_entropy_with_logits(output, target, weight)
 
 
@@ -217,6 +250,9 @@ def main():
         parser.add_argument("--keep-every", type=int, default=0, metavar="STEPS",
                             help="also keep the weights every so many steps, beside --checkpoint, to be measured and "
                                  "chosen from after the run")
+        parser.add_argument("--near-spine-gain", type=float, default=0.0, metavar="GAIN",
+                            help="weigh the edges' and the sides' cells near the spine up to 1 + GAIN times as much "
+                                 "in the loss, falling off over about 20 pixels of the 512-pixel frame")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped and --keep-every, also keep a running average of the weights "
                                  "that keeps this much of itself at every step")
@@ -249,7 +285,7 @@ def main():
     else:
         scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick, options.seed,
                         options.pale_block, options.one_sided_gutter, options.lit_slope, options.narrow_crease,
-                        options.sharpened, options.narrow_strip, options.gutter_curl)
+                        options.sharpened, options.narrow_strip, options.gutter_curl, options.near_spine_gain)
         keep = Snapshots(options.checkpoint) if options.keep_every and options.checkpoint else None
         learning.fit(network, scenes.batch, loss_of, options, frozen_norms=options.from_shipped,
                      drawers=options.drawers, check=keep, check_every=options.keep_every,
