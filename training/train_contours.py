@@ -33,7 +33,7 @@ MODEL_FILE = "skcv0004_01.bin"
 CLOSE_UP_SHARE = 0.35
 # With pictures framed as a phone frames one page (`--one-page`), the other close-ups keep at least this share.
 OTHER_CLOSE_UP_SHARE = 0.15
-# With `--near-spine-gain`, how far from the spine its extra weight reaches: the spread of its bump, in pixels of the
+# With `--near-spine-gain`, how far from the spine its extra weight reaches: the width of its bump, in pixels of the
 # 512-pixel frame (20 are 180 columns of a 4608-pixel photograph, where the tops' ridges were worst).
 NEAR_SPINE_SPREAD_PX = 20.0
 
@@ -92,8 +92,8 @@ def target_of(spread, size):
 
 def near_spine_of(spread, size, gain):
     """How much more each cell weighs in the loss for being near the spine: `gain` times exp(-d² / 2s²) of its
-    distance d from the spine's line, s = NEAR_SPINE_SPREAD_PX. Where the tops curl into the gutter their ridges were worst,
-    and a side's ridge must not fire along the spine; the spine is known from the geometry, as the labels are."""
+    distance d from the spine's line, s = NEAR_SPINE_SPREAD_PX. Where the tops curl into the gutter their ridges were
+    worst, and a side's ridge must not fire along the spine; the spine is known from the geometry, as the labels are."""
     if spread.lines is None or not gain:
         return np.zeros((CELLS, CELLS), np.float32)
     d = _distances(_in_frame(spread.lines[spreads.SPINE], size), 4 * NEAR_SPINE_SPREAD_PX)
