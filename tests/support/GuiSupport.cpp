@@ -355,6 +355,17 @@ QList<WId> rootWindowIds(const char* property)
     return ids;
 }
 
+/// Shows the window until the window manager has taken it, and then hides it. False when it takes it not in time.
+bool showUntilManaged(QWidget& probe, std::chrono::milliseconds limit)
+{
+    probe.show();
+    const bool managed = waitUntil([&probe] { return WindowManager::stacking().contains(probe.winId()); }, limit);
+    probe.hide();
+    return managed;
+}
+
+const WindowManager* running = nullptr;
+
 } // namespace
 
 WindowManager::WindowManager() : process_(std::make_unique<QProcess>())
@@ -369,18 +380,39 @@ WindowManager::WindowManager() : process_(std::make_unique<QProcess>())
     probe.resize(1, 1);
     constexpr int kTries = 20;
     for (int tries = 0; tries < kTries; ++tries) {
-        probe.show();
-        if (waitUntil([&probe] { return stacking().contains(probe.winId()); }, std::chrono::milliseconds(500)))
+        if (showUntilManaged(probe, std::chrono::milliseconds(500))) {
+            running = this;
             return;
-        probe.hide();
+        }
     }
     throw std::runtime_error("the window manager takes no window");
 }
 
 WindowManager::~WindowManager()
 {
+    running = nullptr;
     process_->terminate();
     process_->waitForFinished();
+}
+
+bool WindowManager::catchUp()
+{
+    if (!running)
+        return true;
+    // It deals with what it is asked in the order that the display hands it on, so once it has taken a window shown
+    // after all the rest, it has dealt with that too. A window that cannot take the keyboard leaves the focus where
+    // it was.
+    QWidget probe(nullptr, Qt::WindowDoesNotAcceptFocus);
+    probe.resize(1, 1);
+    const bool managed = showUntilManaged(probe, std::chrono::seconds(60));
+    // What it changed before it took the window has then been sent to this process too.
+    QGuiApplication::sync();
+    return managed;
+}
+
+qint64 WindowManager::processId() const
+{
+    return process_->processId();
 }
 
 QList<WId> WindowManager::stacking()

@@ -101,6 +101,12 @@ public:
     static QList<WId> stacking();
     /// Whether the window of `above` lies higher in that stack than that of `below`.
     static bool liesAbove(const QWidget* above, const QWidget* below);
+    /// Returns once the window manager that runs, if any, has dealt with all that this process asked of it before, a
+    /// frame or a state, and its answers have come in: it answers in its own time, under load long after the request,
+    /// and one request can bring several answers, of which only the last stays. False when it does not answer.
+    [[nodiscard]] static bool catchUp();
+
+    qint64 processId() const;
 
 private:
     std::unique_ptr<QProcess> process_;

@@ -4,7 +4,12 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <csignal>
 
 namespace skrim::test {
 namespace {
@@ -77,6 +82,44 @@ TEST(GuiSupport, AWindowShownAsSoonAsTheWindowManagerIsThereComesOnScreen)
                               std::chrono::seconds(5)))
             << "start " << start;
     }
+}
+
+/// The size of the window as the display has it, which the window manager sets.
+QSize displayedSize(WId window)
+{
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-id", QString::number(window)});
+    if (!xwininfo.waitForFinished(5000))
+        return {};
+    const QString said = QString::fromLatin1(xwininfo.readAllStandardOutput());
+    static const QRegularExpression width(R"(Width: (\d+))");
+    static const QRegularExpression height(R"(Height: (\d+))");
+    return {width.match(said).captured(1).toInt(), height.match(said).captured(1).toInt()};
+}
+
+/// The window manager answers a frame and a state in its own time, and a window taken out of its maximised state
+/// comes first to the frame that it had before: here it stands still while they are asked, as on a loaded machine.
+/// Once it has caught up, the display and the window have the frame asked for.
+TEST(GuiSupport, AWindowHasItsLastFrameOnceTheWindowManagerHasCaughtUp)
+{
+    const WindowManager manager;
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    window.show();
+    ASSERT_TRUE(waitUntil([&window] { return WindowManager::stacking().contains(window.winId()); }));
+    window.setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(waitUntil([&window] { return window.isMaximized() && window.width() > 400; }));
+
+    const auto pid = pid_t(manager.processId());
+    ASSERT_TRUE(stopChild(pid));
+    const auto resume = qScopeGuard([pid] { kill(pid, SIGCONT); });
+    QTimer::singleShot(300, [pid] { kill(pid, SIGCONT); });
+    window.setWindowState(Qt::WindowNoState);
+    window.setGeometry(0, 0, 640, 480);
+    ASSERT_TRUE(WindowManager::catchUp());
+    EXPECT_EQ(displayedSize(window.winId()), QSize(640, 480));
+    EXPECT_EQ(window.size(), QSize(640, 480));
+    EXPECT_FALSE(window.isMaximized());
 }
 
 } // namespace

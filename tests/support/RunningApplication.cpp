@@ -118,6 +118,8 @@ void RunningApplication::resize(QSize size)
 {
     window().setWindowState(Qt::WindowNoState);
     window().setGeometry(QRect(QPoint(), size));
+    // On a desktop, each of the two brings its own frame from the window manager, and the last one holds.
+    EXPECT_TRUE(WindowManager::catchUp()) << "the window manager does not answer";
     QGuiApplication::sync();
     EXPECT_EQ(window().size(), size) << "the screens do not fit into the window";
 }
