@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -86,8 +88,20 @@ VirtualDisplay::VirtualDisplay()
 
 VirtualDisplay::~VirtualDisplay()
 {
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
+    // The server notes a SIGTERM and ends once it next wakes. One that comes after its last look and before it waits
+    // for its clients is noted too late for that wait, which with no client left lasts until a timer of its own,
+    // minutes away. So it is asked again until it has ended: a request that finds it waiting wakes it.
+    constexpr auto kAskAgain = std::chrono::milliseconds(100);
+    for (;;) {
+        kill(server_, SIGTERM);
+        const auto next = std::chrono::steady_clock::now() + kAskAgain;
+        do {
+            const pid_t ended = waitpid(server_, nullptr, WNOHANG);
+            if (ended == server_ || (ended < 0 && errno != EINTR))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } while (std::chrono::steady_clock::now() < next);
+    }
 }
 
 fs::path buildDirectory()
