@@ -408,6 +408,26 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
 
 } // namespace
 
+bool hasSubsampledJpeg2000Components(QByteArrayView bytes)
+{
+    // The size segment follows the start of the codestream: its count of components at 40, then three bytes for each,
+    // its depth and its sampling across and down.
+    constexpr qint64 kComponentsAt = 40;
+    const QByteArrayView stream = jpeg2000Codestream(bytes);
+    if (!stream.startsWith(QByteArrayView("\xFF\x4F\xFF\x51", 4)))
+        return false;
+    const Reader code{stream};
+    const quint64 components = code.number(kComponentsAt, 2).value_or(0);
+    for (quint64 component = 0; component < components; ++component) {
+        const qint64 at = kComponentsAt + 2 + 3 * qint64(component);
+        if (!code.has(at, 3))
+            return false; // The decoder refuses that header by itself.
+        if (*code.number(at + 1, 1) != 1 || *code.number(at + 2, 1) != 1)
+            return true;
+    }
+    return false;
+}
+
 bool holdsLessThanItsPictureNeeds(QByteArrayView bytes)
 {
     return lacksJpeg2000Tiles(bytes) || isShorterThanItsNetpbmPixels(bytes) || lacksWebpData(bytes) ||

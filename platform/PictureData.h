@@ -24,4 +24,10 @@ namespace skrim {
 /// False for any other file, and for one whose header is damaged, which the decoder refuses by itself.
 bool holdsLessThanItsPictureNeeds(QByteArrayView bytes);
 
+/// Whether a JPEG 2000 file (a codestream, or one in a JP2 file) samples any of its components for fewer pixels than
+/// the picture has, as colour differences may be. The text engine's reader takes every component for one of the
+/// picture's size and reads on beyond the smaller ones: a codestream of 1203 × 907 pixels, its colour differences
+/// sampled once for 2 × 2 of them, crashed it, and a small one gave a page made of whatever memory followed them.
+bool hasSubsampledJpeg2000Components(QByteArrayView bytes);
+
 } // namespace skrim

@@ -560,6 +560,23 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
         EXPECT_TRUE(lexio::PageImage::read(copied(name))) << name;
 }
 
+// A JPEG 2000 page whose colour differences are sampled for fewer pixels than its luma: the library took each
+// component for one of the whole picture's size and read on beyond the smaller ones, crashing the worker on a page of
+// 1203 × 907 pixels and making up one of 96 × 64 from whatever memory followed. Such a page is left out, as the image
+// service leaves it; pages whose components are all whole, grey or colour, are read.
+TEST_F(Lexio, AJpeg2000PageOfSubsampledComponentsIsLeftOut)
+{
+    const QDir corpus(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/page_picture_fuzz");
+    const auto copied = [&](const QString& name) {
+        makeFile(path("page"), fileBytes(corpus.filePath(name)).sliced(1)); // After the fuzz target's options.
+        return path("page");
+    };
+    for (const char* name : {"crash-j2k-subsampled-components", "crash-jp2-subsampled-components"})
+        EXPECT_FALSE(lexio::PageImage::read(copied(name))) << name;
+    for (const char* name : {"seed-colour.jp2", "seed-tiles.j2k"})
+        EXPECT_TRUE(lexio::PageImage::read(copied(name))) << name;
+}
+
 // The library decodes no animated WebP, but took room for its whole canvas before it found that out: 100 bytes of one
 // frame of 16 × 16 pixels on a canvas of 14000 × 14000 took 0.75 GB. A still WebP with the same extended header, of a
 // lossy frame and its alpha, is read.

@@ -176,7 +176,8 @@ Pixels decode(const QByteArray& file)
     if (file.isEmpty() || announcesTooManyPixels(file) || (isGif(file) && !gifHeaderOf(file)) || isAnimatedWebp(file))
         return nullptr;
     if (!file.startsWith("\xFF\xD8")) {
-        if (hasPngDataBeyondItsPicture(file) || holdsLessThanItsPictureNeeds(file))
+        if (hasPngDataBeyondItsPicture(file) || holdsLessThanItsPictureNeeds(file) ||
+            hasSubsampledJpeg2000Components(file))
             return nullptr;
         const QByteArray pixels = withoutPngText(file);
         return Pixels(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));
