@@ -136,7 +136,7 @@ inline bool hasTooMuchScanWork(QByteArrayView bytes)
         return false;
     // The scans of the picture follow its frame; those of a thumbnail among the segments before it are left out.
     const char* at = bytes.data() + frameEnd;
-    const char* const end = at + bytes.size();
+    const char* const end = bytes.data() + bytes.size();
     double scanned = 0;
     while (end - at >= 2) {
         const auto* marker = static_cast<const char*>(std::memchr(at, '\xFF', size_t(end - at - 1)));

@@ -1,5 +1,7 @@
 #include "platform/JpegVerdict.h"
 
+#include "platform/JpegScans.h"
+
 #include <gtest/gtest.h>
 
 #include <turbojpeg.h>
@@ -110,6 +112,24 @@ TEST(JpegVerdict, RefusesAFileCutAtARestartMarkerWhateverStraysBeforeItsEnd)
         EXPECT_FALSE(judgedWhole(half + stray + end));
         EXPECT_FALSE(decodesWhole((half + stray + end).constData(), size_t((half + stray + end).size())));
     }
+}
+
+// The scans of a JPEG are counted within its own bytes: the walk after its frame ran on as far beyond their end as the
+// frame lay from their start, and took the start-of-scan markers of whatever memory followed for the picture's.
+TEST(JpegScans, AreCountedWithinTheBytesAlone)
+{
+    // A frame of 3000 × 3000 grey pixels behind a comment of 16 KB, and one scan of it.
+    constexpr int kComment = 16000;
+    QByteArray jpeg("\xFF\xD8\xFF\xFE", 4);
+    jpeg += char(kComment >> 8);
+    jpeg += char(kComment & 0xFF);
+    jpeg += QByteArray(kComment - 2, 'c');
+    jpeg += QByteArray("\xFF\xC2\x00\x0B\x08\x0B\xB8\x0B\xB8\x01\x01\x11\x00", 13);
+    jpeg += QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00\xFF\xD9", 12);
+    const QByteArray scans = QByteArray("\xFF\xDA", 2).repeated(kComment / 2);
+    const QByteArray memory = jpeg + scans;
+    EXPECT_FALSE(hasTooMuchScanWork(QByteArrayView(memory).first(jpeg.size())));
+    EXPECT_TRUE(hasTooMuchScanWork(memory)); // The same markers within the file are its scans.
 }
 
 } // namespace
