@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 
 /// How many scans a JPEG may hold, and how few bytes, before its decoding is refused. Pure; any thread.
@@ -100,16 +102,20 @@ inline bool isTooShortForItsFrame(QByteArrayView bytes)
     return isTooShortForItsFrame(bytes, bytes.size());
 }
 
-/// What the scans of a JPEG may cost its decoder together, counted as the pixels of its frame once for each scan:
-/// sixteen scans of a page of 200 million pixels, the most that the services read. Each scan of a progressive JPEG is
-/// a pass over the blocks of the whole picture, or of one of its components, however few bytes it holds: 497 scans
+/// What the scans of a JPEG may cost its decoder together, counted as the pixels of its frame once for each pass over
+/// all its blocks: sixteen passes over a page of 200 million pixels, the most that the services read. Each scan of a
+/// progressive JPEG is a pass over the blocks of the components that it codes, however few bytes it holds: 497 scans
 /// of 6000 × 6000 grey pixels, in 111 KB, took a service 4 s to read, and a page of 14000 × 14000 would take five
 /// times that. libjpeg's progression writes 10 scans of a colour picture and 6 of a grey one.
 inline constexpr double kMaxJpegScanPixels = 16 * 200e6;
 
-/// Whether a JPEG's scans, however many of them, would go over more pixels than that. The frame is the first one that
-/// the header walk finds, as in `isTooShortForItsFrame`; every start-of-scan marker after it counts, coded data holding
-/// none, as in `hasTooManyJpegScans`.
+/// Whether a JPEG's scans, however many of them, would go over more pixels than that. Each scan counts for the share
+/// of the frame's blocks that its components hold: a scan of the luma of a colour page whose colour differences are
+/// sampled once for 2 × 2 pixels passes over two thirds of them, one of a colour difference a sixth. Counted as whole
+/// passes, the 17 scans of a legal progression of a colour page of 14000 × 14000 pixels refused a page that reads
+/// in 2.5 s, as one of 10 scans does. The frame is the first one that the header walk finds, as in
+/// `isTooShortForItsFrame`; every start-of-scan marker after it counts, coded data holding none, as in
+/// `hasTooManyJpegScans`, and one that names a component that the frame lacks as a whole pass.
 inline bool hasTooMuchScanWork(QByteArrayView bytes)
 {
     const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? int(uchar(bytes[at])) : -1; };
@@ -119,7 +125,7 @@ inline bool hasTooMuchScanWork(QByteArrayView bytes)
     if (byteAt(0) != 0xFF || byteAt(1) != 0xD8)
         return false;
     double pixels = 0;
-    qsizetype frameEnd = 0;
+    qsizetype frame = 0, frameEnd = 0;
     for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0 && pixels == 0;) {
         const int marker = byteAt(at + 1);
         const int length = wordAt(at + 2);
@@ -128,12 +134,50 @@ inline bool hasTooMuchScanWork(QByteArrayView bytes)
         // Frames: C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic conditioning).
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
             pixels = double(std::max(wordAt(at + 5), 0)) * double(std::max(wordAt(at + 7), 0));
+            frame = at;
             frameEnd = std::min(at + 2 + length, bytes.size());
         }
         at = nextJpegMarker(bytes, at + 2 + length);
     }
     if (pixels == 0)
         return false;
+    // The blocks of each component: its share of the frame's width and height, by its sampling against the largest.
+    struct Component {
+        int id;
+        double blocks;
+    };
+    const int height = wordAt(frame + 5), width = wordAt(frame + 7);
+    const int count = std::max(byteAt(frame + 9), 0);
+    std::array<Component, 256> components{};
+    int widest = 1, tallest = 1, known = 0;
+    for (; known < count && byteAt(frame + 12 + 3 * known) >= 0; ++known) {
+        widest = std::max(widest, byteAt(frame + 11 + 3 * known) >> 4);
+        tallest = std::max(tallest, byteAt(frame + 11 + 3 * known) & 0x0F);
+    }
+    double allBlocks = 0;
+    for (int index = 0; index < known; ++index) {
+        const int sampling = byteAt(frame + 11 + 3 * index);
+        const auto along = [](int pixels, int factor, int largest) {
+            return std::ceil(std::ceil(double(pixels) * factor / largest) / 8);
+        };
+        components[size_t(index)] = {byteAt(frame + 10 + 3 * index),
+                                     along(width, sampling >> 4, widest) * along(height, sampling & 0x0F, tallest)};
+        allBlocks += components[size_t(index)].blocks;
+    }
+    // The share of the frame's blocks that the scan at `at` passes over: its components follow its length and count.
+    const auto shareOf = [&](qsizetype at) {
+        double blocks = 0;
+        const int scanned = byteAt(at + 4);
+        for (int index = 0; index < scanned; ++index) {
+            const int id = byteAt(at + 5 + 2 * index);
+            const auto found = std::find_if(components.begin(), components.begin() + known,
+                                            [&](const Component& component) { return component.id == id; });
+            if (id < 0 || found == components.begin() + known)
+                return 1.0;
+            blocks += found->blocks;
+        }
+        return allBlocks > 0 && scanned > 0 ? std::min(blocks / allBlocks, 1.0) : 1.0;
+    };
     // The scans of the picture follow its frame; those of a thumbnail among the segments before it are left out.
     const char* at = bytes.data() + frameEnd;
     const char* const end = bytes.data() + bytes.size();
@@ -142,7 +186,7 @@ inline bool hasTooMuchScanWork(QByteArrayView bytes)
         const auto* marker = static_cast<const char*>(std::memchr(at, '\xFF', size_t(end - at - 1)));
         if (!marker)
             break;
-        if (marker[1] == '\xDA' && (scanned += pixels) > kMaxJpegScanPixels)
+        if (marker[1] == '\xDA' && (scanned += pixels * shareOf(marker - bytes.data())) > kMaxJpegScanPixels)
             return true;
         at = marker + 1;
     }

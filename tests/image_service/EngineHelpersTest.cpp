@@ -195,22 +195,28 @@ TEST_F(EngineHelpers, AGreyJpeg2000CodestreamIsReadInColour)
     EXPECT_EQ(cv::norm(colour, expected, cv::NORM_INF), 0);
 }
 
-// Each scan of a progressive JPEG costs a pass over the picture's blocks, however few bytes it holds: 490 scans of
-// 3000 × 3000 pixels took a second to read, and of 14000 × 14000 would take twenty. So many scans of a smaller
-// picture, and the scans that encoders write of any, are read.
+// Each scan of a progressive JPEG costs a pass over the blocks of its components, however few bytes it holds: 490
+// scans of 3000 × 3000 grey pixels took a second to read, and of 14000 × 14000 would take twenty. So many scans of a
+// smaller picture, and the scans that encoders write of any, are read; and so are as many of the luma alone of a colour
+// page of 3000 × 3000, two thirds of its blocks, which counted as whole passes were refused.
 TEST_F(EngineHelpers, AJpegWhoseScansWouldPassOverTooManyPixelsIsRefused)
 {
-    const auto progressive = [](int side, int repeats) {
+    // The second scan that libjpeg writes, the one repeated, is of the luma alone in colour.
+    const auto progressive = [](int side, int repeats, int type = CV_8UC1) {
         std::vector<uchar> bytes;
-        EXPECT_TRUE(cv::imencode(".jpg", cv::Mat(side, side, CV_8UC1, cv::Scalar(200)), bytes,
+        EXPECT_TRUE(cv::imencode(".jpg", cv::Mat(side, side, type, cv::Scalar::all(200)), bytes,
                                  {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
         const QByteArray jpeg(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
         return repeats == 0 ? jpeg : test::withRepeatedScan(jpeg, repeats);
     };
-    for (const auto& [side, repeats, isRead] :
-         {std::tuple{3000, 484, false}, {2000, 484, true}, {3000, 0, true}, {8000, 0, true}}) {
+    for (const auto& [side, repeats, type, isRead] : {std::tuple{3000, 484, CV_8UC1, false},
+                                                      {2000, 484, CV_8UC1, true},
+                                                      {3000, 0, CV_8UC1, true},
+                                                      {8000, 0, CV_8UC1, true},
+                                                      {3000, 480, CV_8UC3, true},
+                                                      {4000, 480, CV_8UC3, false}}) {
         const QString file = path("scans.jpg");
-        test::makeFile(file, progressive(side, repeats));
+        test::makeFile(file, progressive(side, repeats, type));
         if (isRead)
             EXPECT_EQ(readImage(file, Channels::AsStored).size(), cv::Size(side, side)) << side << " " << repeats;
         else
