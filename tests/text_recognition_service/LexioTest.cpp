@@ -71,6 +71,15 @@ protected:
         return {.filePaths = pages, .savePath = output, .languages = {"eng"}, .storageFormat = int(format.toInt())};
     }
 
+    /// A picture of the text engine's fuzz corpus as a page file of its own, without the fuzz target's options.
+    QString corpusPage(const QString& name) const
+    {
+        makeFile(path("page"), fileBytes(QDir(kPageCorpus).filePath(name)).sliced(1));
+        return path("page");
+    }
+
+    static constexpr const char* kPageCorpus = SKRIM_SOURCE_DIR "/tests/fuzz/corpus/page_picture_fuzz";
+
     std::string printed(const QString& program, const QStringList& arguments) const
     {
         return outputOf(program, arguments).simplified().toStdString();
@@ -540,24 +549,20 @@ TEST_F(Lexio, APngWhoseDataGoesOnBeyondItsRowsIsNotRead)
 // and its made-up pixels taken for the page.
 TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
 {
-    const QDir corpus(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/page_picture_fuzz");
-    const auto copied = [&](const QString& name) {
-        makeFile(path("page"), fileBytes(corpus.filePath(name)).sliced(1)); // After the fuzz target's options.
-        return path("page");
-    };
+    const QDir corpus(kPageCorpus);
     const QStringList shortOnes = corpus.entryList({"crash-jpeg2000*", "crash-pam*", "crash-webp*", "crash-tiff-*"});
     ASSERT_EQ(shortOnes.size(), 15);
     const qint64 before = peakMemory();
     for (const QString& name : shortOnes) {
-        EXPECT_FALSE(lexio::PageImage::read(copied(name))) << qPrintable(name);
+        EXPECT_FALSE(lexio::PageImage::read(corpusPage(name))) << qPrintable(name);
         // Nor do its pixels count where a job reckons how many pages it can read at once.
         EXPECT_EQ(lexio::PageImage::sizeOfFile(path("page")), QSize(0, 0)) << qPrintable(name);
     }
     EXPECT_LT(peakMemory() - before, 100 << 20);
     // Nor is a JPEG whose scans, each a pass over all its blocks, would go over too many pixels together.
-    EXPECT_FALSE(lexio::PageImage::read(copied("crash-jpeg-scans-over-too-many-pixels")));
+    EXPECT_FALSE(lexio::PageImage::read(corpusPage("crash-jpeg-scans-over-too-many-pixels")));
     for (const char* name : {"seed-tiles.jp2", "seed-tiles.j2k", "seed-lossy.webp", "seed-lzw.tif", "seed.ppm"})
-        EXPECT_TRUE(lexio::PageImage::read(copied(name))) << name;
+        EXPECT_TRUE(lexio::PageImage::read(corpusPage(name))) << name;
 }
 
 // A JPEG 2000 page whose colour differences are sampled for fewer pixels than its luma: the library took each
@@ -566,15 +571,10 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
 // service leaves it; pages whose components are all whole, grey or colour, are read.
 TEST_F(Lexio, AJpeg2000PageOfSubsampledComponentsIsLeftOut)
 {
-    const QDir corpus(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/page_picture_fuzz");
-    const auto copied = [&](const QString& name) {
-        makeFile(path("page"), fileBytes(corpus.filePath(name)).sliced(1)); // After the fuzz target's options.
-        return path("page");
-    };
     for (const char* name : {"crash-j2k-subsampled-components", "crash-jp2-subsampled-components"})
-        EXPECT_FALSE(lexio::PageImage::read(copied(name))) << name;
+        EXPECT_FALSE(lexio::PageImage::read(corpusPage(name))) << name;
     for (const char* name : {"seed-colour.jp2", "seed-tiles.j2k"})
-        EXPECT_TRUE(lexio::PageImage::read(copied(name))) << name;
+        EXPECT_TRUE(lexio::PageImage::read(corpusPage(name))) << name;
 }
 
 // The library decodes no animated WebP, but took room for its whole canvas before it found that out: 100 bytes of one
@@ -582,16 +582,11 @@ TEST_F(Lexio, AJpeg2000PageOfSubsampledComponentsIsLeftOut)
 // lossy frame and its alpha, is read.
 TEST_F(Lexio, AnAnimatedWebpIsNotReadAndTakesNoRoomForItsCanvas)
 {
-    const QDir corpus(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/page_picture_fuzz");
-    const auto copied = [&](const QString& name) {
-        makeFile(path("page"), fileBytes(corpus.filePath(name)).sliced(1)); // After the fuzz target's options.
-        return path("page");
-    };
     const qint64 before = peakMemory();
-    EXPECT_FALSE(lexio::PageImage::read(copied("crash-animated-webp-of-a-large-canvas")));
+    EXPECT_FALSE(lexio::PageImage::read(corpusPage("crash-animated-webp-of-a-large-canvas")));
     EXPECT_EQ(lexio::PageImage::sizeOfFile(path("page")), QSize(0, 0));
     EXPECT_LT(peakMemory() - before, 100 << 20);
-    const std::optional<lexio::PageImage> still = lexio::PageImage::read(copied("seed-lossy-alpha.webp"));
+    const std::optional<lexio::PageImage> still = lexio::PageImage::read(corpusPage("seed-lossy-alpha.webp"));
     ASSERT_TRUE(still);
     EXPECT_EQ(still->sizePx(), QSize(16, 16));
 }
