@@ -34,6 +34,11 @@ bool hasItsFile(const SKImageModel& entry)
     return entry.isUnfinished() ? owner == FileOwner::ThisPage : owner != FileOwner::AnotherPage;
 }
 
+bool canBeMadeAgain(const SKImageModel& entry)
+{
+    return !entry.isImported && QFileInfo::exists(entry.originalImagePath);
+}
+
 /// False when there is neither a file nor anything to make it from.
 bool settleState(SKImageModel& entry)
 {
@@ -42,7 +47,7 @@ bool settleState(SKImageModel& entry)
         entry.updateImageInfo();
         return true;
     }
-    if (entry.isImported || !QFileInfo::exists(entry.originalImagePath))
+    if (!canBeMadeAgain(entry))
         return false;
     if (const QFileInfo file(entry.filePath); file.isFile() && file.size() == 0) {
         if (const Status removed = removeFile(entry.filePath); !removed)
@@ -310,15 +315,21 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     std::ranges::sort(unnamed, {}, order);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
     // The pages that stand: those that the journal lists, or without one, those in the folders.
-    QSet<QString> standingPages;
+    QSet<QString> pagesInFolders;
     QHash<QString, QStringList> pages = unnamed.isEmpty()
                                             ? QHash<QString, QStringList>()
-                                            : pagesOfStills(unnamed, pageFolders(list, unnamed), standingPages);
-    if (isJournalRead) {
-        standingPages.clear();
-        for (const ImageModelPtr& entry : std::as_const(list.entries))
-            standingPages << entry->UUID;
-    }
+                                            : pagesOfStills(unnamed, pageFolders(list, unnamed), pagesInFolders);
+    QHash<QString, ImageModels> listedPages;
+    for (const ImageModelPtr& entry : std::as_const(list.entries))
+        listedPages[entry->UUID] << entry;
+    // A listed page that has neither its file nor its still is given up after this: it does not stand.
+    const auto stands = [&](const QString& UUID) {
+        if (!isJournalRead)
+            return pagesInFolders.contains(UUID);
+        return std::ranges::any_of(listedPages.value(UUID), [](const ImageModelPtr& entry) {
+            return hasItsFile(*entry) || canBeMadeAgain(*entry);
+        });
+    };
     if (isJournalRead) {
         // Their pages go in their stills' places as well: what cannot be made of the stills is named to the user.
         const QHash<QString, QStringList> ofGoneStills = pagesOfGoneStills(list.entries, named, list.stillRun);
@@ -353,7 +364,7 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
         // and beside it, the pair would be that page twice.
         if (const std::optional<CaptureRecord> record =
                 pages.contains(original) ? std::nullopt : readCaptureRecord(original);
-            record && !record->rescanOf.isEmpty() && standingPages.contains(record->rescanOf)) {
+            record && !record->rescanOf.isEmpty() && stands(record->rescanOf)) {
             logWarning("the still pair %@ was to re-scan a page that stands; it is not offered", still.fileName());
             list.usedStills << original;
             continue;

@@ -1921,6 +1921,26 @@ TEST_F(Restore, ARescanCutShortBeforeAnyJournalNamedItLeavesTheOldPageAndIsNotOf
     EXPECT_FALSE(QFileInfo::exists(appHomeDirectory() + "/still_5_o.jpg"));
 }
 
+// The page that a re-scan cut short was to replace is listed but gone, its file and its still with it: nothing makes it
+// again, and the re-scan is all that is left of that page. It is offered at the end of the list, as any pair that no
+// journal named; the page that it was to replace counted as standing, and both were gone.
+TEST_F(Restore, ARescanCutShortOfAPageThatCannotComeBackIsOffered)
+{
+    for (const int number : {1, 2, 3})
+        scan(recorded(capture(number), folder));
+    const QString replaced = row(1)->UUID;
+    store.reset();
+    recorded(capture(5), folder, replaced);
+    ASSERT_TRUE(QFile::remove(folder + "/image00002.jpg"));
+    ASSERT_TRUE(QFile::remove(appHomeDirectory() + "/still_2_o.jpg"));
+
+    restart();
+    EXPECT_TRUE(store->takeLostPagesNotice().contains(folder + "/image00002.jpg"));
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    EXPECT_EQ(listed(), "image00001=1 image00003=3 image00002=5");
+}
+
 // A torn journal of a re-scan's commit, the other one gone too: its re-scan is not put in place, so the old page stands
 // in its row, and the re-scan's still stays named as used. It counted as named by no page, and was made a page of its
 // own at the end of the list, beside the page that it re-scanned (1, 2, 3, 7). With the re-scan's file already in the
