@@ -322,13 +322,24 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     QHash<QString, ImageModels> listedPages;
     for (const ImageModelPtr& entry : std::as_const(list.entries))
         listedPages[entry->UUID] << entry;
-    // A listed page that has neither its file nor its still is given up after this: it does not stand.
+    // A listed page that has neither its file nor its still is given up after this: it does not stand. The pages on the
+    // disk that the journal was behind are listed as well, as when it is torn, and stand.
+    std::optional<QSet<QString>> pagesListedFromDisk;
     const auto stands = [&](const QString& UUID) {
         if (!isJournalRead)
             return pagesInFolders.contains(UUID);
-        return std::ranges::any_of(listedPages.value(UUID), [](const ImageModelPtr& entry) {
-            return hasItsFile(*entry) || canBeMadeAgain(*entry);
-        });
+        if (std::ranges::any_of(listedPages.value(UUID), [](const ImageModelPtr& entry) {
+                return hasItsFile(*entry) || canBeMadeAgain(*entry);
+            }))
+            return true;
+        if (!pagesListedFromDisk) {
+            pagesListedFromDisk.emplace();
+            for (const QStringList& files : std::as_const(pages)) {
+                for (const QString& file : files)
+                    *pagesListedFromDisk << PageIdentity::ofFile(file).value_or(PageIdentity()).UUID;
+            }
+        }
+        return pagesListedFromDisk->contains(UUID);
     };
     if (isJournalRead) {
         // Their pages go in their stills' places as well: what cannot be made of the stills is named to the user.

@@ -1941,6 +1941,27 @@ TEST_F(Restore, ARescanCutShortOfAPageThatCannotComeBackIsOffered)
     EXPECT_EQ(listed(), "image00001=1 image00003=3 image00002=5");
 }
 
+// Torn journals that lost the records of the pages, as a disk that did not keep the order of its writes leaves them,
+// beside a re-scan cut short: the pages come back from the disk, as their stills name them, and the page that the
+// re-scan was to replace stands among them. The pair was offered beside it (1, 2, 3, 4=5).
+TEST_F(Restore, ARescanCutShortBesideTornJournalsLeavesThePageThatComesBackFromTheDisk)
+{
+    for (const int number : {1, 2, 3})
+        scan(recorded(capture(number), folder));
+    const QString replaced = row(1)->UUID;
+    store.reset();
+    recorded(capture(5), folder, replaced);
+    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+        const QByteArray journal = fileBytes(appHomeDirectory() + name);
+        ASSERT_TRUE(journal.contains(",\"files\":[\n"));
+        makeFile(appHomeDirectory() + name, journal.first(journal.indexOf('\n') + 1));
+    }
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
+}
+
 // A torn journal of a re-scan's commit, the other one gone too: its re-scan is not put in place, so the old page stands
 // in its row, and the re-scan's still stays named as used. It counted as named by no page, and was made a page of its
 // own at the end of the list, beside the page that it re-scanned (1, 2, 3, 7). With the re-scan's file already in the
