@@ -533,6 +533,32 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
     return pages;
 }
 
+/// A re-scan whose pages already stand in the files of the page that it replaced, though the journal that is read is
+/// from before its commit (the newer one is damaged): each of its pages takes the row of the listed page whose file it
+/// took, as the commit left the list. The old page's file is gone, and making it again of its still would show the
+/// page twice, once as it was and once as it was scanned anew at the end of the list. `made` keeps the others.
+void takePlacesOfReplacedPages(RestoredList& list, qsizetype listedCount, const QString& original, ImageModels& made)
+{
+    const std::optional<CaptureRecord> record = readCaptureRecord(original);
+    if (!record || record->rescanOf.isEmpty())
+        return;
+    made.removeIf([&](const ImageModelPtr& page) {
+        const auto replaced =
+            std::find_if(list.entries.begin(), list.entries.begin() + listedCount, [&](const ImageModelPtr& entry) {
+                return entry->UUID == record->rescanOf && !entry->filePath.isEmpty() &&
+                       QDir::cleanPath(entry->filePath) == QDir::cleanPath(page->filePath) && !hasItsFile(*entry);
+            });
+        if (replaced == list.entries.begin() + listedCount)
+            return false;
+        logWarning("the re-scan %@ stands in the file of the page that it replaced; it takes that page's row",
+                   QFileInfo(original).fileName());
+        if (const QString still = originalStillOf((*replaced)->originalImagePath); !still.isEmpty())
+            list.usedStills << still;
+        *replaced = page;
+        return true;
+    });
+}
+
 void removeStaleTemporaryFilesAround(const ImageModels& entries)
 {
     QSet<QString> folders;
@@ -577,9 +603,16 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     clearResetFolder(list.entries, newest.plan);
     removeStaleTemporaryFilesAround(list.entries);
     list.dpiOfRun = dpiOfEntries(list.entries);
-    for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundJournal()))
-        list.entries += still.pages.isEmpty() ? capturesOfStills({still.original}, list.dpiOfRun)
-                                              : captureMadeAlready(still, list.dpiOfRun, list.inOrderOfNames);
+    const qsizetype listedCount = list.entries.size();
+    for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundJournal())) {
+        if (still.pages.isEmpty()) {
+            list.entries += capturesOfStills({still.original}, list.dpiOfRun);
+            continue;
+        }
+        ImageModels made = captureMadeAlready(still, list.dpiOfRun, list.inOrderOfNames);
+        takePlacesOfReplacedPages(list, listedCount, still.original, made);
+        list.entries += made;
+    }
 
     list.entries.removeIf([&](const ImageModelPtr& entry) {
         if (settleState(*entry))

@@ -1962,6 +1962,31 @@ TEST_F(Restore, ARescanCutShortBesideTornJournalsLeavesThePageThatComesBackFromT
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
 }
 
+// A re-scan was committed, and its page stands in the file of the page that it replaced, but the journals are from
+// before (the newer one was damaged): the re-scan takes that page's row, now and at the next start. The old page was
+// made again of its still under a new name, and the re-scan came at the end of the list beside it (1, 4=2, 3, 2=7).
+TEST_F(Restore, ACommittedRescanThatTheJournalsAreBehindTakesTheRowOfThePageThatItReplaced)
+{
+    for (const int number : {1, 2, 3})
+        scan(recorded(capture(number), folder));
+    const QHash<QString, QByteArray> older = journalsNow();
+    const ImageModelPtr rescan = recorded(capture(7), folder, row(1)->UUID);
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 1));
+    store->appendingXPCQueueWithModel(rescan);
+    waitUntilIdle(*store);
+    ASSERT_TRUE(store->commitRescan(rescan));
+    waitUntilIdle(*store);
+    EXPECT_EQ(listed(), "image00001=1 image00002=7 image00003=3");
+    store.reset();
+    putBack(older);
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE(start);
+        restore();
+        EXPECT_EQ(listed(), "image00001=1 image00002=7 image00003=3");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=7 image00003=3");
+    }
+}
+
 // A torn journal of a re-scan's commit, the other one gone too: its re-scan is not put in place, so the old page stands
 // in its row, and the re-scan's still stays named as used. It counted as named by no page, and was made a page of its
 // own at the end of the list, beside the page that it re-scanned (1, 2, 3, 7). With the re-scan's file already in the
