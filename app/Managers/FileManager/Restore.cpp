@@ -533,30 +533,51 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
     return pages;
 }
 
-/// A re-scan whose pages already stand in the files of the page that it replaced, though the journal that is read is
-/// from before its commit (the newer one is damaged): each of its pages takes the row of the listed page whose file it
-/// took, as the commit left the list. The old page's file is gone, and making it again of its still would show the
-/// page twice, once as it was and once as it was scanned anew at the end of the list. `made` keeps the others.
-void takePlacesOfReplacedPages(RestoredList& list, qsizetype listedCount, const QString& original, ImageModels& made)
+/// A committed re-scan stands in the files of the page that it replaced, though the journal that is read is from before
+/// its commit, as when the newer one is damaged: each of its pages takes the row of the listed page whose file it took,
+/// as the commit left the list. The old page's file is gone, and making it again of its still would put back what the
+/// user scanned anew, and the re-scan would be left out or follow at the end of the list. The files tell by the stills
+/// that they name, and the capture record of the re-scan's still by the page that it was to replace.
+void takeRowsOfReplacedPages(RestoredList& list)
 {
-    const std::optional<CaptureRecord> record = readCaptureRecord(original);
-    if (!record || record->rescanOf.isEmpty())
-        return;
-    made.removeIf([&](const ImageModelPtr& page) {
-        const auto replaced =
-            std::find_if(list.entries.begin(), list.entries.begin() + listedCount, [&](const ImageModelPtr& entry) {
-                return entry->UUID == record->rescanOf && !entry->filePath.isEmpty() &&
-                       QDir::cleanPath(entry->filePath) == QDir::cleanPath(page->filePath) && !hasItsFile(*entry);
+    const QDir home(appHomeDirectory());
+    QHash<QString, QList<qsizetype>> rowsOfRescans; ///< By the original still of each re-scan.
+    for (qsizetype row = 0; row < list.entries.size(); ++row) {
+        const ImageModelPtr& entry = list.entries[row];
+        if (entry->filePath.isEmpty() || entry->UUID.isEmpty() || !QFileInfo(entry->filePath).isFile() ||
+            hasItsFile(*entry))
+            continue;
+        for (const StillName& name : PageIdentity::ofFile(entry->filePath).value_or(PageIdentity()).stills) {
+            if (QFileInfo(name.name).fileName() != name.name || !name.name.endsWith(kOriginalSuffix))
+                continue;
+            const QString original = QDir::cleanPath(home.filePath(name.name));
+            if (const std::optional<CaptureRecord> record = readCaptureRecord(original);
+                record && record->rescanOf == entry->UUID)
+                rowsOfRescans[original] << row;
+        }
+    }
+    for (const auto& [original, rows] : rowsOfRescans.asKeyValueRange()) {
+        QStringList files;
+        for (const qsizetype row : rows)
+            files << QDir::cleanPath(list.entries[row]->filePath);
+        const ImageModels made =
+            captureMadeAlready(StillLeftBehind{original, files}, list.dpiOfRun, list.inOrderOfNames);
+        for (const qsizetype row : rows) {
+            const ImageModelPtr old = list.entries[row];
+            const auto page = std::ranges::find_if(made, [&](const ImageModelPtr& candidate) {
+                return QDir::cleanPath(candidate->filePath) == QDir::cleanPath(old->filePath);
             });
-        if (replaced == list.entries.begin() + listedCount)
-            return false;
-        logWarning("the re-scan %@ stands in the file of the page that it replaced; it takes that page's row",
-                   QFileInfo(original).fileName());
-        if (const QString still = originalStillOf((*replaced)->originalImagePath); !still.isEmpty())
-            list.usedStills << still;
-        *replaced = page;
-        return true;
-    });
+            if (page == made.end())
+                continue;
+            logWarning("the re-scan %@ stands in the file of the page that it replaced, and takes its row",
+                       QFileInfo(original).fileName());
+            for (const QString& still : {originalStillOf(old->originalImagePath), original}) {
+                if (!still.isEmpty())
+                    list.usedStills << still;
+            }
+            list.entries[row] = *page;
+        }
+    }
 }
 
 void removeStaleTemporaryFilesAround(const ImageModels& entries)
@@ -603,16 +624,10 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     clearResetFolder(list.entries, newest.plan);
     removeStaleTemporaryFilesAround(list.entries);
     list.dpiOfRun = dpiOfEntries(list.entries);
-    const qsizetype listedCount = list.entries.size();
-    for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundJournal())) {
-        if (still.pages.isEmpty()) {
-            list.entries += capturesOfStills({still.original}, list.dpiOfRun);
-            continue;
-        }
-        ImageModels made = captureMadeAlready(still, list.dpiOfRun, list.inOrderOfNames);
-        takePlacesOfReplacedPages(list, listedCount, still.original, made);
-        list.entries += made;
-    }
+    takeRowsOfReplacedPages(list);
+    for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundJournal()))
+        list.entries += still.pages.isEmpty() ? capturesOfStills({still.original}, list.dpiOfRun)
+                                              : captureMadeAlready(still, list.dpiOfRun, list.inOrderOfNames);
 
     list.entries.removeIf([&](const ImageModelPtr& entry) {
         if (settleState(*entry))

@@ -111,8 +111,62 @@ void putBack(const QHash<QString, QByteArray>& journals)
         makeFile(appHomeDirectory() + name, bytes);
 }
 
+/// The files of a folder, to put back as they were.
+QHash<QString, QByteArray> filesIn(const QString& folder)
+{
+    QHash<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files[name] = fileBytes(folder + u'/' + name);
+    return files;
+}
+
+void putBackFiles(const QString& folder, const QHash<QString, QByteArray>& files)
+{
+    ASSERT_TRUE(emptyFolder(folder));
+    for (const auto& [name, bytes] : files.asKeyValueRange())
+        makeFile(folder + u'/' + name, bytes);
+}
+
 class Restore : public StoreFixture {
 protected:
+    /// Commits a re-scan of the second page, a spread of two pages if `isSpread`, then restores it from journals that
+    /// are from before its commit: from before it came, or naming its still already.
+    void commitARescanBehindTheJournals(bool isSpread)
+    {
+        scan(recorded(capture(1), folder));
+        scan(recorded(isSpread ? spread(2) : capture(2), folder));
+        if (!isSpread)
+            scan(recorded(capture(3), folder));
+        const QHash<QString, QByteArray> beforeTheRescan = journalsNow();
+        const ImageModelPtr rescan = recorded(isSpread ? spread(7) : capture(7), folder, row(1)->UUID);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, 1));
+        store->appendingXPCQueueWithModel(rescan);
+        waitUntilIdle(*store);
+        const QHash<QString, QByteArray> namingTheRescan = journalsNow();
+        ASSERT_TRUE(store->commitRescan(rescan));
+        waitUntilIdle(*store);
+        const QString pages =
+            isSpread ? "image00001=1 image00002=7 image00003=8" : "image00001=1 image00002=7 image00003=3";
+        ASSERT_EQ(listed(), pages);
+        store.reset();
+        const QHash<QString, QByteArray> home = filesIn(appHomeDirectory()), files = filesIn(folder);
+
+        for (const auto& [what, journals] : {std::pair{"journals from before the re-scan", beforeTheRescan},
+                                             std::pair{"journals that name the re-scan's still", namingTheRescan}}) {
+            SCOPED_TRACE(what);
+            putBackFiles(appHomeDirectory(), home);
+            putBackFiles(folder, files);
+            putBack(journals);
+            for (const int start : {1, 2}) {
+                SCOPED_TRACE(start);
+                restore();
+                EXPECT_EQ(listed(), pages);
+                EXPECT_EQ(onDisk(), pages);
+            }
+            store.reset();
+        }
+    }
+
     void restore()
     {
         restart();
@@ -1773,22 +1827,6 @@ TEST_F(Restore, PagesThatAStartCannotWriteAreMadeOnceByTheStartAfter)
     }
 }
 
-/// The files of a folder, to put back as they were.
-QHash<QString, QByteArray> filesIn(const QString& folder)
-{
-    QHash<QString, QByteArray> files;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        files[name] = fileBytes(folder + u'/' + name);
-    return files;
-}
-
-void putBackFiles(const QString& folder, const QHash<QString, QByteArray>& files)
-{
-    ASSERT_TRUE(emptyFolder(folder));
-    for (const auto& [name, bytes] : files.asKeyValueRange())
-        makeFile(folder + u'/' + name, bytes);
-}
-
 // A journal that the disk left torn, as a power cut does where the file's size reached the disk before its bytes, or
 // its bytes in another order: cut within its first or its last page's record, with a record twice, or with a run of
 // NULs in place of bytes. Whether it is the newer journal or both, the start does not fail, every page that a whole
@@ -1963,28 +2001,18 @@ TEST_F(Restore, ARescanCutShortBesideTornJournalsLeavesThePageThatComesBackFromT
 }
 
 // A re-scan was committed, and its page stands in the file of the page that it replaced, but the journals are from
-// before (the newer one was damaged): the re-scan takes that page's row, now and at the next start. The old page was
-// made again of its still under a new name, and the re-scan came at the end of the list beside it (1, 4=2, 3, 2=7).
+// before (the newer one was damaged): the re-scan takes that page's row, now and at the next start, and a spread takes
+// the rows of both pages of the spread that it replaced. The old page was made again of its still under a new name, and
+// the re-scan was left out of the list when the journals named its still (1, 4=2, 3, with 2=7 on the disk), or came at
+// the end of it when they did not (1, 4=2, 3, 2=7).
 TEST_F(Restore, ACommittedRescanThatTheJournalsAreBehindTakesTheRowOfThePageThatItReplaced)
 {
-    for (const int number : {1, 2, 3})
-        scan(recorded(capture(number), folder));
-    const QHash<QString, QByteArray> older = journalsNow();
-    const ImageModelPtr rescan = recorded(capture(7), folder, row(1)->UUID);
-    ASSERT_TRUE(store->replaceNewImageModel(rescan, 1));
-    store->appendingXPCQueueWithModel(rescan);
-    waitUntilIdle(*store);
-    ASSERT_TRUE(store->commitRescan(rescan));
-    waitUntilIdle(*store);
-    EXPECT_EQ(listed(), "image00001=1 image00002=7 image00003=3");
-    store.reset();
-    putBack(older);
-    for (const int start : {1, 2}) {
-        SCOPED_TRACE(start);
-        restore();
-        EXPECT_EQ(listed(), "image00001=1 image00002=7 image00003=3");
-        EXPECT_EQ(onDisk(), "image00001=1 image00002=7 image00003=3");
-    }
+    commitARescanBehindTheJournals(false);
+}
+
+TEST_F(Restore, ACommittedRescanOfASpreadThatTheJournalsAreBehindTakesTheRowsOfThePagesThatItReplaced)
+{
+    commitARescanBehindTheJournals(true);
 }
 
 // A torn journal of a re-scan's commit, the other one gone too: its re-scan is not put in place, so the old page stands
