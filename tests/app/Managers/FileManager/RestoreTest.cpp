@@ -129,6 +129,17 @@ void putBackFiles(const QString& folder, const QHash<QString, QByteArray>& files
 
 class Restore : public StoreFixture {
 protected:
+    /// Three pages, and the crash came as the still pair of a re-scan of the second one did, before any journal named
+    /// it: the pair's capture record names the page that it was to replace.
+    void crashWhileTheSecondOfThreePagesIsScannedAgain()
+    {
+        for (const int number : {1, 2, 3})
+            scan(recorded(capture(number), folder));
+        const QString replaced = row(1)->UUID;
+        store.reset();
+        recorded(capture(5), folder, replaced);
+    }
+
     /// Commits a re-scan of the second page, a spread of two pages if `isSpread`, then restores it from journals that
     /// are from before its commit: from before it came, or naming its still already.
     void commitARescanBehindTheJournals(bool isSpread)
@@ -1964,11 +1975,7 @@ TEST_F(Restore, ARescanCutShortBeforeAnyJournalNamedItLeavesTheOldPageAndIsNotOf
 // journal named; the page that it was to replace counted as standing, and both were gone.
 TEST_F(Restore, ARescanCutShortOfAPageThatCannotComeBackIsOffered)
 {
-    for (const int number : {1, 2, 3})
-        scan(recorded(capture(number), folder));
-    const QString replaced = row(1)->UUID;
-    store.reset();
-    recorded(capture(5), folder, replaced);
+    crashWhileTheSecondOfThreePagesIsScannedAgain();
     ASSERT_TRUE(QFile::remove(folder + "/image00002.jpg"));
     ASSERT_TRUE(QFile::remove(appHomeDirectory() + "/still_2_o.jpg"));
 
@@ -1984,11 +1991,7 @@ TEST_F(Restore, ARescanCutShortOfAPageThatCannotComeBackIsOffered)
 // re-scan was to replace stands among them. The pair was offered beside it (1, 2, 3, 4=5).
 TEST_F(Restore, ARescanCutShortBesideTornJournalsLeavesThePageThatComesBackFromTheDisk)
 {
-    for (const int number : {1, 2, 3})
-        scan(recorded(capture(number), folder));
-    const QString replaced = row(1)->UUID;
-    store.reset();
-    recorded(capture(5), folder, replaced);
+    crashWhileTheSecondOfThreePagesIsScannedAgain();
     for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
         const QByteArray journal = fileBytes(appHomeDirectory() + name);
         ASSERT_TRUE(journal.contains(",\"files\":[\n"));
