@@ -257,5 +257,68 @@ TEST(HandsFree, ARestartAsATurnsShotIsOnItsWayKeepsItsPage)
     EXPECT_EQ(app.entries().size(), 2) << "the spread's two pages";
 }
 
+/// A click in or just after a turn, and the language changed at once, as the restart waits for the shots on their way:
+/// a click in mid-turn, whose turn is recognised after it, while the restart waits for the click's pair or not at
+/// all; one as the leaf comes to rest, a moment before the turn is recognised, which has taken the spread; and one
+/// after the turn's shot and the controls' rest, as the user asks for the spread again. Each shot that the scanner
+/// sent is in the list when the application ends, and none is taken once the restart has let it end.
+struct ClickAndRestart {
+    const char* name;
+    /// Still frames drawn after the turn's motion before the click; none for a click in mid-turn.
+    int stillFrames;
+    /// The click waits for the turn's shot and for the controls to be ready again.
+    bool afterTheTurnsShot;
+    int fewestShots, mostShots;
+};
+
+class AClickAndARestartInATurn : public testing::TestWithParam<ClickAndRestart> {};
+INSTANTIATE_TEST_SUITE_P(HandsFree, AClickAndARestartInATurn,
+                         testing::Values(ClickAndRestart{"InMidTurn", 0, false, 1, 2},
+                                         ClickAndRestart{"AsTheLeafComesToRest", 3, false, 1, 1},
+                                         ClickAndRestart{"AfterTheTurnsShot", 0, true, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(AClickAndARestartInATurn, KeepsEachShotOnceAndTakesNoneAfterIt)
+{
+    HandsFreeApp app;
+    const pid_t liveService = RastraClient::serviceClient().manager2().pid();
+    int turnShots = 0;
+    QObject counting;
+    QObject::connect(&SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanTookPhoto, &counting,
+                     [&turnShots] { ++turnShots; });
+    bool isHeld = false;
+    const auto resume = [&] {
+        if (std::exchange(isHeld, false))
+            kill(liveService, SIGCONT);
+    };
+    auto resumeAtLast = qScopeGuard(resume);
+    app.scanner.run("turn");
+    app.waitForMotion();
+    if (GetParam().stillFrames > 0) {
+        // The detector held from the turn's first moving frame, as a busy computer's lags behind the stream.
+        isHeld = stopChild(liveService);
+        ASSERT_TRUE(isHeld);
+        app.waitForStillFrames(GetParam().stillFrames);
+    }
+    if (GetParam().afterTheTurnsShot) {
+        ASSERT_TRUE(waitUntil([&] { return turnShots == 1; }));
+        app.waitUntilReady();
+    }
+    click(findShown("scanButton"));
+    // As the language page does once the user has confirmed.
+    SKApplication::sharedApplication().tagAppRelaunch = true;
+    emit Notifications::shared().terminateRequested();
+    resume();
+    ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; }));
+    EXPECT_EQ(app.running.ending(), RunningApplication::Ending::Relaunch);
+    const qsizetype shots = app.scanner.shots().size();
+    EXPECT_GE(shots, GetParam().fewestShots);
+    EXPECT_LE(shots, GetParam().mostShots);
+    EXPECT_EQ(app.entries().size(), 2 * shots) << "the pages of every shot sent";
+    // Longer than a turn takes to be recognised.
+    QTest::qWait(3000);
+    EXPECT_EQ(app.scanner.shots().size(), shots) << "a shot taken after the restart let the application end";
+}
+
 } // namespace
 } // namespace skrim::test
