@@ -344,6 +344,9 @@ private:
         // later still.
         const qint64 settleMs = shot == Shot::Turn && clickAfterMs >= 0 ? std::max(7000, clickAfterMs + 4000) : 0;
         bool shownTold = false;
+        // When each capture was counted, from the turn's beginning.
+        QStringList countedAt;
+        int counted = before[0];
         const bool taken = test::waitUntil(
             [&] {
                 answerSheets();
@@ -352,6 +355,8 @@ private:
                     say("shown");
                     shownTold = true;
                 }
+                for (; now.size() >= 2 && counted < now[0]; ++counted)
+                    countedAt << QString::number(sinceTurn.elapsed());
                 return now.size() >= 2 && now[0] > before[0] && now[0] == now[1] && store().isIdle() &&
                        sinceTurn.hasExpired(settleMs);
             },
@@ -362,6 +367,8 @@ private:
         for (const ImageModelPtr& entry : store().imageList().entries())
             if (!listed.contains(entry->filePath))
                 numbers << QString::number(printed_.of(entry->filePath));
+        if (shot == Shot::Turn)
+            say("counted at " + countedAt.join(u' '));
         say(taken ? "captured " + numbers.join(u' ') : "missed");
     }
 

@@ -476,9 +476,13 @@ private:
                 askedTwice_.insert(made[0]);
                 askedTwice_.insert(made[1]);
             }
-            if (clickAfterMs >= 0)
-                std::fprintf(stderr, "sitting: a turn clicked after %d ms%s gave %lld shot(s)\n", clickAfterMs,
-                             heard.contains("clicked at rest") ? ", as the controls rested," : "", qlonglong(shots));
+            if (clickAfterMs >= 0) {
+                const auto countedAt =
+                    std::ranges::find_if(heard, [](const QString& line) { return line.startsWith("counted at "); });
+                std::fprintf(stderr, "sitting: a turn clicked after %d ms%s gave %lld shot(s), %s ms into it\n",
+                             clickAfterMs, heard.contains("clicked at rest") ? ", as the controls rested," : "",
+                             qlonglong(shots), countedAt == heard.end() ? "" : qPrintable(countedAt->mid(8)));
+            }
             if (heard.contains("missed")) {
                 ++missedTurns_;
                 std::fprintf(stderr, "sitting: a turn was not taken <- fault\n");
