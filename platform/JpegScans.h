@@ -46,6 +46,19 @@ inline qsizetype nextJpegMarker(QByteArrayView bytes, qsizetype at)
     return -1;
 }
 
+/// The byte at `at`, or -1 past the end.
+inline int jpegByte(QByteArrayView bytes, qsizetype at)
+{
+    return at >= 0 && at < bytes.size() ? int(uchar(bytes[at])) : -1;
+}
+
+/// The big-endian word at `at`, or -1 where it runs past the end.
+inline int jpegWord(QByteArrayView bytes, qsizetype at)
+{
+    const int high = jpegByte(bytes, at), low = jpegByte(bytes, at + 1);
+    return high < 0 || low < 0 ? -1 : high << 8 | low;
+}
+
 /// Whether the coded data of a Huffman-coded JPEG is too short for the size that its frame announces, so that nearly
 /// all of its pixels would be made up. Every block of a picture is coded in some scan, each at least one bit for its
 /// DC coefficient, and every unit of the frame (the blocks that share one position) holds at least one block of each
@@ -60,24 +73,21 @@ inline qsizetype nextJpegMarker(QByteArrayView bytes, qsizetype at)
 inline bool isTooShortForItsFrame(QByteArrayView start, qint64 fileBytes)
 {
     const QByteArrayView bytes = start;
-    const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? int(uchar(bytes[at])) : -1; };
-    const auto wordAt = [&](qsizetype at) {
-        return byteAt(at) < 0 || byteAt(at + 1) < 0 ? -1 : byteAt(at) << 8 | byteAt(at + 1);
-    };
-    if (byteAt(0) != 0xFF || byteAt(1) != 0xD8)
+    if (jpegByte(bytes, 0) != 0xFF || jpegByte(bytes, 1) != 0xD8)
         return false;
     qint64 units = 0;
     for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0;) {
-        const int marker = byteAt(at + 1);
-        const int length = wordAt(at + 2);
+        const int marker = jpegByte(bytes, at + 1);
+        const int length = jpegWord(bytes, at + 2);
         if (length < 2)
             return false;
         // Frames coded by Huffman tables: C0 to C3 and C5 to C7 (C4 holds tables, C8 is reserved, C9 on arithmetic).
         if (marker >= 0xC0 && marker <= 0xC7 && marker != 0xC4) {
-            const int height = wordAt(at + 5), width = wordAt(at + 7), components = byteAt(at + 9);
+            const int height = jpegWord(bytes, at + 5), width = jpegWord(bytes, at + 7),
+                      components = jpegByte(bytes, at + 9);
             int widest = 1, tallest = 1;
             for (int component = 0; component < components; ++component) {
-                const int sampling = byteAt(at + 11 + 3 * component);
+                const int sampling = jpegByte(bytes, at + 11 + 3 * component);
                 widest = std::max(widest, sampling >> 4);
                 tallest = std::max(tallest, sampling & 0x0F);
             }
@@ -118,22 +128,18 @@ inline constexpr double kMaxJpegScanPixels = 16 * 200e6;
 /// `hasTooManyJpegScans`, and one that names a component that the frame lacks as a whole pass.
 inline bool hasTooMuchScanWork(QByteArrayView bytes)
 {
-    const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? int(uchar(bytes[at])) : -1; };
-    const auto wordAt = [&](qsizetype at) {
-        return byteAt(at) < 0 || byteAt(at + 1) < 0 ? -1 : byteAt(at) << 8 | byteAt(at + 1);
-    };
-    if (byteAt(0) != 0xFF || byteAt(1) != 0xD8)
+    if (jpegByte(bytes, 0) != 0xFF || jpegByte(bytes, 1) != 0xD8)
         return false;
     double pixels = 0;
     qsizetype frame = 0, frameEnd = 0;
     for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0 && pixels == 0;) {
-        const int marker = byteAt(at + 1);
-        const int length = wordAt(at + 2);
+        const int marker = jpegByte(bytes, at + 1);
+        const int length = jpegWord(bytes, at + 2);
         if (length < 2 || marker == 0xDA)
             return false;
         // Frames: C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic conditioning).
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-            pixels = double(std::max(wordAt(at + 5), 0)) * double(std::max(wordAt(at + 7), 0));
+            pixels = double(std::max(jpegWord(bytes, at + 5), 0)) * double(std::max(jpegWord(bytes, at + 7), 0));
             frame = at;
             frameEnd = std::min(at + 2 + length, bytes.size());
         }
@@ -146,30 +152,30 @@ inline bool hasTooMuchScanWork(QByteArrayView bytes)
         int id;
         double blocks;
     };
-    const int height = wordAt(frame + 5), width = wordAt(frame + 7);
-    const int count = std::max(byteAt(frame + 9), 0);
+    const int height = jpegWord(bytes, frame + 5), width = jpegWord(bytes, frame + 7);
+    const int count = std::max(jpegByte(bytes, frame + 9), 0);
     std::array<Component, 256> components{};
     int widest = 1, tallest = 1, known = 0;
-    for (; known < count && byteAt(frame + 12 + 3 * known) >= 0; ++known) {
-        widest = std::max(widest, byteAt(frame + 11 + 3 * known) >> 4);
-        tallest = std::max(tallest, byteAt(frame + 11 + 3 * known) & 0x0F);
+    for (; known < count && jpegByte(bytes, frame + 12 + 3 * known) >= 0; ++known) {
+        widest = std::max(widest, jpegByte(bytes, frame + 11 + 3 * known) >> 4);
+        tallest = std::max(tallest, jpegByte(bytes, frame + 11 + 3 * known) & 0x0F);
     }
     double allBlocks = 0;
     for (int index = 0; index < known; ++index) {
-        const int sampling = byteAt(frame + 11 + 3 * index);
+        const int sampling = jpegByte(bytes, frame + 11 + 3 * index);
         const auto along = [](int pixels, int factor, int largest) {
             return std::ceil(std::ceil(double(pixels) * factor / largest) / 8);
         };
-        components[size_t(index)] = {byteAt(frame + 10 + 3 * index),
+        components[size_t(index)] = {jpegByte(bytes, frame + 10 + 3 * index),
                                      along(width, sampling >> 4, widest) * along(height, sampling & 0x0F, tallest)};
         allBlocks += components[size_t(index)].blocks;
     }
     // The share of the frame's blocks that the scan at `at` passes over: its components follow its length and count.
     const auto shareOf = [&](qsizetype at) {
         double blocks = 0;
-        const int scanned = byteAt(at + 4);
+        const int scanned = jpegByte(bytes, at + 4);
         for (int index = 0; index < scanned; ++index) {
-            const int id = byteAt(at + 5 + 2 * index);
+            const int id = jpegByte(bytes, at + 5 + 2 * index);
             const auto found = std::find_if(components.begin(), components.begin() + known,
                                             [&](const Component& component) { return component.id == id; });
             if (id < 0 || found == components.begin() + known)
