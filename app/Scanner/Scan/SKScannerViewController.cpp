@@ -461,22 +461,31 @@ void SKScannerViewController::back()
 
 void SKScannerViewController::settleBeforeQuit(bool /*mayAsk*/, std::function<void(bool mayQuit)> done)
 {
-    if (!control_.awaitsShot())
+    const auto isSettled = [this] { return !control_.awaitsShot() && !visit_.isRescanInQueue(); };
+    if (isSettled())
         return done(true);
-    logInfo("the application ends once the shot on its way has come");
-    const QPointer waiting =
-        isVisible() ? SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Busy, localized("正在接收图像…"))
-                    : nullptr;
-    // Until the pair is in the queue, whose journal the next start reads, or the shot is given up.
-    auto arrived = std::make_shared<QMetaObject::Connection>();
-    *arrived = connect(&control_, &CaptureControl::changed, this, [this, arrived, waiting, done = std::move(done)] {
-        if (control_.awaitsShot())
+    const bool isShotAwaited = control_.awaitsShot();
+    logInfo(isShotAwaited ? "the application ends once the shot on its way has come"
+                          : "the application ends once the re-scan has been made");
+    const QPointer waiting = isVisible()
+                                 ? SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Busy,
+                                                               isShotAwaited ? localized("正在接收图像…")
+                                                                             : localized("图片处理未完成，请稍候"))
+                                 : nullptr;
+    // Until the pair is in the queue, whose journal the next start reads, or the shot is given up; and until the
+    // re-scan has left the queue, so that the end of the visit commits it.
+    auto arrived = std::make_shared<QList<QMetaObject::Connection>>();
+    const auto settle = [this, arrived, isSettled, waiting, done = std::move(done)] {
+        if (arrived->isEmpty() || !isSettled())
             return;
-        disconnect(*arrived);
+        for (const QMetaObject::Connection& connection : std::exchange(*arrived, {}))
+            disconnect(connection);
         if (waiting)
             waiting->dismiss();
         done(true);
-    });
+    };
+    *arrived << connect(&control_, &CaptureControl::changed, this, settle)
+             << connect(&visit_, &ScanVisit::changed, this, settle);
 }
 
 void SKScannerViewController::askToEndRecording()

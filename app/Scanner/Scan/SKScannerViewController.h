@@ -33,7 +33,8 @@ public:
     void viewWillAppear() override;
     void viewDidAppear() override;
     void viewWillDisappear() override;
-    /// Waits for a shot on its way, a turn's say, which would be lost with the application, as Back waits for it.
+    /// Waits for a shot on its way, a turn's say, which would be lost with the application, as Back waits for it; and
+    /// for a re-scan that is still being made, which only the end of the visit puts in the place of its page.
     void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done) override;
 
 protected:

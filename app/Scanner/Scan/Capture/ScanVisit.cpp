@@ -61,6 +61,11 @@ bool ScanVisit::isSettled() const
     return queued_.isEmpty() && undecided_.isEmpty() && !isInQueue(previewImages_);
 }
 
+bool ScanVisit::isRescanInQueue() const
+{
+    return rescanImageModel_ && isInQueue(pagesOfCapture(rescanImageModel_));
+}
+
 void ScanVisit::take(const ImageModelPtr& capture)
 {
     if (capture->imageProcessingMethod == SKImageProcessingMethod::CombineSides) {

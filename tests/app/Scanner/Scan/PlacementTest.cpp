@@ -1,10 +1,13 @@
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Marking/SKMarkingView.h"
+#include "app/Common/RastraClient/RastraClient.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "platform/SafeFile.h"
+#include "simulator/scene/Pages.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
@@ -15,7 +18,11 @@
 #include <QJsonObject>
 #include <QListView>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QUrl>
+#include <opencv2/imgcodecs.hpp>
+
+#include <csignal>
 
 namespace skrim::test {
 namespace {
@@ -279,6 +286,50 @@ TEST(ScanningPlacement, AFailedPageOrRescanIsTriedAgainFromItsThumbnail)
     app.turn();
     scanInVainAndRetry();
     EXPECT_EQ(app.pageNumbers(), QList({3}));
+}
+
+// The language is changed, and the application starts again, while a re-scan is still in the image service: the page
+// that the user scanned again is replaced once it is made, as leaving the scanning screen would do, and not given up
+// with the list while the old page stands in its place.
+TEST(ScanningPlacement, ARestartWhileARescanIsMadeReplacesThePage)
+{
+    ScanningApp app;
+    app.scan();
+    scanNextSheets(app, 1);
+    app.back();
+    ASSERT_EQ(app.pageNumbers(), QList({2, 3}));
+    const QString replaced = app.entries().at(1)->filePath;
+    scanFromRow(app, 1, "rescanButton");
+
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    const pid_t service = RastraClient::serviceClient().manager().pid();
+    ASSERT_GT(service, 0);
+    bool isHeld = false;
+    const auto resume = [&] {
+        if (std::exchange(isHeld, false))
+            kill(service, SIGCONT);
+    };
+    auto resumeAtLast = qScopeGuard(resume);
+    QObject restarting;
+    QObject::connect(&store, &SKFileManager::processing, &restarting, [&](const ImageModelPtr& capture) {
+        if (store.imageList().indexOf(capture) >= 0 || isHeld)
+            return;
+        // The service holds the re-scan while the restart is asked for, as a slow page would.
+        isHeld = stopChild(service);
+        SKApplication::sharedApplication().tagAppRelaunch = true;
+        emit Notifications::shared().terminateRequested();
+        QTimer::singleShot(1500, &restarting, resume);
+    });
+    app.turn();
+    click("scanButton");
+    ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; }));
+    EXPECT_EQ(app.running.ending(), RunningApplication::Ending::Relaunch);
+    resume();
+    ASSERT_TRUE(waitUntil([&] { return store.isIdle(); }));
+    const cv::Mat page = cv::imread(replaced.toStdString());
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(sim::readPageNumber(page), 4) << "the re-scan is in the place of the page that it replaces";
+    EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 
 } // namespace
