@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace skrim {
 namespace {
 
@@ -61,6 +63,17 @@ MovePass reversed(MovePass pass)
 
 enum class Progress { NotBegun, Unknown };
 
+/// One file under both names: a move on a disk that cannot rename without replacing links the file under its new name
+/// before it removes the old one, and a run that ended in between leaves both.
+bool isOneFile(const QString& from, const QString& to)
+{
+    struct stat source {};
+    struct stat target {};
+    return ::lstat(QFile::encodeName(from).constData(), &source) == 0 &&
+           ::lstat(QFile::encodeName(to).constData(), &target) == 0 && S_ISREG(source.st_mode) &&
+           source.st_dev == target.st_dev && source.st_ino == target.st_ino;
+}
+
 /// At start-up. A plan that was given up stays in a journal that could not be written again, and pages may have been
 /// made since, so the files' records have the last word.
 bool isStillToMove(const FileMove& move, const SKImageModel& entry)
@@ -85,7 +98,9 @@ Status runPass(const ImageModels& list, const MovePass& pass, Progress progress,
         const ImageModelPtr entry = list.value(move.row);
         if (!entry || entry->filePath != move.from)
             continue;
-        if (progress == Progress::Unknown ? isStillToMove(move, *entry) : move.hasFile)
+        if (progress == Progress::Unknown && isOneFile(move.from, move.to))
+            status = removeFile(move.from);
+        else if (progress == Progress::Unknown ? isStillToMove(move, *entry) : move.hasFile)
             status = moveFile(move.from, move.to, FolderFlush::Later);
         if (!status)
             break;

@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <future>
 #include <mutex>
@@ -395,6 +396,39 @@ TEST_F(Restore, RenumberingDoesNotWaitForItsPlanToLeaveTheJournalAndACrashThenFi
     EXPECT_EQ(listed(), "image00001=7 image00002=1 image00003=2 image00004=3 image00005=9");
     scan(capture(8));
     EXPECT_EQ(onDisk(), "image00001=7 image00002=1 image00003=2 image00004=3 image00005=9 image00006=8");
+}
+
+// On a disk whose rename cannot refuse an existing name, as a network share, a page is moved by a link under its new
+// name and the removal of its old one. Killed in between, the renumbering leaves the page under both names: the next
+// start finishes the move rather than keep the old name as a copy of the page, and the pages behind follow.
+TEST_F(Restore, APageLeftUnderBothNamesOfItsMoveIsMovedOnceByTheNextStart)
+{
+    for (const int number : {1, 2, 3})
+        scan(capture(number));
+    QHash<QString, QByteArray> journalsAtCrash;
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        if (operation != FileOperation::Rename || path != folder + "/image00004.jpg" || !journalsAtCrash.isEmpty())
+            return 0;
+        journalsAtCrash = journalsNow();
+        EXPECT_EQ(link(QFile::encodeName(folder + "/image00003.jpg").constData(), QFile::encodeName(path).constData()),
+                  0);
+        return EIO; // The kill comes before the old name goes.
+    });
+    insert(capture(7), 0, false);
+    setFileFaultHook({});
+    ASSERT_FALSE(journalsAtCrash.isEmpty());
+    waitUntilIdle(*store);
+    store.reset();
+
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (!QStringList{"image00001.jpg", "image00002.jpg", "image00003.jpg", "image00004.jpg"}.contains(name))
+            QFile::remove(folder + u'/' + name);
+    }
+    putBack(journalsAtCrash);
+    ASSERT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=3");
+    restore();
+    EXPECT_EQ(listed(), "image00001=7 image00002=1 image00003=2 image00004=3");
+    EXPECT_EQ(onDisk(), "image00001=7 image00002=1 image00003=2 image00004=3");
 }
 
 TEST_F(Restore, TheNewerJournalWinsAndADamagedOneIsPassedOver)
