@@ -146,6 +146,44 @@ QStringList pageFolders(const RestoredList& list, const QFileInfoList& stills)
     return folders;
 }
 
+/// Written pages whose files are gone from their places, as when the user renamed or moved their folder or a file
+/// within the folders that a restore reads while the list was open: each takes the file of those folders that carries
+/// its identity and that no other entry has. Made again of its still, the page would be there twice. The folders are
+/// read only while such a page is listed, and no further than the last one is found.
+void findMovedPages(RestoredList& list)
+{
+    QHash<QString, ImageModels> missing;
+    QSet<QString> claimed;
+    for (const ImageModelPtr& entry : std::as_const(list.entries)) {
+        if (hasItsFile(*entry))
+            claimed << QDir::cleanPath(entry->filePath);
+        else if (!entry->isUnfinished() && !entry->filePath.isEmpty() && !entry->UUID.isEmpty())
+            missing[entry->UUID] << entry;
+    }
+    for (const QString& folder : missing.isEmpty() ? QStringList() : pageFolders(list, {})) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files)) {
+            const QString path = QDir::cleanPath(file.filePath());
+            const auto wanted = claimed.contains(path)
+                                    ? missing.end()
+                                    : missing.find(PageIdentity::ofFile(path).value_or(PageIdentity()).UUID);
+            if (wanted == missing.end())
+                continue;
+            const auto own = std::ranges::find_if(
+                *wanted, [&](const ImageModelPtr& entry) { return ownerOfFile(path, *entry) == FileOwner::ThisPage; });
+            if (own == wanted->end())
+                continue;
+            logInfo("the page %@ is %@ now", (*own)->filePath, path);
+            (*own)->setFilePath(path);
+            claimed << path;
+            wanted->erase(own);
+            if (wanted->isEmpty())
+                missing.erase(wanted);
+            if (missing.isEmpty())
+                return;
+        }
+    }
+}
+
 /// For each of the stills whose pages files of those folders are, by their identity records, those pages.
 /// Only the header of each file is read, and only while a still is left to be found; the folder in which the last one
 /// is found is read to its end, for the other page of a spread. `UUIDs` gets those of all the pages read.
@@ -623,6 +661,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
                    [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
     clearResetFolder(list.entries, newest.plan);
     removeStaleTemporaryFilesAround(list.entries);
+    findMovedPages(list);
     list.dpiOfRun = dpiOfEntries(list.entries);
     takeRowsOfReplacedPages(list);
     for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundJournal()))

@@ -431,6 +431,25 @@ TEST_F(Restore, APageLeftUnderBothNamesOfItsMoveIsMovedOnceByTheNextStart)
     EXPECT_EQ(onDisk(), "image00001=7 image00002=1 image00003=2 image00004=3");
 }
 
+// The user renames the folder of the book in the image folder while the list is open, and the run ends without a quit:
+// the next start lists the pages where they are now, by their records, rather than make them again of their stills in
+// a folder of the old name, which would hold every page a second time.
+TEST_F(Restore, PagesWhoseFolderWasRenamedAreListedWhereTheyAreAndNotMadeAgain)
+{
+    for (const int number : {1, 2, 3})
+        scan(capture(number));
+    const QString renamed = userDirectory() + "/My book";
+    ASSERT_TRUE(QDir().rename(folder, renamed));
+    scan(capture(4));
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4");
+    EXPECT_EQ(folderOfPage(*row(0)), renamed);
+    EXPECT_EQ(folderOfPage(*row(2)), renamed);
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "no page is made again under the old name";
+    EXPECT_EQ(numbersOnPagesIn(renamed), QList({1, 2, 3}));
+}
+
 TEST_F(Restore, TheNewerJournalWinsAndADamagedOneIsPassedOver)
 {
     scan(capture(1));
