@@ -467,11 +467,10 @@ void SKScannerViewController::settleBeforeQuit(bool /*mayAsk*/, std::function<vo
     const bool isShotAwaited = control_.awaitsShot();
     logInfo(isShotAwaited ? "the application ends once the shot on its way has come"
                           : "the application ends once the re-scan has been made");
-    const QPointer waiting = isVisible()
-                                 ? SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Busy,
-                                                               isShotAwaited ? localized("正在接收图像…")
-                                                                             : localized("图片处理未完成，请稍候"))
-                                 : nullptr;
+    const QPointer waiting =
+        isVisible() ? SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Busy,
+                                                  isShotAwaited ? localized("正在接收图像…") : localized("处理中…"))
+                    : nullptr;
     // Until the pair is in the queue, whose journal the next start reads, or the shot is given up; and until the
     // re-scan has left the queue, so that the end of the visit commits it.
     auto arrived = std::make_shared<QList<QMetaObject::Connection>>();
