@@ -282,5 +282,9 @@ inline constexpr Method<bool(QString path)> kStreamStarted{"streamStarted"};
 /// A VIDIOC_STREAMON that the bus had no room for: logged as `no room for stream on /dev/video0: NV12 1536x1152 at 15
 /// fps`, with what was asked for.
 inline constexpr Method<bool(QString path, QString stream)> kStreamRefused{"streamRefused"};
+/// A VIDIOC_STREAMON of a stream that asks the camera for more bytes in each of the bus's intervals than the fastest
+/// setting of its streaming interface carries: logged as `no setting fast enough for stream on /dev/video0: NV12
+/// 1536x1152 at 15 fps`.
+inline constexpr Method<bool(QString path, QString stream)> kStreamTooFast{"streamTooFast"};
 
 } // namespace skrim::sim

@@ -153,6 +153,7 @@ public:
         });
         peer.handle(kStreamStarted, std::bind_front(&Scanner::streamStarted, &scanner_));
         peer.handle(kStreamRefused, std::bind_front(&Scanner::streamRefused, &scanner_));
+        peer.handle(kStreamTooFast, std::bind_front(&Scanner::streamTooFast, &scanner_));
         peer.handle(kCommand, std::bind_front(&Server::command, this));
         peer.handle(kStreamingRight, [this, holder = &peer](int address, int binding, StreamingRight right) {
             return streamingRight(holder, {address, binding}, right);

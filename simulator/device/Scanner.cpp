@@ -511,6 +511,13 @@ bool Scanner::streamRefused(const QString& path, const QString& stream)
     return true;
 }
 
+bool Scanner::streamTooFast(const QString& path, const QString& stream)
+{
+    const std::lock_guard lock(mutex_);
+    record("no setting fast enough for stream on " + path + ": " + stream);
+    return true;
+}
+
 CameraControlReply Scanner::cameraControl(int address, int driverBinding, quint32 control, bool set, int value)
 {
     const std::lock_guard lock(mutex_);

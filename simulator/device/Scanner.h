@@ -85,6 +85,7 @@ public:
     void nodeClosed(const QString& path);
     bool streamStarted(const QString& path);
     bool streamRefused(const QString& path, const QString& stream);
+    bool streamTooFast(const QString& path, const QString& stream);
 
     /// A command of `skrim-sim`.
     CommandResult command(const QStringList& words);

@@ -44,6 +44,8 @@ constexpr quint32 kIntervalDenominator = 10'000'000;
 constexpr auto kForsakenDequeue = 10s;
 /// How long uvcvideo waits for the device's answer to a request to one of its controls.
 constexpr std::chrono::milliseconds kControlTimeout = 5s;
+/// The microframes of a high-speed bus, in each of which an isochronous endpoint carries its packets.
+constexpr double kBusIntervalsPerSecond = 8000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -180,6 +182,30 @@ int errorOf(int status)
     }
 }
 
+/// The most bytes that the fastest setting of the camera's streaming interface carries in one of the bus's intervals,
+/// as the descriptors of its isochronous endpoints tell it: the packet's size times the packets of an interval, which
+/// bits 11 and 12 of wMaxPacketSize add. 0 for a camera that streams by bulk transfers, which have no such bound.
+int largestIsochronousPayload(const QByteArray& configuration)
+{
+    int largest = 0;
+    int interface = -1;
+    for (qsizetype at = 0; at + 2 <= configuration.size();) {
+        const auto byte = [&](qsizetype offset) { return int(uint8_t(configuration[at + offset])); };
+        const int length = byte(0);
+        if (length < 2 || at + length > configuration.size())
+            break;
+        if (byte(1) == LIBUSB_DT_INTERFACE && length >= 3)
+            interface = byte(2);
+        if (byte(1) == LIBUSB_DT_ENDPOINT && length >= 7 && interface == kVideoStreamingInterface &&
+            (byte(3) & 3) == LIBUSB_TRANSFER_TYPE_ISOCHRONOUS) {
+            const int packet = byte(4) | byte(5) << 8;
+            largest = std::max(largest, (packet & 0x7FF) * (1 + ((packet >> 11) & 3)));
+        }
+        at += length;
+    }
+    return largest;
+}
+
 /// Logs an open of a node that is there.
 void tellOpened(skrim::Channel& cable, const char* path)
 {
@@ -218,6 +244,7 @@ public:
                          quint32(std::max(device.toldIntervalDenominator, 0))};
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
         busRoomBytesPerSecond_ = double(device.busRoomMBps) * 1e6;
+        largestPayload_ = largestIsochronousPayload(device.configuration);
         mostBuffers_ = device.driverQuirks.contains("no-buffers") ? 0
                        : device.mostBuffers > 0                   ? quint32(device.mostBuffers)
                                                                   : kMaxBuffers;
@@ -358,6 +385,8 @@ private:
     std::chrono::milliseconds openDelay_{0};
     /// 0 for as much as a stream asks.
     double busRoomBytesPerSecond_ = 0;
+    /// Of an interval of the bus, in the fastest setting of the streaming interface: see `largestIsochronousPayload`.
+    int largestPayload_ = 0;
     quint32 mostBuffers_ = kMaxBuffers;
     /// Of the frames of the largest size, which the camera lists alone there; 0 where it lists the rates of the others.
     quint32 largestSizeInterval_ = 0;
@@ -1010,6 +1039,15 @@ int Camera::stream(bool on)
             return failure(EINVAL);
         if (streaming_)
             return 0;
+        // The driver selects the narrowest setting of the streaming interface that carries what the camera asks for
+        // in an interval of the bus, and refuses the start with EIO where none does, as where a camera of USB 3 sits
+        // on a port of USB 2 and offers the same streams.
+        if (const auto [asked, stream] = busRoomAskedFor();
+            largestPayload_ > 0 && asked / kBusIntervalsPerSecond > largestPayload_) {
+            lock.unlock();
+            (void)cable_.call(kStreamTooFast, path_, stream);
+            return failure(EIO);
+        }
         // The host controller reserves the bus's time for the whole stream when the driver selects the setting of the
         // streaming interface, which it does here, and refuses it when the bus has no room left.
         if (const auto [asked, stream] = busRoomAskedFor();

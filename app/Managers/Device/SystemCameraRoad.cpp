@@ -261,15 +261,20 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         opened.format = format;
         if (session->open(camera, format, range))
             break;
-        opened.noBusRoom = session->hadNoBusRoom();
+        // A stream that no setting of the camera carries leaves the bus's refusals of those before it standing.
+        const bool tooFast = session->wasTooFastForTheCamera();
+        if (!tooFast)
+            opened.noBusRoom = session->hadNoBusRoom();
         if (session->cannotBeRead() && session->formatWasSet()) {
             logWarning("the camera's stream of %@ cannot be read at any rate", format.description());
             unreadable = format.mediaSubtype;
             continue;
         }
-        if (!opened.noBusRoom)
+        if (!session->hadNoBusRoom() && !tooFast)
             break;
-        logWarning("the USB bus has no room for the camera's stream of %@ at %.0f frames a second",
+        logWarning(tooFast ? "the camera's stream of %@ at %.0f frames a second cannot be started, as where none of "
+                             "its USB settings carries it"
+                           : "the USB bus has no room for the camera's stream of %@ at %.0f frames a second",
                    session->activeFormat().description(),
                    session->activeFrameDuration() > 0 ? 1 / session->activeFrameDuration() : range.minFrameRate);
         if (!session->formatWasSet())

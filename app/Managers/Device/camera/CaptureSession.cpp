@@ -414,6 +414,7 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     error_ = 0;
     cannotBeRead_ = false;
     noBusRoom_ = false;
+    tooFastForTheCamera_ = false;
     activeFormat_ = {};
     activeFrameDuration_ = 0;
     formatWasSet_ = false;
@@ -545,7 +546,9 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     // may stall or leave unanswered for a moment, as it may the probe; the buffers stay queued meanwhile. The host
     // controller reserves the stream's bandwidth here: where it has too little left it answers ENOSPC, and where it
     // counts the bandwidth or its endpoints itself, as many xHCI controllers do, ENOMEM, which is no want of memory
-    // that the buffers, allocated before, would have met.
+    // that the buffers, allocated before, would have met. uvcvideo also selects here the narrowest setting of the
+    // camera's streaming interface that carries what the camera asked for in each interval of the bus, and answers EIO
+    // where none does.
     // A capture bridge's source may change its size while it streams, whose frames the buffers of the format set no
     // longer hold as pictures of it: the driver tells so, where it can, by an event. uvcvideo sends none.
     v4l2_event_subscription sourceChanges{.type = V4L2_EVENT_SOURCE_CHANGE};
@@ -554,6 +557,7 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     if (askedAgainIfRefusedForAMoment(node, VIDIOC_STREAMON, type) != 0) {
         noBusRoom_ = errno == ENOSPC || errno == ENOMEM;
+        tooFastForTheCamera_ = errno == EIO;
         return refused("VIDIOC_STREAMON");
     }
 

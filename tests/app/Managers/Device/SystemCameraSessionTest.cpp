@@ -1940,6 +1940,50 @@ TEST_F(SystemCameraSession, AStartThatTheHostControllerRefusesForWantOfRoomTries
     }
 }
 
+/// A camera that streams through isochronous endpoints, whose fastest setting carries 3 × 1024 bytes in each
+/// microframe of a high-speed bus, and which offers uncompressed streams that ask for more, as a camera of USB 3 on a
+/// port of USB 2.
+class SystemCameraOnAHighSpeedPort : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .isochronous = true}; }
+};
+
+// uvcvideo refuses the start of a stream with EIO where no setting of the camera's streaming interface carries what
+// the camera asks for it: the slower rate is tried, then MJPEG, which fits, and the camera streams at the size asked
+// for, one pair to a shot, rather than its start being told as failed.
+TEST_F(SystemCameraOnAHighSpeedPort, AStreamThatNoSettingOfTheCameraCarriesGivesWayToASlowerOne)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    sim->run("clear-log");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(view.last.size, QSize(1536, 1152));
+    EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_MJPEG));
+    // Each asked again twice, as a start refused for a moment.
+    QStringList tooFast = sim->log()
+                              .filter("no setting fast enough for stream on /dev/video0: ")
+                              .replaceInStrings("no setting fast enough for stream on /dev/video0: ", "");
+    tooFast.removeDuplicates();
+    EXPECT_EQ(tooFast, QStringList({"NV12 1536x1152 at 15 fps", "NV12 1536x1152 at 10 fps"}));
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(session->busRoomAdvice(), "");
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(receives(1));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(received.size(), 1);
+
+    // A camera that refuses every start so is told as a start that failed, not as a bus without room.
+    session->stopStreaming();
+    session->command().waitUntilIdle();
+    sim->run(formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_STREAMON)));
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+    EXPECT_TRUE(session->streamStartFailed());
+    EXPECT_EQ(session->busRoomAdvice(), "");
+    EXPECT_EQ(session->cameraBusyAdvice(), "");
+}
+
 /// A bus that has room for no stream of the camera's, whose node takes a while to open, as the camera powers up.
 class SystemCameraCrowdedBusSlowNode : public SystemCameraSession {
 protected:
