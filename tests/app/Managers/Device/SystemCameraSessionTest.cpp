@@ -1314,7 +1314,9 @@ TEST_F(SystemCameraSession, AStreamWhoseSourceChangesItsSizeIsStartedAgainAndGiv
     sim->run("fault source-change");
     session->command().skrim_takePhoto();
     ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 2; }, 15s));
-    EXPECT_TRUE(sim->log().contains("source changed"));
+    // The frame that the simulator was making as the change was asked for may come whole after the shot, and be its
+    // still, before the change.
+    EXPECT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 5s));
     EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8) << "a frame read in the old layout";
     ASSERT_TRUE(framesArrive());
     EXPECT_EQ(receivedPages.size(), 2);
