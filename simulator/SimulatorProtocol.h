@@ -251,6 +251,9 @@ enum class HandedBuffer {
     Foreign,
     /// Where several wait, the one filled last, ahead of those filled before it.
     Newest,
+    /// None: the call fails with EIO, and the one filled next is taken out of the queue all the same, unnamed, as the
+    /// V4L2 interface allows a driver on an error of its own.
+    Lost,
 };
 inline constexpr Method<HandedBuffer(int address, int driverBinding)> kHandedBuffer{"handedBuffer"};
 

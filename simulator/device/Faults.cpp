@@ -48,6 +48,7 @@ constexpr NamedFault kFaults[] = {
     {"no-huffman-tables", {.fault = Fault::NoHuffmanTables, .onVideo = true}},
     {"repeated-buffer", {.fault = Fault::RepeatedBuffer, .onVideo = true}},
     {"foreign-buffer", {.fault = Fault::ForeignBuffer, .onVideo = true}},
+    {"lost-buffer", {.fault = Fault::LostBuffer, .onVideo = true}},
     {"not-jpeg", {.fault = Fault::NotJpeg, .onVideo = true}},
     {"overlong-frame", {.fault = Fault::OverlongFrame, .onVideo = true}},
     {"replug-at-call", {.fault = Fault::ReplugAtCall, .onVideo = true}},

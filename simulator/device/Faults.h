@@ -37,6 +37,7 @@ enum class Fault {
     ProbeFormat,
     RepeatedBuffer,
     ForeignBuffer,
+    LostBuffer,
     NotJpeg,
     OverlongFrame,
     ReplugAtCall,

@@ -475,6 +475,10 @@ HandedBuffer Scanner::handedBuffer(int address, int driverBinding)
     }
     if (faults_.strikes(Fault::NewestFirst, {.isVideoFrame = true}))
         return HandedBuffer::Newest;
+    if (faults_.strikes(Fault::LostBuffer, {.isVideoFrame = true})) {
+        record("buffer lost at a dequeue");
+        return HandedBuffer::Lost;
+    }
     return HandedBuffer::Filled;
 }
 

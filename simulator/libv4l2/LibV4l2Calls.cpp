@@ -298,6 +298,8 @@ private:
     int streamParameters(v4l2_streamparm& parameters, bool apply);
     int requestBuffers(v4l2_requestbuffers& request);
     int queryBuffer(v4l2_buffer& buffer);
+    /// Under the lock: whether the buffer is filled and waits to be dequeued.
+    bool isFilled(quint32 index) const;
     int queueBuffer(v4l2_buffer& buffer);
     int dequeueBuffer(v4l2_buffer& buffer);
     int stream(bool on);
@@ -721,8 +723,16 @@ int Camera::queryBuffer(v4l2_buffer& buffer)
     buffer.index = quint32(&held - buffers_.data());
     buffer.length = quint32(held.length);
     buffer.m.offset = quint32(offsetOf(buffer.index));
+    // As the video core tells a buffer's state: with the driver, filled and waiting to be dequeued, or the program's.
     buffer.flags = held.queued ? V4L2_BUF_FLAG_QUEUED : 0;
+    if (isFilled(buffer.index))
+        buffer.flags |= V4L2_BUF_FLAG_DONE | (held.last.flags & V4L2_BUF_FLAG_ERROR);
     return 0;
+}
+
+bool Camera::isFilled(quint32 index) const
+{
+    return std::ranges::find(done_, index) != done_.end() || std::ranges::find(held_, index) != held_.end();
 }
 
 int Camera::queueBuffer(v4l2_buffer& buffer)
@@ -731,7 +741,7 @@ int Camera::queueBuffer(v4l2_buffer& buffer)
     if (queueError_)
         return failure(EIO);
     if (buffer.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer.memory != V4L2_MEMORY_MMAP ||
-        buffer.index >= buffers_.size() || buffers_[buffer.index].queued)
+        buffer.index >= buffers_.size() || buffers_[buffer.index].queued || isFilled(buffer.index))
         return failure(EINVAL);
     buffers_[buffer.index].queued = true;
     queue_.push_back(buffer.index);
@@ -770,6 +780,9 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
         Buffer& again = buffers_[lastHanded_];
         if (std::exchange(again.queued, false))
             std::erase(queue_, lastHanded_);
+        std::erase(done_, lastHanded_);
+        std::erase(held_, lastHanded_);
+        markFilled(!done_.empty());
         buffer = again.last;
         return 0;
     }
@@ -779,6 +792,9 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
     else
         done_.pop_front();
     markFilled(!done_.empty());
+    // Out of the queue, and the program's from now on, though it is not told which.
+    if (handed == HandedBuffer::Lost)
+        return failure(EIO);
     buffer = held.last;
     if (handed == HandedBuffer::Foreign) {
         // The driver fills it again, and the program gets a number that it never mapped.

@@ -629,6 +629,33 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         }
         return ended(ETIMEDOUT);
     };
+    // A buffer left out of the queue is one fewer for the driver to fill, and the last one the end of the
+    // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.
+    // 0, or the `errno` of the refusal.
+    const auto queueAgain = [&](v4l2_buffer& done) {
+        stream->queuedAt[done.index] = Clock::now();
+        if (stream->stopping || askedAgainIfRefusedForAMoment(node, VIDIOC_QBUF, done) == 0 || stream->stopping)
+            return 0;
+        const int error = errno;
+        logError("the driver did not take back buffer %@: %@", done.index, qt_error_string(error));
+        return error;
+    };
+    // A dequeue that fails with EIO may have taken a buffer out of the driver's queue all the same, without telling
+    // which, as V4L2 allows a driver on an error of its own: each of the session's buffers that is neither queued nor
+    // filled, but the one held, goes back to the driver. Left out, each would be one fewer for the camera to fill, and
+    // the last one the end of the frames. 0, or the `errno` of a refusal to take one back.
+    const auto queueAgainThoseTaken = [&](std::optional<quint32> held) {
+        for (quint32 index = 0; index < stream->mappings.size(); ++index) {
+            v4l2_buffer taken{.index = index, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+            if (index == held || node.ioctl(VIDIOC_QUERYBUF, &taken) != 0 ||
+                (taken.flags & (V4L2_BUF_FLAG_QUEUED | V4L2_BUF_FLAG_DONE)))
+                continue;
+            logWarning("the driver kept buffer %@ at a dequeue that it refused; it is queued again", index);
+            if (const int error = queueAgain(taken))
+                return error;
+        }
+        return 0;
+    };
     while (!stream->stopping) {
         if (Clock::now() >= frameDueBy)
             return stalled();
@@ -680,6 +707,9 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             // anything else ends the stream.
             if (errno != EIO && errno != EAGAIN)
                 return ended(errno);
+            if (errno == EIO)
+                if (const int error = queueAgainThoseTaken(std::nullopt))
+                    return ended(error);
             pollfd wake{.fd = stream->wake.get(), .events = POLLIN};
             (void)poll(&wake, 1, kRefusedDequeuePauseMs);
             continue;
@@ -688,17 +718,6 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         Clock::time_point handedAt = Clock::now();
         // The frames handed from now on were waiting, as the one just handed.
         const Clock::time_point noneWaitedBefore = noneWaitedAt;
-        // A buffer left out of the queue is one fewer for the driver to fill, and the last one the end of the
-        // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.
-        // 0, or the `errno` of the refusal.
-        const auto queueAgain = [&](v4l2_buffer& done) {
-            stream->queuedAt[done.index] = Clock::now();
-            if (stream->stopping || askedAgainIfRefusedForAMoment(node, VIDIOC_QBUF, done) == 0 || stream->stopping)
-                return 0;
-            const int error = errno;
-            logError("the driver did not take back buffer %@: %@", done.index, qt_error_string(error));
-            return error;
-        };
         // A buffer that this session did not map is none to read, nor to queue again.
         const auto isForeign = [&](const v4l2_buffer& done) {
             if (done.index < stream->mappings.size())
@@ -724,9 +743,14 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
                 noneWaitedAt = asked;
             return ready == 1 && (wait.revents & POLLIN) && !(wait.revents & (POLLERR | POLLHUP | POLLNVAL | POLLPRI));
         };
-        for (v4l2_buffer newer{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
-             frameWaits() && node.ioctl(VIDIOC_DQBUF, &newer) == 0;
+        for (v4l2_buffer newer{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP}; frameWaits();
              newer = {.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP}) {
+            if (node.ioctl(VIDIOC_DQBUF, &newer) != 0) {
+                if (errno == EIO)
+                    if (const int error = queueAgainThoseTaken(buffer.index))
+                        return ended(error);
+                break;
+            }
             // The one held, handed again, is neither read nor queued twice.
             if (isForeign(newer) || newer.index == buffer.index)
                 continue;

@@ -741,6 +741,25 @@ TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
     }
 }
 
+// A dequeue that fails with EIO may have taken a buffer out of the driver's queue all the same, without telling which,
+// as the V4L2 interface allows a driver on an error of its own: such a buffer is queued again, so that the stream goes
+// on, where each one lost was one fewer for the camera to fill, and the last one the end of its frames.
+TEST_F(SystemCamera, BuffersThatARefusedDequeueTookGoBackToTheDriver)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    Frames frames;
+    const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
+    ASSERT_FALSE(frames.take(1, 10s).empty());
+    sim.run("clear-log");
+    // Twice as many as the buffers.
+    sim.run("fault lost-buffer count=8");
+    ASSERT_TRUE(waitUntil([&] { return sim.log().filter("buffer lost at a dequeue").size() == 8; }, 10s));
+    frames.take(1, 0ms);
+    EXPECT_GE(frames.take(10, 10s).size(), 10u);
+    EXPECT_FALSE(frames.waitUntilLost(0ms));
+}
+
 // A frame was whole once its buffer was handed, whatever its stamp tells: uvcvideo says that it stamps the start of a
 // frame's exposure, but stamps it when the frame's first bytes come, later than that, so that an interval after the
 // stamp can be after the frame was in hand. Taken as whole then, it would become the still of a shot asked for while
