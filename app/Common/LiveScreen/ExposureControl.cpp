@@ -22,7 +22,10 @@ ExposureControl::ExposureControl(QWidget* parent)
     : QWidget(parent), popUp_(new SKExposurePopUpButton),
       slider_(new SKSlider("exposureSlider", localized("曝光"), 0, kMaxExposure))
 {
+    // A slider asks for all the room it can get, which its fixed width does not undo: the bar would hand its spare
+    // room to this control, and so to the pop-up beside the slider.
     slider_->setFixedWidth(kSliderWidthPx);
+    slider_->setSizePolicy(QSizePolicy::Fixed, slider_->sizePolicy().verticalPolicy());
     slider_->setSingleStep(kExposureKeyStep);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});

@@ -151,6 +151,22 @@ TEST(ScanningPanels, FollowTheModelAndReachTheDevice)
     EXPECT_TRUE(waitUntil([] { return !findShown("colorMode106"); }));
 }
 
+TEST(ScanningPanels, ManualExposureAddsItsSliderBesideAPopUpThatKeepsItsWidth)
+{
+    // A large window, where the bar has room to spare.
+    ScanningApp app({.application = {.windowSize = {1920, 1080}}});
+    auto* exposure = findShown<SKExposurePopUpButton>("expsurePopupButton");
+    ASSERT_TRUE(exposure);
+    const int automaticWidth = exposure->width();
+    exposure->setFocus();
+    pressKey(exposure, Qt::Key_Down);
+    QWidget* slider = waitForShown("exposureSlider");
+    ASSERT_TRUE(waitUntil([&] { return slider->geometry().left() > exposure->geometry().right(); }));
+    app.running.screenshot("scanning-manual-exposure");
+    // The slider is as wide as it ever gets, and the room that the bar has to spare is not the button's either.
+    EXPECT_EQ(exposure->width(), automaticWidth);
+}
+
 // Picture mode and facing pages shut each other out; a front side that waits for its back holds the colour and the
 // combine-sides settings until another method gives it up.
 TEST(ScanningPanels, PictureModeAndFacingPagesExcludeEachOtherAndAWaitingFrontHoldsItsSettings)
