@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
@@ -22,10 +24,51 @@ constexpr int kToolTipDelayMs = 300;
 constexpr int kScrollBarPx = 12;
 constexpr int kScrollHandleInsetPx = 3;
 
+/// Tells the kind of a file by its name alone. The toolkit's own provider reads the first bytes of each file that a
+/// file dialog lists or completes, on the window's thread, and a file such as /proc/kmsg has none to give and never
+/// ends its read: a save dialog in which "/proc/" was typed froze the whole application. Folders, devices and pipes it
+/// judges without reading anything, so they stay the toolkit's.
+class FileKindsByName : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::icon(info);
+        return QIcon::fromTheme(kindByName(info).iconName(), QFileIconProvider::icon(File));
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType kind = kindByName(info);
+        return kind.comment().isEmpty() ? kind.name() : kind.comment();
+    }
+
+private:
+    QMimeType kindByName(const QFileInfo& info) const
+    {
+        return kinds_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase kinds_;
+};
+
 /// Fusion, flattened where it shows between our own controls.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
+
+    using QProxyStyle::polish;
+
+    /// Every file dialog, whoever opens it, takes the provider above.
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        static FileKindsByName kinds;
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget))
+            dialog->setIconProvider(&kinds);
+    }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override

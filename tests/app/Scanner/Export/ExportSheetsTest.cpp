@@ -223,6 +223,22 @@ TEST_F(ExportSheets, TheDialogStartsWhereAnExportWentBeforeTheApplicationStarted
     EXPECT_TRUE(QFileInfo(start).isDir());
 }
 
+// The dialog completes a typed path with the files of its folder, and a file whose read never ends, as /proc/kmsg for
+// an administrator, is known by its name alone: the dialog goes on answering, and the export goes where it is told.
+TEST_F(ExportSheets, APathTypedIntoAFolderOfEndlessFilesLeavesTheDialogAnswering)
+{
+    if (!QFileInfo("/proc/kmsg").isReadable())
+        GTEST_SKIP() << "only an administrator may read the kernel's messages";
+    open<SKPDFViewController>();
+    click("confirm");
+    auto* name = waitForShown<QFileDialog>()->findChild<QLineEdit*>("fileNameEdit");
+    name->selectAll();
+    typeText(name, "/proc/km");
+    answerDialog(outFolder + "/book.pdf");
+    waitForShown<SKHandleCompleteViewController>();
+    EXPECT_EQ(written(), QStringList("book.pdf"));
+}
+
 // Tabbed to, the list of the page order shows that it has the keyboard by the ring round the chosen page.
 TEST_F(ExportSheets, ThePageOrderThatHasTheKeyboardRingsTheChosenPage)
 {
