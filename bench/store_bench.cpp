@@ -2,6 +2,8 @@
 // what the flushes that make a page safe from a power cut cost: how many a page takes, and what one takes on this disk.
 
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/FileManager/PageWriter.h"
 #include "bench/support/Bench.h"
 #include "simulator/scene/Scene.h"
 #include "tests/app/Managers/FileManager/Captures.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <future>
 
 using namespace skrim;
 
@@ -62,6 +65,40 @@ double publishMs(const QString& folder, const QByteArray& page, bool flushes)
         if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size() || !file.rename(path))
             std::abort();
     });
+}
+
+/// The two pages of a spread staged side by side from their work files, each on a thread of its own, as the queue
+/// stages them: by `stage`, or by the whole picture decoded and encoded.
+double spreadStagedMs(const std::vector<SKImageModel>& pages, bool whole)
+{
+    return bench::elapsedMs([&] {
+        std::vector<std::future<StagedPage>> staging;
+        for (const SKImageModel& page : pages)
+            staging.push_back(std::async(std::launch::async, [&page, whole] {
+                return whole ? stageBytes(page.filePath, encodeJpeg(pixelsOfPage(page, {}), kDefaultJpegQuality))
+                             : stagePage(page, {}, 100);
+            }));
+        for (std::future<StagedPage>& page : staging)
+            if (!page.get().status)
+                std::abort();
+    });
+}
+
+/// The halves of a still as the service leaves them in the work folder, and the pages that are made of them.
+std::vector<SKImageModel> spreadOfWorkFiles(const QString& folder, const QImage& still)
+{
+    std::vector<SKImageModel> pages;
+    for (const int half : {0, 1}) {
+        SKImageModel page;
+        page.workPath = formatText("%@/work%d.jpg", appHomeDirectory(), half);
+        page.filePath = formatText("%@/staged%d.jpg", folder, half);
+        page.UUID = "01234567-89AB-CDEF-0123-456789ABCDEF";
+        const QImage pixels = still.copy(half * still.width() / 2, 0, still.width() / 2, still.height());
+        if (!writeFile(page.workPath, encodeJpeg(pixels), IfExists::Replace))
+            std::abort();
+        pages.push_back(page);
+    }
+    return pages;
 }
 
 } // namespace
@@ -119,6 +156,16 @@ int main(int argc, char** argv)
     bench::report("store.publish_page_flushed_ms", bench::median(flushed));
     bench::report("store.publish_page_unflushed_ms", bench::median(unflushed));
     bench::report("store.flush_folder_ms", bench::medianMs([&] { std::ignore = flushFolder(folder); }, kAddedPages));
+
+    // A spread's pages staged from their work files, against the same decoded whole and encoded, in turns: the same
+    // bytes either way.
+    const std::vector<SKImageModel> halves =
+        spreadOfWorkFiles(folder, decodeJpeg(QByteArray(page.constData(), page.size())));
+    const bench::Turns staged = bench::inTurns(
+        9, [&] { return spreadStagedMs(halves, false); }, [&] { return spreadStagedMs(halves, true); });
+    bench::report("store.stage_spread_ms", staged.measured);
+    bench::report("store.stage_spread_whole_pictures_ms", staged.against);
+    bench::report("store.stage_spread_to_whole_pictures", staged.ratio);
 
     // A journal of the list's size, as it is replaced twice for each page.
     const QByteArray journal = readFile(appHomeDirectory() + "/after_pro.json").value_or(QByteArray());

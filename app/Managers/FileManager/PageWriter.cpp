@@ -79,20 +79,44 @@ FileMetadata metadataOf(const QString& path)
     return header ? FileMetadata{header->metadata, header->componentCount} : FileMetadata();
 }
 
-/// The pixels of a source file, and what of its metadata stays with them.
-QImage redraw(const SKImageModel& entry, const PageSource& source, FileMetadata& metadata)
+QString pixelFileOf(const SKImageModel& entry, const PageSource& source)
 {
-    const QString path = !source.file.isEmpty() ? source.file : source.fromPath ? entry.filePath : entry.workPath;
-    const QImage image = loadImage(path);
-    if (image.isNull())
-        return {};
+    return !source.file.isEmpty() ? source.file : source.fromPath ? entry.filePath : entry.workPath;
+}
+
+/// What the page keeps of the files beside the pixels of `pixelFile`, whose own header is `pixelHeader` where known.
+FileMetadata sourceMetadata(const SKImageModel& entry, const PageSource& source, const QString& pixelFile,
+                            const std::optional<JpegHeader>& pixelHeader = std::nullopt)
+{
     // An edit that went through another file keeps what the page's own had.
-    metadata = metadataOf(source.fromPath ? entry.filePath : path);
+    const QString file = source.fromPath ? entry.filePath : pixelFile;
+    FileMetadata metadata = file == pixelFile && pixelHeader
+                                ? FileMetadata{pixelHeader->metadata, pixelHeader->componentCount}
+                                : metadataOf(file);
     if (!source.profileFile.isEmpty()) {
         const FileMetadata profiled = metadataOf(source.profileFile);
         metadata.metadata.profileSegments = profiled.metadata.profileSegments;
         metadata.componentCount = profiled.componentCount;
     }
+    return metadata;
+}
+
+/// A profile stays only where it describes the pixels as they are written: of their kind, from a file of that kind.
+JpegMetadata keptMetadata(FileMetadata kept, bool isGreyPixels)
+{
+    if (kept.componentCount != (isGreyPixels ? 1 : 3) || iccProfileFor(kept.metadata, isGreyPixels).isEmpty())
+        kept.metadata.profileSegments.clear();
+    return kept.metadata;
+}
+
+/// The pixels of a source file, and what of its metadata stays with them.
+QImage redraw(const SKImageModel& entry, const PageSource& source, FileMetadata& metadata)
+{
+    const QString path = pixelFileOf(entry, source);
+    const QImage image = loadImage(path);
+    if (image.isNull())
+        return {};
+    metadata = sourceMetadata(entry, source, path);
     return scaled(image, source.fromPath ? 1 : scaleToResolution(entry));
 }
 
@@ -107,12 +131,27 @@ QImage finalPixels(const SKImageModel& entry, const PageSource& source, JpegMeta
     }
     if (isGrey(entry) || source.image.isNull())
         image.convertTo(isGrey(entry) ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    // A profile stays only where it describes the pixels as they are written: of their kind, from a file of that kind.
-    const bool isGreyPixels = image.format() == QImage::Format_Grayscale8;
-    if (kept.componentCount != (isGreyPixels ? 1 : 3) || iccProfileFor(kept.metadata, isGreyPixels).isEmpty())
-        kept.metadata.profileSegments.clear();
-    metadata = kept.metadata;
+    metadata = keptMetadata(std::move(kept), image.format() == QImage::Format_Grayscale8);
     return image;
+}
+
+/// A source JPEG whose pixels the page takes as they are decoded: read from its file at its own size, already of the
+/// page's kind, grey or colour, and one that the encoder takes a band at a time.
+struct PassingFile {
+    QByteArray bytes;
+    JpegMetadata metadata;
+};
+
+std::optional<PassingFile> passingFileOf(const SKImageModel& entry, const PageSource& source)
+{
+    if (!source.image.isNull() || (!source.fromPath && scaleToResolution(entry) != 1))
+        return std::nullopt;
+    const QString path = pixelFileOf(entry, source);
+    std::optional<QByteArray> bytes = readFile(path);
+    const std::optional<JpegHeader> header = bytes ? parseJpegHeader(*bytes) : std::nullopt;
+    if (!header || !reencodesInBands(*header) || (header->componentCount == 1) != isGrey(entry))
+        return std::nullopt;
+    return PassingFile{std::move(*bytes), keptMetadata(sourceMetadata(entry, source, path, header), isGrey(entry))};
 }
 
 StagedPage unreadable()
@@ -149,20 +188,32 @@ QImage pixelsOfPage(const SKImageModel& entry, const PageSource& source)
 
 StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int compressionQuality)
 {
+    if (entry.filePath.isEmpty())
+        return unreadable();
+    const double quality = qualityOf(entry, source, compressionQuality);
+    const auto withIdentity = [&](JpegMetadata metadata) {
+        metadata.userComment =
+            PageIdentity{entry.UUID, entry.scannerImageType, experienceDpiOf(entry), StillName::ofPage(entry)}
+                .toUserComment();
+        metadata.dpi = keepsFirstReadValues(entry) ? QSize(entry.cDPIWidth, entry.cDPIHeight)
+                                                   : QSize(entry.DPIWidth, entry.DPIHeight);
+        return metadata;
+    };
+    // The same bytes as the whole picture would give, without a decoded page in memory: the service's file of a page
+    // goes from the decoder to the encoder a band of rows at a time.
+    if (const std::optional<PassingFile> file = passingFileOf(entry, source)) {
+        const QByteArray jpeg = JpegReencoder().reencode(file->bytes, quality, withIdentity(file->metadata));
+        return jpeg.isEmpty() ? unreadable() : stageBytes(entry.filePath, jpeg);
+    }
+
     JpegMetadata metadata;
     const QImage image = finalPixels(entry, source, metadata);
-    if (image.isNull() || entry.filePath.isEmpty())
+    if (image.isNull())
         return unreadable();
     // A free angle makes the canvas larger than the page. A file that no reader of ours would decode is a lost page.
     if (qint64(image.width()) * image.height() > kMaxPixels)
         return {Status::failure(localized("页面会大于本程序能读取的大小。"))};
-
-    metadata.userComment =
-        PageIdentity{entry.UUID, entry.scannerImageType, experienceDpiOf(entry), StillName::ofPage(entry)}
-            .toUserComment();
-    metadata.dpi =
-        keepsFirstReadValues(entry) ? QSize(entry.cDPIWidth, entry.cDPIHeight) : QSize(entry.DPIWidth, entry.DPIHeight);
-    const QByteArray jpeg = encodeJpeg(image, qualityOf(entry, source, compressionQuality), metadata);
+    const QByteArray jpeg = encodeJpeg(image, quality, withIdentity(metadata));
     return jpeg.isEmpty() ? unreadable() : stageBytes(entry.filePath, jpeg);
 }
 

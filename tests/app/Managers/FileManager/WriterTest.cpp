@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QtEndian>
 
+#include <random>
+
 namespace skrim::test {
 namespace {
 
@@ -205,6 +207,60 @@ TEST_F(Writer, TheQualitySettingGovernsOnlyAPageMadeFromItsWorkFile)
         }
         EXPECT_EQ(exiftool({"-JPEGQualityEstimate", page->filePath}), QString::number(c.estimate));
         EXPECT_TRUE(store->deleteImageModel(page, false));
+    }
+}
+
+/// A noisy picture, as a scan is: a flat one would take the encoder's degenerate paths.
+QImage noisyPicture(QSize size, QImage::Format format)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = qRgb(int(random() % 256), (x * 4 + int(random() % 32)) % 256, (y * 5) % 256);
+    }
+    return picture.convertToFormat(format);
+}
+
+// A page made from the service's file goes from its decoder to its encoder a band of rows at a time, where nothing
+// changes its pixels on the way: it is the page that the whole decoded picture gives, pixel for pixel, with its
+// identity record, and so is one that is grey in another kind of file than the page's, or scaled to its resolution.
+TEST_F(Writer, APageFromItsWorkFileIsTheOneThatTheWholePictureGives)
+{
+    const struct {
+        const char* name;
+        QImage::Format file;
+        SKImageColorMode mode;
+        bool scaled;
+    } cases[] = {
+        {"colour", QImage::Format_RGB32, SKImageColorMode::Color, false},
+        {"grey", QImage::Format_Grayscale8, SKImageColorMode::Gray, false},
+        {"a grey page of a colour file", QImage::Format_RGB32, SKImageColorMode::Gray, false},
+        {"a colour page of a grey file", QImage::Format_Grayscale8, SKImageColorMode::Color, false},
+        {"scaled", QImage::Format_RGB32, SKImageColorMode::Color, true},
+    };
+    SKApplication::sharedApplication().setCompressionQuality(70);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImageModelPtr page = capture(1);
+        page->filePath = folder + "/page.jpg";
+        page->imageColorMode = c.mode;
+        if (c.scaled) {
+            page->resolution = 4000 * 3000;
+            page->deviceOutputSize = {3000, 2250};
+        }
+        makeFile(page->workPath, encodeJpeg(noisyPicture({203, 157}, c.file), 0.9));
+        const QImage whole = decodeJpeg(encodeJpeg(pixelsOfPage(*page, {}), 0.7 * 0.75));
+        ASSERT_FALSE(whole.isNull());
+
+        const Status published = publishPage(*page, stagePage(*page, {}, 70), IfExists::Fail, FolderFlush::Later);
+        ASSERT_TRUE(published) << published.reason().toStdString();
+        EXPECT_EQ(decodeJpeg(fileBytes(page->filePath)), whole);
+        const auto identity = PageIdentity::fromUserComment(readJpegHeader(page->filePath)->metadata.userComment);
+        ASSERT_TRUE(identity);
+        EXPECT_EQ(identity->UUID, page->UUID);
+        ASSERT_TRUE(removeFile(page->filePath));
     }
 }
 
