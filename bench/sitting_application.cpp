@@ -9,6 +9,7 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Recognition/RecognitionQueue.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
+#include "platform/Log.h"
 #include "simulator/scene/Pages.h"
 #include "tests/app/Managers/FileManager/PowerCut.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
@@ -319,7 +320,10 @@ private:
     /// the numbers printed on their pages; hands-free, says "missed" where no capture came.
     void capture(Shot shot = Shot::TurnAndClick, int clickAfterMs = -1)
     {
+        QElapsedTimer step;
+        step.start();
         waitUntilReady();
+        const qint64 readyMs = step.restart();
         const QList<int> before = counters();
         if (before.size() < 2)
             throw std::runtime_error("no counters");
@@ -328,6 +332,7 @@ private:
             listed << entry->filePath;
         if (shot != Shot::Click)
             turnThePage();
+        const qint64 turnMs = step.restart();
         QElapsedTimer sinceTurn;
         sinceTurn.start();
         if (shot != Shot::Turn) {
@@ -363,10 +368,15 @@ private:
             shot == Shot::Turn ? kLongestTurn : kLongestCapture);
         if (!taken && shot != Shot::Turn)
             throw std::runtime_error("waited in vain for the capture's pages");
+        const qint64 takenMs = step.restart();
         QStringList numbers;
         for (const ImageModelPtr& entry : store().imageList().entries())
             if (!listed.contains(entry->filePath))
                 numbers << QString::number(printed_.of(entry->filePath));
+        // Where a pressed capture's time goes, for the sitting to report: the controls' rest after the last one, the
+        // simulator's turn, the click to the listed pair, and reading the numbers off the pages.
+        if (shot == Shot::TurnAndClick)
+            say(QString("steps %1 %2 %3 %4").arg(readyMs).arg(turnMs).arg(takenMs).arg(step.elapsed()));
         if (shot == Shot::Turn)
             say("counted at " + countedAt.join(u' '));
         say(taken ? "captured " + numbers.join(u' ') : "missed");
@@ -522,6 +532,8 @@ int runApplication(int argc, char** argv)
     const std::string_view mode = argv[1];
     return soak::runOnTheFileList(argc, argv, mode != kFirstRun, mode != kDecliningRun,
                                   [](test::RunningApplication& running) {
+                                      // As the application keeps it, for the sitting to time the road of a capture.
+                                      startLogFile(stateFolder() + "/SkrimScanner.log");
                                       say("ready");
                                       Driver driver(running);
                                       QApplication::exec();

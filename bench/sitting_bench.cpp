@@ -8,6 +8,7 @@
 #include "tests/support/Simulator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -284,6 +286,12 @@ public:
         if (kRelaunches > 0)
             bench::report("sitting.pages_let_go_by_relaunches", int(setAside_));
         bench::report("sitting.capture_ms_in_bursts", captureMs_.mean());
+        const char* pressedSteps[] = {"waiting_for_the_controls", "turning_the_page",
+                                      "from_the_click_to_the_listed_pair", "reading_the_numbers_printed_on_the_pages"};
+        for (int step = 0; step < 4 && !pressedSteps_[step].empty(); ++step)
+            bench::report(std::string("sitting.pressed_capture_median_ms_") + pressedSteps[step],
+                          bench::median(pressedSteps_[step]));
+        reportRoad();
         if (kHandsFree) {
             bench::report("sitting.turns", turns_);
             bench::report("sitting.turns_with_a_click", clickedTurns_);
@@ -328,6 +336,80 @@ public:
     }
 
 private:
+    /// The road of each capture through the application, as its log tells it: from the shot asked of the scanner to
+    /// the pair's still arriving, its files written and checked, the queue starting on it, the journal of it, its pages
+    /// written and their journal. The median of each step, and of the whole road in the first and last hundred
+    /// captures, where the list is short and long.
+    void reportRoad() const
+    {
+        QFile log(stateFolder() + "/SkrimScanner.log");
+        if (!log.open(QIODevice::ReadOnly))
+            return;
+        enum Step { Asked, StillCame, PairChecked, Started, Queued, PagesDone, Journaled, Steps };
+        const std::pair<Step, const char*> marks[] = {
+            {Asked, "| Notice device to take photo"},
+            {StillCame, "| received a still image"},
+            {PairChecked, "| original: "},
+            {Started, "| Page Mode: "},
+            {Queued, "/before_pro.json"},
+            {PagesDone, "| Image Completed "},
+            {Journaled, "/after_pro.json"},
+        };
+        // Each step follows the one before, but for the journal of the pair, which its own thread writes while the
+        // queue starts.
+        const auto after = [](Step step) {
+            return step == Queued ? PairChecked : step == PagesDone ? Queued : Step(step - 1);
+        };
+        std::vector<std::array<qint64, Steps>> roads;
+        std::array<qint64, Steps> road{};
+        while (!log.atEnd()) {
+            const QByteArray line = log.readLine();
+            const QDateTime time = QDateTime::fromString(QString::fromLatin1(line.left(23)), "yyyy-MM-dd HH:mm:ss zzz");
+            for (const auto& [step, mark] : marks) {
+                if (!time.isValid() || !line.contains(mark))
+                    continue;
+                // A road that breaks off, as by a kill, is left out; the next starts at its ask.
+                if (step == Asked)
+                    road.fill(0);
+                const bool follows = step == Asked || (road[after(step)] != 0 && (step != PagesDone || road[Started]));
+                if (!follows || road[step] != 0)
+                    continue;
+                road[step] = time.toMSecsSinceEpoch();
+                if (step == Journaled) {
+                    roads.push_back(road);
+                    road.fill(0);
+                }
+            }
+        }
+        bench::report("sitting.roads", double(roads.size()));
+        if (roads.empty())
+            return;
+        const char* names[] = {"",
+                               "the_stills_to_come",
+                               "their_files_to_be_written_and_checked",
+                               "the_queue_to_start_on_them",
+                               "their_journal",
+                               "their_pages_to_be_written",
+                               "the_pages_journal"};
+        for (int step = StillCame; step < Steps; ++step) {
+            // The pages are written from the queue's start on, the service's work among it.
+            const Step from = step == PagesDone ? Started : after(Step(step));
+            std::vector<double> ms;
+            for (const auto& one : roads)
+                ms.push_back(double(one[step] - one[from]));
+            bench::report(std::string("sitting.road_median_ms_for_") + names[step], bench::median(ms));
+        }
+        const auto wholeRoads = [&](size_t from, size_t to) {
+            std::vector<double> ms;
+            for (size_t at = from; at < std::min(to, roads.size()); ++at)
+                ms.push_back(double(roads[at][Journaled] - roads[at][Asked]));
+            return bench::median(ms);
+        };
+        bench::report("sitting.road_median_ms_of_the_first_hundred", wholeRoads(0, 100));
+        bench::report("sitting.road_median_ms_of_the_last_hundred",
+                      wholeRoads(roads.size() - std::min<size_t>(100, roads.size()), roads.size()));
+    }
+
     // Talking to the application
 
     void start(const char* mode)
@@ -389,6 +471,9 @@ private:
             shown_ = numbersOf(line.mid(7));
         else if (line.startsWith("asked "))
             asked_ << line.mid(6);
+        else if (const Numbers ms = numbersOf(line.mid(6)); line.startsWith("steps ") && ms.size() == 4)
+            for (int step = 0; step < 4; ++step)
+                pressedSteps_[step].push_back(ms[step]);
         if (line.startsWith("asked ") && starting_ && !starting_->asked)
             starting_->asked = Clock::now();
         else if (line == "settled")
@@ -1021,6 +1106,8 @@ private:
     };
     Mean captureMs_;
     Mean relaunchMs_;
+    /// Each pressed capture's steps, as the application timed them.
+    std::vector<double> pressedSteps_[4];
     /// The start on its way, since when and with how many pages in the journal.
     struct Start {
         Clock::time_point launched;
