@@ -10,6 +10,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <utility>
+
 namespace skrim {
 namespace {
 
@@ -238,7 +240,15 @@ void CaptureControl::update()
 
 void CaptureControl::pollShutter()
 {
-    isKex_ ? command_.skrim_get_hard_status() : command_.skrim_getHardshotStatus();
+    if (std::exchange(pollingShutter_, true))
+        return;
+    command_.run(
+        this,
+        [&command = command_, isKex = isKex_] {
+            isKex ? command.skrim_get_hard_status() : command.skrim_getHardshotStatus();
+            return true;
+        },
+        [this](bool) { pollingShutter_ = false; });
 }
 
 } // namespace skrim

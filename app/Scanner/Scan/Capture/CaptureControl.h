@@ -63,6 +63,9 @@ private:
     QTimer coolDown_;
     QTimer shotLimit_;
     QTimer shutterPoll_;
+    /// A poll of the shutter is on its way: the next waits for it, as a module that answers slowly, or not at all while
+    /// the driver waits for it, would have polls pile up on the commands' queue, ahead of the shots.
+    bool pollingShutter_ = false;
     QSoundEffect* takePhotoSound_ = nullptr;
 
     bool isStreaming_ = false;

@@ -248,6 +248,24 @@ TEST_F(SystemCameraScanning, ThePollFindsTheDevicesButtonAndItGivesAPage)
     EXPECT_TRUE(log.contains("SET 1/10 5: 7A 10 A9 00 A7 (busy)"));
 }
 
+// The driver waits 5 s for each answer of a module that has stopped answering its button, so that one poll takes 10 s,
+// and the screen polls every 300 ms: a click's shot behind the polls made meanwhile would come minutes later, long
+// after the screen told it as missing.
+TEST_F(SystemCameraScanning, AButtonThatTheModuleLeavesUnansweredHoldsUpNoClick)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::PolledCaptureButton});
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    app.waitUntilReady();
+    app.scanner.run("clear-log");
+    app.scanner.run("fault no-answer selector=1 count=always");
+    // The second poll that the module leaves unanswered, ten seconds after the first.
+    ASSERT_TRUE(waitUntil([&] { return app.scanner.log().filter("XU GET 3/1 4 (no answer)").size() == 2; },
+                          std::chrono::seconds(30)));
+    EXPECT_NO_THROW(app.scan()) << app.counters().toStdString();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg");
+}
+
 TEST_F(SystemCameraScanning, TheScreenReachesTheCameraModuleThroughItsDriverAlone)
 {
     // A model with automatic focus and a Kex module, whose focus and button are on extension unit 9.
