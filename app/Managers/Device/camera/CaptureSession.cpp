@@ -555,9 +555,13 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     if (node.ioctl(VIDIOC_SUBSCRIBE_EVENT, &sourceChanges) == 0)
         logInfo("the driver tells of changes of the camera's source");
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    const auto startAsked = std::chrono::steady_clock::now();
     if (askedAgainIfRefusedForAMoment(node, VIDIOC_STREAMON, type) != 0) {
         noBusRoom_ = errno == ENOSPC || errno == ENOMEM;
-        tooFastForTheCamera_ = errno == EIO;
+        // The driver tells from the camera's descriptors alone that no setting carries the stream, at once; a commit
+        // that it waited for in vain is a camera that does not answer, which a slower stream would not change, and
+        // each stream tried would cost the wait again.
+        tooFastForTheCamera_ = errno == EIO && std::chrono::steady_clock::now() - startAsked < kWaitedInVain;
         return refused("VIDIOC_STREAMON");
     }
 

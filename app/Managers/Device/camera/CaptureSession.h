@@ -65,9 +65,10 @@ public:
     /// After a start that failed: the host controller refused the driver the USB bandwidth of the stream, or the room
     /// for its endpoints, as where another camera streams through the same hub or controller.
     bool hadNoBusRoom() const { return noBusRoom_; }
-    /// After a start that failed: the driver refused the start of the stream that it had set with EIO, for good, as
-    /// uvcvideo does where no setting of the camera's streaming interface carries as much as the camera asks for the
-    /// stream, as a camera of USB 3 that offers the same streams on a port of USB 2: a slower rate, or MJPEG, may fit.
+    /// After a start that failed: the driver refused the start of the stream that it had set with EIO, for good and
+    /// without waiting for the camera, as uvcvideo does where no setting of the camera's streaming interface carries as
+    /// much as the camera asks for the stream, as a camera of USB 3 that offers the same streams on a port of USB 2: a
+    /// slower rate, or MJPEG, may fit.
     bool wasTooFastForTheCamera() const { return tooFastForTheCamera_; }
     /// After a start that failed: the driver set, or the camera has, a format whose frames cannot be read.
     bool cannotBeRead() const { return cannotBeRead_; }

@@ -73,6 +73,10 @@ private:
     const int fd_;
 };
 
+/// Past this the driver has waited for the camera in vain, as uvcvideo does up to its time-out of seconds, rather than
+/// been refused by it.
+inline constexpr std::chrono::seconds kWaitedInVain{1};
+
 /// A request that the camera refused for a moment, made again twice, 30 ms apart, each time from what the caller asked:
 /// uvcvideo answers EBUSY where the camera says that it is not ready, and EIO or EPIPE where it stalls the request or
 /// fails to answer it whole. A request that the driver lacks (EINVAL, ENOTTY), a value out of range (ERANGE), or one
@@ -82,13 +86,12 @@ int askedAgainIfRefusedForAMoment(const VideoNode& node, unsigned long request, 
 {
     constexpr int kTries = 3;
     constexpr auto kPause = std::chrono::milliseconds(30);
-    constexpr auto kMoment = std::chrono::seconds(1);
     const Argument asked = argument;
     for (int tried = 1;; ++tried) {
         const auto started = std::chrono::steady_clock::now();
         const int result = node.ioctl(request, &argument);
         const int error = errno;
-        if (result == 0 || tried == kTries || std::chrono::steady_clock::now() - started > kMoment ||
+        if (result == 0 || tried == kTries || std::chrono::steady_clock::now() - started > kWaitedInVain ||
             (error != EBUSY && error != EIO && error != EPIPE && error != EAGAIN)) {
             errno = error;
             return result;

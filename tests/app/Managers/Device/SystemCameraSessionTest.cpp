@@ -1984,6 +1984,20 @@ TEST_F(SystemCameraOnAHighSpeedPort, AStreamThatNoSettingOfTheCameraCarriesGives
     EXPECT_TRUE(session->streamStartFailed());
     EXPECT_EQ(session->busRoomAdvice(), "");
     EXPECT_EQ(session->cameraBusyAdvice(), "");
+
+    // uvcvideo tells at once, from the camera's descriptors, that no setting carries a stream; one that it refuses
+    // after waiting seconds in vain for the camera to take the stream is a camera that does not answer, which a slower
+    // stream would not change: its start is told as failed after the one wait, not after one for each stream.
+    session->stopStreaming();
+    session->command().waitUntilIdle();
+    sim->run("fault none");
+    sim->run("clear-log");
+    sim->run(formatText("fault call-error selector=%d errno=EIO ms=3000 count=always", _IOC_NR(VIDIOC_STREAMON)));
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 2; }, 30s));
+    EXPECT_EQ(sim->log().filter(QRegularExpression(formatText("^call %d failed", _IOC_NR(VIDIOC_STREAMON)))).size(), 1);
+    EXPECT_TRUE(session->streamStartFailed());
+    EXPECT_EQ(session->busRoomAdvice(), "");
 }
 
 /// A bus that has room for no stream of the camera's, whose node takes a while to open, as the camera powers up.
