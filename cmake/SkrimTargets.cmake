@@ -61,8 +61,9 @@ endfunction()
 #                   or gui (the same with a QApplication, on an X server of its own)
 #   COST <weight>   for a program whose cases take minutes: CTest starts the heaviest first, so that they do not
 #                   all run at the end, side by side, on a checkout that has no timings of its own yet
+#   ENVIRONMENT <VAR=value>...   last: set for each case, for libraries that read their settings as they load
 function(skrim_test name)
-    cmake_parse_arguments(arg "" "LABEL;MAIN;COST" "" ${ARGN})
+    cmake_parse_arguments(arg "" "LABEL;MAIN;COST" "ENVIRONMENT" ${ARGN})
     if(NOT arg_COST)
         set(arg_COST 0)
     endif()
@@ -72,8 +73,12 @@ function(skrim_test name)
     add_executable(${name})
     _skrim_set_up(${name} ${arg_UNPARSED_ARGUMENTS} PRIVATE test_main_${arg_MAIN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    set(environment)
+    if(arg_ENVIRONMENT)
+        set(environment ENVIRONMENT "${arg_ENVIRONMENT}")
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        TEST_PREFIX ${name}. PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600 COST ${arg_COST})
+        TEST_PREFIX ${name}. PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600 COST ${arg_COST} ${environment})
 endfunction()
 
 # A fuzz target in tests/fuzz/: a file with one LLVMFuzzerTestOneInput over a reader of outside bytes. Also takes:

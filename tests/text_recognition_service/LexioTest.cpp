@@ -3,6 +3,7 @@
 #include "platform/ServiceProcess.h"
 #include "tests/support/Sandbox.h"
 #include "tests/text_recognition_service/RecognitionSupport.h"
+#include "text_recognition_service/RecognitionJob.h"
 #include "text_recognition_service/engine/PageImage.h"
 
 #include <QDir>
@@ -145,6 +146,9 @@ TEST_F(Lexio, APageThatIsNoFileIsLeftOutAndTheCancelAfterItIsAnswered)
 // Once its pages are open, the job reads what they hold then: one cut to half is left out, one that grows after its
 // end is read, and one replaced by a FIFO is the file that it held. Its folder, moved away and a link to another one
 // put in its place, takes the document where the link leads, whole, and no hidden file is left in either.
+// The job is run in this process, not in a service, which reads on while its messages travel: here each message is told
+// on the job's own thread, which reads on once the answer has returned, so the files are changed before any page is
+// read, however long that takes.
 TEST_F(Lexio, AJobReadsThePagesItHeldAndWritesWhereItsFolderLeadsAtTheEnd)
 {
     const QStringList pages{save(printText(kProse), "first.jpg"), save(printText("The cut page"), "cut.jpg"),
@@ -154,7 +158,9 @@ TEST_F(Lexio, AJobReadsThePagesItHeldAndWritesWhereItsFolderLeadsAtTheEnd)
     lexio::Job job = jobFor(pages, Text);
     job.savePath = path("books/book.txt");
     // The last page is opened after its message, and the first read after all are open.
-    const QStringList messages = runInLexio(job, [&](Channel&, lexio::Code, const QString& message) {
+    QStringList messages;
+    lexio::runRecognitionJob(job, {}, [&](lexio::Code code, const QString& message) {
+        messages << formatText("%d %@", code, message);
         if (message.endsWith(" 4/4")) {
             QFile cut(pages[1]);
             ASSERT_TRUE(cut.resize(cut.size() / 2));
