@@ -70,26 +70,45 @@ QByteArrayView jpeg2000Codestream(QByteArrayView bytes)
     return {};
 }
 
+/// What the size segment of a JPEG 2000 codestream, which follows its start, announces.
+struct Jpeg2000Tiling {
+    double pixels = 0;
+    double tiles = 0;
+};
+
+constexpr qint64 kJpeg2000SizeAt = 2;
+
+/// Nothing where the decoder refuses the header by itself.
+std::optional<Jpeg2000Tiling> jpeg2000TilingOf(QByteArrayView stream)
+{
+    const Reader code{stream};
+    const auto word = [&](qint64 at) { return code.number(kJpeg2000SizeAt + at, 4).value_or(0); };
+    const quint64 width = word(6), height = word(10), pictureX = word(14), pictureY = word(18), tileWidth = word(22),
+                  tileHeight = word(26), tileX = word(30), tileY = word(34);
+    if (stream.isEmpty() || tileWidth == 0 || tileHeight == 0 || tileX >= width || tileY >= height)
+        return std::nullopt;
+    const double tilesAcross = double((width - tileX + tileWidth - 1) / tileWidth);
+    const double tilesDown = double((height - tileY + tileHeight - 1) / tileHeight);
+    const auto beyond = [](quint64 end, quint64 start) { return end > start ? double(end - start) : 0.0; };
+    return Jpeg2000Tiling{beyond(width, pictureX) * beyond(height, pictureY), tilesAcross * tilesDown};
+}
+
 /// Every tile of a JPEG 2000 codestream needs a tile-part: its start of tile (12 bytes) and of data (2). A decoder
 /// leaves the tiles without one blank, and takes room for the whole picture first.
 bool lacksJpeg2000Tiles(QByteArrayView bytes)
 {
     constexpr quint16 kStartOfTile = 0xFF90;
-    constexpr qint64 kSizeAt = 2, kLeastTilePartBytes = 14;
+    constexpr qint64 kLeastTilePartBytes = 14;
     const QByteArrayView stream = jpeg2000Codestream(bytes);
     const Reader code{stream};
-    const auto word = [&](qint64 at) { return code.number(at, 4).value_or(0); };
-    const quint64 width = word(kSizeAt + 6), height = word(kSizeAt + 10), tileWidth = word(kSizeAt + 22),
-                  tileHeight = word(kSizeAt + 26), tileX = word(kSizeAt + 30), tileY = word(kSizeAt + 34);
-    if (stream.isEmpty() || tileWidth == 0 || tileHeight == 0 || tileX >= width || tileY >= height)
-        return false; // The decoder refuses that header by itself.
-    const double tilesAcross = double((width - tileX + tileWidth - 1) / tileWidth);
-    const double tilesDown = double((height - tileY + tileHeight - 1) / tileHeight);
-    if (tilesAcross * tilesDown > double(stream.size() / kLeastTilePartBytes))
+    const std::optional<Jpeg2000Tiling> tiling = jpeg2000TilingOf(stream);
+    if (!tiling)
+        return false;
+    if (tiling->tiles > double(stream.size() / kLeastTilePartBytes))
         return true;
-    const auto tiles = quint64(tilesAcross * tilesDown);
+    const auto tiles = quint64(tiling->tiles);
     // The main header's segments, each a marker and its length, up to the first tile-part.
-    qint64 at = kSizeAt;
+    qint64 at = kJpeg2000SizeAt;
     while (code.has(at, 4) && *code.number(at, 2) != kStartOfTile)
         at += 2 + qint64(*code.number(at + 2, 2));
     std::vector<bool> found(tiles);
@@ -426,6 +445,15 @@ bool hasSubsampledJpeg2000Components(QByteArrayView bytes)
             return true;
     }
     return false;
+}
+
+bool hasJpeg2000TilesSmallerThanAnyWriters(QByteArrayView bytes)
+{
+    // Tiles of 64 × 64 pixels hold more than 32 × 32 on average, those at the edges of the picture counted in.
+    constexpr double kLeastMeanTilePixels = 32 * 32;
+    constexpr double kTilesOfAnySize = 1024;
+    const std::optional<Jpeg2000Tiling> tiling = jpeg2000TilingOf(jpeg2000Codestream(bytes));
+    return tiling && tiling->tiles > kTilesOfAnySize && tiling->pixels < tiling->tiles * kLeastMeanTilePixels;
 }
 
 bool holdsLessThanItsPictureNeeds(QByteArrayView bytes)

@@ -30,4 +30,10 @@ bool holdsLessThanItsPictureNeeds(QByteArrayView bytes);
 /// sampled once for 2 × 2 of them, crashed it, and a small one gave a page made of whatever memory followed them.
 bool hasSubsampledJpeg2000Components(QByteArrayView bytes);
 
+/// Whether a JPEG 2000 file (a codestream, or one in a JP2 file) has more than 1024 tiles, of fewer than 32 × 32 pixels
+/// each on average. The decoder takes some 10 KB for each tile as it reads the header, whatever the tile holds, so
+/// that 979 KB of 65,280 tiles of one pixel each, a picture of 255 × 256, took the image service 716 MB and 1.3 s and
+/// text recognition 700 MB. Writers make one tile, or tiles of 64 pixels a side and more.
+bool hasJpeg2000TilesSmallerThanAnyWriters(QByteArrayView bytes);
+
 } // namespace skrim

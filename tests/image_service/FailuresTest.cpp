@@ -268,14 +268,16 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     // the decoder made up the others, 3.5 GB and 6.6 s of them.
     makeFile(path("tiles.jp2"),
              fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/crash-jpeg2000-one-tile-of-many"));
+    // 979 KB of a picture of 255 × 256 pixels in tiles of one, for each of which the decoder took 10 KB: 716 MB.
+    makeFile(path("small-tiles.j2k"), greyJpeg2000InTiles(255, 256, 1));
     // Every method once on a small page first: what the service sets up on first use (some 50 MB) is not the bomb's.
     for (const Call& call : callsOn(good, path("warm.jpg")))
         call.failed();
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
-    for (const char* bomb :
-         {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif", "text.png", "tiles.jp2"}) {
+    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif", "text.png",
+                             "tiles.jp2", "small-tiles.j2k"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;
@@ -287,6 +289,11 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
              fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/seed-tiles.jp2"));
     EXPECT_EQ(ask(kProcessByGray, path("tiles-whole.jp2"), out), kDone);
     EXPECT_EQ(load(out).size(), cv::Size(300, 200));
+    QFile::remove(out);
+    // So is one in more than a thousand tiles of 64 × 64 pixels, as writers make them.
+    makeFile(path("writers-tiles.j2k"), greyJpeg2000InTiles(2100, 2100, 64));
+    EXPECT_EQ(ask(kProcessByGray, path("writers-tiles.j2k"), out), kDone);
+    EXPECT_EQ(load(out).size(), cv::Size(2100, 2100));
     QFile::remove(out);
     EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
 

@@ -1,4 +1,5 @@
 #include "platform/PictureData.h"
+#include "tests/support/QtSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,36 @@ TEST(PictureData, FilesCutShortOrLackingTheirPixelsAreFound)
     ASSERT_EQ(taller.count(height), 1);
     taller.replace(height, height.first(8) + QByteArray("\xE8\x03", 2)); // 1000 rows
     EXPECT_TRUE(holdsLessThanItsPictureNeeds(taller));
+}
+
+// The decoder takes some 10 KB for each tile of a JPEG 2000 file as it reads its header, so that a picture of 255 × 256
+// pixels in tiles of one took 700 MB. A few tiles of any size, and tiles of 64 pixels a side on any picture, as writers
+// make them, are kept; so is every tiled seed.
+TEST(PictureData, Jpeg2000TilesSmallerThanAnyWritersAreFound)
+{
+    struct Case {
+        int width, height, tileSide;
+        bool isFound;
+    };
+    for (const auto& [width, height, tileSide, isFound] : std::vector<Case>{{255, 256, 1, true},
+                                                                            {40, 40, 1, true},
+                                                                            {2100, 2100, 16, true},
+                                                                            {32, 32, 1, false},
+                                                                            {2100, 2100, 64, false},
+                                                                            {14000, 14000, 64, false},
+                                                                            {4000, 3000, 4000, false}}) {
+        const QByteArray codestream = greyJpeg2000InTiles(width, height, tileSide);
+        QByteArray box(4, '\0');
+        qToBigEndian(quint32(codestream.size() + 8), box.data());
+        const QByteArray jp2 = QByteArray("\0\0\0\x0CjP  \r\n\x87\n", 12) + box + "jp2c" + codestream;
+        EXPECT_EQ(hasJpeg2000TilesSmallerThanAnyWriters(codestream), isFound) << width << " " << tileSide;
+        EXPECT_EQ(hasJpeg2000TilesSmallerThanAnyWriters(jp2), isFound) << width << " " << tileSide << " in JP2";
+        EXPECT_FALSE(holdsLessThanItsPictureNeeds(codestream)) << width << " " << tileSide;
+    }
+    for (const QByteArray& seed : corpusFiles("picture_file_fuzz", {"seed*.j2k", "seed*.jp2"}))
+        EXPECT_FALSE(hasJpeg2000TilesSmallerThanAnyWriters(seed)) << seed.first(16).toHex().toStdString();
+    for (const QByteArray& found : corpusFiles("picture_file_fuzz", {"crash-j2k-tiles*"}))
+        EXPECT_TRUE(hasJpeg2000TilesSmallerThanAnyWriters(found));
 }
 
 } // namespace

@@ -286,6 +286,45 @@ QByteArray withCutTextChunk(const QByteArray& png)
     return png.first(kPastHeader) + QByteArray("\x7F\xFF\xFF\xF0tEXtComment\0", 16) + png.mid(kPastHeader);
 }
 
+QByteArray greyJpeg2000InTiles(int width, int height, int tileSide)
+{
+    QByteArray stream;
+    const auto put = [&stream](auto number) {
+        const auto value = qToBigEndian(number);
+        stream.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    const auto segment = [&](quint16 marker, const QByteArray& body) {
+        put(marker);
+        put(quint16(body.size() + 2));
+        stream += body;
+    };
+    put(quint16(0xFF4F)); // The start of the codestream, then its size: the picture's, its origin, the tiles', theirs.
+    const QByteArray size = [&] {
+        QByteArray body(2, '\x00'); // No restrictions.
+        for (const quint32 number :
+             {quint32(width), quint32(height), 0u, 0u, quint32(tileSide), quint32(tileSide), 0u, 0u}) {
+            const quint32 value = qToBigEndian(number);
+            body.append(reinterpret_cast<const char*>(&value), sizeof value);
+        }
+        return body + QByteArray("\x00\x01\x07\x01\x01", 5); // One component of 8 bits, sampled for every pixel.
+    }();
+    segment(0xFF51, size);
+    // Coding: in layer order, one layer, no colour transform, no wavelet levels, blocks of 64 × 64, reversible.
+    segment(0xFF52, QByteArray("\x00\x00\x00\x01\x00\x00\x04\x04\x00\x01", 10));
+    segment(0xFF5C, QByteArray("\x40\x40", 2)); // Not quantized, two guard bits.
+    const int tiles = ((width + tileSide - 1) / tileSide) * ((height + tileSide - 1) / tileSide);
+    for (int tile = 0; tile < tiles; ++tile) {
+        constexpr quint32 kTilePartBytes = 12 + 2 + 1;
+        put(quint16(0xFF90));
+        put(quint16(10));
+        put(quint16(tile));
+        put(kTilePartBytes);
+        stream += QByteArray("\x00\x01\xFF\x93\x00", 5); // Its first and only part, then its data: an empty packet.
+    }
+    put(quint16(0xFFD9));
+    return stream;
+}
+
 QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes)
 {
     QByteArray rows;

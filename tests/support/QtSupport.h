@@ -77,6 +77,10 @@ QByteArray withCutTextChunk(const QByteArray& png);
 /// picture, and a decoder inflates them all the same.
 QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes);
 
+/// A grey JPEG 2000 codestream of a picture in square tiles of `tileSide` pixels, each of them there and blank: a
+/// tile-part of one empty packet.
+QByteArray greyJpeg2000InTiles(int width, int height, int tileSide);
+
 /// A JPEG of 200 dpi in its JFIF header and copies of it with an EXIF header, as cameras write one, each with the
 /// density that a reader of pages takes from it: the EXIF's before the JFIF header's, where it names one.
 struct JpegDensityCase {

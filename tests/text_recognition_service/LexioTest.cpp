@@ -583,6 +583,20 @@ TEST_F(Lexio, AJpeg2000PageOfSubsampledComponentsIsLeftOut)
         EXPECT_TRUE(lexio::PageImage::read(corpusPage(name))) << name;
 }
 
+// The library takes some 10 KB for each tile of a JPEG 2000 page as it reads its header: a page of 255 × 256 pixels in
+// tiles of one took 700 MB. It is left out, as the image service leaves it; one in tiles of 64 × 64 pixels is read.
+TEST_F(Lexio, AJpeg2000PageInTilesSmallerThanAnyWritersIsLeftOutBeforeTheyAreRead)
+{
+    const qint64 before = peakMemory();
+    makeFile(path("small-tiles.j2k"), greyJpeg2000InTiles(255, 256, 1));
+    EXPECT_FALSE(lexio::PageImage::read(path("small-tiles.j2k")));
+    EXPECT_LT(peakMemory() - before, 100 << 20);
+    makeFile(path("writers-tiles.j2k"), greyJpeg2000InTiles(2100, 2100, 64));
+    const std::optional<lexio::PageImage> tiled = lexio::PageImage::read(path("writers-tiles.j2k"));
+    ASSERT_TRUE(tiled);
+    EXPECT_EQ(tiled->sizePx(), QSize(2100, 2100));
+}
+
 // The library decodes no animated WebP, but took room for its whole canvas before it found that out: 100 bytes of one
 // frame of 16 × 16 pixels on a canvas of 14000 × 14000 took 0.75 GB. A still WebP with the same extended header, of a
 // lossy frame and its alpha, is read.
