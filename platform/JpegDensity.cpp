@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace skrim {
@@ -43,11 +44,47 @@ std::optional<QSize> dotsPerInch(double x, double y, bool perCentimetre)
     return QSize(dpi(x), dpi(y));
 }
 
+namespace {
+
+/// The EXIF body with its first directory alone, where its densities are: the library follows every link to another
+/// directory, also to one that it is reading, up to a bound of its own on the work, so that a body of 60 KB whose
+/// entries were links to itself took it 2.9 s. The links are pointed beyond the end, which it steps over; the entries
+/// of the first directory are read as they stand.
+QByteArray withFirstDirectoryOnly(QByteArray body)
+{
+    constexpr qsizetype kTiffAt = 6, kEntryBytes = 12;
+    constexpr std::array<quint16, 4> kLinks{0x8769, 0x8825, 0xA005, 0x014A}; // EXIF, GPS, interoperability, subIFDs
+    const auto has = [&](qint64 at, qint64 size) { return at >= 0 && at + size <= body.size(); };
+    const bool littleEndian = has(kTiffAt, 2) && body.sliced(kTiffAt).startsWith("II");
+    const auto number = [&](qint64 at, int size) -> quint32 {
+        const char* data = body.constData() + at;
+        if (size == 2)
+            return littleEndian ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
+        return littleEndian ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
+    };
+    if (!has(kTiffAt, 8))
+        return body;
+    const qint64 directory = kTiffAt + qint64(number(kTiffAt + 4, 4));
+    if (!has(directory, 2))
+        return body;
+    const qint64 entries = number(directory, 2);
+    for (qint64 entry = 0; entry < entries && has(directory + 2 + entry * kEntryBytes, kEntryBytes); ++entry) {
+        const qint64 at = directory + 2 + entry * kEntryBytes;
+        if (std::ranges::find(kLinks, quint16(number(at, 2))) != kLinks.end())
+            body.replace(at + 8, 4, QByteArray(4, '\xFF'));
+    }
+    if (const qint64 next = directory + 2 + entries * kEntryBytes; has(next, 4))
+        body.replace(next, 4, QByteArray(4, '\0'));
+    return body;
+}
+
+} // namespace
+
 std::optional<QSize> exifDotsPerInch(const QByteArray& exifBody)
 {
     if (exifBody.isEmpty())
         return std::nullopt;
-    const ExifOwner data = loadExif(exifBody);
+    const ExifOwner data = loadExif(withFirstDirectoryOnly(exifBody));
     return dotsPerInch(exifNumber(*data, EXIF_TAG_X_RESOLUTION), exifNumber(*data, EXIF_TAG_Y_RESOLUTION),
                        exifNumber(*data, EXIF_TAG_RESOLUTION_UNIT) == 3);
 }
@@ -56,7 +93,9 @@ std::optional<QSize> jpegDotsPerInch(QByteArrayView file)
 {
     constexpr int kApp0 = 0xE0, kApp1 = 0xE1, kStartOfScan = 0xDA;
     const auto byteAt = [&](qsizetype at) { return at < file.size() ? int(uchar(file[at])) : -1; };
-    std::optional<QSize> jfif, exif;
+    std::optional<QSize> jfif;
+    // The last EXIF body counts, as it does for the application's reader, which reads it alone.
+    QByteArrayView exifBody;
     for (qsizetype at = 2; at + 4 <= file.size();) {
         // Cameras pad between segments, with any bytes.
         if (byteAt(at) != 0xFF || byteAt(at + 1) == 0xFF || byteAt(at + 1) == 0) {
@@ -72,10 +111,11 @@ std::optional<QSize> jpegDotsPerInch(QByteArrayView file)
             const auto wordAt = [&](qsizetype offset) { return qFromBigEndian<quint16>(body.data() + offset); };
             jfif = dotsPerInch(wordAt(8), wordAt(10), body[7] == 2);
         } else if (marker == kApp1 && body.startsWith(QByteArrayView("Exif\0\0", 6))) {
-            exif = exifDotsPerInch(body.toByteArray());
+            exifBody = body;
         }
         at += 2 + length;
     }
+    const std::optional<QSize> exif = exifDotsPerInch(exifBody.toByteArray());
     return exif ? exif : jfif;
 }
 

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -205,30 +206,42 @@ quint32 crc32Of(QByteArrayView bytes)
 }
 
 /// The JPEG with an EXIF header after its start that gives these resolutions, in this unit (2 inches, 3 centimetres),
-/// each a fraction of that denominator.
-QByteArray withExifDensity(const QByteArray& jpeg, quint32 resolution, quint32 denominator, quint16 unit)
+/// each a fraction of that denominator. With `links`, the directory also links to an EXIF directory after it that
+/// holds as many links, to EXIF, GPS and interoperability directories in turn, each of them to itself.
+QByteArray withExifDensity(const QByteArray& jpeg, quint32 resolution, quint32 denominator, quint16 unit, int links = 0)
 {
     QByteArray tiff("II*\0\x08\0\0\0", 8);
     const auto put = [&](quint32 value, int bytes) {
         for (int i = 0; i < bytes; ++i)
             tiff += char(value >> (8 * i) & 0xFF);
     };
-    constexpr quint32 kFractionsAt = 8 + 2 + 3 * 12 + 4;
-    put(3, 2);
-    for (const quint16 tag : {282, 283}) { // The resolutions across and down, as fractions after the directory.
+    const auto putEntry = [&](quint16 tag, quint16 type, quint32 value) {
         put(tag, 2);
-        put(5, 2);
+        put(type, 2);
         put(1, 4);
-        put(kFractionsAt + (tag - 282) * 8, 4);
-    }
-    put(296, 2); // The unit, a short.
-    put(3, 2);
-    put(1, 4);
-    put(unit, 4);
+        put(value, 4);
+    };
+    constexpr quint16 kRational = 5, kShort = 3, kLong = 4, kExifLink = 0x8769;
+    const int entries = links > 0 ? 4 : 3;
+    const quint32 fractionsAt = 8 + 2 + quint32(entries) * 12 + 4;
+    const quint32 linkedAt = fractionsAt + 2 * 8;
+    put(entries, 2);
+    for (const quint16 tag : {282, 283}) // The resolutions across and down, as fractions after the directory.
+        putEntry(tag, kRational, fractionsAt + (tag - 282) * 8);
+    putEntry(296, kShort, unit);
+    if (links > 0)
+        putEntry(kExifLink, kLong, linkedAt);
     put(0, 4);
     for (int fraction = 0; fraction < 2; ++fraction) {
         put(resolution, 4);
         put(denominator, 4);
+    }
+    if (links > 0) {
+        put(links, 2);
+        constexpr std::array<quint16, 3> kLinks{kExifLink, 0x8825, 0xA005};
+        for (int link = 0; link < links; ++link)
+            putEntry(kLinks[link % kLinks.size()], kLong, linkedAt);
+        put(0, 4);
     }
     const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
     const QByteArray segment =
@@ -249,7 +262,18 @@ QList<JpegDensityCase> densityCases(const QByteArray& jpegOf200Dpi)
             {"EXIF before JFIF", withExifDensity(jpegOf200Dpi, 300, 1, 2), 300},
             {"EXIF and a JFIF header without a unit", withExifDensity(noUnit, 300, 1, 2), 300},
             {"EXIF per centimetre", withExifDensity(jpegOf200Dpi, 1000, 10, 3), 254},
-            {"EXIF of no density", withExifDensity(jpegOf200Dpi, 300, 0, 2), 200}};
+            {"EXIF of no density", withExifDensity(jpegOf200Dpi, 300, 0, 2), 200},
+            {"EXIF whose directory links to itself", withExifDensity(jpegOf200Dpi, 300, 1, 2, 3), 300},
+            {"two EXIF headers, the last of no density",
+             withExifDensity(withExifDensity(jpegOf200Dpi, 300, 0, 2), 300, 1, 2), 200}};
+}
+
+QByteArray withSelfLinkedExif(const QByteArray& jpeg, int links, int headers)
+{
+    QByteArray linked = jpeg;
+    for (int header = 0; header < headers; ++header)
+        linked = withExifDensity(linked, 300, 1, 2, links);
+    return linked;
 }
 
 QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes)

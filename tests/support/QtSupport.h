@@ -90,6 +90,9 @@ struct JpegDensityCase {
 };
 QList<JpegDensityCase> densityCases(const QByteArray& jpegOf200Dpi);
 
+/// The JPEG with `headers` EXIF headers of 300 dpi, each linking to a directory of `links` links to itself.
+QByteArray withSelfLinkedExif(const QByteArray& jpeg, int links, int headers);
+
 /// The processor time that the calling thread, or the whole process, has used, in ms. Unlike the time on the clock, a
 /// loaded machine does not lengthen it.
 double threadCpuMs();

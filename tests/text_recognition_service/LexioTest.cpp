@@ -522,6 +522,19 @@ TEST_F(Lexio, AJpegsDensityIsTakenAsTheApplicationTakesIt)
     }
 }
 
+// The EXIF library follows every link of a directory to another, also to itself, up to a bound of its own on the work:
+// a header of 60 KB of such links took it 2.9 s, and the density was read from each header of a page in turn, so
+// that 1.2 MB of 20,000 small ones held a page up for minutes. The page's density is still its last EXIF header's.
+TEST_F(Lexio, AJpegsDensityIsReadWithoutFollowingTheLinksOfItsExif)
+{
+    makeFile(path("linked.jpg"), withSelfLinkedExif(fileBytes(save(printText("The second page"))), 5000, 5));
+    const double before = threadCpuMs();
+    const std::optional<lexio::PageImage> read = lexio::PageImage::read(path("linked.jpg"));
+    EXPECT_LT(threadCpuMs() - before, 1000);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->dpi(), 300);
+}
+
 // A PNG's text chunks hold nothing of the picture, and the library inflated every one of them: 300 of 7 MB each, in
 // a file of 2 MB, took it 12 s and 2.2 GB before it came to the pixels.
 TEST_F(Lexio, APngIsReadWithoutInflatingItsText)
