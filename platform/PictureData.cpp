@@ -74,6 +74,8 @@ QByteArrayView jpeg2000Codestream(QByteArrayView bytes)
 struct Jpeg2000Tiling {
     double pixels = 0;
     double tiles = 0;
+    double tilesAcross = 0, tilesDown = 0;
+    double tileWidth = 0, tileHeight = 0; ///< Those of a tile within the picture, at most the picture's.
 };
 
 constexpr qint64 kJpeg2000SizeAt = 2;
@@ -90,7 +92,13 @@ std::optional<Jpeg2000Tiling> jpeg2000TilingOf(QByteArrayView stream)
     const double tilesAcross = double((width - tileX + tileWidth - 1) / tileWidth);
     const double tilesDown = double((height - tileY + tileHeight - 1) / tileHeight);
     const auto beyond = [](quint64 end, quint64 start) { return end > start ? double(end - start) : 0.0; };
-    return Jpeg2000Tiling{beyond(width, pictureX) * beyond(height, pictureY), tilesAcross * tilesDown};
+    const double across = beyond(width, pictureX), down = beyond(height, pictureY);
+    return Jpeg2000Tiling{across * down,
+                          tilesAcross * tilesDown,
+                          tilesAcross,
+                          tilesDown,
+                          std::min(double(tileWidth), across),
+                          std::min(double(tileHeight), down)};
 }
 
 /// Every tile of a JPEG 2000 codestream needs a tile-part: its start of tile (12 bytes) and of data (2). A decoder
@@ -447,13 +455,88 @@ bool hasSubsampledJpeg2000Components(QByteArrayView bytes)
     return false;
 }
 
-bool hasJpeg2000TilesSmallerThanAnyWriters(QByteArrayView bytes)
+/// Whether a segment of coding style, for all components (COD) or for one (COC), cuts each component into more than
+/// one precinct for each 8 × 8 pixels, and 4096. Its sizes are those of each resolution's own grid, from the smallest,
+/// a nibble across and one down as powers of two. Only the count matters: writers halve the precincts with each
+/// smaller resolution, down to one pixel, where there are few of them.
+bool hasPrecinctsSmallerThanAnyWriters(const Reader& code, qint64 at, quint16 marker, quint64 components,
+                                       const Jpeg2000Tiling& tiling)
+{
+    constexpr quint16 kAllComponents = 0xFF52;
+    constexpr int kStyleHasPrecincts = 0x01;
+    constexpr double kLeastMeanPrecinctPixels = 8 * 8, kPrecinctsOfAnySize = 4096;
+    // After the marker and the length: for one component its index, then the style; the style of all, the order of
+    // progression, the layers and the colour transform.
+    const qint64 styleAt = at + 4 + (marker == kAllComponents ? 0 : components < 257 ? 1 : 2);
+    const qint64 levelsAt = styleAt + (marker == kAllComponents ? 5 : 1);
+    const std::optional<quint64> style = code.number(styleAt, 1), levels = code.number(levelsAt, 1);
+    if (!style || !levels || !(*style & kStyleHasPrecincts))
+        return false;
+    constexpr qint64 kSizesAfterLevels = 5; // The blocks' width and height, their style, and the wavelet.
+    double precincts = 0;
+    for (quint64 resolution = 0; resolution <= *levels; ++resolution) {
+        const std::optional<quint64> sizes = code.number(levelsAt + kSizesAfterLevels + qint64(resolution), 1);
+        if (!sizes)
+            return false; // The decoder refuses that segment by itself.
+        const double scale = std::ldexp(1.0, int(*levels - resolution));
+        const auto count = [&](double tileSide, quint64 power) {
+            return std::ceil(std::ceil(tileSide / scale) / std::ldexp(1.0, int(power)));
+        };
+        precincts += tiling.tilesAcross * count(tiling.tileWidth, *sizes & 0x0F) * tiling.tilesDown *
+                     count(tiling.tileHeight, *sizes >> 4);
+    }
+    return precincts > kPrecinctsOfAnySize && precincts * kLeastMeanPrecinctPixels > tiling.pixels;
+}
+
+/// Whether the main header or a tile-part's header of a JPEG 2000 codestream has a segment of coding style whose
+/// precincts are smaller than any writer makes.
+bool hasJpeg2000PrecinctsSmallerThanAnyWriters(QByteArrayView stream, const Jpeg2000Tiling& tiling)
+{
+    constexpr quint16 kStartOfTile = 0xFF90, kStartOfData = 0xFF93, kAllComponents = 0xFF52, kOneComponent = 0xFF53;
+    constexpr qint64 kComponentsAt = 40, kTilePartHeaderBytes = 12;
+    const Reader code{stream};
+    const quint64 components = code.number(kComponentsAt, 2).value_or(0);
+    // Each segment of a header, a marker and its length, from `at` up to a tile-part or its data.
+    const auto headerHasThem = [&](qint64 at) {
+        while (code.has(at, 4)) {
+            const quint64 marker = *code.number(at, 2);
+            if (marker == kStartOfTile || marker == kStartOfData)
+                return false;
+            if ((marker == kAllComponents || marker == kOneComponent) &&
+                hasPrecinctsSmallerThanAnyWriters(code, at, quint16(marker), components, tiling))
+                return true;
+            at += 2 + qint64(*code.number(at + 2, 2));
+        }
+        return false;
+    };
+    if (headerHasThem(kJpeg2000SizeAt))
+        return true;
+    qint64 at = kJpeg2000SizeAt;
+    while (code.has(at, 4) && *code.number(at, 2) != kStartOfTile)
+        at += 2 + qint64(*code.number(at + 2, 2));
+    // Each tile-part, its own length from its marker on; nought for one that goes on to the end.
+    while (code.has(at, kTilePartHeaderBytes) && *code.number(at, 2) == kStartOfTile) {
+        if (headerHasThem(at + kTilePartHeaderBytes))
+            return true;
+        const quint64 length = *code.number(at + 6, 4);
+        if (length < quint64(kTilePartHeaderBytes))
+            break;
+        at += qint64(std::min<quint64>(length, quint64(stream.size())));
+    }
+    return false;
+}
+
+bool hasJpeg2000PartsSmallerThanAnyWriters(QByteArrayView bytes)
 {
     // Tiles of 64 × 64 pixels hold more than 32 × 32 on average, those at the edges of the picture counted in.
     constexpr double kLeastMeanTilePixels = 32 * 32;
     constexpr double kTilesOfAnySize = 1024;
-    const std::optional<Jpeg2000Tiling> tiling = jpeg2000TilingOf(jpeg2000Codestream(bytes));
-    return tiling && tiling->tiles > kTilesOfAnySize && tiling->pixels < tiling->tiles * kLeastMeanTilePixels;
+    const QByteArrayView stream = jpeg2000Codestream(bytes);
+    const std::optional<Jpeg2000Tiling> tiling = jpeg2000TilingOf(stream);
+    if (!tiling)
+        return false;
+    return (tiling->tiles > kTilesOfAnySize && tiling->pixels < tiling->tiles * kLeastMeanTilePixels) ||
+           hasJpeg2000PrecinctsSmallerThanAnyWriters(stream, *tiling);
 }
 
 bool holdsLessThanItsPictureNeeds(QByteArrayView bytes)

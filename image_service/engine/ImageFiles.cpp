@@ -251,8 +251,8 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
         fail("a PNG whose data goes on beyond its picture: " + path);
     if (holdsLessThanItsPictureNeeds(bytes))
         fail("not an image, or a damaged one: " + path);
-    if (hasJpeg2000TilesSmallerThanAnyWriters(bytes))
-        fail("a JPEG 2000 file in smaller tiles than any writer makes: " + path);
+    if (hasJpeg2000PartsSmallerThanAnyWriters(bytes))
+        fail("a JPEG 2000 file in smaller tiles or precincts than any writer makes: " + path);
     if (isTooShortForItsFrame(bytes))
         fail(QStringLiteral("a JPEG whose data is too short for its %1 × %2 pixels: %3")
                  .arg(size.width)

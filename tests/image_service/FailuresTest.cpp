@@ -268,8 +268,10 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     // the decoder made up the others, 3.5 GB and 6.6 s of them.
     makeFile(path("tiles.jp2"),
              fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/crash-jpeg2000-one-tile-of-many"));
-    // 979 KB of a picture of 255 × 256 pixels in tiles of one, for each of which the decoder took 10 KB: 716 MB.
+    // 979 KB of a picture of 255 × 256 pixels in tiles of one, for each of which the decoder took 10 KB: 716 MB; and
+    // a picture of 1000 × 1000 in precincts of one, for each of which it took 560 bytes.
     makeFile(path("small-tiles.j2k"), greyJpeg2000InTiles(255, 256, 1));
+    makeFile(path("small-precincts.j2k"), greyJpeg2000InTiles(1000, 1000, 1000, QByteArray(1, '\0')));
     // Every method once on a small page first: what the service sets up on first use (some 50 MB) is not the bomb's.
     for (const Call& call : callsOn(good, path("warm.jpg")))
         call.failed();
@@ -277,7 +279,7 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
     for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif", "text.png",
-                             "tiles.jp2", "small-tiles.j2k"}) {
+                             "tiles.jp2", "small-tiles.j2k", "small-precincts.j2k"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;

@@ -156,34 +156,51 @@ TEST(PictureData, FilesCutShortOrLackingTheirPixelsAreFound)
     EXPECT_TRUE(holdsLessThanItsPictureNeeds(taller));
 }
 
-// The decoder takes some 10 KB for each tile of a JPEG 2000 file as it reads its header, so that a picture of 255 × 256
-// pixels in tiles of one took 700 MB. A few tiles of any size, and tiles of 64 pixels a side on any picture, as writers
-// make them, are kept; so is every tiled seed.
-TEST(PictureData, Jpeg2000TilesSmallerThanAnyWritersAreFound)
+// The decoder takes room for each tile and each precinct of a JPEG 2000 file, whatever it holds: a picture of
+// 255 × 256 pixels in tiles of one took 700 MB, and one of 4000 × 4000 in precincts of one 9 GB. A few tiles of any
+// size, tiles of 64 pixels a side on any picture, and precincts of 8 × 8 pixels or more on the largest resolution,
+// halved on each smaller one as writers make them, are kept; so is every seed.
+TEST(PictureData, Jpeg2000PartsSmallerThanAnyWritersAreFound)
 {
     struct Case {
         int width, height, tileSide;
+        QByteArray precincts;
         bool isFound;
     };
-    for (const auto& [width, height, tileSide, isFound] : std::vector<Case>{{255, 256, 1, true},
-                                                                            {40, 40, 1, true},
-                                                                            {2100, 2100, 16, true},
-                                                                            {32, 32, 1, false},
-                                                                            {2100, 2100, 64, false},
-                                                                            {14000, 14000, 64, false},
-                                                                            {4000, 3000, 4000, false}}) {
-        const QByteArray codestream = greyJpeg2000InTiles(width, height, tileSide);
-        QByteArray box(4, '\0');
-        qToBigEndian(quint32(codestream.size() + 8), box.data());
-        const QByteArray jp2 = QByteArray("\0\0\0\x0CjP  \r\n\x87\n", 12) + box + "jp2c" + codestream;
-        EXPECT_EQ(hasJpeg2000TilesSmallerThanAnyWriters(codestream), isFound) << width << " " << tileSide;
-        EXPECT_EQ(hasJpeg2000TilesSmallerThanAnyWriters(jp2), isFound) << width << " " << tileSide << " in JP2";
-        EXPECT_FALSE(holdsLessThanItsPictureNeeds(codestream)) << width << " " << tileSide;
+    const QByteArray halving("\x00\x11\x22\x33\x44\x55", 6);
+    for (const auto& [width, height, tileSide, precincts, isFound] :
+         std::vector<Case>{{255, 256, 1, {}, true},
+                           {40, 40, 1, {}, true},
+                           {2100, 2100, 16, {}, true},
+                           {4000, 4000, 4000, QByteArray(1, '\x00'), true},
+                           {4000, 4000, 4000, "\x22", true},
+                           {4000, 4000, 4000, "\x22\x33", true},
+                           {4000, 4000, 1000, "\x11", true},
+                           {32, 32, 1, {}, false},
+                           {2100, 2100, 64, {}, false},
+                           {14000, 14000, 64, {}, false},
+                           {4000, 3000, 4000, {}, false},
+                           {4000, 4000, 4000, "\x33", false},
+                           {4000, 4000, 4000, halving, false},
+                           {4000, 4000, 500, halving, false},
+                           {60, 60, 60, QByteArray(1, '\x00'), false}}) {
+        for (const bool inTileParts : {false, true}) {
+            const QByteArray codestream = greyJpeg2000InTiles(width, height, tileSide, precincts, inTileParts);
+            QByteArray box(4, '\0');
+            qToBigEndian(quint32(codestream.size() + 8), box.data());
+            const QByteArray jp2 = QByteArray("\0\0\0\x0CjP  \r\n\x87\n", 12) + box + "jp2c" + codestream;
+            const std::string name = std::to_string(width) + " in tiles of " + std::to_string(tileSide) +
+                                     ", precincts " + precincts.toHex().toStdString() +
+                                     (inTileParts ? " in the tile-parts" : "");
+            EXPECT_EQ(hasJpeg2000PartsSmallerThanAnyWriters(codestream), isFound) << name;
+            EXPECT_EQ(hasJpeg2000PartsSmallerThanAnyWriters(jp2), isFound) << name << " in JP2";
+            EXPECT_FALSE(holdsLessThanItsPictureNeeds(codestream)) << name;
+        }
     }
     for (const QByteArray& seed : corpusFiles("picture_file_fuzz", {"seed*.j2k", "seed*.jp2"}))
-        EXPECT_FALSE(hasJpeg2000TilesSmallerThanAnyWriters(seed)) << seed.first(16).toHex().toStdString();
-    for (const QByteArray& found : corpusFiles("picture_file_fuzz", {"crash-j2k-tiles*"}))
-        EXPECT_TRUE(hasJpeg2000TilesSmallerThanAnyWriters(found));
+        EXPECT_FALSE(hasJpeg2000PartsSmallerThanAnyWriters(seed)) << seed.first(16).toHex().toStdString();
+    for (const QByteArray& found : corpusFiles("picture_file_fuzz", {"crash-j2k-*-of-one-pixel"}))
+        EXPECT_TRUE(hasJpeg2000PartsSmallerThanAnyWriters(found)) << found.first(16).toHex().toStdString();
 }
 
 } // namespace

@@ -310,7 +310,8 @@ QByteArray withCutTextChunk(const QByteArray& png)
     return png.first(kPastHeader) + QByteArray("\x7F\xFF\xFF\xF0tEXtComment\0", 16) + png.mid(kPastHeader);
 }
 
-QByteArray greyJpeg2000InTiles(int width, int height, int tileSide)
+QByteArray greyJpeg2000InTiles(int width, int height, int tileSide, const QByteArray& precincts,
+                               bool precinctsInTileParts)
 {
     QByteArray stream;
     const auto put = [&stream](auto number) {
@@ -333,17 +334,27 @@ QByteArray greyJpeg2000InTiles(int width, int height, int tileSide)
         return body + QByteArray("\x00\x01\x07\x01\x01", 5); // One component of 8 bits, sampled for every pixel.
     }();
     segment(0xFF51, size);
-    // Coding: in layer order, one layer, no colour transform, no wavelet levels, blocks of 64 × 64, reversible.
-    segment(0xFF52, QByteArray("\x00\x00\x00\x01\x00\x00\x04\x04\x00\x01", 10));
-    segment(0xFF5C, QByteArray("\x40\x40", 2)); // Not quantized, two guard bits.
+    // Coding: in layer order, one layer, no colour transform, the wavelet's levels, blocks of 64 × 64, reversible;
+    // then the precincts' sizes, where they are given.
+    const int levels = std::max(int(precincts.size()) - 1, 0);
+    const QByteArray coding = QByteArray(1, precincts.isEmpty() ? '\x00' : '\x01') + QByteArray("\x00\x00\x01\x00", 4) +
+                              char(levels) + QByteArray("\x04\x04\x00\x01", 4) + precincts;
+    if (!precinctsInTileParts)
+        segment(0xFF52, coding);
+    else
+        segment(0xFF52, QByteArray(1, '\x00') + coding.sliced(1, 9));
+    segment(0xFF5C, QByteArray(2 + 3 * levels, '\x40')); // Not quantized, two guard bits.
     const int tiles = ((width + tileSide - 1) / tileSide) * ((height + tileSide - 1) / tileSide);
     for (int tile = 0; tile < tiles; ++tile) {
-        constexpr quint32 kTilePartBytes = 12 + 2 + 1;
+        const QByteArray header = precinctsInTileParts
+                                      ? QByteArray("\xFF\x52", 2) + char(0) + char(coding.size() + 2) + coding
+                                      : QByteArray();
         put(quint16(0xFF90));
         put(quint16(10));
         put(quint16(tile));
-        put(kTilePartBytes);
-        stream += QByteArray("\x00\x01\xFF\x93\x00", 5); // Its first and only part, then its data: an empty packet.
+        put(quint32(12 + header.size() + 2 + 1));
+        stream += QByteArray("\x00\x01", 2) + header; // Its first and only part.
+        stream += QByteArray("\xFF\x93\x00", 3);      // Its data: an empty packet.
     }
     put(quint16(0xFFD9));
     return stream;

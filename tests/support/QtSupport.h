@@ -78,8 +78,11 @@ QByteArray withCutTextChunk(const QByteArray& png);
 QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes);
 
 /// A grey JPEG 2000 codestream of a picture in square tiles of `tileSide` pixels, each of them there and blank: a
-/// tile-part of one empty packet.
-QByteArray greyJpeg2000InTiles(int width, int height, int tileSide);
+/// tile-part of one empty packet. `precincts` gives a byte of precinct sizes for each resolution, from the smallest
+/// (powers of two, a nibble across and one down), and so the wavelet's levels; without it a tile is one resolution
+/// in one precinct. They are set in the main header, or in each tile-part's.
+QByteArray greyJpeg2000InTiles(int width, int height, int tileSide, const QByteArray& precincts = {},
+                               bool precinctsInTileParts = false);
 
 /// A JPEG of 200 dpi in its JFIF header and copies of it with an EXIF header, as cameras write one, each with the
 /// density that a reader of pages takes from it: the EXIF's before the JFIF header's, where it names one.

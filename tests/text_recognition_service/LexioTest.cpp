@@ -596,13 +596,16 @@ TEST_F(Lexio, AJpeg2000PageOfSubsampledComponentsIsLeftOut)
         EXPECT_TRUE(lexio::PageImage::read(corpusPage(name))) << name;
 }
 
-// The library takes some 10 KB for each tile of a JPEG 2000 page as it reads its header: a page of 255 × 256 pixels in
-// tiles of one took 700 MB. It is left out, as the image service leaves it; one in tiles of 64 × 64 pixels is read.
-TEST_F(Lexio, AJpeg2000PageInTilesSmallerThanAnyWritersIsLeftOutBeforeTheyAreRead)
+// The library takes room for each tile and each precinct of a JPEG 2000 page as it reads it, whatever they hold: a
+// page of 255 × 256 pixels in tiles of one took 700 MB, one of 4000 × 4000 in precincts of one 9 GB and 16 s. Such a
+// page is left out, as the image service leaves it; one in tiles of 64 × 64 pixels is read.
+TEST_F(Lexio, AJpeg2000PageInPartsSmallerThanAnyWritersIsLeftOutBeforeTheyAreRead)
 {
     const qint64 before = peakMemory();
     makeFile(path("small-tiles.j2k"), greyJpeg2000InTiles(255, 256, 1));
     EXPECT_FALSE(lexio::PageImage::read(path("small-tiles.j2k")));
+    makeFile(path("small-precincts.j2k"), greyJpeg2000InTiles(1000, 1000, 1000, QByteArray(1, '\0')));
+    EXPECT_FALSE(lexio::PageImage::read(path("small-precincts.j2k")));
     EXPECT_LT(peakMemory() - before, 100 << 20);
     makeFile(path("writers-tiles.j2k"), greyJpeg2000InTiles(2100, 2100, 64));
     const std::optional<lexio::PageImage> tiled = lexio::PageImage::read(path("writers-tiles.j2k"));
