@@ -197,6 +197,12 @@ TEST(PictureData, Jpeg2000PartsSmallerThanAnyWritersAreFound)
             EXPECT_FALSE(holdsLessThanItsPictureNeeds(codestream)) << name;
         }
     }
+    // Precincts of one pixel for one component alone, after those of all of them.
+    QByteArray ofOne = greyJpeg2000InTiles(4000, 4000, 4000);
+    const QByteArray oneComponent("\xFF\x53\x00\x0A\x00\x01\x00\x04\x04\x00\x01\x00", 12);
+    ofOne.insert(ofOne.indexOf("\xFF\x5C"), oneComponent);
+    EXPECT_TRUE(hasJpeg2000PartsSmallerThanAnyWriters(ofOne));
+    EXPECT_FALSE(hasJpeg2000PartsSmallerThanAnyWriters(ofOne.replace(oneComponent, oneComponent.first(11) + "\x55")));
     for (const QByteArray& seed : corpusFiles("picture_file_fuzz", {"seed*.j2k", "seed*.jp2"}))
         EXPECT_FALSE(hasJpeg2000PartsSmallerThanAnyWriters(seed)) << seed.first(16).toHex().toStdString();
     for (const QByteArray& found : corpusFiles("picture_file_fuzz", {"crash-j2k-*-of-one-pixel"}))
