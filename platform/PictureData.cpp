@@ -539,6 +539,36 @@ bool hasJpeg2000PartsSmallerThanAnyWriters(QByteArrayView bytes)
            hasJpeg2000PrecinctsSmallerThanAnyWriters(stream, *tiling);
 }
 
+bool mapsJpeg2000ToMoreChannelsThanAPage(QByteArrayView bytes)
+{
+    constexpr qint64 kMostChannels = 4, kBoxHeaderBytes = 8, kColumnsAt = 2, kMappingBytes = 4;
+    if (!bytes.startsWith(QByteArrayView("\0\0\0\x0CjP  \r\n\x87\n", 12)))
+        return false;
+    const Reader file{bytes};
+    // Each box from `at` to `end`, its length and its type; one of length nought goes on to the end.
+    const auto forEachBox = [&](qint64 at, qint64 end, auto&& take) {
+        while (at <= end - kBoxHeaderBytes && file.has(at, kBoxHeaderBytes)) {
+            const quint64 length = *file.number(at, 4);
+            const qint64 boxEnd = length == 0 ? end : at + qint64(std::min<quint64>(length, quint64(end - at)));
+            if (length != 0 && length < quint64(kBoxHeaderBytes))
+                return false; // Of an extended length, or damaged: the decoder judges it.
+            if (take(bytes.sliced(at + 4, 4), at + kBoxHeaderBytes, boxEnd))
+                return true;
+            at = boxEnd;
+        }
+        return false;
+    };
+    // The header box holds the palette, whose columns the decoder makes components of the picture's size, and the
+    // mapping of the channels to components and columns.
+    return forEachBox(0, bytes.size(), [&](QByteArrayView type, qint64 at, qint64 end) {
+        return type == "jp2h" && forEachBox(at, end, [&](QByteArrayView inner, qint64 body, qint64 innerEnd) {
+                   if (inner == "pclr")
+                       return file.number(body + kColumnsAt, 1).value_or(0) > quint64(kMostChannels);
+                   return inner == "cmap" && (innerEnd - body) / kMappingBytes > kMostChannels;
+               });
+    });
+}
+
 bool holdsLessThanItsPictureNeeds(QByteArrayView bytes)
 {
     return lacksJpeg2000Tiles(bytes) || isShorterThanItsNetpbmPixels(bytes) || lacksWebpData(bytes) ||

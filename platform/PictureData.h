@@ -42,4 +42,9 @@ bool hasSubsampledJpeg2000Components(QByteArrayView bytes);
 ///   the smaller ones, where there are few.
 bool hasJpeg2000PartsSmallerThanAnyWriters(QByteArrayView bytes);
 
+/// Whether a JP2 file's palette, or its mapping of channels, gives more than four channels, which no page has: the
+/// decoder makes each column of the palette a component of the picture's size, so that 1971 bytes of 2000 × 2000
+/// pixels through a palette of 255 columns took the image service 4.1 GB and 9 s and text recognition 4.1 GB and 3.5 s.
+bool mapsJpeg2000ToMoreChannelsThanAPage(QByteArrayView bytes);
+
 } // namespace skrim

@@ -253,6 +253,8 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
         fail("not an image, or a damaged one: " + path);
     if (hasJpeg2000PartsSmallerThanAnyWriters(bytes))
         fail("a JPEG 2000 file in smaller tiles or precincts than any writer makes: " + path);
+    if (mapsJpeg2000ToMoreChannelsThanAPage(bytes))
+        fail("a JPEG 2000 file whose palette gives more channels than any page has: " + path);
     if (isTooShortForItsFrame(bytes))
         fail(QStringLiteral("a JPEG whose data is too short for its %1 × %2 pixels: %3")
                  .arg(size.width)

@@ -272,6 +272,8 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     // a picture of 1000 × 1000 in precincts of one, for each of which it took 560 bytes.
     makeFile(path("small-tiles.j2k"), greyJpeg2000InTiles(255, 256, 1));
     makeFile(path("small-precincts.j2k"), greyJpeg2000InTiles(1000, 1000, 1000, QByteArray(1, '\0')));
+    // 1971 bytes of 2000 × 2000 pixels through a palette of 255 columns, each of which the decoder made a component.
+    makeFile(path("palette.jp2"), jp2ThroughPalette(2000, 2000, 255));
     // Every method once on a small page first: what the service sets up on first use (some 50 MB) is not the bomb's.
     for (const Call& call : callsOn(good, path("warm.jpg")))
         call.failed();
@@ -279,7 +281,7 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
     for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif", "text.png",
-                             "tiles.jp2", "small-tiles.j2k", "small-precincts.j2k"}) {
+                             "tiles.jp2", "small-tiles.j2k", "small-precincts.j2k", "palette.jp2"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;
@@ -290,6 +292,11 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     makeFile(path("tiles-whole.jp2"),
              fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/seed-tiles.jp2"));
     EXPECT_EQ(ask(kProcessByGray, path("tiles-whole.jp2"), out), kDone);
+    EXPECT_EQ(load(out).size(), cv::Size(300, 200));
+    QFile::remove(out);
+    // So is one through a palette of colours.
+    makeFile(path("colours.jp2"), jp2ThroughPalette(300, 200, 3));
+    EXPECT_EQ(ask(kProcessByGray, path("colours.jp2"), out), kDone);
     EXPECT_EQ(load(out).size(), cv::Size(300, 200));
     QFile::remove(out);
     // So is one in more than a thousand tiles of 64 × 64 pixels, as writers make them.

@@ -209,5 +209,16 @@ TEST(PictureData, Jpeg2000PartsSmallerThanAnyWritersAreFound)
         EXPECT_TRUE(hasJpeg2000PartsSmallerThanAnyWriters(found)) << found.first(16).toHex().toStdString();
 }
 
+// The decoder makes each column of a JP2 file's palette a component of the picture's size: 1971 bytes of 2000 × 2000
+// pixels through a palette of 255 columns took 4.1 GB. A palette of up to four columns, as of colours and their alpha,
+// is kept; so is every seed.
+TEST(PictureData, Jpeg2000PalettesOfMoreChannelsThanAPageAreFound)
+{
+    for (const int columns : {1, 3, 4, 5, 255})
+        EXPECT_EQ(mapsJpeg2000ToMoreChannelsThanAPage(jp2ThroughPalette(2000, 2000, columns)), columns > 4) << columns;
+    for (const QByteArray& seed : corpusFiles("picture_file_fuzz", {"seed*.jp2"}))
+        EXPECT_FALSE(mapsJpeg2000ToMoreChannelsThanAPage(seed)) << seed.first(16).toHex().toStdString();
+}
+
 } // namespace
 } // namespace skrim::test

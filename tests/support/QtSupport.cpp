@@ -360,6 +360,30 @@ QByteArray greyJpeg2000InTiles(int width, int height, int tileSide, const QByteA
     return stream;
 }
 
+QByteArray jp2ThroughPalette(int width, int height, int columns)
+{
+    const auto number = [](quint32 value, int bytes) {
+        QByteArray big;
+        for (int at = bytes - 1; at >= 0; --at)
+            big += char(value >> (8 * at) & 0xFF);
+        return big;
+    };
+    const auto box = [&](const char* type, const QByteArray& body) { return number(body.size() + 8, 4) + type + body; };
+    constexpr int kEntries = 2;
+    // Its size, one component of 8 bits, compressed in JPEG 2000, its colours known, no intellectual property.
+    const QByteArray header =
+        box("ihdr", number(height, 4) + number(width, 4) + number(1, 2) + QByteArray("\x07\x07\x00\x00", 4));
+    const QByteArray colours = box("colr", QByteArray("\x01\x00\x00", 3) + number(17, 4)); // Grey.
+    QByteArray palette = number(kEntries, 2) + char(columns) + QByteArray(columns, '\x07');
+    palette += QByteArray(kEntries * columns, '\x00');
+    QByteArray mapping;
+    for (int column = 0; column < columns; ++column)
+        mapping += number(0, 2) + '\x01' + char(column); // The component, through the palette, and its column.
+    return box("jP  ", "\r\n\x87\n") + box("ftyp", "jp2 " + number(0, 4) + "jp2 ") +
+           box("jp2h", header + colours + box("pclr", palette) + box("cmap", mapping)) +
+           box("jp2c", greyJpeg2000InTiles(width, height, std::max(width, height)));
+}
+
 QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes)
 {
     QByteArray rows;

@@ -84,6 +84,10 @@ QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes
 QByteArray greyJpeg2000InTiles(int width, int height, int tileSide, const QByteArray& precincts = {},
                                bool precinctsInTileParts = false);
 
+/// A JP2 file of a blank grey picture of one tile whose samples go through a palette of two entries and `columns`
+/// columns, each column a channel.
+QByteArray jp2ThroughPalette(int width, int height, int columns);
+
 /// A JPEG of 200 dpi in its JFIF header and copies of it with an EXIF header, as cameras write one, each with the
 /// density that a reader of pages takes from it: the EXIF's before the JFIF header's, where it names one.
 struct JpegDensityCase {

@@ -596,21 +596,28 @@ TEST_F(Lexio, AJpeg2000PageOfSubsampledComponentsIsLeftOut)
         EXPECT_TRUE(lexio::PageImage::read(corpusPage(name))) << name;
 }
 
-// The library takes room for each tile and each precinct of a JPEG 2000 page as it reads it, whatever they hold: a
-// page of 255 × 256 pixels in tiles of one took 700 MB, one of 4000 × 4000 in precincts of one 9 GB and 16 s. Such a
-// page is left out, as the image service leaves it; one in tiles of 64 × 64 pixels is read.
-TEST_F(Lexio, AJpeg2000PageInPartsSmallerThanAnyWritersIsLeftOutBeforeTheyAreRead)
+// The library takes room for each tile and each precinct of a JPEG 2000 page as it reads it, whatever they hold, and
+// for each column of its palette a component: a page of 255 × 256 pixels in tiles of one took 700 MB, one of 4000 ×
+// 4000 in precincts of one 9 GB and 16 s, and 2000 × 2000 through a palette of 255 columns 4.1 GB. Such a page is left
+// out, as the image service leaves it; one in tiles of 64 × 64 pixels, or through a palette of colours, is read.
+TEST_F(Lexio, AJpeg2000PageInPartsSmallerThanAnyWritersOrOfTooManyChannelsIsLeftOutBeforeItIsRead)
 {
     const qint64 before = peakMemory();
     makeFile(path("small-tiles.j2k"), greyJpeg2000InTiles(255, 256, 1));
     EXPECT_FALSE(lexio::PageImage::read(path("small-tiles.j2k")));
     makeFile(path("small-precincts.j2k"), greyJpeg2000InTiles(1000, 1000, 1000, QByteArray(1, '\0')));
     EXPECT_FALSE(lexio::PageImage::read(path("small-precincts.j2k")));
+    makeFile(path("palette.jp2"), jp2ThroughPalette(2000, 2000, 255));
+    EXPECT_FALSE(lexio::PageImage::read(path("palette.jp2")));
     EXPECT_LT(peakMemory() - before, 100 << 20);
     makeFile(path("writers-tiles.j2k"), greyJpeg2000InTiles(2100, 2100, 64));
     const std::optional<lexio::PageImage> tiled = lexio::PageImage::read(path("writers-tiles.j2k"));
     ASSERT_TRUE(tiled);
     EXPECT_EQ(tiled->sizePx(), QSize(2100, 2100));
+    makeFile(path("colours.jp2"), jp2ThroughPalette(300, 200, 3));
+    const std::optional<lexio::PageImage> coloured = lexio::PageImage::read(path("colours.jp2"));
+    ASSERT_TRUE(coloured);
+    EXPECT_EQ(coloured->sizePx(), QSize(300, 200));
 }
 
 // The library decodes no animated WebP, but took room for its whole canvas before it found that out: 100 bytes of one

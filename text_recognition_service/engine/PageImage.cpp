@@ -177,7 +177,8 @@ Pixels decode(const QByteArray& file)
         return nullptr;
     if (!file.startsWith("\xFF\xD8")) {
         if (hasPngDataBeyondItsPicture(file) || holdsLessThanItsPictureNeeds(file) ||
-            hasSubsampledJpeg2000Components(file) || hasJpeg2000PartsSmallerThanAnyWriters(file))
+            hasSubsampledJpeg2000Components(file) || hasJpeg2000PartsSmallerThanAnyWriters(file) ||
+            mapsJpeg2000ToMoreChannelsThanAPage(file))
             return nullptr;
         const QByteArray pixels = withoutPngText(file);
         return Pixels(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));
