@@ -392,8 +392,9 @@ void SKScannerViewController::showState()
         scanButtonHadFocus_ = true;
         setFocus();
     }
-    for (QWidget* control : QWidgetList{modePanel_, autoScanButton_, scanButton_})
+    for (QWidget* control : QWidgetList{modePanel_, scanButton_})
         control->setEnabled(canCapture);
+    autoScanButton_->setEnabled(control_.canSwitchAutoScan());
     if (canCapture && std::exchange(scanButtonHadFocus_, false) && hasFocus())
         scanButton_->setFocus(Qt::TabFocusReason);
 

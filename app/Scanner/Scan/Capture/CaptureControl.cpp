@@ -41,10 +41,11 @@ void sendImageProfile(SKCommand& command)
 
 CaptureControl::CaptureControl(SKUVCManager& session) : session_(session), command_(session.command()), focus_(command_)
 {
-    for (QTimer* timer : {&warmUp_, &coolDown_, &shotLimit_})
+    for (QTimer* timer : {&warmUp_, &coolDown_, &turnRest_, &shotLimit_})
         timer->setSingleShot(true);
     warmUp_.callOnTimeout(this, &CaptureControl::becomeReady);
     coolDown_.callOnTimeout(this, &CaptureControl::update);
+    turnRest_.callOnTimeout(this, &CaptureControl::update);
     shotLimit_.callOnTimeout(this, &CaptureControl::giveUpAskedShots);
     shutterPoll_.callOnTimeout(this, &CaptureControl::pollShutter);
     connect(&focus_, &FocusRun::runningChanged, this, &CaptureControl::update);
@@ -103,7 +104,7 @@ void CaptureControl::turnTookPhoto()
 {
     // A turn's shot is a capture as much as the button's: a press or the shutter just after it, before its pair has
     // come, would take the same spread again.
-    coolDown_.start(kCoolDownMs);
+    turnRest_.start(kCoolDownMs);
     shotAsked();
 }
 
@@ -226,7 +227,8 @@ void CaptureControl::setBeep(bool on)
 void CaptureControl::update()
 {
     const bool isBusy = warmUp_.isActive() || coolDown_.isActive() || focus_.isRunning();
-    canCapture_ = isStreaming_ && isConfigured_ && !isBusy && (arrivedPairs_ == 0 || pollsItsButton());
+    canSwitchAutoScan_ = isStreaming_ && isConfigured_ && !isBusy && (arrivedPairs_ == 0 || pollsItsButton());
+    canCapture_ = canSwitchAutoScan_ && !turnRest_.isActive();
     if (!canCapture_) {
         shutterPoll_.stop();
     } else if (pollsItsButton() && !shutterPoll_.isActive()) {

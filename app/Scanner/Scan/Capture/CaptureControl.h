@@ -28,6 +28,9 @@ public:
 
     /// The capture controls may be used.
     bool canCapture() const { return canCapture_; }
+    /// Automatic capture may be switched: as the capture controls, but through a page turn's rest, which only keeps a
+    /// press from taking the turn's spread again. The hands-free user stops by this switch just after a turn.
+    bool canSwitchAutoScan() const { return canSwitchAutoScan_; }
     /// A shot was asked for or has arrived, and is not yet in the queue. This ends within a bounded time.
     bool awaitsShot() const { return askedShots_ > 0 || arrivedPairs_ > 0; }
 
@@ -61,6 +64,7 @@ private:
     FocusRun focus_;
     QTimer warmUp_;
     QTimer coolDown_;
+    QTimer turnRest_;
     QTimer shotLimit_;
     QTimer shutterPoll_;
     /// A poll of the shutter is on its way: the next waits for it, as a module that answers slowly, or not at all while
@@ -73,6 +77,7 @@ private:
     bool isConfigured_ = false;
     bool isKex_ = false;
     bool canCapture_ = false;
+    bool canSwitchAutoScan_ = false;
     bool beep_ = false;
     int askedShots_ = 0;
     /// Asked shots that the time limit has told of as missing, of which the helper may yet tell.

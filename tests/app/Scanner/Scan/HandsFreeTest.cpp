@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Device/SKUVCManager.h"
@@ -168,6 +169,32 @@ TEST_P(Turns, GiveEachSpreadOnceInOrder)
     app.waitForFrames(30);
     EXPECT_EQ(app.scanner.shots().size(), kTurns);
     EXPECT_EQ(app.pageNumbers(), expected);
+}
+
+/// The user who has turned the last page switches automatic capture off as its shot is taken. The switch answers then,
+/// while the scan button rests so as not to take that spread again; the turn's own pages still come, and a turn after
+/// that takes nothing.
+TEST(HandsFree, AutomaticCaptureSwitchedOffAsATurnIsTakenKeepsThatTurnAndTakesNoMore)
+{
+    HandsFreeApp app;
+    bool scanButtonRested = false;
+    QObject switching;
+    QObject::connect(&SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanTookPhoto, &switching, [&] {
+        scanButtonRested = !findShown("scanButton")->isEnabled();
+        QMetaObject::invokeMethod(
+            &switching, [] { click(findShown("autoScanButton")); }, Qt::QueuedConnection);
+    });
+    app.scanner.run("turn");
+    app.waitForCaptures(1);
+    EXPECT_TRUE(scanButtonRested);
+    EXPECT_FALSE(findShown<SKCheckButton>("autoScanButton")->isChecked());
+    EXPECT_EQ(app.pageNumbers(), QList({4, 5}));
+
+    QObject::disconnect(&SKUVCManager::sharedUVCManager(), nullptr, &switching, nullptr);
+    app.turn();
+    app.waitForFrames(30);
+    EXPECT_EQ(app.scanner.shots().size(), 1);
+    EXPECT_EQ(app.pageNumbers(), QList({4, 5}));
 }
 
 /// Held down, the space bar repeats. It takes one shot, as it comes up; held over a turn, the turn's shot alone.
