@@ -20,14 +20,19 @@ QRect unzoomedFrame(QRect saved, QRect visible, QSize zoomedSize)
     return nearlyAll ? visible - QMargins(kMarginPx, kMarginPx, kMarginPx, kMarginPx) : saved;
 }
 
+QRect centredFrame(QRect visible, QMargins frame, QSize size)
+{
+    const QRect room = visible.marginsRemoved(frame);
+    QRect centred(QPoint(), size.boundedTo(room.size()));
+    centred.moveCenter(room.center());
+    return centred;
+}
+
 QRect workingFrame(QRect visible, QMargins frame)
 {
     // What the window returns to when the user takes it out of its maximised state.
     constexpr QSize kWorkingSize(1440, 860);
-    const QRect room = visible.marginsRemoved(frame);
-    QRect working(QPoint(), kWorkingSize.boundedTo(room.size()));
-    working.moveCenter(room.center());
-    return working;
+    return centredFrame(visible, frame, kWorkingSize);
 }
 
 void toggleWindowZoom(QWidget* shown)

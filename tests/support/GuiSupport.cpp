@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QPaintEngine>
@@ -366,12 +367,38 @@ bool showUntilManaged(QWidget& probe, std::chrono::milliseconds limit)
 
 const WindowManager* running = nullptr;
 
+/// The desktop's own settings of the window manager, with other margins.
+QString settingsReserving(QMargins reserved)
+{
+    QFile system("/etc/xdg/openbox/rc.xml");
+    if (!system.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the window manager's own settings cannot be read");
+    QString settings = QString::fromUtf8(system.readAll());
+    static const QRegularExpression margins("<margins>.*</margins>", QRegularExpression::DotMatchesEverythingOption);
+    if (!settings.contains(margins))
+        throw std::runtime_error("the window manager's own settings have no margins");
+    return settings.replace(margins, QStringLiteral("<margins><top>%1</top><bottom>%2</bottom><left>%3</left>"
+                                                    "<right>%4</right></margins>")
+                                         .arg(reserved.top())
+                                         .arg(reserved.bottom())
+                                         .arg(reserved.left())
+                                         .arg(reserved.right()));
+}
+
 } // namespace
 
-WindowManager::WindowManager() : process_(std::make_unique<QProcess>())
+WindowManager::WindowManager(QMargins reserved) : process_(std::make_unique<QProcess>())
 {
+    QStringList arguments = {"--sm-disable"};
+    if (!reserved.isNull()) {
+        config_ = std::make_unique<QTemporaryDir>();
+        QFile file(config_->filePath("rc.xml"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(settingsReserving(reserved).toUtf8()) < 0 || !file.flush())
+            throw std::runtime_error("the window manager's settings could not be written");
+        arguments << "--config-file" << file.fileName();
+    }
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_->start("openbox", {"--sm-disable"});
+    process_->start("openbox", arguments);
     if (!process_->waitForStarted() || !waitUntil([] { return !rootWindowIds("_NET_SUPPORTING_WM_CHECK").isEmpty(); }))
         throw std::runtime_error("the window manager did not start: " + process_->errorString().toStdString());
     // It names its own window on the root before it takes the windows that are shown, and one shown in that moment

@@ -3,6 +3,7 @@
 #include "tests/support/QtSupport.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
@@ -92,7 +93,9 @@ QString screenshotLanguage(const QString& requested);
 /// one each window lies where and as high as it was last shown. Make it after the QApplication; it ends with this.
 class WindowManager {
 public:
-    WindowManager();
+    /// `reserved`: edges of the screen that it keeps free, as a desktop's panels do, which the screen's available
+    /// geometry leaves out.
+    explicit WindowManager(QMargins reserved = {});
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
@@ -109,6 +112,7 @@ public:
     qint64 processId() const;
 
 private:
+    std::unique_ptr<QTemporaryDir> config_;
     std::unique_ptr<QProcess> process_;
 };
 

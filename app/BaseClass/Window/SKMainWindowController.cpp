@@ -29,8 +29,8 @@ SKMainWindowController::SKMainWindowController(ScreenTable screens, SendEmail se
     setWindowTitle(SKApplication::appBundleName());
     launcher_->setMinimumSize(launcher_->minimumSizeHint().expandedTo(kSmallestSize));
     addWidget(launcher_);
-    resize(kLauncherSize);
-    move(screen()->availableGeometry().center() - rect().center());
+    // Centred once more when the desktop has framed it, whose title bar and borders are not known before.
+    setGeometry(centredFrame(screen()->availableGeometry(), {}, kLauncherSize));
     addShortcuts();
     if (launcher_->currentPage() == LauncherPage::Welcome)
         showWelcomeViewController();
@@ -89,6 +89,21 @@ void SKMainWindowController::moveEvent(QMoveEvent* event)
     QStackedWidget::moveEvent(event);
     if (!isMinimized())
         SKApplication::sharedApplication().currentFrame = geometry();
+    centreInFreeArea();
+}
+
+/// Centred by its own size, the frame of a launcher on a small screen would reach below the room that the desktop
+/// leaves free, or above it.
+void SKMainWindowController::centreInFreeArea()
+{
+    const QWindow* shown = isVisible() ? windowHandle() : nullptr;
+    if (isCentred_ || !launcher_ || !shown || shown->frameMargins().isNull() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    isCentred_ = true;
+    const QRect centred = centredFrame(screen()->availableGeometry(), shown->frameMargins(), size());
+    if (centred != geometry())
+        setGeometry(centred);
 }
 
 void SKMainWindowController::resizeEvent(QResizeEvent* event)

@@ -37,10 +37,13 @@ private:
     void showMainContent(Screen screen);
     void showTitleButtons(bool close, bool minimiseAndZoom);
     void addShortcuts();
+    void centreInFreeArea();
 
     ScreenTable screens_;
     SKLauncherViewController* launcher_;
     SKMainViewController* main_ = nullptr;
+    /// The launcher's frame has been centred, title bar and borders included, once the desktop had drawn them.
+    bool isCentred_ = false;
 };
 
 } // namespace skrim

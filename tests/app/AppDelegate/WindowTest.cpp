@@ -205,6 +205,22 @@ TEST(Window, TheWorkingScreensAskForAFrameWhoseTitleBarStaysOnTheScreen)
         EXPECT_EQ(workingFrame(visible, frame), working) << visible.width();
 }
 
+// On a small screen the launcher opens whole within the room that the desktop leaves free, its title bar too.
+TEST(Window, TheLauncherOpensWithinTheFreeAreaOfASmallScreen)
+{
+    // The display less what a desktop's panels would take, as a screen of 1024 × 640.
+    const WindowManager manager(QMargins(0, 0, 1920 - 1024, 1200 - 640));
+    RunningApplication app(productFeatures());
+    ASSERT_TRUE(waitUntil([&] { return app.window().isVisible(); }));
+    // The first lets the desktop frame the window, the second answer the frame that the window asks then.
+    ASSERT_TRUE(WindowManager::catchUp() && WindowManager::catchUp());
+    const QRect room = app.window().screen()->availableGeometry();
+    ASSERT_EQ(room, QRect(0, 0, 1024, 640));
+    const QRect frame = app.window().frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+    EXPECT_LT(std::abs(frame.center().y() - room.center().y()), 2) << "centred";
+}
+
 TEST(Window, AWindowMaximisedOnTheLauncherKeepsTheFrameThatTheDesktopGaveIt)
 {
     RunningApplication app(productFeatures());
