@@ -23,6 +23,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <iostream>
 
 namespace skrim::test {
@@ -223,12 +227,28 @@ TEST_F(ExportSheets, TheDialogStartsWhereAnExportWentBeforeTheApplicationStarted
     EXPECT_TRUE(QFileInfo(start).isDir());
 }
 
+/// Whether a read of /proc/kmsg would end at once, without taking what it would read.
+bool kernelMessagesWait()
+{
+    const int messages = ::open("/proc/kmsg", O_RDONLY | O_NONBLOCK);
+    if (messages < 0)
+        return false;
+    pollfd ready{.fd = messages, .events = POLLIN};
+    const bool waiting = ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN);
+    ::close(messages);
+    return waiting;
+}
+
 // The dialog completes a typed path with the files of its folder, and a file whose read never ends, as /proc/kmsg for
 // an administrator, is known by its name alone: the dialog goes on answering, and the export goes where it is told.
 TEST_F(ExportSheets, APathTypedIntoAFolderOfEndlessFilesLeavesTheDialogAnswering)
 {
     if (!QFileInfo("/proc/kmsg").isReadable())
         GTEST_SKIP() << "only an administrator may read the kernel's messages";
+    // Its read ends as long as the kernel has messages that nobody has read from it, and only one who reads them all,
+    // taking them from everyone else, would make it endless.
+    if (kernelMessagesWait())
+        GTEST_SKIP() << "the kernel has messages to read, and a read of them would end";
     open<SKPDFViewController>();
     click("confirm");
     auto* name = waitForShown<QFileDialog>()->findChild<QLineEdit*>("fileNameEdit");
