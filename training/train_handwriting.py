@@ -123,6 +123,8 @@ ACROSS_DARK, ACROSS_CLEAR, ACROSS_BY_HAND = 0.75, 0.5, 0.4
 RULES_BY_TYPE = {"head": 0.35, "answer": 0.25, "frame": 0.15, "table": 0.25}
 # The features of a `--full-head`'s two convolutions at the input's resolution.
 HEAD_WIDTH = 8
+# The steps of a `--grow` network's refinement, the features of its step and those of the finest level's it sees.
+GROW_STEPS, GROW_WIDTH, GROW_SEEN = 4, 8, 8
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -154,6 +156,33 @@ class FullHead(nn.Module):
         return enlarged + self.body(near)
 
 
+class Grow(nn.Module):
+    """Grows the scores along the strokes: a few steps of one small pair of convolutions, the same at each step, on
+    the scores so far beside what the finest level saw, each adding its result to the scores. A stroke that is
+    mostly called pen carries that to its pixels beside a letter, where the scores alone called it print; a step
+    reaches three pixels at the scores' resolution, so that four reach about a letter's height. Its last convolution
+    starts at zero, so that a network that gains it scores what it did before. `shift` is added to what it gives and
+    never learns: a handwriting offset, which a shift of the scores before it would not give."""
+
+    def __init__(self, features, steps=GROW_STEPS, width=GROW_WIDTH, seen=GROW_SEEN):
+        super().__init__()
+        self.steps = steps
+        self.seen = nn.Conv2d(features, seen, 1)
+        self.body = nn.Sequential(nn.Conv2d(3 + seen, width, 3, padding=1), nn.LeakyReLU(0.05),
+                                  nn.Conv2d(width, width, 3, padding=2, dilation=2), nn.LeakyReLU(0.05),
+                                  nn.Conv2d(width, 3, 1))
+        nn.init.zeros_(self.body[-1].weight)
+        nn.init.zeros_(self.body[-1].bias)
+        self.shift = nn.Parameter(torch.zeros(1, 3, 1, 1), requires_grad=False)
+
+    def forward(self, features, scores):
+        seen = self.seen(features)
+        for _ in range(self.steps):
+            # Bounded, so that a step learns from how sure the scores are and not from their scale.
+            scores = scores + self.body(torch.cat([torch.tanh(0.5 * scores), seen], 1))
+        return scores + self.shift
+
+
 class Segmenter(learning.UNet):
     """A U-Net whose three scores come at half the input's resolution, with `widths` features at its five levels. A
     `deeper` one has residual blocks at each level below that, two at the two coarsest, to see more of a letter's
@@ -161,9 +190,10 @@ class Segmenter(learning.UNet):
     takes. One `deeper_up` has a residual block after the convolution of each level on the way up, the scores' own
     included, where a stroke's own shape from the way down meets what the coarser levels saw round it: the strokes
     that a network leaves are whole ones taken for print, not the rims of the ones it erases. One with a `full_head`
-    scores at the input's own resolution (`FullHead`)."""
+    scores at the input's own resolution (`FullHead`). One that can `grow` refines its scores along the strokes
+    (`Grow`)."""
 
-    def __init__(self, deeper=False, widths=WIDTHS, deeper_up=False, full_head=False):
+    def __init__(self, deeper=False, widths=WIDTHS, deeper_up=False, full_head=False, grow=False):
         super().__init__()
 
         def more(width, count):
@@ -184,35 +214,44 @@ class Segmenter(learning.UNet):
                 up.append(learning.Residual(width))
         self.scores = nn.Conv2d(first, 3, 1)
         self.head = FullHead(first) if full_head else None
+        self.grow = Grow(first) if grow else None
 
     def forward(self, image):
         features = self.features(image)
         scores = self.scores(features)
+        if self.grow:
+            scores = self.grow(features, scores)
         return self.head(image, features, scores) if self.head else scores
+
+    def offset_handwriting(self, amount):
+        """Adds `amount` to the handwriting score that the network gives."""
+        with torch.no_grad():
+            (self.grow.shift[0, :, 0] if self.grow else self.scores.bias)[HANDWRITING] += amount
 
 
 def _depths(names):
-    """Whether the weights of these names have the residual blocks of a `deeper` and of a `deeper_up` network, and a
-    `full_head`."""
+    """Whether the weights of these names have the residual blocks of a `deeper` and of a `deeper_up` network, a
+    `full_head` and a `grow` refinement."""
     return (any(name.startswith("down.") and ".body." in name for name in names),
             any(name.startswith("up.") and ".body." in name for name in names),
-            any(name.startswith("head.") for name in names))
+            any(name.startswith("head.") for name in names),
+            any(name.startswith("grow.") for name in names))
 
 
 def segmenter_for(state):
-    """A `Segmenter` of the depth, widths and head whose weights `state` holds."""
+    """A `Segmenter` of the depth, widths, head and refinement whose weights `state` holds."""
     narrow = [state[f"narrow.{index}.weight"].shape for index in range(4)]
     widths = (narrow[3][0], narrow[2][0], narrow[1][0], narrow[0][0], narrow[0][1])
-    deeper, deeper_up, full_head = _depths(state)
-    return Segmenter(deeper, tuple(int(width) for width in widths), deeper_up, full_head)
+    deeper, deeper_up, full_head, grow = _depths(state)
+    return Segmenter(deeper, tuple(int(width) for width in widths), deeper_up, full_head, grow)
 
 
 def widened(network, widths):
     """A `Segmenter` of the larger `widths` that computes what `network` does. Each layer keeps the weights it had
     between the old features, and the new features take no part in the old ones: their weights into those start at
     zero, while their own weights start as a new network's do, so that they learn from the first steps."""
-    deeper, deeper_up, full_head = _depths(network.state_dict())
-    wide = Segmenter(deeper, widths, deeper_up, full_head)
+    deeper, deeper_up, full_head, grow = _depths(network.state_dict())
+    wide = Segmenter(deeper, widths, deeper_up, full_head, grow)
     state = wide.state_dict()
     for name, old in network.state_dict().items():
         new = state[name]
@@ -1059,15 +1098,16 @@ def deciphered(secret):
     return plain[:len(plain) - secret[0]]
 
 
-def read_model(folder, deeper=False, deeper_up=False, full_head=False):
-    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. A `deeper`, `deeper_up` or
-    `full_head` network that they lack the residual blocks or the head of computes what they do."""
+def read_model(folder, deeper=False, deeper_up=False, full_head=False, grow=False):
+    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. A `deeper`, `deeper_up`,
+    `full_head` or `grow` network that they lack the residual blocks, the head or the refinement of computes what they
+    do."""
     plain = b"".join(deciphered((folder / name).read_bytes()) for name in ("skcv0008_01.bin", "skcv0008_02.bin"))
     graph = onnx.load_from_string(plain).graph
-    had_down, had_up, had_head = _depths([tensor.name for tensor in graph.initializer])
+    had_down, had_up, had_head, had_grow = _depths([tensor.name for tensor in graph.initializer])
     narrow = {tensor.name: tensor.dims for tensor in graph.initializer if tensor.name.startswith("narrow.")}
     widths = tuple(narrow[f"narrow.{index}.weight"][0] for index in (3, 2, 1, 0)) + (narrow["narrow.0.weight"][1],)
-    network = Segmenter(deeper or had_down, widths, deeper_up or had_up, full_head or had_head)
+    network = Segmenter(deeper or had_down, widths, deeper_up or had_up, full_head or had_head, grow or had_grow)
     return learning.with_exported_weights(network, graph)
 
 
@@ -1078,8 +1118,7 @@ def network_to_measure(weights, models):
     network = segmenter_for(kept["state"]) if kept else read_model(models)
     if kept:
         network.load_state_dict(kept["state"])
-        with torch.no_grad():
-            network.scores.bias[HANDWRITING] += kept["offset"]
+        network.offset_handwriting(kept["offset"])
     network.eval()
     return network
 
@@ -1091,9 +1130,11 @@ def shift_handwriting(folder, amount):
     last = next(node for node in layers.graph.node if node.op_type == "Conv" and (
         node.output[0] == layers.graph.output[0].name or node.output[0].startswith("/scores/")))
     weights = onnx.load_from_string(deciphered((folder / "skcv0008_02.bin").read_bytes()))
-    bias = next(tensor for tensor in weights.graph.initializer if tensor.name == last.input[2])
+    # A network that grows its scores along the strokes (`Grow`) takes the offset after that.
+    bias = next((tensor for tensor in weights.graph.initializer if tensor.name == "grow.shift"), None) or next(
+        tensor for tensor in weights.graph.initializer if tensor.name == last.input[2])
     values = onnx.numpy_helper.to_array(bias).copy()
-    values[HANDWRITING] += amount
+    values.reshape(-1)[HANDWRITING] += amount
     bias.CopyFrom(onnx.numpy_helper.from_array(values, bias.name))
     (folder / "skcv0008_02.bin").write_bytes(enciphered(weights.SerializeToString()))
 
@@ -1162,6 +1203,9 @@ def main():
         parser.add_argument("--full-head", action="store_true",
                             help="scores at the input's own resolution, and the loss there (with --from-shipped, "
                                  "the head starting as the shipped scores enlarged bilinearly)")
+        parser.add_argument("--grow", action="store_true",
+                            help=f"refine the scores along the strokes in {GROW_STEPS} steps of one small pair of "
+                                 "convolutions (with --from-shipped, starting as if it were not there)")
         parser.add_argument("--wider", action="store_true",
                             help=f"{WIDER} features at the five levels instead of {WIDTHS} (with --from-shipped, "
                                  "the new ones starting as if they were not there)")
@@ -1191,11 +1235,11 @@ def main():
         raise SystemExit("--resume needs --checkpoint")
     widths = WIDER if options.wider else WIDTHS
     if options.from_shipped:
-        network = read_model(options.out, options.deeper, options.deeper_up, options.full_head)
+        network = read_model(options.out, options.deeper, options.deeper_up, options.full_head, options.grow)
         if options.wider:
             network = widened(network, widths)
     else:
-        network = Segmenter(options.deeper, widths, options.deeper_up, options.full_head)
+        network = Segmenter(options.deeper, widths, options.deeper_up, options.full_head, options.grow)
     full = network.head is not None
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     kinds = tuple(kind for kind in KIND_SHARES if kind not in _KINDS_IF_DRAWN or getattr(options, f"{kind}_share"))
@@ -1228,8 +1272,7 @@ def main():
             return
     if held_out:
         network.load_state_dict(held_out.best)
-        with torch.no_grad():
-            network.scores.bias[HANDWRITING] += held_out.best_offset
+        network.offset_handwriting(held_out.best_offset)
         print(f"kept the weights of step {held_out.best_step}, the handwriting score offset by "
               f"{held_out.best_offset:+.3f}: {100 * held_out.best_gone:.2f} % of the held-out pen goes", flush=True)
     examples = [torch.rand(1, 3, 256, 256) * 2 - 1, torch.rand(1, 3, 96, 416) * 2 - 1]
