@@ -21,6 +21,9 @@ from synthetic import pen
 
 _CONTRAST_BINS = (0, 25, 50, 90, 256)
 _NEAR_PRINT_BINS = (0, 2, 6, 16, 10_000)
+# The share of a stroke's pen that goes at the offset, in percent: a stroke is a connected part of the pen, over print
+# as well, so that a stroke across a letter is one.
+_STROKE_BINS = (0, 10, 50, 90, 10_000)
 
 
 def _bin(value, edges, unit=""):
@@ -124,13 +127,17 @@ def main():
         for flag in ("grainy", "skipping", "faint"):
             labels[flag] = "yes" if flag in recording.kinds else "no"
         marks = recording.mark_kinds(written.shape)[written]
-        pixels.append((labels, margin[written], (paper - grey)[written], from_print[written], margin[printed], marks))
+        strokes = cv2.connectedComponents(((page.written > 0.5) & (page.image < 250).any(2)).astype(np.uint8))[1]
+        pixels.append((labels, margin[written], (paper - grey)[written], from_print[written], margin[printed], marks,
+                       strokes[written]))
     printed_margins = np.concatenate([entry[4] for entry in pixels])
     level = float(np.quantile(printed_margins, 1 - options.print_loss))
     print(f"{options.count} pages of seed {options.seed}; as it stands {100 * (printed_margins < 0).mean():.2f} % "
           f"of the print stays; the offset {-level:+.3f} erases {100 * options.print_loss:.2f} % of it")
     tallies = collections.defaultdict(lambda: np.zeros(3))
-    for labels, margins, contrast, distance, _, marks in pixels:
+    for labels, margins, contrast, distance, _, marks, strokes in pixels:
+        # Each pen pixel by the share of its stroke's pen that goes at the offset.
+        gone_share = 100 * (np.bincount(strokes, margins >= level) / np.maximum(np.bincount(strokes), 1))[strokes]
         for index, name in enumerate(pen.MARK_SHARES):
             chosen = marks == index
             tallies["mark", name] += ((margins[chosen] >= 0).sum(), (margins[chosen] >= level).sum(), chosen.sum())
@@ -142,17 +149,19 @@ def main():
         for name, value in rows:
             tallies[name, value] += ((margins >= 0).sum(), (margins >= level).sum(), len(margins))
         for edges, name, values, unit in ((_CONTRAST_BINS, "darker than the paper by", contrast, ""),
-                                          (_NEAR_PRINT_BINS, "distance from print", distance, " px")):
+                                          (_NEAR_PRINT_BINS, "distance from print", distance, " px"),
+                                          (_STROKE_BINS, "its stroke gone at offset", gone_share, " %")):
             which = np.digitize(values, edges[1:-1])
             for index in range(len(edges) - 1):
                 chosen = which == index
                 tallies[name, _bin(edges[index], edges, unit)] += (
                     (margins[chosen] >= 0).sum(), (margins[chosen] >= level).sum(), chosen.sum())
-    print(f"{'':>42} {'gone':>7} {'at offset':>9} {'of the pen':>10}")
+    _, all_gone, all_pen = tallies["all", "all"]
+    print(f"{'':>42} {'gone':>7} {'at offset':>9} {'of the pen':>10} {'of what stays':>13}")
     for (name, value), (gone, gone_offset, total) in sorted(tallies.items()):
         if total:
             print(f"{name + ': ' + value:>42} {100 * gone / total:6.2f}% {100 * gone_offset / total:8.2f}% "
-                  f"{100 * total / tallies['all', 'all'][2]:9.2f}%")
+                  f"{100 * total / all_pen:9.2f}% {100 * (total - gone_offset) / max(all_pen - all_gone, 1):12.2f}%")
 
 
 if __name__ == "__main__":
