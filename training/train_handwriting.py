@@ -1206,6 +1206,8 @@ def main():
         parser.add_argument("--grow", action="store_true",
                             help=f"refine the scores along the strokes in {GROW_STEPS} steps of one small pair of "
                                  "convolutions (with --from-shipped, starting as if it were not there)")
+        parser.add_argument("--grow-only", action="store_true",
+                            help="with --grow, learn the refinement alone, the rest of the network as it is")
         parser.add_argument("--wider", action="store_true",
                             help=f"{WIDER} features at the five levels instead of {WIDTHS} (with --from-shipped, "
                                  "the new ones starting as if they were not there)")
@@ -1233,6 +1235,8 @@ def main():
         return
     if options.resume and not options.checkpoint:
         raise SystemExit("--resume needs --checkpoint")
+    if options.grow_only and not options.grow:
+        raise SystemExit("--grow-only needs --grow")
     widths = WIDER if options.wider else WIDTHS
     if options.from_shipped:
         network = read_model(options.out, options.deeper, options.deeper_up, options.full_head, options.grow)
@@ -1241,6 +1245,10 @@ def main():
     else:
         network = Segmenter(options.deeper, widths, options.deeper_up, options.full_head, options.grow)
     full = network.head is not None
+    if options.grow_only:
+        # What the network gives stays as it was but where the refinement changes it; its offset never learns.
+        for name, weights in network.named_parameters():
+            weights.requires_grad_(name.startswith("grow.") and name != "grow.shift")
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     kinds = tuple(kind for kind in KIND_SHARES if kind not in _KINDS_IF_DRAWN or getattr(options, f"{kind}_share"))
     pen_kinds = [kind for kind in options.pen_floor_kinds.split(",") if kind]
