@@ -803,24 +803,41 @@ TEST_F(SystemCamera, FramesThatTheDriverCountsAnewMidStreamAreReadOnceEach)
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
     Frames frames;
     const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
-    const std::vector<SampleBuffer> before = frames.take(20, 10s);
-    ASSERT_GE(before.size(), 20u);
+    // The numbers of the frames read, until `enough` holds of them or the time is up. On a busy machine, fewer frames
+    // are read, and the driver drops those that find no buffer queued and counts them too.
+    std::vector<quint32> sequences;
+    const auto readUntil = [&](const std::function<bool()>& enough) {
+        const QDeadlineTimer patience(10s);
+        while (!enough() && !patience.hasExpired())
+            for (const SampleBuffer& frame :
+                 frames.take(1, std::chrono::ceil<std::chrono::milliseconds>(patience.remainingTimeAsDuration())))
+                sequences.push_back(frame.sequence);
+        return enough();
+    };
+    // The old count well above the first numbers of the new one.
+    ASSERT_TRUE(readUntil([&] { return !sequences.empty() && sequences.back() >= 20; }));
+    const quint32 oldCount = sequences.back();
+    sequences = {oldCount};
     sim.run("clear-log");
     sim.run("fault count-anew");
     sim.run("fault repeated-buffer skip=6 count=2");
-    const std::vector<SampleBuffer> taken = frames.take(12, 10s);
-    ASSERT_GE(taken.size(), 12u);
+    // The first frame from `from` on that is numbered no higher than the one before it; past the end where none is.
+    const auto wentBackAt = [&](size_t from) {
+        return size_t(std::adjacent_find(sequences.begin() + qsizetype(from), sequences.end(), std::greater_equal{}) -
+                      sequences.begin()) +
+               1;
+    };
+    // Frames on their way as the faults were set are of the old count; the new one is judged from where the count went
+    // back, and the buffers handed again come within its first ten.
+    readUntil([&] { return wentBackAt(0) + 10 <= sequences.size(); });
+    const size_t anewAt = wentBackAt(0);
+    // Dropped until the new count passed the old one, the frames of the new count would never be read as such.
+    ASSERT_LT(anewAt, sequences.size()) << testing::PrintToString(sequences);
     EXPECT_EQ(sim.log().filter("frames counted anew").size(), 1);
     EXPECT_EQ(sim.log().filter("buffer handed again").size(), 2);
-    // The count goes back once, where it starts anew, and on from there.
-    std::vector<quint32> sequences{before.back().sequence};
-    for (const SampleBuffer& frame : taken)
-        sequences.push_back(frame.sequence);
-    int countsAnew = 0;
-    for (size_t index = 1; index < sequences.size(); ++index)
-        countsAnew += sequences[index] <= sequences[index - 1];
-    EXPECT_EQ(countsAnew, 1) << testing::PrintToString(sequences);
-    EXPECT_LT(sequences.back(), before.back().sequence) << testing::PrintToString(sequences);
+    // The count goes back once, to one of the first frames of the new count, below the old one, and on from there.
+    EXPECT_LT(sequences[anewAt], oldCount) << testing::PrintToString(sequences);
+    EXPECT_GT(wentBackAt(anewAt), sequences.size()) << testing::PrintToString(sequences);
     EXPECT_FALSE(frames.waitUntilLost(0ms));
 }
 
