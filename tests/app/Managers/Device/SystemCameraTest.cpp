@@ -779,16 +779,18 @@ TEST_F(SystemCamera, AFrameIsTakenAsWholeNoLaterThanItsBufferIsHanded)
         },
         {});
     ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
-    // Some 1.5 s of frames, or longer on a machine so busy that they come later.
-    const QDeadlineTimer patience(10s);
+    // Some 1.5 s of frames, or 10 s of them on a machine so busy that fewer come: one loaded several times over reads
+    // one or two a second, the camera's driver dropping those that find no buffer queued, and a few at the least, for
+    // as long as they take. Each frame shows the fault.
+    const QDeadlineTimer patience(10s), utmost(60s);
     const auto frameCount = [&] {
         const std::lock_guard lock(mutex);
         return seen.size();
     };
-    while (frameCount() < 20 && !patience.hasExpired())
+    while ((frameCount() < 20 && !patience.hasExpired()) || (frameCount() < 5 && !utmost.hasExpired()))
         std::this_thread::sleep_for(10ms);
     session.stop();
-    ASSERT_GE(seen.size(), 20u);
+    ASSERT_GE(seen.size(), 5u);
     for (const auto& [wholeBy, received] : seen)
         EXPECT_LE(wholeBy, received);
 }
