@@ -128,9 +128,16 @@ void Termination::askAboutEdits()
     });
 }
 
+/// The list's unfinished pages and those on their way to it, as a re-scan is until the scanning screen is left.
+qsizetype Termination::unfinishedPageCount() const
+{
+    const SKMainViewController* content = window_.mainViewController();
+    return store().unfinishedPageCount() + (content ? content->unlistedPagesOnTheirWay() : 0);
+}
+
 void Termination::ask()
 {
-    const qsizetype unfinishedPages = store().unfinishedPageCount();
+    const qsizetype unfinishedPages = unfinishedPageCount();
     const auto confirm = [this, announced = unfinishedListedPages()](bool) {
         // Scanning and processing go on while the question stands and until the recognition service has stopped, so
         // the count alone would miss a page that came meanwhile in place of one that has been written.
@@ -149,20 +156,26 @@ void Termination::ask()
     // lies over it. What the user agrees to give up is still reckoned by the pages first named, so a page that comes
     // later is kept whatever the question says by then.
     const auto retell = [this, asked] {
-        asked->setMessage(question(recognition_.unfinishedCount(), store().unfinishedPageCount()));
+        asked->setMessage(question(recognition_.unfinishedCount(), unfinishedPageCount()));
     };
     recognition_.followChanges(asked, retell);
     connect(&store().imageList(), &DocumentList::changed, asked, retell);
     connect(&store().imageList(), &DocumentList::entryChanged, asked, retell);
+    connect(&store(), &SKFileManager::processingCompleted, asked, retell);
 }
 
 /// Where nobody is asked, the edit is kept as "Save" would keep it, which is what the user would choose; a save that
 /// does not end holds the quit back for a while only. A failed save keeps the application running, with the warning,
-/// unless the session ends, when nobody could see to it.
+/// unless the session ends, when nobody could see to it. While the queue makes pages, the while begins anew with each,
+/// so that a re-scan behind them is waited for: nobody is there to be told that it is given up.
 void Termination::saveEditsAndQuit(void (Termination::*quit)())
 {
     state_ = State::SavingEdits;
-    const auto next = [self = QPointer(this), quit, attempt = ++editSaves_](bool mayQuit) {
+    auto* limit = new QTimer(this);
+    limit->setSingleShot(true);
+    const auto next = [self = QPointer(this), quit, attempt = ++editSaves_, limit = QPointer(limit)](bool mayQuit) {
+        if (limit)
+            limit->deleteLater();
         if (!self || self->state_ != State::SavingEdits || self->editSaves_ != attempt)
             return;
         if (mayQuit || self->hasSessionEnded_)
@@ -173,7 +186,9 @@ void Termination::saveEditsAndQuit(void (Termination::*quit)())
     SKMainViewController* content = window_.mainViewController();
     if (!content)
         return next(true);
-    QTimer::singleShot(kEditSaveLimitMs, this, [next] { next(true); });
+    connect(limit, &QTimer::timeout, this, [next] { next(true); });
+    connect(&store(), &SKFileManager::processingCompleted, limit, qOverload<>(&QTimer::start));
+    limit->start(kEditSaveLimitMs);
     content->settleBeforeQuit(false, next);
 }
 

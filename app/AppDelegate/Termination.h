@@ -63,6 +63,7 @@ private:
     bool refuse();
     void askAboutEdits();
     void ask();
+    qsizetype unfinishedPageCount() const;
     void saveEditsAndQuit(void (Termination::*quit)());
     void quitAfterRecognition();
     void abandonRecognition();

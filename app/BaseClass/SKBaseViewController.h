@@ -32,6 +32,8 @@ public:
     /// it where nobody is to be asked (`mayAsk` false). `done` follows once, with whether the quit may go on.
     // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void settleBeforeQuit(bool /*mayAsk*/, std::function<void(bool mayQuit)> done) { done(true); }
+    /// Pages on their way that are not in the document list yet, and that a quit now would give up.
+    virtual qsizetype unlistedPagesOnTheirWay() const { return 0; }
 
     /// There may be news to show. A list gets this whenever the window has switched to it, and after a restore.
     /// A screen without news of its own only says so in the log.

@@ -42,6 +42,14 @@ void SKMainViewController::settleBeforeQuit(bool mayAsk, std::function<void(bool
     settleEach(pages_.values(), mayAsk, std::move(done));
 }
 
+qsizetype SKMainViewController::unlistedPagesOnTheirWay() const
+{
+    qsizetype count = 0;
+    for (const SKBaseViewController* page : pages_)
+        count += page->unlistedPagesOnTheirWay();
+    return count;
+}
+
 void SKMainViewController::settleEach(QList<SKBaseViewController*> pages, bool mayAsk,
                                       std::function<void(bool mayQuit)> done)
 {

@@ -32,6 +32,8 @@ public:
     void start(Screen screen);
     /// Lets every screen that has been shown settle its unsaved edits before a quit, as `settleBeforeQuit` of each.
     void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done);
+    /// Of every screen that has been shown, as `unlistedPagesOnTheirWay` of each.
+    qsizetype unlistedPagesOnTheirWay() const;
     /// Tells the screen on show that the application ends.
     void stop();
 

@@ -462,7 +462,7 @@ void SKScannerViewController::back()
 
 void SKScannerViewController::settleBeforeQuit(bool /*mayAsk*/, std::function<void(bool mayQuit)> done)
 {
-    const auto isSettled = [this] { return !control_.awaitsShot() && !visit_.isRescanInQueue(); };
+    const auto isSettled = [this] { return !control_.awaitsShot() && visit_.rescanPagesInQueue() == 0; };
     if (isSettled())
         return done(true);
     const bool isShotAwaited = control_.awaitsShot();
@@ -473,19 +473,28 @@ void SKScannerViewController::settleBeforeQuit(bool /*mayAsk*/, std::function<vo
                                                   isShotAwaited ? localized("正在接收图像…") : localized("处理中…"))
                     : nullptr;
     // Until the pair is in the queue, whose journal the next start reads, or the shot is given up; and until the
-    // re-scan has left the queue, so that the end of the visit commits it.
+    // re-scan has left the queue, so that the end of the visit commits it. A service that makes no page for a while
+    // holds the quit back no longer: the question then names the re-scan among the pages that the quit gives up.
+    auto* stalled = new QTimer(this);
+    stalled->setSingleShot(true);
     auto arrived = std::make_shared<QList<QMetaObject::Connection>>();
-    const auto settle = [this, arrived, isSettled, waiting, done = std::move(done)] {
-        if (arrived->isEmpty() || !isSettled())
+    const auto settle = [this, arrived, isSettled, waiting, stalled, done = std::move(done)](bool hasStalled) {
+        if (arrived->isEmpty() || !(isSettled() || (hasStalled && !control_.awaitsShot())))
             return;
         for (const QMetaObject::Connection& connection : std::exchange(*arrived, {}))
             disconnect(connection);
+        stalled->deleteLater();
         if (waiting)
             waiting->dismiss();
+        if (!isSettled())
+            logWarning("the image service has made no page for a while; the application may end without the re-scan");
         done(true);
     };
-    *arrived << connect(&control_, &CaptureControl::changed, this, settle)
-             << connect(&visit_, &ScanVisit::changed, this, settle);
+    *arrived << connect(&control_, &CaptureControl::changed, this, [settle] { settle(false); })
+             << connect(&visit_, &ScanVisit::changed, this, [settle] { settle(false); })
+             << connect(&fileManager(), &SKFileManager::processingCompleted, stalled, qOverload<>(&QTimer::start))
+             << connect(stalled, &QTimer::timeout, this, [settle] { settle(true); });
+    stalled->start(kRescanStallLimit);
 }
 
 void SKScannerViewController::askToEndRecording()

@@ -27,6 +27,9 @@ class SKScannerViewController : public SKBaseViewController {
 public:
     /// The entry of the sheet table that edits the naming rule of new scans.
     static constexpr char kNamingRuleSheet[] = "NamingRule";
+    /// How long a quit waits for a re-scan while the image service makes no page, as long as it waits for an edit to be
+    /// saved.
+    static constexpr std::chrono::milliseconds kRescanStallLimit{10'000};
 
     explicit SKScannerViewController(SKSwitchViewControllerProtocol& switchShowDelegate);
 
@@ -36,6 +39,8 @@ public:
     /// Waits for a shot on its way, a turn's say, which would be lost with the application, as Back waits for it; and
     /// for a re-scan that is still being made, which only the end of the visit puts in the place of its page.
     void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done) override;
+    /// The re-scan's pages while it is still being made.
+    qsizetype unlistedPagesOnTheirWay() const override { return visit_.rescanPagesInQueue(); }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

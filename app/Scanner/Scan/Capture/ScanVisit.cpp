@@ -61,9 +61,10 @@ bool ScanVisit::isSettled() const
     return queued_.isEmpty() && undecided_.isEmpty() && !isInQueue(previewImages_);
 }
 
-bool ScanVisit::isRescanInQueue() const
+qsizetype ScanVisit::rescanPagesInQueue() const
 {
-    return rescanImageModel_ && isInQueue(pagesOfCapture(rescanImageModel_));
+    const ImageModels pages = rescanImageModel_ ? pagesOfCapture(rescanImageModel_) : ImageModels();
+    return isInQueue(pages) ? pages.size() : 0;
 }
 
 void ScanVisit::take(const ImageModelPtr& capture)

@@ -38,9 +38,9 @@ public:
     int processedCount() const { return processedCount_; }
     /// No page of this visit is in the queue, or waits for the user's choice.
     bool isSettled() const;
-    /// The re-scan that the end of the visit is to commit is still being made: ended now, the visit would leave the old
-    /// page in its place.
-    bool isRescanInQueue() const;
+    /// The pages of the re-scan that the end of the visit is to commit, while it is still being made: ended now, the
+    /// visit would leave the old page in its place. 0 for none.
+    qsizetype rescanPagesInQueue() const;
 
 signals:
     /// Rows, their states or the counters.

@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Marking/SKMarkingView.h"
 #include "app/Common/RastraClient/RastraClient.h"
@@ -288,48 +289,127 @@ TEST(ScanningPlacement, AFailedPageOrRescanIsTriedAgainFromItsThumbnail)
     EXPECT_EQ(app.pageNumbers(), QList({3}));
 }
 
+/// The second of two pages is being scanned again, and the image service stops at each re-scan that it takes up, as
+/// it would at a slow page, for `heldMs` or until `resume`.
+class RescanInService {
+public:
+    RescanInService(ScanningApp& app, int heldMs, std::function<void()> held = {})
+    {
+        app.scan();
+        scanNextSheets(app, 1);
+        app.back();
+        EXPECT_EQ(app.pageNumbers(), QList({2, 3}));
+        replaced_ = app.entries().at(1)->filePath;
+        scanFromRow(app, 1, "rescanButton");
+        // Started with the first page: 0 would stop every process of the test's group.
+        service_ = RastraClient::serviceClient().manager().pid();
+        if (service_ <= 0)
+            throw std::runtime_error("no image service");
+        QObject::connect(&store_, &SKFileManager::processing, &holding_, [=, this](const ImageModelPtr& capture) {
+            if (store_.imageList().indexOf(capture) >= 0 || isHeld_)
+                return;
+            isHeld_ = stopChild(service_);
+            if (heldMs >= 0)
+                QTimer::singleShot(heldMs, &holding_, [this] { resume(); });
+            if (held)
+                held();
+        });
+    }
+    RescanInService(const RescanInService&) = delete;
+    RescanInService& operator=(const RescanInService&) = delete;
+    ~RescanInService() { resume(); }
+
+    void resume()
+    {
+        if (std::exchange(isHeld_, false))
+            kill(service_, SIGCONT);
+    }
+    /// Holds nothing more, and lets go of what it holds.
+    void stop()
+    {
+        QObject::disconnect(&store_, nullptr, &holding_, nullptr);
+        resume();
+    }
+    /// The number on the file of the page that was scanned again, -1 without a file; and the files of its folder.
+    int pageNumber() const
+    {
+        const cv::Mat page = cv::imread(replaced_.toStdString());
+        return page.empty() ? -1 : sim::readPageNumber(page).value_or(0);
+    }
+    qsizetype filesBeside() const { return QDir(QFileInfo(replaced_).path()).entryList(QDir::Files).size(); }
+
+private:
+    SKFileManager& store_ = SKFileManager::sharedFileManager();
+    pid_t service_ = 0;
+    QString replaced_;
+    bool isHeld_ = false;
+    QObject holding_;
+};
+
 // The language is changed, and the application starts again, while a re-scan is still in the image service: the page
 // that the user scanned again is replaced once it is made, as leaving the scanning screen would do, and not given up
-// with the list while the old page stands in its place.
-TEST(ScanningPlacement, ARestartWhileARescanIsMadeReplacesThePage)
+// with the list while the old page stands in its place. Nobody is asked at a restart, so nobody could be told: the
+// restart waits for as long as the service goes on making pages, also when the last re-scan is made behind an earlier
+// one for longer than a stalled service is waited for.
+struct RestartWhileRescanning {
+    const char* name;
+    int rescans;
+    /// How long the service holds each re-scan.
+    int heldMs;
+    int pageNumber;
+};
+
+class ARestartWhileARescanIsMade : public testing::TestWithParam<RestartWhileRescanning> {};
+INSTANTIATE_TEST_SUITE_P(ScanningPlacement, ARestartWhileARescanIsMade,
+                         testing::Values(RestartWhileRescanning{"Alone", 1, 1500, 4},
+                                         RestartWhileRescanning{"BehindAnother", 2, 7000, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ARestartWhileARescanIsMade, ReplacesThePage)
 {
     ScanningApp app;
-    app.scan();
-    scanNextSheets(app, 1);
-    app.back();
-    ASSERT_EQ(app.pageNumbers(), QList({2, 3}));
-    const QString replaced = app.entries().at(1)->filePath;
-    scanFromRow(app, 1, "rescanButton");
-
-    SKFileManager& store = SKFileManager::sharedFileManager();
-    const pid_t service = RastraClient::serviceClient().manager().pid();
-    ASSERT_GT(service, 0);
-    bool isHeld = false;
-    const auto resume = [&] {
-        if (std::exchange(isHeld, false))
-            kill(service, SIGCONT);
-    };
-    auto resumeAtLast = qScopeGuard(resume);
-    QObject restarting;
-    QObject::connect(&store, &SKFileManager::processing, &restarting, [&](const ImageModelPtr& capture) {
-        if (store.imageList().indexOf(capture) >= 0 || isHeld)
-            return;
-        // The service holds the re-scan while the restart is asked for, as a slow page would.
-        isHeld = stopChild(service);
-        SKApplication::sharedApplication().tagAppRelaunch = true;
-        emit Notifications::shared().terminateRequested();
-        QTimer::singleShot(1500, &restarting, resume);
-    });
-    app.turn();
-    click("scanButton");
+    RescanInService rescan(app, GetParam().heldMs);
+    for (int count = 1; count <= GetParam().rescans; ++count) {
+        app.turn();
+        click("scanButton");
+        ASSERT_TRUE(waitUntil([&] { return app.counters().startsWith(QString("Scanned %1 ").arg(count)); }))
+            << app.counters().toStdString();
+    }
+    SKApplication::sharedApplication().tagAppRelaunch = true;
+    emit Notifications::shared().terminateRequested();
     ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; }));
     EXPECT_EQ(app.running.ending(), RunningApplication::Ending::Relaunch);
-    resume();
-    ASSERT_TRUE(waitUntil([&] { return store.isIdle(); }));
-    const cv::Mat page = cv::imread(replaced.toStdString());
-    ASSERT_FALSE(page.empty());
-    EXPECT_EQ(sim::readPageNumber(page), 4) << "the re-scan is in the place of the page that it replaces";
-    EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+    rescan.stop();
+    ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+    EXPECT_EQ(rescan.pageNumber(), GetParam().pageNumber)
+        << "the last re-scan is in the place of the page that it replaces";
+    EXPECT_EQ(rescan.filesBeside(), 2);
+}
+
+// The user quits while the image service holds the re-scan, as a page that does not come out does: the quit waits a
+// while and then asks, naming the re-scan among the pages that it would give up, rather than wait for it for ever
+// behind a busy notice that keeps the window from closing. Once the re-scan is made, the question no longer names it,
+// and the quit puts it in its page's place.
+TEST(ScanningPlacement, AQuitWhileTheServiceHoldsARescanAsksAndNamesIt)
+{
+    ScanningApp app;
+    RescanInService rescan(app, -1, [] { emit Notifications::shared().terminateRequested(); });
+    app.turn();
+    click("scanButton");
+    const QString givenUp = localizedCount("尚未处理的页面：%n。现在退出将放弃这些页面。", 1);
+    const auto question = [] { return findShown<SKWarningViewController>(); };
+    ASSERT_TRUE(waitUntil([&] { return question() != nullptr; }, std::chrono::seconds(30)))
+        << "the quit waits for the re-scan for ever";
+    EXPECT_TRUE(question()->message().contains(givenUp)) << question()->message().toStdString();
+    saveScreenshot(question(), "quit-while-a-rescan-is-made");
+
+    rescan.stop();
+    ASSERT_TRUE(waitUntil([&] {
+        return SKFileManager::sharedFileManager().isIdle() && !question()->message().contains(givenUp);
+    })) << question()->message().toStdString();
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; }));
+    EXPECT_EQ(rescan.pageNumber(), 4) << "the re-scan is in the place of the page that it replaces";
 }
 
 } // namespace
