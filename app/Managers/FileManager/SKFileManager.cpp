@@ -558,6 +558,8 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
     // Copied first and named afterwards: a file may itself be among those that are renumbered.
     const auto copy = [files, folder = targetFolder_.userSelectedDirectory(),
                        report = onMainThread(context, std::move(progress))] {
+        // What an insert that a run's end cut short had staged here: nothing else would take it away.
+        removeStaleTemporaryFiles(folder);
         QList<std::pair<QString, StagedPage>> copies;
         for (const QString& file : files) {
             const ImportFault fault = importFaultOf(file);

@@ -271,6 +271,23 @@ TEST_F(Naming, ImportedFilesAreCopiedIntoTheSeriesAndAFailedCopyInsertsNothing)
     EXPECT_TRUE(warnings[0].contains("such.jpg") && warnings[0].contains("cut.jpg")) << warnings[0].toStdString();
 }
 
+// A run that ended during an insert, as at a quit or a restart, leaves the copies that it had staged hidden in the
+// folder, and a start whose journal names no page there does not look into it: the next insert into the folder takes
+// them away, so that they do not pile up beside the pages, where a copy of the folder would carry them along.
+TEST_F(Naming, AnInsertRemovesTheCopiesThatAnEndedRunStagedInItsFolder)
+{
+    scan(capture(1));
+    const QString stale = folder + "/.skrim-tmp-999999999-1.jpg"; // Of a process that has ended.
+    makeFile(stale, numberedJpeg(7));
+    const QString outside = QDir::homePath() + "/outside.jpg";
+    makeFile(outside, numberedJpeg(8));
+    bool done = false;
+    store->insertLocalImages({outside}, 0, false, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(listed(), "image00001=8 image00002=1");
+    EXPECT_EQ(QDir(folder).entryList({".skrim-tmp*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
 {
     const QByteArray page = numberedJpeg(1);
