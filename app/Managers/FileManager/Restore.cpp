@@ -149,7 +149,8 @@ QStringList pageFolders(const RestoredList& list, const QFileInfoList& stills)
 /// Written pages whose files are gone from their places, as when the user renamed or moved their folder or a file
 /// within the folders that a restore reads while the list was open: each takes the file of those folders that carries
 /// its identity and that no other entry has. Made again of its still, the page would be there twice. The folders are
-/// read only while such a page is listed, and no further than the last one is found.
+/// read only while such a page is listed, and no further than the last one is found. An unfinished page of a folder
+/// that is gone is then made where the written pages of that folder are now, so that the book stays in one folder.
 void findMovedPages(RestoredList& list)
 {
     QHash<QString, ImageModels> missing;
@@ -160,8 +161,11 @@ void findMovedPages(RestoredList& list)
         else if (!entry->isUnfinished() && !entry->filePath.isEmpty() && !entry->UUID.isEmpty())
             missing[entry->UUID] << entry;
     }
-    for (const QString& folder : missing.isEmpty() ? QStringList() : pageFolders(list, {})) {
-        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files)) {
+    /// Where the written pages of each folder are now; empty where they went to several.
+    QHash<QString, QString> movedFolders;
+    const QStringList folders = missing.isEmpty() ? QStringList() : pageFolders(list, {});
+    for (auto folder = folders.cbegin(); folder != folders.cend() && !missing.isEmpty(); ++folder) {
+        for (const QFileInfo& file : QDir(*folder).entryInfoList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files)) {
             const QString path = QDir::cleanPath(file.filePath());
             const auto wanted = claimed.contains(path)
                                     ? missing.end()
@@ -173,13 +177,25 @@ void findMovedPages(RestoredList& list)
             if (own == wanted->end())
                 continue;
             logInfo("the page %@ is %@ now", (*own)->filePath, path);
+            const QString from = QDir::cleanPath(folderOfPage(**own));
+            const auto moved = movedFolders.constFind(from);
+            movedFolders[from] = moved == movedFolders.cend() || *moved == *folder ? *folder : QString();
             (*own)->setFilePath(path);
             claimed << path;
             wanted->erase(own);
             if (wanted->isEmpty())
                 missing.erase(wanted);
             if (missing.isEmpty())
-                return;
+                break;
+        }
+    }
+    for (const ImageModelPtr& entry : std::as_const(list.entries)) {
+        const QString from =
+            entry->isUnfinished() && !entry->filePath.isEmpty() ? QDir::cleanPath(folderOfPage(*entry)) : QString();
+        if (const QString to = movedFolders.value(from); !to.isEmpty() && to != from && !QFileInfo::exists(from)) {
+            logInfo("the unfinished page %@ is to be made in %@, where the pages of its folder are now",
+                    entry->filePath, to);
+            entry->setFilePath(to + u'/' + entry->fileName);
         }
     }
 }

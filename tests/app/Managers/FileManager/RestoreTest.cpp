@@ -450,6 +450,30 @@ TEST_F(Restore, PagesWhoseFolderWasRenamedAreListedWhereTheyAreAndNotMadeAgain)
     EXPECT_EQ(numbersOnPagesIn(renamed), QList({1, 2, 3}));
 }
 
+// The same with a page that was not made yet: it is made where the written pages of its folder are now, and so are
+// the pages that come next, so that the book stays in the one folder that the user named, and the old name does not
+// come back beside it.
+TEST_F(Restore, AnUnfinishedPageOfARenamedFolderIsMadeWhereTheWrittenPagesOfItsFolderAreNow)
+{
+    processor = [](const PageParamModel& request, std::optional<QSize> size) {
+        return numberIn(request.originalImage) == 3 ? std::nullopt : copyingProcessor(request, size);
+    };
+    for (const int number : {1, 2, 3})
+        queue(capture(number));
+    waitUntilIdle(*store);
+    processor = copyingProcessor;
+    const QString renamed = userDirectory() + "/My book";
+    ASSERT_TRUE(QDir().rename(folder, renamed));
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 1);
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+    EXPECT_EQ(folderOfPage(*row(2)), renamed);
+    scan(capture(4));
+    EXPECT_EQ(folderOfPage(*row(3)), renamed);
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "no page is made under the old name";
+    EXPECT_EQ(numbersOnPagesIn(renamed), QList({1, 2, 3, 4}));
+}
+
 TEST_F(Restore, TheNewerJournalWinsAndADamagedOneIsPassedOver)
 {
     scan(capture(1));
