@@ -46,14 +46,15 @@ std::optional<QSize> dotsPerInch(double x, double y, bool perCentimetre)
 
 namespace {
 
-/// The EXIF body with its first directory alone, where its densities are: the library follows every link to another
-/// directory, also to one that it is reading, up to a bound of its own on the work, so that a body of 60 KB whose
-/// entries were links to itself took it 2.9 s. The links are pointed beyond the end, which it steps over; the entries
-/// of the first directory are read as they stand.
-QByteArray withFirstDirectoryOnly(QByteArray body)
+/// The EXIF body with its main directory and the EXIF directory that it links to alone, where the readers of pages
+/// look: the library follows every link to another directory, also to one that it is reading, up to a bound of its own
+/// on the work, so that a body of 60 KB whose entries were links to itself took it 2.9 s. The other links are pointed
+/// beyond the end, which it steps over, and neither directory has a next one; their entries are read as they stand.
+QByteArray withMainDirectoriesOnly(QByteArray body)
 {
     constexpr qsizetype kTiffAt = 6, kEntryBytes = 12;
-    constexpr std::array<quint16, 4> kLinks{0x8769, 0x8825, 0xA005, 0x014A}; // EXIF, GPS, interoperability, subIFDs
+    constexpr quint16 kExifLink = 0x8769;
+    constexpr std::array<quint16, 4> kLinks{kExifLink, 0x8825, 0xA005, 0x014A}; // EXIF, GPS, interoperability, subIFDs
     const auto has = [&](qint64 at, qint64 size) { return at >= 0 && at + size <= body.size(); };
     const bool littleEndian = has(kTiffAt, 2) && body.sliced(kTiffAt).startsWith("II");
     const auto number = [&](qint64 at, int size) -> quint32 {
@@ -62,29 +63,55 @@ QByteArray withFirstDirectoryOnly(QByteArray body)
             return littleEndian ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
         return littleEndian ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
     };
+    struct Directory {
+        qint64 start = 0, end = 0;
+        qint64 exifLinkAt = 0; ///< Where its first link to an EXIF directory lies; 0 for none.
+        QByteArray exifLink;
+    };
+    const auto cutLinks = [&](qint64 start) -> std::optional<Directory> {
+        if (!has(start, 2))
+            return std::nullopt;
+        const qint64 entries = number(start, 2);
+        Directory directory{start, start + 2 + entries * kEntryBytes + 4};
+        for (qint64 entry = 0; entry < entries && has(start + 2 + entry * kEntryBytes, kEntryBytes); ++entry) {
+            const qint64 at = start + 2 + entry * kEntryBytes;
+            const quint16 tag = quint16(number(at, 2));
+            if (std::ranges::find(kLinks, tag) == kLinks.end())
+                continue;
+            if (tag == kExifLink && directory.exifLinkAt == 0)
+                directory = {directory.start, directory.end, at + 8, body.sliced(at + 8, 4)};
+            body.replace(at + 8, 4, QByteArray(4, '\xFF'));
+        }
+        if (has(directory.end - 4, 4))
+            body.replace(directory.end - 4, 4, QByteArray(4, '\0'));
+        return directory;
+    };
     if (!has(kTiffAt, 8))
         return body;
-    const qint64 directory = kTiffAt + qint64(number(kTiffAt + 4, 4));
-    if (!has(directory, 2))
+    const std::optional<Directory> main = cutLinks(kTiffAt + qint64(number(kTiffAt + 4, 4)));
+    if (!main || main->exifLinkAt == 0)
         return body;
-    const qint64 entries = number(directory, 2);
-    for (qint64 entry = 0; entry < entries && has(directory + 2 + entry * kEntryBytes, kEntryBytes); ++entry) {
-        const qint64 at = directory + 2 + entry * kEntryBytes;
-        if (std::ranges::find(kLinks, quint16(number(at, 2))) != kLinks.end())
-            body.replace(at + 8, 4, QByteArray(4, '\xFF'));
-    }
-    if (const qint64 next = directory + 2 + entries * kEntryBytes; has(next, 4))
-        body.replace(next, 4, QByteArray(4, '\0'));
+    const qint64 exifAt = kTiffAt + qint64(littleEndian ? qFromLittleEndian<quint32>(main->exifLink.constData())
+                                                        : qFromBigEndian<quint32>(main->exifLink.constData()));
+    // One that overlaps the main directory would have its links, or the main one's, given back.
+    const std::optional<Directory> exif = cutLinks(exifAt);
+    if (exif && (exif->end <= main->start || exif->start >= main->end))
+        body.replace(main->exifLinkAt, 4, main->exifLink);
     return body;
 }
 
 } // namespace
 
+ExifOwner loadMainExif(const QByteArray& body)
+{
+    return loadExif(withMainDirectoriesOnly(body));
+}
+
 std::optional<QSize> exifDotsPerInch(const QByteArray& exifBody)
 {
     if (exifBody.isEmpty())
         return std::nullopt;
-    const ExifOwner data = loadExif(withFirstDirectoryOnly(exifBody));
+    const ExifOwner data = loadMainExif(exifBody);
     return dotsPerInch(exifNumber(*data, EXIF_TAG_X_RESOLUTION), exifNumber(*data, EXIF_TAG_Y_RESOLUTION),
                        exifNumber(*data, EXIF_TAG_RESOLUTION_UNIT) == 3);
 }

@@ -65,7 +65,7 @@ void takeDpi(std::optional<QSize> dpi, JpegHeader& header)
 
 void takeExif(JpegHeader& header)
 {
-    const ExifOwner data = loadExif(header.metadata.exif);
+    const ExifOwner data = loadMainExif(header.metadata.exif);
     takeDpi(exifDotsPerInch(header.metadata.exif), header);
     if (const double orientation = exifNumber(*data, EXIF_TAG_ORIENTATION); orientation >= 1 && orientation <= 8)
         header.orientation = int(orientation);

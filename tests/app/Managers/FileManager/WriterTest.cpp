@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QtEndian>
 
+#include <array>
 #include <random>
 
 namespace skrim::test {
@@ -91,6 +92,71 @@ TEST_F(Writer, AnImportedPageKeepsItsExifItsDpiAndItsCreationDate)
     EXPECT_EQ(page->level, 0);
     EXPECT_EQ(page->creationDate, created);
     EXPECT_EQ(SKImageModel::initWithPath(path)->UUID, plainComment.left(35));
+}
+
+/// A JPEG with an EXIF header of orientation 6 and 150 dpi in its main directory, whose EXIF directory holds this user
+/// comment and a link to a GPS directory of `links` links to EXIF, GPS and interoperability directories, each of them
+/// to itself.
+QByteArray withSelfLinkedComment(const QByteArray& jpeg, const QString& comment, int links)
+{
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    const auto put = [&](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            tiff += char(value >> (8 * i) & 0xFF);
+    };
+    const auto putEntry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+        put(tag, 2);
+        put(type, 2);
+        put(count, 4);
+        put(value, 4);
+    };
+    constexpr quint16 kShort = 3, kLong = 4, kRational = 5, kUndefined = 7, kExifLink = 0x8769, kGpsLink = 0x8825;
+    const QByteArray text = QByteArray("ASCII\0\0\0", 8) + comment.toUtf8();
+    constexpr quint32 kFractionsAt = 8 + 2 + 5 * 12 + 4, kExifAt = kFractionsAt + 16, kGpsAt = kExifAt + 2 + 2 * 12 + 4;
+    const quint32 textAt = kGpsAt + 2 + quint32(links) * 12 + 4;
+    put(5, 2);
+    putEntry(0x0112, kShort, 1, 6); // The orientation.
+    putEntry(282, kRational, 1, kFractionsAt);
+    putEntry(283, kRational, 1, kFractionsAt + 8);
+    putEntry(296, kShort, 1, 2); // In inches.
+    putEntry(kExifLink, kLong, 1, kExifAt);
+    put(0, 4);
+    for (int fraction = 0; fraction < 2; ++fraction) {
+        put(150, 4);
+        put(1, 4);
+    }
+    put(2, 2);
+    putEntry(0x9286, kUndefined, quint32(text.size()), textAt);
+    putEntry(kGpsLink, kLong, 1, kGpsAt);
+    put(0, 4);
+    put(links, 2);
+    constexpr std::array<quint16, 3> kLinks{kExifLink, kGpsLink, 0xA005};
+    for (int link = 0; link < links; ++link)
+        putEntry(kLinks[link % kLinks.size()], kLong, 1, kGpsAt);
+    put(0, 4);
+    tiff += text;
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    return jpeg.left(2) + "\xFF\xE1" + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body +
+           jpeg.sliced(2);
+}
+
+// The EXIF library follows every link of a directory to another, also to itself, up to a bound of its own on the work:
+// a page imported with a header of 60 KB of such links held the application's window for up to a second as it read the
+// page's orientation and user comment. They are read, and its density, from the main directory and the EXIF directory
+// that it links to, without following any other link.
+TEST_F(Writer, AnImportedPageIsReadWithoutFollowingTheLinksOfItsExif)
+{
+    const QString path = folder + "/linked.jpg";
+    const QString comment = "01234567-89AB-CDEF-0123-456789ABCDEF_2";
+    makeFile(path, withSelfLinkedComment(numberedJpeg(3), comment, 5000));
+    ASSERT_GT(QFileInfo(path).size(), 60'000);
+    const double before = threadCpuMs();
+    const ImageModelPtr page = SKImageModel::initWithPath(path);
+    EXPECT_LT(threadCpuMs() - before, 200);
+    EXPECT_EQ(page->UUID, comment.left(35));
+    EXPECT_EQ(page->scannerImageType, SKScannerImageType::RightPage);
+    EXPECT_EQ(page->orientation, 6);
+    EXPECT_EQ(page->DPIWidth, 150);
 }
 
 // A crop, a cut or any other edit that hands over its pixels wrote the page without the profile of its file, so that
