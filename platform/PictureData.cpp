@@ -528,8 +528,10 @@ bool hasJpeg2000PrecinctsSmallerThanAnyWriters(QByteArrayView stream, const Jpeg
 
 bool hasJpeg2000PartsSmallerThanAnyWriters(QByteArrayView bytes)
 {
-    // Tiles of 64 × 64 pixels hold more than 32 × 32 on average, those at the edges of the picture counted in.
-    constexpr double kLeastMeanTilePixels = 32 * 32;
+    // Tiles of 32 × 32 pixels hold more than 24 × 24 on average, those at the edges of the picture counted in, wherever
+    // the picture's sides fall; tiles of 16 × 16 never do. At 32 × 32 the decoder's room for the tiles came to twice
+    // what tiles of 64 × 64 took, at 16 × 16 to six times.
+    constexpr double kLeastMeanTilePixels = 24 * 24;
     constexpr double kTilesOfAnySize = 1024;
     const QByteArrayView stream = jpeg2000Codestream(bytes);
     const std::optional<Jpeg2000Tiling> tiling = jpeg2000TilingOf(stream);

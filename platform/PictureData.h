@@ -32,9 +32,9 @@ bool hasSubsampledJpeg2000Components(QByteArrayView bytes);
 
 /// Whether a JPEG 2000 file (a codestream, or one in a JP2 file) is cut into smaller parts than any writer makes, for
 /// each of which the decoder takes room whatever the part holds:
-/// - more than 1024 tiles, of fewer than 32 × 32 pixels each on average: some 10 KB each as it reads the header, so
+/// - more than 1024 tiles, of fewer than 24 × 24 pixels each on average: some 10 KB each as it reads the header, so
 ///   that 979 KB of 65,280 tiles of one pixel each, a picture of 255 × 256, took the image service 716 MB and 1.3 s
-///   and text recognition 700 MB. Writers make one tile, or tiles of 64 pixels a side and more.
+///   and text recognition 700 MB. Writers make one tile, or tiles of 32 pixels a side and more.
 /// - more than 4096 precincts in a component, and more than one for each 8 × 8 of its pixels, as a segment of coding
 ///   style of the main header or of a tile-part's sets them: some 560 bytes each, so that 83 bytes of a picture of
 ///   4000 × 4000 pixels in precincts of one took either service 9 GB and 16 s, and of 2 × 2 pixels 2.4 GB. Writers

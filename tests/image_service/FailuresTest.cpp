@@ -299,11 +299,14 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     EXPECT_EQ(ask(kProcessByGray, path("colours.jp2"), out), kDone);
     EXPECT_EQ(load(out).size(), cv::Size(300, 200));
     QFile::remove(out);
-    // So is one in more than a thousand tiles of 64 × 64 pixels, as writers make them.
-    makeFile(path("writers-tiles.j2k"), greyJpeg2000InTiles(2100, 2100, 64));
-    EXPECT_EQ(ask(kProcessByGray, path("writers-tiles.j2k"), out), kDone);
-    EXPECT_EQ(load(out).size(), cv::Size(2100, 2100));
-    QFile::remove(out);
+    // So is one in more than a thousand tiles of 64 × 64 pixels, or of 32 × 32 ending in narrower ones, as writers make
+    // them.
+    for (const int tileSide : {64, 32}) {
+        makeFile(path("writers-tiles.j2k"), greyJpeg2000InTiles(2100, 2100, tileSide));
+        EXPECT_EQ(ask(kProcessByGray, path("writers-tiles.j2k"), out), kDone) << tileSide;
+        EXPECT_EQ(load(out).size(), cv::Size(2100, 2100)) << tileSide;
+        QFile::remove(out);
+    }
     EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
 
     // A white grey page, progressive, takes two bits a block. Its first scan alone, the coarse value of every block,

@@ -158,7 +158,7 @@ TEST(PictureData, FilesCutShortOrLackingTheirPixelsAreFound)
 
 // The decoder takes room for each tile and each precinct of a JPEG 2000 file, whatever it holds: a picture of
 // 255 × 256 pixels in tiles of one took 700 MB, and one of 4000 × 4000 in precincts of one 9 GB. A few tiles of any
-// size, tiles of 64 pixels a side on any picture, and precincts of 8 × 8 pixels or more on the largest resolution,
+// size, tiles of 32 pixels a side on any picture, and precincts of 8 × 8 pixels or more on the largest resolution,
 // halved on each smaller one as writers make them, are kept; so is every seed.
 TEST(PictureData, Jpeg2000PartsSmallerThanAnyWritersAreFound)
 {
@@ -178,6 +178,8 @@ TEST(PictureData, Jpeg2000PartsSmallerThanAnyWritersAreFound)
                            {4000, 4000, 1000, "\x11", true},
                            {32, 32, 1, {}, false},
                            {2100, 2100, 64, {}, false},
+                           {2000, 2000, 32, {}, false},
+                           {1100, 1100, 32, {}, false},
                            {14000, 14000, 64, {}, false},
                            {4000, 3000, 4000, {}, false},
                            {4000, 4000, 4000, "\x33", false},
