@@ -134,7 +134,7 @@ void CaptureControl::pendingReceviedPictures(bool pending)
         session_.shotTaken();
     askedShots_ = std::max(0, askedShots_ - 1);
     ++arrivedPairs_;
-    ++pairsArrived_;
+    ++shotsCame_;
     update();
 }
 
@@ -152,8 +152,10 @@ void CaptureControl::giveUpLostShot(helper::ShotLoss why)
     // device's own button goes untold only if the laser frame of one shot and the page of the next were both lost.
     if (why == helper::ShotLoss::MaybeLateHalf)
         return logInfo("the still that the helper gave up may be the late half of a shot told of already");
-    // It has come, as far as it will: the time limit must not count it as missing as well.
+    // It has come, as far as it will: the time limit must not count it as missing as well, nor a give-up of the asked
+    // shots under way, which the helper's word can overtake on a busy machine.
     askedShots_ = std::max(0, askedShots_ - 1);
+    ++shotsCame_;
     emit shotLost();
     update();
 }
@@ -176,17 +178,17 @@ void CaptureControl::giveUpAskedShots()
     // stream started again after a break can. The session takes none for it from then on, and a still that it took
     // before is counted as come, not told.
     isGivingUp_ = true;
-    session_.withdrawShots([self = QPointer(this), asked = askedShots_, arrivedBefore = pairsArrived_] {
+    session_.withdrawShots([self = QPointer(this), asked = askedShots_, cameBefore = shotsCame_] {
         if (self)
-            self->tellMissedShots(asked, arrivedBefore);
+            self->tellMissedShots(asked, cameBefore);
     });
 }
 
-void CaptureControl::tellMissedShots(int asked, int arrivedBefore)
+void CaptureControl::tellMissedShots(int asked, int cameBefore)
 {
     isGivingUp_ = false;
     // Those asked for since are not given up with these.
-    const int missed = std::max(0, asked - (pairsArrived_ - arrivedBefore));
+    const int missed = std::max(0, asked - (shotsCame_ - cameBefore));
     askedShots_ = std::max(0, askedShots_ - missed);
     if (missed > 0) {
         logWarning("%d shots were asked for and never came", missed);

@@ -53,7 +53,7 @@ private:
     void pendingReceviedPictures(bool pending);
     void giveUpLostShot(helper::ShotLoss why);
     void giveUpAskedShots();
-    void tellMissedShots(int asked, int arrivedBefore);
+    void tellMissedShots(int asked, int cameBefore);
     void loadBuzzerStatus();
     void playShutterSoundSoon();
     void update();
@@ -83,8 +83,9 @@ private:
     /// Asked shots that the time limit has told of as missing, of which the helper may yet tell.
     int toldMissing_ = 0;
     int arrivedPairs_ = 0;
-    /// Pairs that have arrived in all, to tell those that came while asked shots were being given up.
-    int pairsArrived_ = 0;
+    /// Shots that have come in all, as pairs or as losses that the helper told of, to tell those that came while asked
+    /// shots were being given up.
+    int shotsCame_ = 0;
     /// The session is withdrawing the asked shots; a second give-up meanwhile follows it.
     bool isGivingUp_ = false;
     bool givesUpAgain_ = false;

@@ -1,13 +1,17 @@
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Application/SettingKeys.h"
+#include "app/Scanner/Scan/Capture/CaptureControl.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPolygonF>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <csignal>
+#include <future>
 #include <thread>
 
 namespace skrim::test {
@@ -355,6 +359,46 @@ TEST_P(EachPairing, TheLaserFrameOfTheNextShotDoesNotStandInForALostOne)
     ASSERT_TRUE(captures());
     EXPECT_TRUE(received == (QList{sim->shots().first(), sim->shots().last()}));
     EXPECT_TRUE(waitUntil([&] { return lost == 2; })) << lost;
+}
+
+// On a busy machine the link and the commands' queue can stall past the screen's time limit for a shot: the helper's
+// word that the shot came without its partner then arrives while the screen gives its asked shots up. The shot is
+// told of once, as lost; one of which nothing comes is still told of as missing.
+TEST_F(Session, AShotLostWhileTheScreenGivesItUpIsToldOfOnceAndOneThatNeverCameAsMissing)
+{
+    ASSERT_TRUE(connectTo({.type = kPairsByOrder}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    const std::initializer_list<std::tuple<const char*, int, int>> cases{{"lost-still", 1, 0},
+                                                                         {"lost-still count=2", 0, 1}};
+    for (const auto& [fault, lostTold, missedTold] : cases) {
+        SCOPED_TRACE(fault);
+        const QSignalSpy lost(&control, &CaptureControl::shotLost);
+        const QSignalSpy missed(&control, &CaptureControl::shotMissed);
+        sim->run(QString("fault ") + fault);
+        const qsizetype shots = sim->shots().size();
+        control.takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return sim->shots().size() == shots + 1; }));
+        // The commands' queue is held up, and with it the give-up, as the time limit runs out.
+        std::promise<void> release;
+        session->command().post([held = release.get_future().share()] { held.wait(); });
+        control.streamEnded();
+        // The helper waits 2 s for a still's partner.
+        if (lostTold > 0)
+            EXPECT_TRUE(waitUntil([&] { return lost.size() == lostTold; }));
+        else
+            QTest::qWait(3500);
+        const QSignalSpy changed(&control, &CaptureControl::changed);
+        release.set_value();
+        ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
+        QTest::qWait(500);
+        EXPECT_EQ(missed.size(), missedTold);
+        EXPECT_EQ(lost.size(), lostTold);
+        control.streamStarted();
+        ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    }
 }
 
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
