@@ -31,6 +31,19 @@ protected:
     }
 };
 
+/// A noisy picture, as a scan is: a flat one would take the encoder's degenerate paths.
+QImage noisyPicture(QSize size, QImage::Format format)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = qRgb(int(random() % 256), (x * 4 + int(random() % 32)) % 256, (y * 5) % 256);
+    }
+    return picture.convertToFormat(format);
+}
+
 TEST_F(Writer, APageIsScaledToItsResolutionOnceAndOtherToolsReadItsRecord)
 {
     const ImageModelPtr page = spread(1);
@@ -73,25 +86,36 @@ TEST_F(Writer, AScaleThatIsNotWholeRoundsUpAndACombinedSheetTakesTheDpiSetting)
     EXPECT_EQ(identity->experienceDPI, front->DPIWidth);
 }
 
+// A grey photograph of a colour page is redrawn whole; a colour one goes from its decoder to its encoder in bands.
 TEST_F(Writer, AnImportedPageKeepsItsExifItsDpiAndItsCreationDate)
 {
-    const QString path = folder + "/photo.jpg";
-    const QString plainComment = "01234567-89AB-CDEF-0123-456789ABCDEF_2";
-    makeFile(path, numberedJpeg(3));
-    exiftool({"-overwrite_original", "-Make=Acme", "-Orientation=6", "-IFD0:XResolution=150", "-IFD0:YResolution=150",
-              "-UserComment=" + plainComment, path});
-    const ImageModelPtr page = SKImageModel::initWithPath(path);
-    EXPECT_EQ(page->UUID, plainComment.left(35));
-    EXPECT_EQ(page->scannerImageType, SKScannerImageType::RightPage);
+    const struct {
+        const char* name;
+        QByteArray photo;
+    } cases[] = {
+        {"grey", numberedJpeg(3)},
+        {"colour", encodeJpeg(noisyPicture({32, 24}, QImage::Format_RGB32))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + "/photo-" + c.name + ".jpg";
+        const QString plainComment = "01234567-89AB-CDEF-0123-456789ABCDEF_2";
+        makeFile(path, c.photo);
+        exiftool({"-overwrite_original", "-Make=Acme", "-Orientation=6", "-IFD0:XResolution=150",
+                  "-IFD0:YResolution=150", "-UserComment=" + plainComment, path});
+        const ImageModelPtr page = SKImageModel::initWithPath(path);
+        EXPECT_EQ(page->UUID, plainComment.left(35));
+        EXPECT_EQ(page->scannerImageType, SKScannerImageType::RightPage);
 
-    const QDateTime created = page->creationDate = QDateTime({2020, 1, 2}, {3, 4});
-    page->level = 0.4;
-    ASSERT_TRUE(save(page, {.fromPath = true}));
-    EXPECT_EQ(exiftool({"-Make", "-Orientation", "-XResolution", "-JPEGQualityEstimate", "-ImageSize", path}),
-              "Acme 6 150 63 32 24");
-    EXPECT_EQ(page->level, 0);
-    EXPECT_EQ(page->creationDate, created);
-    EXPECT_EQ(SKImageModel::initWithPath(path)->UUID, plainComment.left(35));
+        const QDateTime created = page->creationDate = QDateTime({2020, 1, 2}, {3, 4});
+        page->level = 0.4;
+        ASSERT_TRUE(save(page, {.fromPath = true}));
+        EXPECT_EQ(exiftool({"-Make", "-Orientation", "-XResolution", "-JPEGQualityEstimate", "-ImageSize", path}),
+                  "Acme 6 150 63 32 24");
+        EXPECT_EQ(page->level, 0);
+        EXPECT_EQ(page->creationDate, created);
+        EXPECT_EQ(SKImageModel::initWithPath(path)->UUID, plainComment.left(35));
+    }
 }
 
 /// A JPEG with an EXIF header of orientation 6 and 150 dpi in its main directory, whose EXIF directory holds this user
@@ -276,19 +300,6 @@ TEST_F(Writer, TheQualitySettingGovernsOnlyAPageMadeFromItsWorkFile)
     }
 }
 
-/// A noisy picture, as a scan is: a flat one would take the encoder's degenerate paths.
-QImage noisyPicture(QSize size, QImage::Format format)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    std::mt19937 random(7);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            row[x] = qRgb(int(random() % 256), (x * 4 + int(random() % 32)) % 256, (y * 5) % 256);
-    }
-    return picture.convertToFormat(format);
-}
-
 // A page made from the service's file goes from its decoder to its encoder a band of rows at a time, where nothing
 // changes its pixels on the way: it is the page that the whole decoded picture gives, pixel for pixel, with its
 // identity record, and so is one that is grey in another kind of file than the page's, or scaled to its resolution.
@@ -341,6 +352,10 @@ TEST_F(Writer, AFailedWriteSaysSoAndLeavesTheOldFile)
     setFileFaultHook(
         [](FileOperation operation, const QString&) { return operation == FileOperation::Write ? ENOSPC : 0; });
     EXPECT_FALSE(save(page, {.image = decodeJpeg(whole)}));
+    EXPECT_EQ(fileBytes(page->filePath), before);
+    // And a page that goes from its work file to its encoder in bands.
+    makeFile(page->workPath, encodeJpeg(noisyPicture({64, 48}, QImage::Format_RGB32)));
+    EXPECT_FALSE(save(page, {}));
     EXPECT_EQ(fileBytes(page->filePath), before);
     EXPECT_EQ(onDisk(), "image00001=1");
 }
