@@ -291,6 +291,9 @@ public:
         for (int step = 0; step < 4 && !pressedSteps_[step].empty(); ++step)
             bench::report(std::string("sitting.pressed_capture_median_ms_") + pressedSteps[step],
                           bench::median(pressedSteps_[step]));
+        for (int step = 0; step < 4 && !pressedSteps_[step].empty(); ++step)
+            reportAlongTheBook(std::string("sitting.pressed_capture_median_ms_") + pressedSteps[step],
+                               pressedSteps_[step]);
         reportRoad();
         if (kHandsFree) {
             bench::report("sitting.turns", turns_);
@@ -336,6 +339,24 @@ public:
     }
 
 private:
+    /// The median of one figure per capture where the list holds about 50, 300 and 600 pages, two a capture: whether a
+    /// step grows with the length of the book.
+    static void reportAlongTheBook(const std::string& name, const std::vector<double>& perCapture)
+    {
+        constexpr size_t kWindow = 20;
+        if (perCapture.size() < 2 * kWindow)
+            return;
+        for (const size_t pages : {50, 300, 600}) {
+            const size_t capture = pages / 2;
+            if (capture > perCapture.size() + kWindow)
+                continue;
+            const size_t from = std::min(capture - kWindow / 2, perCapture.size() - kWindow);
+            const size_t to = from + kWindow;
+            bench::report(name + "_near_page_" + std::to_string(pages),
+                          bench::median({perCapture.begin() + qsizetype(from), perCapture.begin() + qsizetype(to)}));
+        }
+    }
+
     /// The road of each capture through the application, as its log tells it: from the shot asked of the scanner to
     /// the pair's still arriving, its files written and checked, the queue starting on it, the journal of it, its pages
     /// written and their journal. The median of each step, and of the whole road in the first and last hundred
@@ -398,6 +419,7 @@ private:
             for (const auto& one : roads)
                 ms.push_back(double(one[step] - one[from]));
             bench::report(std::string("sitting.road_median_ms_for_") + names[step], bench::median(ms));
+            reportAlongTheBook(std::string("sitting.road_median_ms_for_") + names[step], ms);
         }
         const auto wholeRoads = [&](size_t from, size_t to) {
             std::vector<double> ms;
