@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <future>
+#include <map>
 
 using namespace skrim;
 
@@ -101,6 +102,44 @@ std::vector<SKImageModel> spreadOfWorkFiles(const QString& folder, const QImage&
     return pages;
 }
 
+/// A page added to a list of 50, 300 and 600 pages, the lengths in turns so that the machine's load falls alike on
+/// each: from the capture to both journals on the disk, and the main thread's share. The first page of each turn is not
+/// counted: the journal keeps the text of the pages it wrote last, and the list has just been set.
+void reportAlongTheBook(SKFileManager& store, const ImageModels& listed)
+{
+    constexpr int kRounds = 5, kPagesPerRound = 3;
+    constexpr qsizetype kLengths[] = {50, 300, 600};
+    std::map<qsizetype, std::vector<double>> wallTimes, mainThreadTimes;
+    // Captures of their own numbers, after those above.
+    int number = 1000;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const qsizetype length : kLengths) {
+            store.imageList().setEntries(listed.mid(0, length));
+            for (int page = 0; page <= kPagesPerRound; ++page) {
+                const ImageModelPtr capture = test::capture(++number);
+                QElapsedTimer wall;
+                wall.start();
+                const double mainThreadMs = mainThreadMsOf(store, [&] {
+                    store.addNewImageModel(capture);
+                    store.appendingXPCQueueWithModel(capture);
+                });
+                if (page == 0)
+                    continue;
+                wallTimes[length].push_back(double(wall.nsecsElapsed()) / 1e6);
+                mainThreadTimes[length].push_back(mainThreadMs);
+            }
+        }
+    }
+    for (const qsizetype length : kLengths) {
+        bench::report(formatText("store.page_to_journaled_ms_with_%d_pages", int(length)).toStdString(),
+                      bench::median(wallTimes[length]));
+        bench::report(formatText("store.add_page_main_thread_ms_with_%d_pages", int(length)).toStdString(),
+                      bench::median(mainThreadTimes[length]));
+    }
+    bench::report("store.page_to_journaled_600_to_50_pages",
+                  bench::median(wallTimes[600]) / bench::median(wallTimes[50]));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,7 +150,8 @@ int main(int argc, char** argv)
 
     test::connectScanner();
     SKFileManager store(test::copyingProcessor);
-    store.imageList().setEntries(longList(store.targetFolder().userSelectedDirectory()));
+    const ImageModels listed = longList(store.targetFolder().userSelectedDirectory());
+    store.imageList().setEntries(listed);
 
     std::atomic<int> fileFlushes = 0, folderFlushes = 0;
     setFileFaultHook([&](FileOperation operation, const QString&) {
@@ -142,6 +182,7 @@ int main(int argc, char** argv)
     bench::report("store.add_page_main_thread_floors", bench::median(times) / floorMs);
     bench::report("store.insert_before_2000_pages_ms",
                   bench::elapsedMs([&] { store.insertNewImageModel(test::capture(1), 0, false); }));
+    reportAlongTheBook(store, listed);
 
     // A page of a real still's size, on the disk of the home folder.
     const std::vector<unsigned char> still = sim::encodeJpeg(sim::renderFrame({}));
