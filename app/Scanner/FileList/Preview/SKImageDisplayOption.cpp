@@ -112,4 +112,21 @@ void SKImageDisplayOption::keyPressEvent(QKeyEvent* event)
         dismissOptions(true);
 }
 
+/// While open they hide the screen from the mouse, so Tab goes round the offered modes rather than on to the screen's
+/// controls behind them.
+bool SKImageDisplayOption::focusNextPrevChild(bool next)
+{
+    QList<SKButton*> offered;
+    for (SKButton* option : {fit_, oneToOne_})
+        if (!option->isHidden())
+            offered << option;
+    if (offered.isEmpty())
+        return true;
+    const qsizetype at = offered.indexOf(QApplication::focusWidget());
+    const qsizetype count = offered.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    offered[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 } // namespace skrim

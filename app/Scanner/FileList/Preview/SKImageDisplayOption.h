@@ -29,6 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent*) override { dismissOptions(true); }
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     SKButton* addOption(PreviewMode mode, SKButton* button);

@@ -199,6 +199,40 @@ TEST(DisplayOptions, GiveTheKeyboardBackAsTheyClose)
     }
 }
 
+// Tab and Shift+Tab go round the offered modes while the options are open: they went on to the screen's buttons
+// behind them, which the options hide from the mouse, and a Space there opened a batch sheet under the open options.
+TEST(DisplayOptions, KeepTheKeyboardAmongThemWhileOpen)
+{
+    FileListApp app;
+    app.importPages(2);
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    for (const bool zoomed : {false, true}) {
+        if (zoomed)
+            turnWheel(app.preview(), 120);
+        click("previewBtn");
+        auto* options = waitForShown<SKImageDisplayOption>();
+        const QWidget* choice = waitForShown("oneToOneOption");
+        ASSERT_TRUE(waitUntil([choice] { return choice->visibleRegion().boundingRect() == choice->rect(); }));
+        QStringList reached;
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
+                                                      Qt::ShiftModifier, Qt::ShiftModifier}) {
+            pressKey(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        const QString expected = zoomed ? "fitOption oneToOneOption fitOption oneToOneOption fitOption oneToOneOption"
+                                        : "oneToOneOption oneToOneOption oneToOneOption oneToOneOption oneToOneOption "
+                                          "oneToOneOption";
+        EXPECT_EQ(reached.join(u' '), expected) << zoomed;
+        app.screenshot(zoomed ? "display-options-tab-zoomed" : "display-options-tab-fitted");
+        pressKey(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(waitUntil([options] { return options->isHidden(); }));
+        EXPECT_FALSE(findShown<SKSheet>());
+        EXPECT_EQ(app.preview().pictureGeometry().mode(), PreviewMode::OneToOne) << zoomed;
+        app.preview().updatePreviewMode(PreviewMode::Fit);
+    }
+}
+
 TEST(Preview, AnUndecodablePageShowsNothingAndHasNoBackupAndNoEdit)
 {
     FileListApp app;
