@@ -255,7 +255,17 @@ enum class HandedBuffer {
     /// V4L2 interface allows a driver on an error of its own.
     Lost,
 };
-inline constexpr Method<HandedBuffer(int address, int driverBinding)> kHandedBuffer{"handedBuffer"};
+/// Where the buffer that the driver handed last is as the program asks for the next: for a fault's `selector`.
+enum HandedLast {
+    /// Given back to the driver and waiting in its queue, unfilled: handed again, it is the only buffer that the
+    /// program finds, those filled meanwhile coming with the camera's next frame.
+    kHandedLastQueued = 1,
+    /// Still the program's.
+    kHandedLastHeld = 2,
+    /// Filled again, or none handed since the stream started.
+    kHandedLastElsewhere = 3,
+};
+inline constexpr Method<HandedBuffer(int address, int driverBinding, int handedLast)> kHandedBuffer{"handedBuffer"};
 
 /// A request on the video-control interface that the video driver makes, which holds that interface: for the query of
 /// an extension unit and for a control that a program has mapped. The driver's checks have been made.

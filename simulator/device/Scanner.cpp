@@ -460,12 +460,12 @@ DriverCallReply Scanner::driverCall(int address, int driverBinding, int call)
     return {failed->error, failed->delayMs};
 }
 
-HandedBuffer Scanner::handedBuffer(int address, int driverBinding)
+HandedBuffer Scanner::handedBuffer(int address, int driverBinding, int handedLast)
 {
     const std::lock_guard lock(mutex_);
     if (!cameraAnswersAt(address, driverBinding))
         return HandedBuffer::Filled;
-    if (faults_.strikes(Fault::RepeatedBuffer, {.isVideoFrame = true})) {
+    if (faults_.strikes(Fault::RepeatedBuffer, {.selector = handedLast, .isVideoFrame = true})) {
         record("buffer handed again");
         return HandedBuffer::Again;
     }

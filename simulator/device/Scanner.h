@@ -78,7 +78,7 @@ public:
     CameraFrame cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     ProbedFrame cameraProbe(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     DriverCallReply driverCall(int address, int driverBinding, int call);
-    HandedBuffer handedBuffer(int address, int driverBinding);
+    HandedBuffer handedBuffer(int address, int driverBinding, int handedLast);
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
     bool nodeOpened(const QString& path, bool onMainThread);
     /// Of an open that `nodeOpened` told of, as the program closes it or ends.

@@ -372,8 +372,9 @@ private:
     /// Filled while the program finds none, until `heldUntil_`; then done all at once.
     std::deque<quint32> held_;
     Clock::time_point heldUntil_;
-    /// The index of the buffer that the program dequeued last.
+    /// The index of the buffer that the program dequeued last, and what it was told of it.
     quint32 lastHanded_ = kMaxBuffers;
+    v4l2_buffer handedAs_{};
     bool streaming_ = false;
     bool gone_ = false;
     /// The stream's queue is in error, as the video core's after a failure of the driver, until the stream stops.
@@ -769,21 +770,33 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
         return failure(EIO);
     if (!streaming_ || done_.empty())
         return failure(gone_ ? ENODEV : EINVAL);
+    const int handedLast = lastHanded_ >= buffers_.size() || isFilled(lastHanded_) ? kHandedLastElsewhere
+                           : buffers_[lastHanded_].queued                          ? kHandedLastQueued
+                                                                                   : kHandedLastHeld;
     // Only the program dequeues, so the buffer filled stays there meanwhile.
     lock.unlock();
-    const HandedBuffer handed = cable_.call(kHandedBuffer, address_, binding_).value_or(HandedBuffer::Filled);
+    const HandedBuffer handed =
+        cable_.call(kHandedBuffer, address_, binding_, handedLast).value_or(HandedBuffer::Filled);
     lock.lock();
     if (!streaming_ || done_.empty())
         return failure(gone_ ? ENODEV : EINVAL);
     if (handed == HandedBuffer::Again && lastHanded_ < buffers_.size()) {
-        // Taken out of its queue once more, unfilled.
+        // Taken out of its queue once more, unfilled, as it was when it was handed.
         Buffer& again = buffers_[lastHanded_];
-        if (std::exchange(again.queued, false))
+        const bool wasQueued = std::exchange(again.queued, false);
+        if (wasQueued)
             std::erase(queue_, lastHanded_);
         std::erase(done_, lastHanded_);
         std::erase(held_, lastHanded_);
+        // One given back comes in place of those filled since, which the program finds with the camera's next frame:
+        // it is the only buffer that it finds, as from a driver that tells of a filled buffer and hands an old one.
+        if ((wasQueued || handedLast == kHandedLastQueued) && !done_.empty()) {
+            held_.insert(held_.begin(), done_.begin(), done_.end());
+            done_.clear();
+            heldUntil_ = std::max(heldUntil_, nextFrameAt_);
+        }
         markFilled(!done_.empty());
-        buffer = again.last;
+        buffer = handedAs_;
         return 0;
     }
     Buffer& held = buffers_[handed == HandedBuffer::Newest ? done_.back() : done_.front()];
@@ -804,6 +817,7 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
         return 0;
     }
     lastHanded_ = held.last.index;
+    handedAs_ = held.last;
     return 0;
 }
 

@@ -718,21 +718,42 @@ TEST_F(SystemCamera, AReceiverSlowerThanTheCameraGetsTheNewestFrameThatWaited)
 }
 
 // A faulty driver may hand a buffer again that it handed before, its picture and its sequence number as they were, or
-// a number beyond those of the buffers that it gave: neither is a frame, and the stream goes on with the next.
+// a number beyond those of the buffers that it gave: neither is a frame, and the stream goes on with the next. One
+// handed again after it went back to the driver is the only buffer found then; one handed again while still held
+// comes among those that waited behind a slow receiver.
 TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
 {
     const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
-    for (const char* fault : {"fault repeated-buffer skip=2 count=3", "fault foreign-buffer skip=2 count=3"}) {
+    const struct {
+        const char* fault;
+        std::chrono::milliseconds perFrame;
+    } cases[] = {
+        {"fault repeated-buffer skip=2 count=3 selector=1", 0ms},
+        {"fault repeated-buffer skip=2 count=3 selector=2", 200ms},
+        {"fault foreign-buffer skip=2 count=3", 0ms},
+    };
+    for (const auto& [fault, perFrame] : cases) {
         SCOPED_TRACE(fault);
         Frames frames;
-        const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
+        const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format, perFrame);
         sim.run("clear-log");
         sim.run(fault);
-        // Those that wait behind a slow receiver are passed over, as in a checked build.
-        const std::vector<SampleBuffer> taken = frames.take(10, 20s);
+        // Ten frames at least, and two after the last fault, which a buffer handed again and read would be among.
+        const auto struck = [&] {
+            return sim.log().filter(QRegularExpression("^(buffer handed again|foreign buffer handed)$")).size();
+        };
+        std::vector<SampleBuffer> taken;
+        std::optional<size_t> lastStruckBy;
+        const QDeadlineTimer patience(30s);
+        while ((taken.size() < 10 || !lastStruckBy || taken.size() < *lastStruckBy + 2) && !patience.hasExpired()) {
+            for (const SampleBuffer& frame : frames.take(1, 100ms))
+                taken.push_back(frame);
+            if (!lastStruckBy && struck() >= 3)
+                lastStruckBy = taken.size();
+        }
         ASSERT_GE(taken.size(), 10u);
-        EXPECT_EQ(sim.log().filter(QRegularExpression("^(buffer handed again|foreign buffer handed)$")).size(), 3);
+        EXPECT_EQ(struck(), 3);
         for (size_t index = 1; index < taken.size(); ++index)
             EXPECT_GT(taken[index].sequence, taken[index - 1].sequence) << index;
         EXPECT_FALSE(frames.waitUntilLost(0ms));
@@ -822,7 +843,8 @@ TEST_F(SystemCamera, FramesThatTheDriverCountsAnewMidStreamAreReadOnceEach)
     sequences = {oldCount};
     sim.run("clear-log");
     sim.run("fault count-anew");
-    sim.run("fault repeated-buffer skip=6 count=2");
+    // Handed again once given back, the only buffer found then.
+    sim.run("fault repeated-buffer skip=6 count=2 selector=1");
     // The first frame from `from` on that is numbered no higher than the one before it; past the end where none is.
     const auto wentBackAt = [&](size_t from) {
         return size_t(std::adjacent_find(sequences.begin() + qsizetype(from), sequences.end(), std::greater_equal{}) -
@@ -830,8 +852,13 @@ TEST_F(SystemCamera, FramesThatTheDriverCountsAnewMidStreamAreReadOnceEach)
                1;
     };
     // Frames on their way as the faults were set are of the old count; the new one is judged from where the count went
-    // back, and the buffers handed again come within its first ten.
-    readUntil([&] { return wentBackAt(0) + 10 <= sequences.size(); });
+    // back, on its first ten frames and two after the second buffer handed again, which, read, would be among them.
+    std::optional<size_t> repeatsBy;
+    readUntil([&] {
+        if (!repeatsBy && sim.log().filter("buffer handed again").size() >= 2)
+            repeatsBy = sequences.size();
+        return wentBackAt(0) + 10 <= sequences.size() && repeatsBy && *repeatsBy + 2 <= sequences.size();
+    });
     const size_t anewAt = wentBackAt(0);
     // Dropped until the new count passed the old one, the frames of the new count would never be read as such.
     ASSERT_LT(anewAt, sequences.size()) << testing::PrintToString(sequences);
