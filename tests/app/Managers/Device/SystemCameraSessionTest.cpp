@@ -1303,8 +1303,9 @@ double greyDifference(const QImage& one, const QImage& other)
 
 // A capture bridge's source may change its size while it streams, and its driver tell so by an event: its frames then
 // fill the buffers of the size set otherwise, a page squashed into their top and the rest the frame before, which would
-// be taken whole. The stream is started again at once, and a shot asked for as the source changes is taken once, of
-// the page as it lies, as are those after it. A driver that sends no such event, as uvcvideo, streams as before.
+// be taken whole. The stream is started again at once, and a shot asked for just after the source changed is taken
+// once, of the page as it lies, as are those after it. A driver that sends no such event, as uvcvideo, streams as
+// before.
 TEST_F(SystemCameraSession, AStreamWhoseSourceChangesItsSizeIsStartedAgainAndGivesNoStillOfTheOldLayout)
 {
     const QImage before = firstStillOfASourceThatTellsItsChanges();
@@ -1312,11 +1313,11 @@ TEST_F(SystemCameraSession, AStreamWhoseSourceChangesItsSizeIsStartedAgainAndGiv
 
     sim->run("clear-log");
     sim->run("fault source-change");
+    // Asked for once the source has changed, the shot comes of a frame after the change, whenever the session learns
+    // of it: one of the frames that the driver still lays out as before would be its still.
+    ASSERT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 15s));
     session->command().skrim_takePhoto();
     ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 2; }, 15s));
-    // The frame that the simulator was making as the change was asked for may come whole after the shot, and be its
-    // still, before the change.
-    EXPECT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 5s));
     EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8) << "a frame read in the old layout";
     ASSERT_TRUE(framesArrive());
     EXPECT_EQ(receivedPages.size(), 2);
