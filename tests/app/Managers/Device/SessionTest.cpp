@@ -393,7 +393,11 @@ TEST_F(Session, AShotLostWhileTheScreenGivesItUpIsToldOfOnceAndOneThatNeverCameA
         const QSignalSpy changed(&control, &CaptureControl::changed);
         release.set_value();
         ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
-        QTest::qWait(500);
+        // A shot told as missing is waited for, however slow the machine; none is looked for a while longer.
+        if (missedTold > 0)
+            EXPECT_TRUE(waitUntil([&] { return missed.size() == missedTold; }));
+        else
+            QTest::qWait(500);
         EXPECT_EQ(missed.size(), missedTold);
         EXPECT_EQ(lost.size(), lostTold);
         control.streamStarted();
