@@ -43,6 +43,9 @@ BY_HAND_SHARE = 0.75
 # worst, this share of each in every batch: what a network leaves is a few dark strokes it takes for print (straight
 # strikes, underlines and boxes, strokes over type), which a mean over all the pen hardly sees.
 HARD_SHARE = 0.1
+# `--rank-weight`: the share of each batch's print scored nearest to pen that sets the bar, as the choice sets it at a
+# fixed share of the print erased, and how far past the bar the pen and that print are pushed.
+RANK_SHARE, RANK_MARGIN = 0.01, 0.5
 # The share of the writing that is neat ballpoint, black or dark blue, in an even stroke (`--neat-share`): the pen
 # that users meet most, and the one that looks most like print.
 NEAT_SHARE = 0.35
@@ -787,7 +790,7 @@ def classes_of(page, marks, neat=False, full=False):
     return (classes + INKED * inked).astype(np.uint8)
 
 
-def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0, near_px=NEAR_PRINT_PX):
+def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0, near_px=NEAR_PRINT_PX, rank_weight=0.0):
     # Paper may be painted white at little cost; what counts is to tell the two inks apart. `near_px` is
     # `NEAR_PRINT_PX` at the scores' resolution: twice that for scores at the page's own.
     weights = torch.tensor([0.25, 1.0, 1.0])
@@ -803,7 +806,22 @@ def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0, near_px=NEAR_PRIN
     loss = each.sum() / weights[classes].sum() + ERASED_PRINT_COST * erased_print.mean()
     if hard_weight:
         loss = loss + hard_weight * (_hardest(wrong[inked]) + _hardest(wrong[classes == PRINT]))
+    if rank_weight:
+        loss = loss + rank_weight * ranking_loss(erasing[inked], erasing[classes == PRINT])
     return loss
+
+
+def ranking_loss(pen_margins, print_margins, share=RANK_SHARE, margin=RANK_MARGIN):
+    """How far the pen's handwriting margins fall short of the bar that erases `share` of the print, and how far the
+    print at or above that bar stands over it, each by `margin`: the mean shortfall of all the pen and the mean excess of
+    that print. The mean over all the pixels rewards scoring everything more as pen; this rewards only the order at the
+    share of the print that the choice erases. The bar itself learns nothing; 0 where the batch holds no pen or print."""
+    if not pen_margins.numel() or not print_margins.numel():
+        return pen_margins.sum() * 0 + print_margins.sum() * 0
+    top = torch.topk(print_margins, max(1, int(print_margins.numel() * share)), sorted=False).values
+    bar = top.min().detach()
+    return (nn.functional.relu(bar + margin - pen_margins).mean()
+            + nn.functional.relu(top - bar + margin).mean())
 
 
 def _hardest(losses):
@@ -1183,6 +1201,9 @@ def main():
         parser.add_argument("--hard-weight", type=float, default=0.0,
                             help=f"weight of the mean loss over the {100 * HARD_SHARE:.0f} %% of the pen's and of the "
                                  "print's pixels scored worst in each batch, added to the loss (0: none)")
+        parser.add_argument("--rank-weight", type=float, default=0.0,
+                            help=f"weight of a loss on the order of the pen and of the {100 * RANK_SHARE:.0f} %% of "
+                                 "each batch's print scored nearest to pen, added to the loss (0: none)")
         parser.add_argument("--crop-px", type=int, default=CROP_PX, metavar="PX",
                             help="side of the training crops, a multiple of 32; batches hold as many pixels as 16 "
                                  f"crops of {CROP_PX}")
@@ -1272,7 +1293,7 @@ def main():
         ran_out = learning.fit(
             network, None if options.resume else crops_of(rng).batch,
             functools.partial(loss_of, neat_weight=options.neat_weight, hard_weight=options.hard_weight,
-                              near_px=NEAR_PRINT_PX * (2 if full else 1)), options,
+                              near_px=NEAR_PRINT_PX * (2 if full else 1), rank_weight=options.rank_weight), options,
             frozen_norms=options.from_shipped, check=held_out, check_every=options.check_every,
             average=options.average if options.from_shipped else 0.0,
             drawer=lambda segment: crops_of(np.random.default_rng([options.seed, segment])).batch)
