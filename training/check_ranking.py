@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Shows that `--rank-weight`'s loss moves the pixels it is meant to: of a small batch of scores, the pen under the bar
-that erases the print scored nearest to pen is pushed towards pen, that print away from it, and nothing else is moved
-by it; a batch without print or pen gives it nothing to learn. Fails with the first thing that differs."""
+"""Shows that `--rank-weight`'s loss moves the pixels it is meant to: of a small batch of scores, the pen that falls
+short of the print scored nearest to pen is pushed towards pen, that print away from it, and nothing else is moved by
+it; it is the mean over all those pairs, a shift of all the scores alike moves nothing, and a batch without print
+gives it nothing to learn. Fails with the first thing that differs."""
 
 import torch
 
@@ -41,7 +42,7 @@ def main():
     print_pushed = (margins[:16] >= bar)
     pen = torch.zeros(side, side, dtype=torch.bool)
     pen[16:26] = True
-    pen_short = pen & (margins < bar + th.RANK_MARGIN)
+    pen_short = pen & (margins < top.max() + th.RANK_MARGIN)
     checks = {
         "the print at the bar is pushed away from pen": bool((towards_pen[:16][print_pushed] < 0).all()),
         "no other print is moved": bool((moved[0, :, :16].abs().sum(0)[~print_pushed] == 0).all()),
@@ -50,7 +51,11 @@ def main():
         "the paper is not moved": bool((moved[0, :, 26:] == 0).all()),
         "there is pen short of the bar and past it": bool(pen_short.any() and (pen & ~pen_short).any()),
     }
-    # The bar learns nothing: the print under it is not moved even as the bar would move with it.
+    pen_margins, print_margins = margins[pen], margins[:16].flatten()
+    pairs = (th.RANK_MARGIN + top[None] - pen_margins[:, None]).clamp(min=0).mean()
+    checks["the loss is the mean over the pairs"] = abs(
+        float(th.ranking_loss(pen_margins, print_margins)) - float(pairs)) < 1e-5
+    checks["a shift of all the scores moves nothing"] = abs(float(towards_pen.sum())) < 1e-6
     no_print = classes.clone()
     no_print[0, :16] = th.PAPER
     alone = th.ranking_loss(_margins(scores)[no_print >= th.INKED], _margins(scores)[no_print == th.PRINT])

@@ -43,8 +43,8 @@ BY_HAND_SHARE = 0.75
 # worst, this share of each in every batch: what a network leaves is a few dark strokes it takes for print (straight
 # strikes, underlines and boxes, strokes over type), which a mean over all the pen hardly sees.
 HARD_SHARE = 0.1
-# `--rank-weight`: the share of each batch's print scored nearest to pen that sets the bar, as the choice sets it at a
-# fixed share of the print erased, and how far past the bar the pen and that print are pushed.
+# `--rank-weight`: the share of each batch's print scored nearest to pen that the pen is ranked against, as the choice
+# erases a fixed share of the print, and by how much the pen should score over it.
 RANK_SHARE, RANK_MARGIN = 0.01, 0.5
 # The share of the writing that is neat ballpoint, black or dark blue, in an even stroke (`--neat-share`): the pen
 # that users meet most, and the one that looks most like print.
@@ -812,16 +812,18 @@ def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0, near_px=NEAR_PRIN
 
 
 def ranking_loss(pen_margins, print_margins, share=RANK_SHARE, margin=RANK_MARGIN):
-    """How far the pen's handwriting margins fall short of the bar that erases `share` of the print, and how far the
-    print at or above that bar stands over it, each by `margin`: the mean shortfall of all the pen and the mean excess of
-    that print. The mean over all the pixels rewards scoring everything more as pen; this rewards only the order at the
-    share of the print that the choice erases. The bar itself learns nothing; 0 where the batch holds no pen or print."""
+    """The mean, over every pair of a pen pixel and one of the `share` of the print scored nearest to pen, of how far
+    the pen's handwriting margin falls short of that print's by `margin`. The mean over all the pixels rewards scoring
+    everything more as pen; this rewards only the order at about the share of the print that the choice erases, and a
+    shift of all the scores alike changes nothing. 0 where the batch holds no pen or no print."""
     if not pen_margins.numel() or not print_margins.numel():
         return pen_margins.sum() * 0 + print_margins.sum() * 0
-    top = torch.topk(print_margins, max(1, int(print_margins.numel() * share)), sorted=False).values
-    bar = top.min().detach()
-    return (nn.functional.relu(bar + margin - pen_margins).mean()
-            + nn.functional.relu(top - bar + margin).mean())
+    top = torch.sort(torch.topk(print_margins, max(1, int(print_margins.numel() * share)), sorted=False).values).values
+    # For each pen pixel, the print that stands over it by less than `margin` is the print from `first` on.
+    first = torch.searchsorted(top.detach(), (pen_margins - margin).detach())
+    above = torch.cat([torch.flip(torch.cumsum(torch.flip(top, (0,)), 0), (0,)), top.new_zeros(1)])
+    short = (len(top) - first) * (margin - pen_margins) + above[first]
+    return short.sum() / (pen_margins.numel() * len(top))
 
 
 def _hardest(losses):
