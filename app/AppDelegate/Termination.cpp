@@ -141,7 +141,8 @@ void Termination::ask()
     const auto confirm = [this, announced = unfinishedListedPages()](bool) {
         // Scanning and processing go on while the question stands and until the recognition service has stopped, so
         // the count alone would miss a page that came meanwhile in place of one that has been written.
-        pagesGivenUp_ = store().unfinishedPageCount();
+        // A re-scan still being made is among them: the end of the visit hands it to the store.
+        pagesGivenUp_ = unfinishedPageCount();
         announcedPages_ = announced;
         quitAfterRecognition();
     };

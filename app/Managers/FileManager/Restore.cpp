@@ -634,6 +634,71 @@ void takeRowsOfReplacedPages(RestoredList& list)
     }
 }
 
+/// The re-scans that the journal carries as unmade, each page aimed at the entry that it replaces: the one in its row,
+/// or where that row holds another page, as after records of the journal were dropped, the first with its UUID that no
+/// other page takes.
+ImageModels unmadeRescansOfJournal(const QList<UnmadeRescan>& journaled, const ImageModels& entries)
+{
+    ImageModels rescans;
+    QSet<const SKImageModel*> taken;
+    for (const UnmadeRescan& rescan : journaled) {
+        ImageModels pages;
+        for (qsizetype i = 0; i < rescan.pages.size(); ++i) {
+            const QString UUID = rescan.replaced.value(i);
+            const auto isReplaced = [&](const ImageModelPtr& entry) {
+                return entry && !UUID.isEmpty() && entry->UUID == UUID && !taken.contains(entry.get());
+            };
+            ImageModelPtr old = entries.value(rescan.pages[i].row);
+            if (!isReplaced(old)) {
+                const auto found = std::ranges::find_if(entries, isReplaced);
+                old = found == entries.end() ? nullptr : *found;
+            }
+            const ImageModelPtr page = SKImageModel::fromStoreModel(rescan.pages[i].page);
+            if (!old || !isStill(page->originalImagePath) || !QFileInfo::exists(page->originalImagePath)) {
+                pages.clear();
+                break;
+            }
+            taken << old.get();
+            page->state = PageState::Waiting;
+            page->replaces = old;
+            pages << page;
+        }
+        if (pages.isEmpty()) {
+            logWarning("a re-scan that the journal names is not put in place: its page or its still is gone");
+            continue;
+        }
+        linkPairs(pages);
+        rescans << pages.front();
+    }
+    return rescans;
+}
+
+/// A re-scan whose page the restore gave up, with neither file nor still, is all that is left of that page: it is
+/// listed as a capture of its own, at the end.
+void listRescansOfGonePages(RestoredList& list)
+{
+    list.rescans.removeIf([&](const ImageModelPtr& rescan) {
+        const ImageModels pages = pagesOfCapture(rescan);
+        // Committed already, though the journal that was read is from before: it stands in its page's file.
+        if (std::ranges::any_of(list.entries, [&](const ImageModelPtr& entry) { return entry->UUID == rescan->UUID; }))
+            return true;
+        if (std::ranges::all_of(pages, [&](const ImageModelPtr& page) {
+                const ImageModelPtr old = page->replaces.lock();
+                return old && list.entries.contains(old);
+            }))
+            return false;
+        logWarning("the page that the re-scan %@ was to replace is gone; the re-scan is listed instead",
+                   QFileInfo(rescan->originalImagePath).fileName());
+        for (const ImageModelPtr& page : pages) {
+            page->replaces.reset();
+            page->filePath.clear();
+            page->fileName.clear();
+        }
+        list.entries += pages;
+        return true;
+    });
+}
+
 void removeStaleTemporaryFilesAround(const ImageModels& entries)
 {
     QSet<QString> folders;
@@ -676,6 +741,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
         finishPlan(list.entries, newest.plan,
                    [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
     clearResetFolder(list.entries, newest.plan);
+    list.rescans = unmadeRescansOfJournal(newest.rescans, list.entries);
     removeStaleTemporaryFilesAround(list.entries);
     findMovedPages(list);
     list.dpiOfRun = dpiOfEntries(list.entries);
@@ -697,6 +763,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
         list.lostPages << (entry->filePath.isEmpty() ? entry->originalImagePath : entry->filePath);
         return true;
     });
+    listRescansOfGonePages(list);
     linkPairs(list.entries);
     for (const ImageModelPtr& entry : std::as_const(list.entries)) {
         if (!entry->isImported && !entry->partner())
@@ -712,7 +779,29 @@ SKBackupListModel RestoredList::snapshot(const FilePlan& plan) const
     journal.files.reserve(entries.size());
     for (const ImageModelPtr& entry : entries)
         journal.files.append(*entry);
+    journal.rescans = unmadeRescansOf(rescans, entries);
     return journal;
+}
+
+QList<UnmadeRescan> unmadeRescansOf(const ImageModels& captures, const ImageModels& entries)
+{
+    QList<UnmadeRescan> rescans;
+    for (const ImageModelPtr& capture : captures) {
+        UnmadeRescan rescan;
+        for (const ImageModelPtr& page : pagesOfCapture(capture)) {
+            const ImageModelPtr old = page->replaces.lock();
+            const qsizetype row = old ? entries.indexOf(old) : -1;
+            if (row < 0) {
+                rescan = {};
+                break;
+            }
+            rescan.pages.append({row, *page});
+            rescan.replaced << old->UUID;
+        }
+        if (!rescan.pages.isEmpty())
+            rescans << std::move(rescan);
+    }
+    return rescans;
 }
 
 bool isStill(const QString& path)

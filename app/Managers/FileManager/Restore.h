@@ -43,6 +43,9 @@ struct RestoredList {
     /// The first entries of spreads of which one page is made, and whose order neither their capture record nor the
     /// settings tell: once the made page has its name, the two stand in the order of their names.
     ImageModels inOrderOfNames;
+    /// Re-scans that the run's quit was to put in place while they were still being made: one capture each, whose
+    /// pages are to be made in the reset folder, each aimed at the entry that it replaces (`replaces`).
+    ImageModels rescans;
 
     /// Reads the newest journal, finishes its plan, removes temporary files, and finds which pages are unfinished.
     /// Still pairs of the home folder that the journal does not name follow as unfinished pages without a name: a
@@ -53,6 +56,10 @@ struct RestoredList {
 
     SKBackupListModel snapshot(const FilePlan& plan) const;
 };
+
+/// The re-scans among `captures` as a journal holds them, each page with the row of the entry among `entries` that it
+/// replaces. One whose entry is not listed any more is left out.
+QList<UnmadeRescan> unmadeRescansOf(const ImageModels& captures, const ImageModels& entries);
 
 /// A still of a capture in the home folder, which an ordinary quit empties, or the record of its capture.
 bool isStill(const QString& path);

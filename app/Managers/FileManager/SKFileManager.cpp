@@ -20,6 +20,14 @@ qsizetype countUnfinished(const ImageModels& entries)
     return std::ranges::count(entries, true, &SKImageModel::isUnfinished);
 }
 
+ImageModels pagesOfCaptures(const ImageModels& captures)
+{
+    ImageModels pages;
+    for (const ImageModelPtr& capture : captures)
+        pages += pagesOfCapture(capture);
+    return pages;
+}
+
 /// The captures that a restore made of stills that no journal named were made at the start. Those without a capture
 /// record took the settings of then, when the scanner may not have been there to tell the DPI of its stills: they are
 /// made again now, as the scanning screen would have, or with the DPI of the run's pages while it is still away.
@@ -89,6 +97,7 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
 {
     logDebug("has unfinished task: %d.", hasPendingTasks());
     knowStillsOf(restorable_.entries);
+    knowStillsOf(pagesOfCaptures(restorable_.rescans));
     unreadableStills_ = std::exchange(restorable_.unreadableStills, {});
     lostPages_ = std::exchange(restorable_.lostPages, {});
     pagesWithoutTheirOther_ = std::exchange(restorable_.pagesWithoutTheirOther, {});
@@ -127,6 +136,7 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
                       std::move(usedStills)};
     list.pageFolder = targetFolder_.current().isEmpty() ? restorable_.pageFolder : targetFolder_.current();
     list.stillRun = stillRun_;
+    list.rescans = unmadeRescans_ + restorable_.rescans;
     return list.snapshot(plan);
 }
 
@@ -270,6 +280,15 @@ Status SKFileManager::commitRescan(const ImageModelPtr& capture)
     return committed;
 }
 
+void SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture)
+{
+    if (unmadeRescans_.contains(capture))
+        return;
+    logInfo("the re-scan of %@ is still being made; it is put in place once it is made", capture->fileName);
+    unmadeRescans_ << capture;
+    record(JournalFile::BeforeProcessing);
+}
+
 void SKFileManager::appendingXPCQueueWithModel(const ImageModelPtr& capture, bool backup)
 {
     if (!backup)
@@ -279,6 +298,14 @@ void SKFileManager::appendingXPCQueueWithModel(const ImageModelPtr& capture, boo
 
 void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& status)
 {
+    // Out of the journal's unmade re-scans before its commit's plan is journaled, which takes it over; one that failed
+    // stays there, for the next start to make.
+    if (unmadeRescans_.removeOne(capture)) {
+        if (!status)
+            unmadeRescans_ << capture;
+        else if (!commitRescan(capture))
+            logError("the re-scan of %@ is given up", capture->fileName);
+    }
     if (journalIsStale_)
         record(JournalFile::BeforeProcessing);
     record(JournalFile::AfterProcessing);
@@ -321,6 +348,7 @@ void SKFileManager::appendToRastraQueue(std::function<void()> task)
 void SKFileManager::cancelProcessingImageTasks()
 {
     queue_.cancelWaiting();
+    unmadeRescans_.clear();
     uncompletedImages.clear();
     imageList_.setEntries({});
     targetFolder_.setUserSelectedDirectory({});
@@ -333,7 +361,8 @@ bool SKFileManager::isIdle() const
 
 qsizetype SKFileManager::unfinishedPageCount() const
 {
-    return countUnfinished(imageList_.entries()) + countUnfinished(restorable_.entries);
+    return countUnfinished(imageList_.entries()) + countUnfinished(restorable_.entries) +
+           countUnfinished(pagesOfCaptures(unmadeRescans_ + restorable_.rescans));
 }
 
 void SKFileManager::loadBeforeTask()
@@ -341,7 +370,7 @@ void SKFileManager::loadBeforeTask()
     RestoredList restored = std::exchange(restorable_, {});
     makeUnjournaledCapturesAgain(restored.entries, restored.dpiOfRun);
     const ImageModels captures = unfinishedCaptures(restored.entries);
-    backupUnfinishedCount_ = captures.size();
+    backupUnfinishedCount_ = captures.size() + restored.rescans.size();
     if (restored.entries.isEmpty())
         return;
 
@@ -388,6 +417,13 @@ void SKFileManager::loadBeforeTask()
     imageList_.insert(imageList_.size(), restored.entries);
     for (const ImageModelPtr& capture : captures)
         appendingXPCQueueWithModel(capture, true);
+    // Behind the pages, as they were when the quit came; each is journaled until it is committed.
+    for (const ImageModelPtr& rescan : std::as_const(restored.rescans)) {
+        unmadeRescans_ << rescan;
+        appendingXPCQueueWithModel(rescan, true);
+    }
+    if (!restored.rescans.isEmpty())
+        record(JournalFile::BeforeProcessing);
 }
 
 QString SKFileManager::takeLostListNotice()
@@ -435,7 +471,7 @@ void SKFileManager::declineBeforeTask()
 {
     // They go where deleted pages go, and the journal names them as used, so that they are offered no more.
     QStringList givenUp;
-    for (const ImageModelPtr& capture : unfinishedCaptures(restorable_.entries))
+    for (const ImageModelPtr& capture : unfinishedCaptures(restorable_.entries) + restorable_.rescans)
         givenUp << capture->originalImagePath << capture->laserImagePath << captureRecordOf(capture->originalImagePath);
     givenUp.removeDuplicates();
     for (const QString& still : std::as_const(givenUp)) {
@@ -679,6 +715,7 @@ bool SKFileManager::isUsedStill(const QString& path) const
 
 void SKFileManager::deleteJournalsAndUsedStills()
 {
+    unmadeRescans_.clear();
     journal_.close();
     if (const Status emptied =
             emptyFolder(appHomeDirectory(), [this](const QString& path) { return !isUsedStill(path); });
@@ -691,6 +728,7 @@ void SKFileManager::deleteJournalsAndUsedStills()
 
 void SKFileManager::deleteAllCache()
 {
+    unmadeRescans_.clear();
     queue_.cancelWaiting();
     journal_.close();
     // What is left of a pair without its original, a capture record above all, could only mislead a later pair that

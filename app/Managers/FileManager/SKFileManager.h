@@ -40,6 +40,10 @@ public:
     /// `backup` says that the journal has the capture already.
     void appendingXPCQueueWithModel(const ImageModelPtr& capture, bool backup = false);
     Status commitRescan(const ImageModelPtr& capture);
+    /// A re-scan that is still in the queue as the scanning screen's visit ends, as at a quit: it is journaled as
+    /// unmade and committed once it is made, and a quit that gives nothing up keeps it for the next start, which makes
+    /// it again and puts it in place.
+    void keepUnmadeRescan(const ImageModelPtr& capture);
     /// A still pair that no page is made of: the user was told to scan the page again. Its stills stay until the quit,
     /// but no restore offers them, where the page would come twice.
     void giveUpStillPair(const QString& original);
@@ -160,6 +164,8 @@ private:
     /// Listed, and journaled as deleted.
     ImageModels deleting_;
     RestoredList restorable_;
+    /// Re-scans to be committed once the queue has made them; they stay journaled as unmade until then.
+    ImageModels unmadeRescans_;
     /// The original stills of every entry that this run has listed, offered or re-scanned, and those that the earlier
     /// runs used up. Journaled, so that a restore never offers them again.
     QSet<QString> knownStills_;

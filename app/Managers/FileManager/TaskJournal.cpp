@@ -188,6 +188,10 @@ std::optional<SKBackupListModel> salvage(const QByteArray& json)
     // made a page of their own beside the page that they were to replace.
     for (const auto& [row, page] : std::as_const(journal->plan.replacements))
         named << QDir::cleanPath(page.originalImagePath) << QDir::cleanPath(page.backImagePath);
+    for (const UnmadeRescan& rescan : std::exchange(journal->rescans, {})) {
+        for (const auto& [row, page] : rescan.pages)
+            named << QDir::cleanPath(page.originalImagePath);
+    }
     journal->usedStills.removeIf([&](const QString& still) { return !named.contains(QDir::cleanPath(still)); });
     // Its rows may no longer be those of the pages that it names: a re-scan would take the place of another page. The
     // moves look at each file before they move it.

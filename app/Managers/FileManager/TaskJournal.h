@@ -52,6 +52,20 @@ struct FilePlan {
     }
 };
 
+/// A re-scan that the end of the scanning screen's visit was to put in place while it was still being made, as a quit
+/// that asks nothing does: the next start makes it again of its stills, and commits it as a re-scan is committed.
+struct UnmadeRescan {
+    /// Its pages, with their files in the reset folder, each with the row of the listed page that it is to replace.
+    QList<PageReplacement> pages;
+    /// The UUIDs of those listed pages, in the same order: a row that holds another page is found by its UUID.
+    QStringList replaced;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"pages", &UnmadeRescan::pages}, Field{"replaced", &UnmadeRescan::replaced}};
+    }
+};
+
 /// One journal: the whole list at one moment.
 struct SKBackupListModel {
     qint64 sequence = 0; ///< Of the two journals, the higher is the newer.
@@ -69,6 +83,8 @@ struct SKBackupListModel {
     /// page of such a still that the journal does not name came after it, though it names no still of that run yet.
     /// Empty in journals of earlier versions.
     QString stillRun;
+    /// Empty in journals of earlier versions.
+    QList<UnmadeRescan> rescans;
 
     static constexpr auto fields()
     {
@@ -80,7 +96,8 @@ struct SKBackupListModel {
                           Field{"files", &R::files},
                           Field{"usedStills", &R::usedStills},
                           Field{"pageFolder", &R::pageFolder},
-                          Field{"stillRun", &R::stillRun}};
+                          Field{"stillRun", &R::stillRun},
+                          Field{"rescans", &R::rescans}};
     }
 
     /// Nothing when the text is not a journal.

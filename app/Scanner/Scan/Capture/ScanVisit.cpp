@@ -41,8 +41,11 @@ void ScanVisit::end()
 {
     isActive_ = false;
     // Only quitting ends a visit before its pages are made. The store tells the user of a failure.
+    // One still being made is the store's to commit once it is made, or, after the quit, the next start's.
     const ImageModelPtr rescan = std::exchange(rescanImageModel_, {});
-    if (rescan && !isInQueue(pagesOfCapture(rescan)) && !store_.commitRescan(rescan))
+    if (rescan && isInQueue(pagesOfCapture(rescan)))
+        store_.keepUnmadeRescan(rescan);
+    else if (rescan && !store_.commitRescan(rescan))
         logWarning("the re-scan of %@ was not committed", rescan->fileName);
     app().scanMode = ScanMode::Add;
 }

@@ -639,6 +639,67 @@ TEST_F(Restore, ScratchLeftByARunThatEndedWithoutAQuitGoesAtTheNextStartButAResc
     EXPECT_EQ(resetFolder(), QStringList());
 }
 
+// A quit that asks nothing, as for a change of language, ends the visit while a re-scan is still being made, and
+// keeps it for the next start: that start puts it in the place of its page, once, a spread's pages in their two rows,
+// also after a second start, or after a start at which the re-scan failed; a declined restore puts its stills where
+// deleted pages go, and the old page stands.
+TEST_F(Restore, ARescanStillBeingMadeAtAQuitIsPutInPlaceByTheNextStartOnceOrGivenUpWhenDeclined)
+{
+    struct Case {
+        const char* name;
+        bool isSpread;
+        bool failsOnce;
+        bool isDeclined;
+        const char* pages;
+    };
+    for (const Case& test :
+         {Case{"a page", false, false, false, "image00001=1 image00002=2 image00003=5"},
+          Case{"a spread", true, false, false, "image00001=7 image00002=8 image00003=3"},
+          Case{"a page that fails once", false, true, false, "image00001=1 image00002=2 image00003=5"},
+          Case{"a declined page", false, false, true, "image00001=1 image00002=2 image00003=3"}}) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        scan(spread(1));
+        scan(capture(3));
+        const ImageModelPtr rescan = test.isSpread ? spread(7) : capture(5);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, test.isSpread ? 0 : 2));
+        store->keepUnmadeRescan(rescan);
+        store->waitUntilJournaled();
+        restart();
+        EXPECT_TRUE(store->hasPendingTasks());
+        EXPECT_EQ(store->unfinishedPageCount(), test.isSpread ? 2 : 1) << "the offer names it";
+        if (test.isDeclined) {
+            store->declineBeforeTask();
+            waitUntilIdle(*store);
+            const QString trash =
+                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+            EXPECT_TRUE(QFileInfo::exists(trash + "/still_5_o.jpg"));
+            EXPECT_FALSE(QFileInfo::exists(appHomeDirectory() + "/still_5_o.jpg"));
+            restart();
+            EXPECT_FALSE(store->hasPendingTasks());
+            EXPECT_EQ(onDisk(), test.pages);
+            continue;
+        }
+        if (test.failsOnce) {
+            processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
+            restore();
+            EXPECT_EQ(store->unfinishedPageCount(), 1) << "a quit now asks, naming it";
+            store->waitUntilJournaled();
+            processor = copyingProcessor;
+        }
+        for (const int start : {1, 2}) {
+            SCOPED_TRACE(start);
+            restore();
+            EXPECT_EQ(listed(), test.pages);
+            EXPECT_EQ(onDisk(), test.pages);
+            EXPECT_EQ(store->unfinishedPageCount(), 0);
+        }
+        EXPECT_TRUE(QDir(appResetDirectory()).isEmpty());
+    }
+}
+
 TEST_F(Restore, NoStillThatWasUsedUpIsOfferedAgainThoughItIsAheadOfTheJournal)
 {
     scan(capture(1));

@@ -544,6 +544,69 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
     }
 }
 
+// A quit that asks nothing keeps a re-scan that is still being made, and the next start makes it and puts it in place.
+// Either of them is killed at each of its file operations in turn: the page is then listed once, in its row, as the
+// re-scan or, where the quit was killed before its journal had the re-scan, as the old page; and the start after the
+// kill of the next start puts the re-scan in place.
+TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfTheNextStartLosesAndDoublesNothing)
+{
+    const QString oldPage = "image00001=1 image00002=2 image00003=3",
+                  rescanned = "image00001=1 image00002=2 image00003=5";
+    const QString saved = QDir::homePath() + "/at-the-quit";
+    ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+    restart();
+    store->targetFolder().setUserSelectedDirectory(folder);
+    scan(spread(1));
+    scan(capture(3));
+    // The still pair of a re-scan of the third page has come, with its capture record.
+    const ImageModelPtr rescan = capture(5);
+    ASSERT_TRUE(writeCaptureRecord({*rescan}, folder, row(2)->UUID));
+    store.reset();
+    copyInto(folder, saved + "/book");
+    copyInto(appStateDirectory(), saved + "/state");
+
+    for (const bool killsTheQuit : {true, false}) {
+        int killAt = 0;
+        for (;; ++killAt) {
+            SCOPED_TRACE(
+                formatText("%@ killed at its file operation %d", killsTheQuit ? "the quit" : "the next start", killAt)
+                    .toStdString());
+            copyInto(saved + "/book", folder);
+            copyInto(saved + "/state", appStateDirectory());
+            const auto quit = [&] {
+                SKFileManager running(copyingProcessor);
+                running.targetFolder().setUserSelectedDirectory(folder);
+                running.loadBeforeTask();
+                waitUntilIdle(running);
+                // The screen takes it as a re-scan, which is still in the service as the visit ends.
+                const ImageModelPtr again = SKImageModel::fromStoreModel(*rescan);
+                ASSERT_TRUE(running.replaceNewImageModel(again, 2));
+                running.keepUnmadeRescan(again);
+                running.waitUntilJournaled();
+            };
+            bool killed = false;
+            if (killsTheQuit) {
+                killed = inChild(killAt, false, quit);
+            } else {
+                ASSERT_FALSE(inChild(-1, false, quit));
+                killed = inChild(killAt, false, [&] {
+                    SKFileManager starting(copyingProcessor);
+                    startAgain(starting);
+                });
+            }
+            restart();
+            startAgain(*store);
+            const QString pages = listed();
+            EXPECT_TRUE(pages == rescanned || (killsTheQuit && pages == oldPage)) << pages.toStdString();
+            EXPECT_EQ(onDisk(), pages);
+            EXPECT_EQ(store->unfinishedPageCount(), 0);
+            if (!killed || HasFailure())
+                break;
+        }
+        EXPECT_GT(killAt, 5);
+    }
+}
+
 // A trade of names killed between its two passes, as it journals the second, leaves the first one's page under the
 // name that it stepped aside to. The next start, with no room left in the home folder for a journal, cannot journal
 // that pass either: it makes it all the same, since the journal that it read still leads there from wherever the

@@ -19,11 +19,14 @@
 #include <QJsonObject>
 #include <QListView>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <opencv2/imgcodecs.hpp>
 
 #include <csignal>
+#include <filesystem>
 
 namespace skrim::test {
 namespace {
@@ -337,6 +340,7 @@ public:
         return page.empty() ? -1 : sim::readPageNumber(page).value_or(0);
     }
     qsizetype filesBeside() const { return QDir(QFileInfo(replaced_).path()).entryList(QDir::Files).size(); }
+    const QString& replacedPath() const { return replaced_; }
 
 private:
     SKFileManager& store_ = SKFileManager::sharedFileManager();
@@ -386,6 +390,107 @@ TEST_P(ARestartWhileARescanIsMade, ReplacesThePage)
     EXPECT_EQ(rescan.filesBeside(), 2);
 }
 
+/// The number printed on the page in that file; -1 without a file.
+int numberOnPage(const QString& path)
+{
+    const cv::Mat page = cv::imread(path.toStdString());
+    return page.empty() ? -1 : sim::readPageNumber(page).value_or(0);
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    std::filesystem::remove_all(to.toStdString());
+    std::filesystem::create_directories(std::filesystem::path(to.toStdString()).parent_path());
+    std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
+}
+
+// The same restart while the image service makes nothing for longer than a quit waits for it: nobody is asked, so the
+// re-scan is not given up but kept for the next start, which puts it in the place of its page once the user restores
+// the list (the old page, 3, stood and nothing was offered), and a start after that has nothing more to offer. A
+// declined restore leaves the old page, and moves the re-scan's stills where deleted pages go.
+struct RescanAfterARestart {
+    const char* name;
+    bool isRestored;
+    int pageNumber;
+};
+
+class ARescanHeldPastARestart : public testing::TestWithParam<RescanAfterARestart> {};
+INSTANTIATE_TEST_SUITE_P(ScanningPlacement, ARescanHeldPastARestart,
+                         testing::Values(RescanAfterARestart{"Restored", true, 4},
+                                         RescanAfterARestart{"Declined", false, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ARescanHeldPastARestart, IsPutInPlaceByTheNextStartOnceOrGivenUp)
+{
+    QTemporaryDir atTheEnd;
+    QString replaced, rescanStill;
+    {
+        ScanningApp app;
+        RescanInService rescan(app, -1);
+        app.turn();
+        click("scanButton");
+        ASSERT_TRUE(waitUntil([&] { return app.counters().startsWith("Scanned 1 "); })) << app.counters().toStdString();
+        SKApplication::sharedApplication().tagAppRelaunch = true;
+        emit Notifications::shared().terminateRequested();
+        ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
+                              std::chrono::seconds(40)));
+        EXPECT_EQ(app.running.ending(), RunningApplication::Ending::Relaunch);
+        replaced = rescan.replacedPath();
+        EXPECT_EQ(numberOnPage(replaced), 3) << "the re-scan was not made";
+        // The process ends here: what it leaves is what the next start finds.
+        copyFolder(appStateDirectory(), atTheEnd.filePath("state"));
+        copyFolder(QFileInfo(replaced).path(), atTheEnd.filePath("pages"));
+        rescan.stop();
+        ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+    }
+    copyFolder(atTheEnd.filePath("state"), appStateDirectory());
+    copyFolder(atTheEnd.filePath("pages"), QFileInfo(replaced).path());
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+    const QStringList trashed = QDir(trash).entryList(QDir::Files);
+
+    const auto pageNumbers = [] {
+        QList<int> numbers;
+        for (const ImageModelPtr& entry : SKFileManager::sharedFileManager().imageList().entries())
+            numbers << numberOnPage(entry->filePath);
+        return numbers;
+    };
+    {
+        RunningApplication app(productFeatures(), {.continuesLastRun = true});
+        app.enter(Screen::FileList);
+        SKFileManager& store = SKFileManager::sharedFileManager();
+        ASSERT_TRUE(store.hasPendingTasks()) << "the next start offers the re-scan";
+        const auto* offer = findShown<SKWarningViewController>();
+        ASSERT_TRUE(offer);
+        EXPECT_TRUE(offer->message().contains(localizedCount("尚未处理的页面：%n。若不恢复，这些页面将被放弃。", 1)))
+            << offer->message().toStdString();
+        click(GetParam().isRestored ? "confirm" : "cancel");
+        ASSERT_TRUE(waitUntil([&] { return store.isIdle() && store.unfinishedPageCount() == 0; }));
+        if (GetParam().isRestored) {
+            ASSERT_TRUE(waitUntil([&] {
+                return pageNumbers() == QList({2, 4});
+            })) << testing::PrintToString(pageNumbers());
+        } else {
+            EXPECT_TRUE(store.imageList().entries().isEmpty());
+            EXPECT_GT(QDir(trash).entryList(QDir::Files).size(), trashed.size()) << "the re-scan's stills";
+        }
+        EXPECT_EQ(numberOnPage(replaced), GetParam().pageNumber);
+        EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+    }
+    RunningApplication app(productFeatures(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    if (GetParam().isRestored) {
+        // That run ended without a quit, and its list comes back as it was, with nothing to make.
+        click("confirm");
+        ASSERT_TRUE(waitUntil([] { return SKFileManager::sharedFileManager().isIdle(); }));
+        EXPECT_EQ(pageNumbers(), QList({2, 4}));
+        EXPECT_EQ(SKFileManager::sharedFileManager().backupUnfinishedCount(), 0);
+    } else {
+        EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
+    }
+    EXPECT_EQ(numberOnPage(replaced), GetParam().pageNumber);
+    EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+}
+
 // The user quits while the image service holds the re-scan, as a page that does not come out does: the quit waits a
 // while and then asks, naming the re-scan among the pages that it would give up, rather than wait for it for ever
 // behind a busy notice that keeps the window from closing. Once the re-scan is made, the question no longer names it,
@@ -410,6 +515,27 @@ TEST(ScanningPlacement, AQuitWhileTheServiceHoldsARescanAsksAndNamesIt)
     click("confirm");
     ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; }));
     EXPECT_EQ(rescan.pageNumber(), 4) << "the re-scan is in the place of the page that it replaces";
+}
+
+// The user agrees to give up the re-scan that the service still holds: the quit keeps nothing of it for the next
+// start, which would otherwise offer what the user was told is lost, and the old page stands.
+TEST(ScanningPlacement, AQuitThatGivesUpAHeldRescanKeepsNothingOfIt)
+{
+    ScanningApp app;
+    RescanInService rescan(app, -1, [] { emit Notifications::shared().terminateRequested(); });
+    app.turn();
+    click("scanButton");
+    const QString givenUp = localizedCount("尚未处理的页面：%n。现在退出将放弃这些页面。", 1);
+    ASSERT_TRUE(waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(findShown<SKWarningViewController>()->message().contains(givenUp));
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; }));
+    EXPECT_EQ(app.running.ending(), RunningApplication::Ending::Quit);
+    for (const char* journal : {"/before_pro.json", "/after_pro.json"})
+        EXPECT_FALSE(QFileInfo::exists(appHomeDirectory() + journal)) << journal;
+    rescan.stop();
+    ASSERT_TRUE(waitUntil([] { return SKFileManager::sharedFileManager().isIdle(); }));
+    EXPECT_EQ(rescan.pageNumber(), 3);
 }
 
 } // namespace
