@@ -737,9 +737,14 @@ RestoredList RestoredList::recover(TaskJournal& journal)
         list.pageFolder = QDir::cleanPath(newest.pageFolder);
     list.stillRun = newest.stillRun;
 
+    // The unmade re-scans are found once the plan is done, which may have put another in place of their page; until
+    // then its journals carry them as they were read, in the same rows.
     if (!newest.plan.isEmpty())
-        finishPlan(list.entries, newest.plan,
-                   [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
+        finishPlan(list.entries, newest.plan, [&](const FilePlan& plan) {
+            SKBackupListModel snapshot = list.snapshot(plan);
+            snapshot.rescans = newest.rescans;
+            return journal.recordNow(std::move(snapshot));
+        });
     clearResetFolder(list.entries, newest.plan);
     list.rescans = unmadeRescansOfJournal(newest.rescans, list.entries);
     removeStaleTemporaryFilesAround(list.entries);

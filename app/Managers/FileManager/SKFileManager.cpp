@@ -337,6 +337,11 @@ void SKFileManager::retryFailedPages()
     }
     for (const ImageModelPtr& capture : unfinishedCaptures(failedPages))
         appendingXPCQueueWithModel(capture);
+    for (const ImageModelPtr& rescan : std::as_const(unmadeRescans_)) {
+        if (std::ranges::any_of(pagesOfCapture(rescan),
+                                [](const ImageModelPtr& page) { return page->state == PageState::Failed; }))
+            appendingXPCQueueWithModel(rescan);
+    }
     emit imageList_.changed();
 }
 

@@ -649,14 +649,17 @@ TEST_F(Restore, ARescanStillBeingMadeAtAQuitIsPutInPlaceByTheNextStartOnceOrGive
         const char* name;
         bool isSpread;
         bool failsOnce;
+        bool isRetried;
         bool isDeclined;
         const char* pages;
     };
+    const char* const page = "image00001=1 image00002=2 image00003=5";
     for (const Case& test :
-         {Case{"a page", false, false, false, "image00001=1 image00002=2 image00003=5"},
-          Case{"a spread", true, false, false, "image00001=7 image00002=8 image00003=3"},
-          Case{"a page that fails once", false, true, false, "image00001=1 image00002=2 image00003=5"},
-          Case{"a declined page", false, false, true, "image00001=1 image00002=2 image00003=3"}}) {
+         {Case{"a page", false, false, false, false, page},
+          Case{"a spread", true, false, false, false, "image00001=7 image00002=8 image00003=3"},
+          Case{"a page that fails at the next start", false, true, false, false, page},
+          Case{"a page that fails and is tried again", false, true, true, false, page},
+          Case{"a declined page", false, false, false, true, "image00001=1 image00002=2 image00003=3"}}) {
         SCOPED_TRACE(test.name);
         ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
         restart();
@@ -686,8 +689,14 @@ TEST_F(Restore, ARescanStillBeingMadeAtAQuitIsPutInPlaceByTheNextStartOnceOrGive
             processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
             restore();
             EXPECT_EQ(store->unfinishedPageCount(), 1) << "a quit now asks, naming it";
+            EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
             store->waitUntilJournaled();
             processor = copyingProcessor;
+            if (test.isRetried) {
+                store->retryFailedPages();
+                waitUntilIdle(*store);
+                EXPECT_EQ(listed(), test.pages);
+            }
         }
         for (const int start : {1, 2}) {
             SCOPED_TRACE(start);

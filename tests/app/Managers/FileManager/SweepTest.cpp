@@ -547,7 +547,8 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
 // A quit that asks nothing keeps a re-scan that is still being made, and the next start makes it and puts it in place.
 // Either of them is killed at each of its file operations in turn: the page is then listed once, in its row, as the
 // re-scan or, where the quit was killed before its journal had the re-scan, as the old page; and the start after the
-// kill of the next start puts the re-scan in place.
+// kill of the next start puts the re-scan in place. So it does where the next start also finishes the renumbering of an
+// insert that a kill cut short after the quit, while the re-scan was still on its way.
 TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfTheNextStartLosesAndDoublesNothing)
 {
     const QString oldPage = "image00001=1 image00002=2 image00003=3",
@@ -565,7 +566,11 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
     copyInto(folder, saved + "/book");
     copyInto(appStateDirectory(), saved + "/state");
 
-    for (const bool killsTheQuit : {true, false}) {
+    enum class Killed { Quit, NextStart, NextStartAfterAnInsert };
+    for (const Killed kill : {Killed::Quit, Killed::NextStart, Killed::NextStartAfterAnInsert}) {
+        const bool killsTheQuit = kill == Killed::Quit;
+        const QString expected =
+            kill == Killed::NextStartAfterAnInsert ? "image00001=9 image00002=1 image00003=2 image00004=5" : rescanned;
         int killAt = 0;
         for (;; ++killAt) {
             SCOPED_TRACE(
@@ -589,6 +594,14 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
                 killed = inChild(killAt, false, quit);
             } else {
                 ASSERT_FALSE(inChild(-1, false, quit));
+                if (kill == Killed::NextStartAfterAnInsert) {
+                    // The re-scan fails there, and stays on its way.
+                    ASSERT_TRUE(inChild(1, true, [&] {
+                        SKFileManager running([](const PageParamModel&, std::optional<QSize>) { return std::nullopt; });
+                        startAgain(running);
+                        running.insertNewImageModel(capture(9), 0, false);
+                    }));
+                }
                 killed = inChild(killAt, false, [&] {
                     SKFileManager starting(copyingProcessor);
                     startAgain(starting);
@@ -597,7 +610,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
             restart();
             startAgain(*store);
             const QString pages = listed();
-            EXPECT_TRUE(pages == rescanned || (killsTheQuit && pages == oldPage)) << pages.toStdString();
+            EXPECT_TRUE(pages == expected || (killsTheQuit && pages == oldPage)) << pages.toStdString();
             EXPECT_EQ(onDisk(), pages);
             EXPECT_EQ(store->unfinishedPageCount(), 0);
             if (!killed || HasFailure())
