@@ -289,6 +289,23 @@ void SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture)
     record(JournalFile::BeforeProcessing);
 }
 
+/// Out of the journal's unmade re-scans before the commit's plan is journaled, which takes it over. One that cannot be
+/// put in place, as on a full disk, stays there while its pages are listed, for a retry or the next start.
+void SKFileManager::commitUnmadeRescan(const ImageModelPtr& capture)
+{
+    unmadeRescans_.removeOne(capture);
+    if (commitRescan(capture))
+        return;
+    const ImageModels pages = pagesOfCapture(capture);
+    if (std::ranges::all_of(
+            pages, [this](const ImageModelPtr& page) { return imageList_.indexOf(page->replaces.lock()) >= 0; })) {
+        unmadeRescans_ << capture;
+        recordSoon();
+    } else {
+        logError("the re-scan of %@ is given up", capture->fileName);
+    }
+}
+
 void SKFileManager::appendingXPCQueueWithModel(const ImageModelPtr& capture, bool backup)
 {
     if (!backup)
@@ -298,13 +315,11 @@ void SKFileManager::appendingXPCQueueWithModel(const ImageModelPtr& capture, boo
 
 void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& status)
 {
-    // Out of the journal's unmade re-scans before its commit's plan is journaled, which takes it over; one that failed
-    // stays there, for the next start to make.
-    if (unmadeRescans_.removeOne(capture)) {
-        if (!status)
-            unmadeRescans_ << capture;
-        else if (!commitRescan(capture))
-            logError("the re-scan of %@ is given up", capture->fileName);
+    if (unmadeRescans_.contains(capture)) {
+        if (status)
+            commitUnmadeRescan(capture);
+        else
+            recordSoon(); // It stays journaled as failed, for the next start to make again.
     }
     if (journalIsStale_)
         record(JournalFile::BeforeProcessing);
@@ -337,10 +352,13 @@ void SKFileManager::retryFailedPages()
     }
     for (const ImageModelPtr& capture : unfinishedCaptures(failedPages))
         appendingXPCQueueWithModel(capture);
-    for (const ImageModelPtr& rescan : std::as_const(unmadeRescans_)) {
-        if (std::ranges::any_of(pagesOfCapture(rescan),
-                                [](const ImageModelPtr& page) { return page->state == PageState::Failed; }))
+    // A failed re-scan is made again, and one that is made but not in place is put there again.
+    for (const ImageModelPtr& rescan : ImageModels(unmadeRescans_)) {
+        const ImageModels pages = pagesOfCapture(rescan);
+        if (std::ranges::any_of(pages, [](const ImageModelPtr& page) { return page->state == PageState::Failed; }))
             appendingXPCQueueWithModel(rescan);
+        else if (std::ranges::none_of(pages, &SKImageModel::isUnfinished))
+            commitUnmadeRescan(rescan);
     }
     emit imageList_.changed();
 }
@@ -367,7 +385,7 @@ bool SKFileManager::isIdle() const
 qsizetype SKFileManager::unfinishedPageCount() const
 {
     return countUnfinished(imageList_.entries()) + countUnfinished(restorable_.entries) +
-           countUnfinished(pagesOfCaptures(unmadeRescans_ + restorable_.rescans));
+           pagesOfCaptures(unmadeRescans_ + restorable_.rescans).size();
 }
 
 void SKFileManager::loadBeforeTask()

@@ -59,7 +59,8 @@ public:
     void cancelProcessingImageTasks();
     /// No page is waiting, being processed or being rewritten.
     bool isIdle() const;
-    /// The pages that would be given up with the home folder: waiting, failed, or offered for a restore.
+    /// The pages that would be given up with the home folder: waiting, failed, or offered for a restore, and re-scans
+    /// that are not in place yet.
     qsizetype unfinishedPageCount() const;
 
     // Restoring
@@ -148,6 +149,7 @@ private:
     /// Free names for the new pages when the pages behind could not be renumbered, which the user is told.
     std::optional<QList<PageName>> renumberBehind(const Placement& placement, qsizetype count);
     void finishCapture(const ImageModelPtr& capture, const Status& status);
+    void commitUnmadeRescan(const ImageModelPtr& capture);
     ImportProgress onMainThread(QObject* context, Progress progress);
     void tellWhatWasLeftOut(const FolderContents& contents);
 

@@ -709,6 +709,44 @@ TEST_F(Restore, ARescanStillBeingMadeAtAQuitIsPutInPlaceByTheNextStartOnceOrGive
     }
 }
 
+// The next start finds the home folder full, or the book's folder: the re-scan cannot be put in place, the user is
+// told so and the old page stands, once, with the re-scan kept; with room again, a start or a retry puts it in place.
+TEST_F(Restore, ARescanKeptByAQuitThatTheNextStartCannotPutInPlaceOnAFullDiskIsPutInPlaceOnceThereIsRoom)
+{
+    for (const bool isHomeFull : {true, false}) {
+        SCOPED_TRACE(isHomeFull ? "the home folder" : "the book's folder");
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        scan(capture(1));
+        scan(capture(2));
+        const ImageModelPtr rescan = capture(5);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, 1));
+        store->keepUnmadeRescan(rescan);
+        store->waitUntilJournaled();
+        const QString full = isHomeFull ? appHomeDirectory() : folder;
+        setFileFaultHook([&](FileOperation operation, const QString& path) {
+            return operation == FileOperation::Write && path.startsWith(full) ? ENOSPC : 0;
+        });
+        warnings.clear();
+        restore();
+        setFileFaultHook({});
+        EXPECT_EQ(listed(), "image00001=1 image00002=2");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
+        EXPECT_FALSE(warnings.isEmpty()) << "the user is told";
+        EXPECT_EQ(store->unfinishedPageCount(), 1) << "a quit asks, naming it";
+        if (isHomeFull) {
+            restore();
+        } else {
+            store->retryFailedPages();
+            waitUntilIdle(*store);
+        }
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+        EXPECT_EQ(listed(), "image00001=1 image00002=5");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=5");
+    }
+}
+
 TEST_F(Restore, NoStillThatWasUsedUpIsOfferedAgainThoughItIsAheadOfTheJournal)
 {
     scan(capture(1));
