@@ -659,6 +659,8 @@ ImageModels unmadeRescansOfJournal(const QList<UnmadeRescan>& journaled, const I
                 break;
             }
             taken << old.get();
+            // Made where a re-scan is made, whatever path the journal gives.
+            page->setFilePath(appResetDirectory() + u'/' + old->fileName);
             page->state = PageState::Waiting;
             page->replaces = old;
             pages << page;

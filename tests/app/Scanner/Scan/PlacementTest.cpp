@@ -463,6 +463,7 @@ TEST_P(ARescanHeldPastARestart, IsPutInPlaceByTheNextStartOnceOrGivenUp)
         ASSERT_TRUE(offer);
         EXPECT_TRUE(offer->message().contains(localizedCount("尚未处理的页面：%n。若不恢复，这些页面将被放弃。", 1)))
             << offer->message().toStdString();
+        app.screenshot("offer-of-a-rescan-kept-by-a-restart");
         click(GetParam().isRestored ? "confirm" : "cancel");
         ASSERT_TRUE(waitUntil([&] { return store.isIdle() && store.unfinishedPageCount() == 0; }));
         if (GetParam().isRestored) {
