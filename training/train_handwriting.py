@@ -232,6 +232,25 @@ class Segmenter(learning.UNet):
             (self.grow.shift[0, :, 0] if self.grow else self.scores.bias)[HANDWRITING] += amount
 
 
+def learn_last(network, levels):
+    """Leaves to learn only the last `levels` levels on the way up (each one's narrowing from the level below and its
+    convolution) and what comes after them: the scores, a `FullHead` and a `Grow` refinement but its offset. The rest,
+    the way down among it, keeps its weights, and every batch norm its scale and shift, as the export left them.
+    Returns the names of the weights that learn."""
+    if not 1 <= levels <= len(network.up):
+        raise ValueError(f"the network has {len(network.up)} levels on the way up, not {levels}")
+    norms = {name for name, module in network.named_modules() if isinstance(module, nn.BatchNorm2d)}
+    first = len(network.up) - levels
+    learnt = tuple(f"{part}.{index}." for part in ("up", "narrow") for index in range(first, len(network.up)))
+    learnt += ("scores.", "head.", "grow.")
+    names = []
+    for name, weights in network.named_parameters():
+        learns = name.startswith(learnt) and name.rpartition(".")[0] not in norms and name != "grow.shift"
+        weights.requires_grad_(learns)
+        names += [name] if learns else []
+    return names
+
+
 def _depths(names):
     """Whether the weights of these names have the residual blocks of a `deeper` and of a `deeper_up` network, a
     `full_head` and a `grow` refinement."""
@@ -1231,6 +1250,10 @@ def main():
                                  "convolutions (with --from-shipped, starting as if it were not there)")
         parser.add_argument("--grow-only", action="store_true",
                             help="with --grow, learn the refinement alone, the rest of the network as it is")
+        parser.add_argument("--learn-last", type=int, default=0, metavar="LEVELS",
+                            help="with --from-shipped, learn only the last LEVELS levels on the way up and the "
+                                 "scores, the rest of the network and every batch norm kept as exported (0: all "
+                                 "of it learns)")
         parser.add_argument("--wider", action="store_true",
                             help=f"{WIDER} features at the five levels instead of {WIDTHS} (with --from-shipped, "
                                  "the new ones starting as if they were not there)")
@@ -1260,6 +1283,8 @@ def main():
         raise SystemExit("--resume needs --checkpoint")
     if options.grow_only and not options.grow:
         raise SystemExit("--grow-only needs --grow")
+    if options.learn_last and (not options.from_shipped or options.grow_only):
+        raise SystemExit("--learn-last needs --from-shipped, and not --grow-only")
     widths = WIDER if options.wider else WIDTHS
     if options.from_shipped:
         network = read_model(options.out, options.deeper, options.deeper_up, options.full_head, options.grow)
@@ -1272,6 +1297,13 @@ def main():
         # What the network gives stays as it was but where the refinement changes it; its offset never learns.
         for name, weights in network.named_parameters():
             weights.requires_grad_(name.startswith("grow.") and name != "grow.shift")
+    if options.learn_last:
+        try:
+            learnt = learn_last(network, options.learn_last)
+        except ValueError as error:
+            raise SystemExit(f"--learn-last: {error}")
+        print(f"learning {sum(network.get_parameter(name).numel() for name in learnt):,} weights of "
+              f"{sum(weights.numel() for weights in network.parameters()):,}: {', '.join(learnt)}", flush=True)
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     kinds = tuple(kind for kind in KIND_SHARES if kind not in _KINDS_IF_DRAWN or getattr(options, f"{kind}_share"))
     pen_kinds = [kind for kind in options.pen_floor_kinds.split(",") if kind]
