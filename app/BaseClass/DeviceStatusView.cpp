@@ -41,7 +41,8 @@ DeviceStatus currentStatus()
 
 DeviceStatusView::DeviceStatusView(Form form, QWidget* parent)
     : QWidget(parent), icon_(new IconView(Icon::None, kIconSize, kText)),
-      status_(makeLabel({}, form == Form::Compact ? TextStyle::Secondary : TextStyle::Strong))
+      // In a bar, the scanner's name gives way before the bar grows wider than a small screen.
+      status_(form == Form::Compact ? makeGivingLabel({}, TextStyle::Secondary) : makeLabel({}, TextStyle::Strong))
 {
     status_->setObjectName("deviceStatus");
     auto* row = new QHBoxLayout;

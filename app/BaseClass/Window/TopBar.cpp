@@ -86,6 +86,9 @@ SKButton* TopBar::makeTab(Screen screen, const QString& objectName, const QStrin
 {
     auto* tab =
         new SKButton(SKButton::Style::Flat, objectName, title, screen == Screen::FileList ? Icon::Pages : Icon::Videos);
+    // With the account and the task buttons beside them, the longer languages would hold the bar wider than a small
+    // screen, the settings out of sight at its end.
+    tab->setTextMayGiveWay(true);
     connect(tab, &SKButton::clicked, this,
             [this, screen] { screens_.sk_transitionFromViewController(current_, screen, Transition::CrossFade); });
     return tab;

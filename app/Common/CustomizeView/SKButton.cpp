@@ -331,7 +331,7 @@ QRect SKButton::paintInline(QPainter& painter, const QColor& color) const
     const QRect box = textBox();
     painter.setPen(color);
     painter.drawText(box, Qt::AlignVCenter | Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft),
-                     fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
+                     cutToWidth(text(), fontMetrics(), box.width()));
     return iconBox;
 }
 

@@ -93,6 +93,32 @@ private:
     QString shownText(int widthPx) const { return keepingPhrasesWhole(text(), fontMetrics(), widthPx); }
 };
 
+class GivingLabel : public QLabel {
+public:
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && isCut()) {
+            const QString viewTip = parentWidget() ? parentWidget()->toolTip() : QString();
+            return showWholeTextTip(event, this, viewTip, text());
+        }
+        return QLabel::event(event);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect box = contentsRect();
+        style()->drawItemText(&painter, box, int(alignment()), palette(), isEnabled(),
+                              cutToWidth(text(), fontMetrics(), box.width()), foregroundRole());
+    }
+
+private:
+    bool isCut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+};
+
 QLabel* styled(QLabel* label, const QString& text, TextStyle style)
 {
     label->setTextFormat(Qt::PlainText);
@@ -113,6 +139,17 @@ QLabel* styled(QLabel* label, const QString& text, TextStyle style)
 QLabel* makeLabel(const QString& text, TextStyle style)
 {
     return styled(new QLabel, text, style);
+}
+
+QString cutToWidth(const QString& text, const QFontMetrics& metrics, int widthPx)
+{
+    const QString cut = metrics.elidedText(text, Qt::ElideRight, widthPx);
+    return cut == QString(QChar(0x2026)) && text != cut ? QString() : cut;
+}
+
+QLabel* makeGivingLabel(const QString& text, TextStyle style)
+{
+    return styled(new GivingLabel, text, style);
 }
 
 QString withPathsOnNewLines(const QString& text)

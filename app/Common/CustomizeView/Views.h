@@ -14,6 +14,14 @@ namespace skrim {
 /// start, whatever the text's own direction.
 QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
+/// The text cut at its end to fit `widthPx`, or nothing where not one letter of it fits beside the ellipsis, which
+/// alone would say nothing.
+QString cutToWidth(const QString& text, const QFontMetrics& metrics, int widthPx);
+
+/// A `makeLabel` line that gives way where its row has no room for it, down to nothing, cut at its end; its tool tip
+/// then shows it whole, before the tip of the view that it lies in.
+QLabel* makeGivingLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
+
 /// Plain text that wraps, with its paths kept whole as `withPathsOnNewLines` does, its Japanese phrases as
 /// `keepingPhrasesWhole` does unless it is made selectable, and room at the end of its lines for the letters that reach
 /// beyond their advance, as final Arabic letters do. A text set later with `setText` wraps alike, with its paths as

@@ -53,6 +53,7 @@ AccountArea::AccountArea(EditorModeSwitch& modes, QWidget& screen, QWidget* pare
       userNameButton_(new SKButton(SKButton::Style::Flat, "userNameButton", {}))
 {
     setObjectName("usertipsView");
+    userNameButton_->setTextMayGiveWay(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(theme::kSpacing, 0, 0, 0);
     row->setSpacing(0);

@@ -1,4 +1,5 @@
 #include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/Languages.h"
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/WebServices/AccountSheet.h"
 #include "app/WebServices/SKPassportViewController.h"
@@ -6,10 +7,14 @@
 #include "tests/app/WebServices/WebFixture.h"
 
 #include <QBuffer>
+#include <QHelpEvent>
 #include <QImageWriter>
+#include <QToolTip>
 
 namespace skrim::test {
 namespace {
+
+constexpr const char* kLongName = "Maximiliane Wilhelmine von Hohenzollern-Sigmaringen";
 
 bool waitForName(const QString& name)
 {
@@ -165,6 +170,37 @@ TEST(Account, TheButtonWorksAgainAfterAFailedRequest)
     scanner.run("type 65");
     EXPECT_TRUE(waitUntil([] { return application().appDeviceType() == 65; }));
     EXPECT_FALSE(findShown("userNameButton")) << "an overseas model has no accounts";
+}
+
+// On a model with accounts the bar above the lists also holds the account, the tasks, the messages and help: it was
+// 1048 pixels wide in English, 1067 in Arabic and up to 1197 in Japanese, so that on a screen of 1024 the settings
+// were out of sight. The tabs, the name and the scanner's status now give way there, each whole in its tip.
+TEST(Account, TheBarOfTheListsFitsTheSmallestScreenInEveryLanguage)
+{
+    for (const Language& language : offeredLanguages()) {
+        Simulator scanner(WebApp::scannerOptions());
+        WebApp app(language.code);
+        MakerServer server;
+        server.signIn();
+        server.on(kUserInfoPath, jsonResponse({{"code", 1000}, {"data", QJsonObject{{"id", 7}, {"name", kLongName}}}}));
+        SKNetwork::setNetworkAllowed(false);
+        SKNetwork::setNetworkAllowed(true);
+        ASSERT_TRUE(waitUntil([] { return findShown<SKButton>("userNameButton")->text().startsWith("Maximiliane"); }));
+
+        EXPECT_LE(app.window().minimumWidth(), 1024) << language.code.toStdString();
+        app.resize({1024, 640});
+        std::ignore = expectCutTextsWholeInTips(&app.window());
+        auto* status = findShown<QLabel>("deviceStatus");
+        ASSERT_GT(status->width(), 0);
+        const QPoint middle = status->rect().center();
+        QHelpEvent asked(QEvent::ToolTip, middle, status->mapToGlobal(middle));
+        QApplication::sendEvent(status, &asked);
+        if (status->fontMetrics().horizontalAdvance(status->text()) > status->contentsRect().width()) {
+            EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(status->text()))
+                << language.code.toStdString() << ": " << QToolTip::text().toStdString();
+        }
+        QToolTip::hideText();
+    }
 }
 
 } // namespace
