@@ -102,6 +102,31 @@ TEST_F(PlayerTest, PlaysPausesSeeksAndReturnsToTheStart)
     EXPECT_TRUE(!isPlaying() && slider->value() == 0 && shows(Qt::red));
 }
 
+// Without a mouse the arrows seek by a second and Page Up and Page Down by ten, and playing goes on from there: the
+// pages moved by a hundredth of a second, which showed no change.
+TEST_F(PlayerTest, TheKeysSeekBySecondsAndByTensOfSeconds)
+{
+    open({makeMovie("keys.mp4", 30)});
+    waitForTime("00:00 / 00:30");
+    auto* slider = findShown<QSlider>("videoSlider");
+    slider->setFocus();
+    pressKey(slider, Qt::Key_Right);
+    EXPECT_GE(slider->value(), 1000);
+    EXPECT_TRUE(isPlaying());
+    click("playButton");
+    slider->setFocus();
+    const int before = slider->value();
+    pressKey(slider, Qt::Key_PageUp);
+    EXPECT_GE(slider->value(), before + 10'000);
+    EXPECT_LT(slider->value(), before + 15'000);
+    EXPECT_TRUE(isPlaying());
+    click("playButton");
+    slider->setFocus();
+    const int after = slider->value();
+    pressKey(slider, Qt::Key_PageDown);
+    EXPECT_LE(slider->value(), after - 10'000);
+}
+
 TEST_F(PlayerTest, FollowsThePreviewedEntryOfThePageList)
 {
     const QString broken = QDir::home().filePath("broken.mp4");

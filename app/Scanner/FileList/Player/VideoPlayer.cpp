@@ -28,6 +28,9 @@ namespace {
 using namespace theme;
 
 constexpr int kMsPerSecond = 1000;
+/// Page Up and Page Down jump as far as the usual players do; the slider's default, ten of its milliseconds, showed
+/// no change.
+constexpr int kPageStepSeconds = 10;
 
 /// Qt's other backend needs GStreamer's plug-ins for H.264, which a desktop may lack; FFmpeg we have anyway.
 /// This runs before `main`, while no other thread can be reading the environment.
@@ -64,6 +67,7 @@ QWidget* VideoPlayer::makeControls()
     auto* stopButton = new SKImageButton(SKButton::Style::IconOnly, "stopButton", localized("停止"), Icon::Stop);
     videoSlider_ = new SKVideoSlider("videoSlider", localized("播放进度"), 0, kMsPerSecond);
     videoSlider_->setSingleStep(kMsPerSecond);
+    videoSlider_->setPageStep(kPageStepSeconds * kMsPerSecond);
     videoTime_ = makeLabel({}, TextStyle::Secondary);
     videoTime_->setObjectName("videoTime");
     videoTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
