@@ -23,12 +23,14 @@ using namespace skrim;
 namespace {
 
 constexpr int kListedPages = 2000;
+/// The longest list that a page is added to along the book.
+constexpr int kLongestList = 5000;
 constexpr int kAddedPages = 15;
 
 ImageModels longList(const QString& folder)
 {
     ImageModels entries;
-    for (int number = 1; number <= kListedPages; ++number) {
+    for (int number = 1; number <= kLongestList; ++number) {
         const QString path = formatText("%@/image%05d.jpg", folder, number);
         test::makeFile(path, test::numberedJpeg(1));
         entries << SKImageModel::initWithPath(path);
@@ -102,13 +104,13 @@ std::vector<SKImageModel> spreadOfWorkFiles(const QString& folder, const QImage&
     return pages;
 }
 
-/// A page added to a list of 50, 300 and 600 pages, the lengths in turns so that the machine's load falls alike on
-/// each: from the capture to both journals on the disk, and the main thread's share. The first page of each turn is not
-/// counted: the journal keeps the text of the pages it wrote last, and the list has just been set.
+/// A page added to a list of 50, 300, 600, 2000 and 5000 pages, the lengths in turns so that the machine's load falls
+/// alike on each: from the capture to both journals on the disk, and the main thread's share. The first page of each
+/// turn is not counted: the journal keeps the text of the pages it wrote last, and the list has just been set.
 void reportAlongTheBook(SKFileManager& store, const ImageModels& listed)
 {
     constexpr int kRounds = 5, kPagesPerRound = 3;
-    constexpr qsizetype kLengths[] = {50, 300, 600};
+    constexpr qsizetype kLengths[] = {50, 300, 600, 2000, kLongestList};
     std::map<qsizetype, std::vector<double>> wallTimes, mainThreadTimes;
     // Captures of their own numbers, after those above.
     int number = 1000;
@@ -138,6 +140,12 @@ void reportAlongTheBook(SKFileManager& store, const ImageModels& listed)
     }
     bench::report("store.page_to_journaled_600_to_50_pages",
                   bench::median(wallTimes[600]) / bench::median(wallTimes[50]));
+    // A straight line would make each of these the ratio of the lengths, 3.33 and 2.5, less the part that does not
+    // grow with the list.
+    bench::report("store.page_to_journaled_2000_to_600_pages",
+                  bench::median(wallTimes[2000]) / bench::median(wallTimes[600]));
+    bench::report("store.page_to_journaled_5000_to_2000_pages",
+                  bench::median(wallTimes[kLongestList]) / bench::median(wallTimes[2000]));
 }
 
 } // namespace
@@ -151,7 +159,7 @@ int main(int argc, char** argv)
     test::connectScanner();
     SKFileManager store(test::copyingProcessor);
     const ImageModels listed = longList(store.targetFolder().userSelectedDirectory());
-    store.imageList().setEntries(listed);
+    store.imageList().setEntries(listed.mid(0, kListedPages));
 
     std::atomic<int> fileFlushes = 0, folderFlushes = 0;
     setFileFaultHook([&](FileOperation operation, const QString&) {
