@@ -413,27 +413,34 @@ Status TaskJournal::write(SKBackupListModel snapshot, File file)
     return written;
 }
 
-// From one snapshot to the next only a page or two differ, so the others keep their text.
-QByteArray TaskJournal::serialize(SKBackupListModel snapshot)
+// From one snapshot to the next only a page or two differ, so the others keep their text. The records stay where
+// they are in the cache, and the text goes into the buffer of the last one: on a list of thousands of pages, a new
+// cache, a list of texts and their joining into new buffers for every snapshot cost more than the records' text.
+const QByteArray& TaskJournal::serialize(SKBackupListModel snapshot)
 {
-    QByteArrayList pages;
-    decltype(serializedPages_) kept;
-    for (SKImageStoreModel& page : snapshot.files) {
-        const QString key = page.workPath;
-        auto known = serializedPages_.take(key);
-        if (known.second.isEmpty() || known.first != page) {
-            known.second = compactJson(toJson(page).toObject());
-            known.first = std::move(page);
-        }
-        pages << known.second;
-        kept[key] = std::move(known);
-    }
-    serializedPages_ = std::move(kept);
-
-    snapshot.files.clear();
+    const quint64 current = ++serializedSnapshots_;
+    const QList<SKImageStoreModel> files = std::exchange(snapshot.files, {});
     QJsonObject rest = toJson(snapshot).toObject();
     rest.remove("files");
-    return compactJson(rest).chopped(1) + ",\"files\":[\n" + pages.join(",\n") + "\n]}\n";
+    text_.resize(0);
+    text_ += compactJson(rest).chopped(1) + ",\"files\":[\n";
+    qsizetype held = 0;
+    for (qsizetype row = 0; row < files.size(); ++row) {
+        const SKImageStoreModel& page = files[row];
+        SerializedPage& known = serializedPages_[page.workPath];
+        if (known.text.isEmpty() || known.page != page) {
+            known.text = compactJson(toJson(page).toObject());
+            known.page = page;
+        }
+        held += std::exchange(known.snapshot, current) != current;
+        if (row > 0)
+            text_ += ",\n";
+        text_ += known.text;
+    }
+    if (held < serializedPages_.size())
+        serializedPages_.removeIf([current](const auto& known) { return known.value().snapshot != current; });
+    text_ += "\n]}\n";
+    return text_;
 }
 
 } // namespace skrim

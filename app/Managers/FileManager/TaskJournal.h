@@ -166,7 +166,8 @@ private:
     QString pathOf(File file) const;
     void writePending();
     Status write(SKBackupListModel snapshot, File file);
-    QByteArray serialize(SKBackupListModel snapshot);
+    /// Into `text_`, which it returns.
+    const QByteArray& serialize(SKBackupListModel snapshot);
 
     /// `json` is what was read of it; without it, the journal is moved aside.
     void keepDamagedCopy(const QString& path, const std::optional<QByteArray>& json);
@@ -188,7 +189,16 @@ private:
 
     // The journal's thread alone
     Status lastWrite_;
-    QHash<QString, std::pair<SKImageStoreModel, QByteArray>> serializedPages_;
+    /// A page's record as last written, by its work file, and the snapshot that last held it.
+    struct SerializedPage {
+        SKImageStoreModel page;
+        QByteArray text;
+        quint64 snapshot = 0;
+    };
+    QHash<QString, SerializedPage> serializedPages_;
+    quint64 serializedSnapshots_ = 0;
+    /// The last journal's text: its buffer is kept, as the next one is about as long.
+    QByteArray text_;
 
     WorkQueue thread_{"journal"};
 };
