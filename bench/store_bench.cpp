@@ -215,6 +215,14 @@ int main(int argc, char** argv)
     bench::report("store.stage_spread_ms", staged.measured);
     bench::report("store.stage_spread_whole_pictures_ms", staged.against);
     bench::report("store.stage_spread_to_whole_pictures", staged.ratio);
+    // Grey pages of the service's colour files, which take the road of whole pictures.
+    std::vector<SKImageModel> greyHalves = halves;
+    for (SKImageModel& page : greyHalves)
+        page.imageColorMode = SKImageColorMode::Gray;
+    std::vector<double> greyTimes;
+    for (int i = 0; i < 9; ++i)
+        greyTimes.push_back(spreadStagedMs(greyHalves, false));
+    bench::report("store.stage_grey_spread_of_colour_files_ms", bench::median(greyTimes));
 
     // A journal of the list's size, as it is replaced twice for each page.
     const QByteArray journal = readFile(appHomeDirectory() + "/after_pro.json").value_or(QByteArray());

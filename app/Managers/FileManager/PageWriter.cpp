@@ -84,15 +84,33 @@ QString pixelFileOf(const SKImageModel& entry, const PageSource& source)
     return !source.file.isEmpty() ? source.file : source.fromPath ? entry.filePath : entry.workPath;
 }
 
-/// What the page keeps of the files beside the pixels of `pixelFile`, whose own header is `pixelHeader` where known.
-FileMetadata sourceMetadata(const SKImageModel& entry, const PageSource& source, const QString& pixelFile,
-                            const std::optional<JpegHeader>& pixelHeader = std::nullopt)
+/// The file of the pixels, read once: its bytes, and its header where it is a JPEG.
+struct PixelFile {
+    QString path;
+    std::optional<QByteArray> bytes;
+    std::optional<JpegHeader> header;
+};
+
+PixelFile readPixelFile(const SKImageModel& entry, const PageSource& source)
 {
-    // An edit that went through another file keeps what the page's own had.
-    const QString file = source.fromPath ? entry.filePath : pixelFile;
-    FileMetadata metadata = file == pixelFile && pixelHeader
-                                ? FileMetadata{pixelHeader->metadata, pixelHeader->componentCount}
-                                : metadataOf(file);
+    PixelFile file{pixelFileOf(entry, source), {}, {}};
+    file.bytes = readFile(file.path);
+    if (file.bytes)
+        file.header = parseJpegHeader(*file.bytes);
+    return file;
+}
+
+/// What the page keeps of the files beside the pixels of `pixels`.
+FileMetadata sourceMetadata(const SKImageModel& entry, const PageSource& source, const PixelFile& pixels)
+{
+    // An edit that went through another file keeps what the page's own had. The pixels' own header is read from their
+    // bytes: one that is no JPEG has none, as its file read again would have.
+    const QString file = source.fromPath ? entry.filePath : pixels.path;
+    FileMetadata metadata;
+    if (file != pixels.path)
+        metadata = metadataOf(file);
+    else if (pixels.header)
+        metadata = {pixels.header->metadata, pixels.header->componentCount};
     if (!source.profileFile.isEmpty()) {
         const FileMetadata profiled = metadataOf(source.profileFile);
         metadata.metadata.profileSegments = profiled.metadata.profileSegments;
@@ -110,20 +128,20 @@ JpegMetadata keptMetadata(FileMetadata kept, bool isGreyPixels)
 }
 
 /// The pixels of a source file, and what of its metadata stays with them.
-QImage redraw(const SKImageModel& entry, const PageSource& source, FileMetadata& metadata)
+QImage redraw(const SKImageModel& entry, const PageSource& source, const PixelFile& pixels, FileMetadata& metadata)
 {
-    const QString path = pixelFileOf(entry, source);
-    const QImage image = loadImage(path);
+    const QImage image = pixels.bytes ? decodeImage(*pixels.bytes) : QImage();
     if (image.isNull())
         return {};
-    metadata = sourceMetadata(entry, source, path);
+    metadata = sourceMetadata(entry, source, pixels);
     return scaled(image, source.fromPath ? 1 : scaleToResolution(entry));
 }
 
-QImage finalPixels(const SKImageModel& entry, const PageSource& source, JpegMetadata& metadata)
+/// `pixels` is the source file, read unless the pixels are given.
+QImage finalPixels(const SKImageModel& entry, const PageSource& source, const PixelFile& pixels, JpegMetadata& metadata)
 {
     FileMetadata kept;
-    QImage image = source.image.isNull() ? redraw(entry, source, kept) : source.image;
+    QImage image = source.image.isNull() ? redraw(entry, source, pixels, kept) : source.image;
     // Given pixels are those of the page's file, edited: they take its colours' profile, and nothing else of it.
     if (!source.image.isNull()) {
         kept = metadataOf(source.profileFile.isEmpty() ? entry.filePath : source.profileFile);
@@ -142,16 +160,19 @@ struct PassingFile {
     JpegMetadata metadata;
 };
 
-std::optional<PassingFile> passingFileOf(const SKImageModel& entry, const PageSource& source)
+std::optional<PassingFile> passingFileOf(const SKImageModel& entry, const PageSource& source, const PixelFile& pixels)
 {
     if (!source.image.isNull() || (!source.fromPath && scaleToResolution(entry) != 1))
         return std::nullopt;
-    const QString path = pixelFileOf(entry, source);
-    std::optional<QByteArray> bytes = readFile(path);
-    const std::optional<JpegHeader> header = bytes ? parseJpegHeader(*bytes) : std::nullopt;
+    const std::optional<JpegHeader>& header = pixels.header;
     if (!header || !reencodesInBands(*header) || (header->componentCount == 1) != isGrey(entry))
         return std::nullopt;
-    return PassingFile{std::move(*bytes), keptMetadata(sourceMetadata(entry, source, path, header), isGrey(entry))};
+    return PassingFile{*pixels.bytes, keptMetadata(sourceMetadata(entry, source, pixels), isGrey(entry))};
+}
+
+PixelFile pixelFileUnlessGiven(const SKImageModel& entry, const PageSource& source)
+{
+    return source.image.isNull() ? readPixelFile(entry, source) : PixelFile();
 }
 
 StagedPage unreadable()
@@ -183,7 +204,7 @@ StagedPage stageBytes(const QString& path, const QByteArray& bytes)
 QImage pixelsOfPage(const SKImageModel& entry, const PageSource& source)
 {
     JpegMetadata unused;
-    return finalPixels(entry, source, unused);
+    return finalPixels(entry, source, pixelFileUnlessGiven(entry, source), unused);
 }
 
 StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int compressionQuality)
@@ -200,14 +221,15 @@ StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int co
         return metadata;
     };
     // The same bytes as the whole picture would give, without a decoded page in memory: the service's file of a page
-    // goes from the decoder to the encoder a band of rows at a time.
-    if (const std::optional<PassingFile> file = passingFileOf(entry, source)) {
+    // goes from the decoder to the encoder a band of rows at a time. Either way the file is read once.
+    const PixelFile pixels = pixelFileUnlessGiven(entry, source);
+    if (const std::optional<PassingFile> file = passingFileOf(entry, source, pixels)) {
         const QByteArray jpeg = JpegReencoder().reencode(file->bytes, quality, withIdentity(file->metadata));
         return jpeg.isEmpty() ? unreadable() : stageBytes(entry.filePath, jpeg);
     }
 
     JpegMetadata metadata;
-    const QImage image = finalPixels(entry, source, metadata);
+    const QImage image = finalPixels(entry, source, pixels, metadata);
     if (image.isNull())
         return unreadable();
     // A free angle makes the canvas larger than the page. A file that no reader of ours would decode is a lost page.
