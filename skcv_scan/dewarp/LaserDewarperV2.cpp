@@ -93,7 +93,7 @@ LaserDewarperV2::LaserDewarperV2(const CalibrateParam& calibration, cv::Size ima
     : m_calib(calibration), m_image_size(image_size), m_work_size(work_size),
       m_scale_x(static_cast<float>(work_size.width) / static_cast<float>(image_size.width)),
       m_scale_y(static_cast<float>(work_size.height) / static_cast<float>(image_size.height)),
-      m_height_surface(work_size, 0.f), m_y_map(work_size, 0.f), m_base_x_map(column_index_map(image_size))
+      m_height_surface(work_size, 0.f), m_y_map(work_size, 0.f)
 {
 }
 
@@ -259,8 +259,6 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat)
     const bool rows_in_bands =
         interpolation == cv::INTER_LINEAR && m_image_size.width >= m_y_map.cols && m_image_size.height >= m_y_map.rows;
     const cv::Mat source_rows = rows_in_bands ? cv::Mat() : enlarged(m_y_map, m_image_size, interpolation);
-    if (unrolls && m_base_y_map.size() != cv::Size(m_out_width, m_image_size.height))
-        m_base_y_map = row_index_map({m_out_width, m_image_size.height});
 
     // The other maps are the same for every band of rows, and a band stays in the cache between its two remaps. A
     // linear remap that moves pixels only along their column or their row needs no map and no weights across it.
@@ -268,14 +266,17 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat)
                             rotated.cols == m_image_size.width;
     const int band_rows = std::min(kRemapBandRows, m_image_size.height);
     const cv::Size flat_band(unrolls ? m_out_width : m_image_size.width, band_rows);
+    // The index maps are alike in every band, whose rows count from 0, so a band of each serves them all: the
+    // picture-sized ones took some 60 MB each. Only the remaps that are not along the axes take them.
+    const cv::Mat1f columns_of_band = along_axes ? cv::Mat1f() : column_index_map({m_image_size.width, band_rows});
+    const cv::Mat1f rows_of_band = unrolls && !along_axes ? row_index_map(flat_band) : cv::Mat1f();
     // The column map is alike in every row, so one of its rows enlarged serves every band.
     const cv::Mat source_columns = unrolls ? enlarged(m_x_map.row(0), flat_band, interpolation) : cv::Mat();
     // remap turns float maps into fixed-point ones on every call; these two serve every band, so they are turned once.
-    // A band's rows count from 0 in the band, as the first rows of the row-index map do.
     cv::Mat fixed_columns;
     cv::Mat column_fractions;
     if (unrolls && !along_axes)
-        cv::convertMaps(source_columns, m_base_y_map.rowRange(0, band_rows), fixed_columns, column_fractions, CV_16SC2);
+        cv::convertMaps(source_columns, rows_of_band, fixed_columns, column_fractions, CV_16SC2);
     const std::optional<ColumnRemap> columns =
         unrolls && along_axes
             ? std::optional<ColumnRemap>(std::in_place, source_columns, rotated.cols, rotated.channels())
@@ -293,7 +294,7 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat)
         if (along_axes)
             remap_rows_linear(rotated, rows_map, levelled);
         else
-            cv::remap(rotated, levelled, m_base_x_map.rowRange(rows), rows_map, interpolation);
+            cv::remap(rotated, levelled, columns_of_band.rowRange(in_band), rows_map, interpolation);
         cv::Mat flat_rows = result.rowRange(rows);
         if (unrolls && along_axes)
             columns->remap(levelled, flat_rows);
@@ -311,16 +312,16 @@ void LaserDewarperV2::dewarp_by_uvmap_umat(const cv::Mat& rotated, cv::Mat& flat
         matrix.copyTo(copy);
         return copy;
     };
-    CV_Assert(m_base_y_map.size() == cv::Size(m_out_width, m_image_size.height));
+    const cv::Size flat_size(m_out_width, m_image_size.height);
     cv::UMat source_rows;
     cv::UMat source_columns;
     cv::resize(uploaded(m_y_map), source_rows, m_image_size);
-    cv::resize(uploaded(m_x_map), source_columns, m_base_y_map.size());
+    cv::resize(uploaded(m_x_map), source_columns, flat_size);
 
     cv::UMat levelled;
     cv::UMat result;
-    cv::remap(uploaded(rotated), levelled, uploaded(m_base_x_map), source_rows, cv::INTER_LINEAR);
-    cv::remap(levelled, result, source_columns, uploaded(m_base_y_map), cv::INTER_LINEAR);
+    cv::remap(uploaded(rotated), levelled, uploaded(column_index_map(m_image_size)), source_rows, cv::INTER_LINEAR);
+    cv::remap(levelled, result, source_columns, uploaded(row_index_map(flat_size)), cv::INTER_LINEAR);
     result.copyTo(flat);
 }
 

@@ -77,11 +77,6 @@ private:
     /// The image column that each flattened work column shows, alike in every work row.
     cv::Mat1f m_x_map;
     int m_out_width = 0;
-    /// Of the picture's size, each element holding its own column: the column map of the row remap.
-    cv::Mat1f m_base_x_map;
-    /// Of the picture's height and the flattened width, each element holding its own row: the row map of the column
-    /// remap. Made by the first remap with x correction, and again when the width changes.
-    cv::Mat1f m_base_y_map;
 
     float m_center_x = 0; ///< The gutter's column in the picture as the last step left it.
     float m_left_x = 0;   ///< The outer ends of the lines: work columns, and image columns once the maps are made.

@@ -356,8 +356,6 @@ TEST_F(Flattening, RemappingInBandsEqualsRemappingWithWholeMaps)
     dewarper.calculate_heights();
     dewarper.calculate_height_surface();
     dewarper.calculate_uv_map_v1();
-    // The whole maps' row-index map is the one that the banded remap leaves.
-    EXPECT_THROW(dewarper.dewarp_by_uvmap_umat(rotated, whole), cv::Exception);
     dewarper.dewarp_by_uvmap(rotated, banded);
     dewarper.dewarp_by_uvmap_umat(rotated, whole);
     ASSERT_EQ(banded.size(), whole.size());
