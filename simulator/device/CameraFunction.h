@@ -19,20 +19,23 @@ struct CameraControlRange {
     int step;
     int defaultValue;
     quint32 type = V4L2_CTRL_TYPE_INTEGER;
+    /// The control's selector on its unit, the camera terminal or the processing unit, as faults name it.
+    int selector = 0;
 };
 
 /// Those of a UVC camera terminal and processing unit that the device has, in the driver's order.
 inline constexpr std::array kCameraControls{
-    CameraControlRange{V4L2_CID_BRIGHTNESS, "Brightness", -64, 64, 1, 0},
-    CameraControlRange{V4L2_CID_CONTRAST, "Contrast", 0, 95, 1, 32},
-    CameraControlRange{V4L2_CID_SHARPNESS, "Sharpness", 0, 7, 1, 2},
-    CameraControlRange{V4L2_CID_POWER_LINE_FREQUENCY, "Power Line Frequency", 0, 2, 1, 1, V4L2_CTRL_TYPE_MENU},
-    CameraControlRange{V4L2_CID_EXPOSURE_AUTO, "Auto Exposure", 0, 3, 1, 3, V4L2_CTRL_TYPE_MENU},
-    CameraControlRange{V4L2_CID_EXPOSURE_ABSOLUTE, "Exposure Time, Absolute", 1, 5000, 1, 156},
+    CameraControlRange{V4L2_CID_BRIGHTNESS, "Brightness", -64, 64, 1, 0, V4L2_CTRL_TYPE_INTEGER, 2},
+    CameraControlRange{V4L2_CID_CONTRAST, "Contrast", 0, 95, 1, 32, V4L2_CTRL_TYPE_INTEGER, 3},
+    CameraControlRange{V4L2_CID_SHARPNESS, "Sharpness", 0, 7, 1, 2, V4L2_CTRL_TYPE_INTEGER, 8},
+    CameraControlRange{V4L2_CID_POWER_LINE_FREQUENCY, "Power Line Frequency", 0, 2, 1, 1, V4L2_CTRL_TYPE_MENU, 5},
+    CameraControlRange{V4L2_CID_EXPOSURE_AUTO, "Auto Exposure", 0, 3, 1, 3, V4L2_CTRL_TYPE_MENU, 2},
+    CameraControlRange{V4L2_CID_EXPOSURE_ABSOLUTE, "Exposure Time, Absolute", 1, 5000, 1, 156, V4L2_CTRL_TYPE_INTEGER,
+                       4},
     CameraControlRange{V4L2_CID_EXPOSURE_AUTO_PRIORITY, "Exposure, Dynamic Framerate", 0, 1, 1, 0,
-                       V4L2_CTRL_TYPE_BOOLEAN},
-    CameraControlRange{V4L2_CID_FOCUS_ABSOLUTE, "Focus, Absolute", 0, 1023, 1, 68},
-    CameraControlRange{V4L2_CID_FOCUS_AUTO, "Focus, Automatic Continuous", 0, 1, 1, 1, V4L2_CTRL_TYPE_BOOLEAN},
+                       V4L2_CTRL_TYPE_BOOLEAN, 3},
+    CameraControlRange{V4L2_CID_FOCUS_ABSOLUTE, "Focus, Absolute", 0, 1023, 1, 68, V4L2_CTRL_TYPE_INTEGER, 6},
+    CameraControlRange{V4L2_CID_FOCUS_AUTO, "Focus, Automatic Continuous", 0, 1, 1, 1, V4L2_CTRL_TYPE_BOOLEAN, 8},
 };
 
 /// The pixel formats of the camera, in the driver's order. Each comes in every frame size of the descriptors, unless

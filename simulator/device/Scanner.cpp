@@ -527,9 +527,14 @@ CameraControlReply Scanner::cameraControl(int address, int driverBinding, quint3
     const std::lock_guard lock(mutex_);
     if (!cameraAnswersAt(address, driverBinding))
         return {LIBUSB_ERROR_NO_DEVICE, 0};
-    const std::optional<int> held = powered_->camera.control(control, set, value);
     const auto range = std::ranges::find(kCameraControls, control, &CameraControlRange::id);
     const QString name = range == kCameraControls.end() ? formatText("0x%x", control) : QString(range->name);
+    // The driver makes a request of the camera for each read and each write, which the camera may leave unanswered.
+    if (range != kCameraControls.end() && faults_.strikes(Fault::NoAnswer, {.selector = range->selector})) {
+        record(formatText("CTRL %@ (no answer)", name));
+        return {LIBUSB_ERROR_TIMEOUT, 0};
+    }
+    const std::optional<int> held = powered_->camera.control(control, set, value);
     if (set)
         record(formatText("CTRL %@ = %d", name, value) + (held ? "" : " (refused)"));
     return {held ? LIBUSB_SUCCESS : LIBUSB_ERROR_INVALID_PARAM, held.value_or(0)};

@@ -1168,6 +1168,11 @@ int Camera::control(v4l2_control& control, bool set)
         return units_->mappedValue(*mapped, control, set);
     const auto [status, value] = cable_.call(kCameraControl, address_, binding_, control.id, set, control.value)
                                      .value_or(CameraControlReply{LIBUSB_ERROR_NO_DEVICE, 0});
+    // The driver waits for the camera's answer as long as its timeout of a control request.
+    if (status == LIBUSB_ERROR_TIMEOUT) {
+        std::this_thread::sleep_for(kControlTimeout);
+        return failure(ETIMEDOUT);
+    }
     const std::lock_guard lock(mutex_);
     if (deviceGone(status))
         return failure(ENODEV);
