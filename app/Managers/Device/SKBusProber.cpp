@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <tuple>
 
@@ -47,6 +48,10 @@ constexpr int kRollSelector = 15;
 constexpr quint32 kRollControl = V4L2_CID_CAMERA_CLASS_BASE + 0x1000;
 
 enum Read { None = 0, Min = 1, Max = 2, Def = 4, All = Min | Max | Def };
+
+/// A request that failed after so long was waited for in vain, as uvcvideo waits up to 5 s for the camera's answer,
+/// rather than refused by the camera or the driver.
+constexpr std::chrono::seconds kWaitedInVain{1};
 
 SKUVCParam control(int unit, int selector, int size, QByteArray payload, int read = None, bool isSigned = false,
                    bool isCustom = false, quint32 driverControl = 0)
@@ -207,6 +212,24 @@ BusProbeOptions SKBusProber::storedProbeOptions()
             .resumeSuspended = objectForBehaviorKey(keys::BusProbeSuspended).toBool()};
 }
 
+template <class Call>
+auto SKBusProber::heard(const Call& call)
+{
+    const auto started = std::chrono::steady_clock::now();
+    auto answer = call();
+    const int error = errno;
+    if (!answer && !silent_ && (error == ETIMEDOUT || std::chrono::steady_clock::now() - started > kWaitedInVain)) {
+        silent_ = true;
+        logWarning(
+            "the camera left a control request unanswered for %lld ms: the rest of the controls read as it "
+            "connects are taken as unreadable",
+            qint64(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                       .count()));
+    }
+    errno = error;
+    return answer;
+}
+
 void SKBusProber::generalInit()
 {
     // The ids of the terminal and the processing unit, from the probe's tree of this device.
@@ -219,7 +242,8 @@ void SKBusProber::generalInit()
         extensionUnitIDs_ = ids.extensionUnitIDs;
     }
     const bool rollMapped =
-        camera_ && camera_->mapCameraTerminalControl(kRollControl, "Roll, Absolute", kRollSelector, 16);
+        camera_ &&
+        heard([this] { return camera_->mapCameraTerminalControl(kRollControl, "Roll, Absolute", kRollSelector, 16); });
     autoExposureMode_ = control(kCameraTerminal, 2, 1, {}, Def, false, false, V4L2_CID_EXPOSURE_AUTO);
     autoExposurePriority_ = control(kCameraTerminal, 3, 1, {}, None, false, false, V4L2_CID_EXPOSURE_AUTO_PRIORITY);
     exposureTime_ = control(kCameraTerminal, 4, 4, {}, All, false, false, V4L2_CID_EXPOSURE_ABSOLUTE);
@@ -247,8 +271,8 @@ bool SKBusProber::populateFromDriver(SKUVCParam& param)
     const SKUVCControlInfo& info = param.ctrlInfo;
     if (!camera_ || !info.driverControl)
         return false;
-    const std::optional<ControlRange> range = camera_->controlRange(info.driverControl);
-    const std::optional<int> value = range ? camera_->control(info.driverControl) : std::nullopt;
+    const std::optional<ControlRange> range = heard([&] { return camera_->controlRange(info.driverControl); });
+    const std::optional<int> value = range ? heard([&] { return camera_->control(info.driverControl); }) : std::nullopt;
     if (!value)
         return false;
     param.supported = true;
@@ -267,7 +291,7 @@ void SKBusProber::populateParam(SKUVCParam& param)
 {
     constexpr int kCanGet = 0x01, kCanSet = 0x02;
     param = SKUVCParam{.ctrlInfo = param.ctrlInfo};
-    if (populateFromDriver(param))
+    if (silent_ || populateFromDriver(param) || silent_)
         return;
     const SKUVCControlInfo& info = param.ctrlInfo;
     QByteArray infoByte(1, '\0');
@@ -334,16 +358,21 @@ std::optional<int> SKBusProber::request(bool get, int code, int unit, int select
 {
     // While the video driver holds the video-control interface, only its own query reaches an extension unit.
     if (const int entity = entityOf(unit); camera_ && extensionUnitIDs_.contains(entity)) {
-        if (camera_->queryExtensionUnit(entity, selector, code, data))
+        if (heard([&] { return camera_->queryExtensionUnit(entity, selector, code, data); }))
             return int(data.size());
         logDebug("the driver refused request 0x%x on selector %d of unit %d: %s", code, selector, unit,
                  std::strerror(errno));
         return std::nullopt;
     }
-    const int moved =
-        libusb_control_transfer(handle_, kClassToInterface | (get ? LIBUSB_ENDPOINT_IN : 0), code,
-                                uint16_t(selector << 8), uint16_t(entityOf(unit) << 8 | interfaceNumber_),
-                                reinterpret_cast<unsigned char*>(data.data()), uint16_t(data.size()), kTimeoutMs);
+    int moved = 0;
+    std::ignore = heard([&] {
+        moved =
+            libusb_control_transfer(handle_, kClassToInterface | (get ? LIBUSB_ENDPOINT_IN : 0), code,
+                                    uint16_t(selector << 8), uint16_t(entityOf(unit) << 8 | interfaceNumber_),
+                                    reinterpret_cast<unsigned char*>(data.data()), uint16_t(data.size()), kTimeoutMs);
+        errno = moved == LIBUSB_ERROR_TIMEOUT ? ETIMEDOUT : 0;
+        return moved >= 0;
+    });
     if (moved < 0) {
         if (camera_ && !std::exchange(toldHeldUnit_, true))
             logWarning("the video driver holds unit %d of the camera: request 0x%x on selector %d failed (%d), and so "
@@ -370,8 +399,9 @@ std::optional<int> SKBusProber::getCur(SKUVCParam& param)
 
 std::optional<QString> SKBusProber::getSkrimDeviceVersion(int unit)
 {
+    // Read as the camera connects, before its stream opens.
     QByteArray data = packet({0x7A, 0x10}, kVersionBytes);
-    if (request(true, kGetCurrent, unit, kVersionSelector, data).value_or(0) <= 0)
+    if (silent_ || request(true, kGetCurrent, unit, kVersionSelector, data).value_or(0) <= 0)
         return QString();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(data.sliced(2).split('\0').front());

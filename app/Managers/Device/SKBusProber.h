@@ -186,6 +186,9 @@ private:
     void populateParam(SKUVCParam& param);
     /// Through the driver, when it offers the control.
     bool populateFromDriver(SKUVCParam& param);
+    /// `call`'s answer; one that failed after the camera left it unanswered makes the camera `silent_`.
+    template <class Call>
+    auto heard(const Call& call);
     /// The unit id that the request names in wIndex.
     int entityOf(int unit) const;
     /// The bytes moved, or nothing when the request failed.
@@ -214,6 +217,11 @@ private:
     QList<int> extensionUnitIDs_;
     /// The first refusal of a request to a unit that the driver holds is told at warning level, the rest at debug.
     bool toldHeldUnit_ = false;
+    /// The camera left a request unanswered until the driver's time-out, as one does that has stopped answering its
+    /// control endpoint while it streams or after a replug: the controls and the version read at the connect, before
+    /// the stream opens, are then taken as unreadable without asking, rather than waited for each in turn. For this
+    /// connection; requests made later go to the camera as before.
+    bool silent_ = false;
 
     SKUVCParam autoExposureMode_;
     SKUVCParam autoExposurePriority_;

@@ -185,6 +185,8 @@ private:
     /// What an open of the camera on the commands' queue came to: the format chosen, and whether the driver was busy.
     struct OpenedCamera {
         std::optional<CaptureDeviceFormat> format;
+        /// The mains frequency to set once the stream is the main thread's.
+        bool fiftyHertz = false;
         bool started = false;
         bool isBusy = false;
         /// The camera's node is no longer there.

@@ -201,7 +201,7 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     }
     untaken.reset();
     const QList<CaptureDeviceFormat> formats = camera.formats({size});
-    OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size)};
+    OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
     // As when the driver has let go of the camera since it was found, or while it was opened; or when udev has given
     // the node to another user's session at the seat, as they switch, so that the opens made before go on alone.
     const auto lookAtNode = [&camera, &opened] {
@@ -290,9 +290,6 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         return opened;
     }
     logInfo("active video format: %@", session->activeFormat().description());
-    if (!camera.setControl(V4L2_CID_POWER_LINE_FREQUENCY,
-                           fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
-        logWarning("the camera did not take the mains frequency");
     opened.started = true;
     const std::lock_guard lock(*openedCameraMutex_);
     openedCamera_ = {ends, std::move(session)};
@@ -329,6 +326,14 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     view->setReadBackReceiver([this](const QImage& drawn) { displayedFrame(drawn); });
     captureSession_ = std::move(session);
     captureSession_->deliver();
+    // Once the stream is the main thread's: a camera that leaves the request unanswered, which the driver waits 5 s
+    // for, holds up the commands behind it, but not the picture.
+    if (camera)
+        command_.post([camera = *camera, fiftyHertz = opened.fiftyHertz] {
+            if (!camera.setControl(V4L2_CID_POWER_LINE_FREQUENCY, fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ
+                                                                             : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
+                logWarning("the camera did not take the mains frequency");
+        });
 }
 
 void SKUVCManager::systemStreamFailed(StartRefusal why)

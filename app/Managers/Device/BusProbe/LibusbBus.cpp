@@ -84,8 +84,9 @@ public:
         if (const QString name = kernel_.product(); !name.isEmpty())
             return name;
         std::array<unsigned char, 256> text{};
-        if (haveDescriptor_ && descriptor_.iProduct != 0 && handle() &&
-            libusb_get_string_descriptor_ascii(handle(), descriptor_.iProduct, text.data(), int(text.size())) > 0)
+        if (haveDescriptor_ && descriptor_.iProduct != 0 && handle() && !silent_ &&
+            heard(libusb_get_string_descriptor_ascii(handle(), descriptor_.iProduct, text.data(), int(text.size()))) >
+                0)
             return QString::fromLatin1(reinterpret_cast<const char*>(text.data()));
         return "Unknown Device";
     }
@@ -181,8 +182,11 @@ public:
             return stringDescriptor(request, data);
         if (!handle())
             return {IOReturn::NotPrivileged, 0};
-        const int moved = libusb_control_transfer(handle(), request.bmRequestType, request.bRequest, request.wValue,
-                                                  request.wIndex, data.data(), uint16_t(data.size()), kTimeoutMs);
+        if (silent_)
+            return {IOReturn::Timeout, 0};
+        const int moved =
+            heard(libusb_control_transfer(handle(), request.bmRequestType, request.bRequest, request.wValue,
+                                          request.wIndex, data.data(), uint16_t(data.size()), kTimeoutMs));
         if (moved < 0)
             return {ioReturnOfLibusb(moved), 0};
         return {IOReturn::Success, moved};
@@ -230,13 +234,17 @@ private:
     {
         if (!handle())
             return {IOReturn::NotPrivileged, 0};
+        if (silent_)
+            return {IOReturn::Timeout, 0};
         std::array<unsigned char, 256> whole{};
-        int moved = libusb_get_string_descriptor(handle(), uint8_t(request.wValue & 0xFF), request.wIndex, whole.data(),
-                                                 int(whole.size()));
+        int moved = heard(libusb_get_string_descriptor(handle(), uint8_t(request.wValue & 0xFF), request.wIndex,
+                                                       whole.data(), int(whole.size())));
+        if (silent_)
+            return {IOReturn::Timeout, 0};
         if (moved < 2) {
             std::array<unsigned char, 127> text{};
-            const int length = libusb_get_string_descriptor_ascii(handle(), uint8_t(request.wValue & 0xFF), text.data(),
-                                                                  int(text.size()));
+            const int length = heard(libusb_get_string_descriptor_ascii(handle(), uint8_t(request.wValue & 0xFF),
+                                                                        text.data(), int(text.size())));
             if (length < 0)
                 return {ioReturnOfLibusb(length), 0};
             whole[0] = uint8_t(2 + 2 * length);
@@ -248,6 +256,16 @@ private:
         const size_t copied = std::min(data.size(), size_t(moved));
         std::copy_n(whole.begin(), copied, data.begin());
         return {copied < size_t(moved) ? IOReturn::Overrun : IOReturn::Success, int(copied)};
+    }
+
+    /// A device that left a request unanswered until its time-out has stopped answering its control endpoint, as a
+    /// camera may while it still streams: its other requests of this scan fail at once, rather than each after the
+    /// time-out, since the scan runs before the camera's stream opens.
+    int heard(int status) const
+    {
+        if (status == LIBUSB_ERROR_TIMEOUT)
+            silent_ = true;
+        return status;
     }
 
     /// Opened when first asked for, as opening wakes a suspended device.
@@ -277,6 +295,7 @@ private:
     libusb_device* device_;
     mutable libusb_device_handle* handle_ = nullptr;
     mutable bool triedToOpen_ = false;
+    mutable bool silent_ = false;
     libusb_device_descriptor descriptor_{};
     bool haveDescriptor_ = false;
     std::array<uint8_t, kMostPorts> ports_{};

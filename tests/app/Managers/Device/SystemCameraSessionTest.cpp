@@ -465,6 +465,49 @@ TEST_F(SystemCameraSession, AControlThatTheCameraRefusesForAMomentIsAskedAgain)
     EXPECT_TRUE(waitUntil([&] { return !sim->log().filter("CTRL Power Line Frequency").isEmpty(); }));
 }
 
+// A camera that has stopped answering its control endpoint, as one may after a replug while it still streams, leaves
+// each control request unanswered, and the driver waits 5 s for each: read one by one before the stream opens, the
+// controls held the picture back for a minute. The first that goes unanswered costs its wait; the rest are taken as
+// unreadable for this connection, and read again at the next.
+TEST_F(SystemCameraSession, ACameraThatLeavesItsControlsUnansweredStreamsAfterOneWait)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    const auto replug = [this](const char* fault) {
+        sim->run("unplug");
+        if (!waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s))
+            return false;
+        sim->run(fault);
+        sim->run("clear-log");
+        view.rendering = false;
+        sim->run("plug");
+        return waitUntil([this] { return view.rendering && session->device().busProber(); }, 150s);
+    };
+    const auto readControls = [this] {
+        std::vector<bool> supported;
+        session->command().post([&, prober = session->device().busProber()] {
+            supported = {prober->exposureTimeSupported(), prober->autoFocusSupported(), prober->brightSupported(),
+                         prober->afFocusSupported()};
+        });
+        session->command().waitUntilIdle();
+        return supported;
+    };
+    ASSERT_TRUE(replug("fault no-answer count=always"));
+    QStringList log = sim->log();
+    log = log.mid(0, log.indexOf(QRegularExpression("stream on .*")));
+    const QStringList unanswered = log.filter("(no answer)");
+    // The controls go through the driver; the bus probe's requests of the device's texts do not.
+    const QStringList controls = unanswered.filter(QRegularExpression("^(XU|DRIVER|CTRL) "));
+    EXPECT_EQ(controls.size(), 1) << unanswered.join('\n').toStdString();
+    EXPECT_EQ(unanswered.size() - controls.size(), 1) << unanswered.join('\n').toStdString();
+    EXPECT_EQ(readControls(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(appLog().contains("the camera left a control request unanswered"));
+
+    ASSERT_TRUE(replug("fault none"));
+    EXPECT_EQ(readControls(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(sim->log().filter("(no answer)").isEmpty());
+}
+
 TEST_F(SystemCameraSession, TheExtensionUnitAnswersTheFocusQueriesAndTheTerminalsVersionStaysOutOfReach)
 {
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
