@@ -190,6 +190,28 @@ void SKCommand::send(Control control, const QByteArray& packet)
     post([=, this] { channel().setDataWithoutWait(packet, control); });
 }
 
+void SKCommand::sendNewest(Control control, const QByteArray& packet, int commandBytes)
+{
+    const QByteArray command =
+        QByteArray::number(control.unit) + '/' + QByteArray::number(control.selector) + ' ' + packet.left(commandBytes);
+    const auto superseded = std::make_shared<std::atomic<bool>>(false);
+    {
+        const std::lock_guard lock(unsentMutex_);
+        if (const auto waiting = std::exchange(unsentWrites_[command], superseded))
+            *waiting = true;
+    }
+    post([=, this] {
+        {
+            // Not superseded, the command's entry is this write's own.
+            const std::lock_guard lock(unsentMutex_);
+            if (*superseded)
+                return;
+            unsentWrites_.erase(command);
+        }
+        channel().setDataWithoutWait(packet, control);
+    });
+}
+
 bool SKCommand::set(Control control, const QByteArray& packet)
 {
     return exchange([&] { return channel().setData(packet, control); });
@@ -293,7 +315,8 @@ void SKCommand::skrim_Exposure(bool automatic, int exposure, int gain)
 void SKCommand::skrim_setManualExposureValue(int value)
 {
     logDebug("hight byte:%02x,low byte:%02x", (value >> 8) & 0xFF, value & 0xFF);
-    send(kExposure, packet({0x7A, 0x30, 0xB9, value, value >> 8, 0xA7}));
+    // The slider sends one at each step of a drag.
+    sendNewest(kExposure, packet({0x7A, 0x30, 0xB9, value, value >> 8, 0xA7}), 3);
     logDebug("设置曝光值为 %d", value);
 }
 

@@ -8,7 +8,9 @@
 #include <QSize>
 
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace skrim {
 
@@ -129,6 +131,11 @@ private:
     std::invoke_result_t<Work> exchange(Work work);
 
     void send(Control control, const QByteArray& packet);
+    /// As `send`, unless a newer value of the same command, the packet's first `commandBytes` to the same control, is
+    /// sent before this one's turn has come: then only the newer one is, in its own turn. A control written at each
+    /// step of a drag, which a camera that leaves its writes unanswered holds for the driver's time-out each, so holds
+    /// the commands behind it for one or two writes, not one for each step.
+    void sendNewest(Control control, const QByteArray& packet, int commandBytes);
     [[nodiscard]] bool set(Control control, const QByteArray& packet);
     /// The buffer after a successful read.
     [[nodiscard]] std::optional<QByteArray> get(Control control, QByteArray buffer);
@@ -159,6 +166,9 @@ private:
     /// In a row, of this run; on the commands' queue.
     int failedFocusReads_ = 0;
     std::chrono::steady_clock::time_point firstFailedFocusRead_;
+    /// The writes of `sendNewest` not yet started, by their command; one that a newer write has superseded is flagged.
+    std::mutex unsentMutex_;
+    std::map<QByteArray, std::shared_ptr<std::atomic<bool>>> unsentWrites_;
     WorkQueue queue_{"device commands"};
 };
 

@@ -9,6 +9,8 @@
 
 #include <QQueue>
 
+#include <future>
+
 namespace skrim {
 namespace {
 
@@ -39,7 +41,14 @@ public:
         buffer.replace(0, reply.size(), reply);
         return reply.size();
     }
-    void setDataWithoutWait(const QByteArray& packet, Control control) override { note("SET", packet, control); }
+    void setDataWithoutWait(const QByteArray& packet, Control control) override
+    {
+        note("SET", packet, control);
+        if (beforeWriteAnswers)
+            beforeWriteAnswers();
+    }
+    /// Runs as a write without waiting is made, as long as a camera takes to answer it.
+    std::function<void()> beforeWriteAnswers;
     void getTeshData(const QByteArray& packet, Control control) override { note("ZNDR", packet, control); }
     void getTeshKexData(const QByteArray& packet, Control control) override { note("KEX", packet, control); }
     void autoFocus() override { requests << "focus"; }
@@ -107,6 +116,35 @@ TEST_F(Commands, SendTheirPackets)
         call();
         EXPECT_EQ(sent(), expected);
     }
+}
+
+// A camera that leaves its writes unanswered holds each for the driver's time-out, 5 s: the slider writes the exposure
+// at each step of a drag, and twenty steps held the commands for a hundred seconds, a shot asked after them waiting
+// behind them all. Only the newest value waits for its turn; other commands keep theirs.
+TEST_F(Commands, ADragOfTheExposureWaitsForOneWriteUnderWayAndWritesItsNewestValue)
+{
+    std::promise<void> writing, answered;
+    const std::shared_future<void> answer = answered.get_future().share();
+    bool first = true;
+    channel.beforeWriteAnswers = [&] {
+        if (!std::exchange(first, false))
+            return;
+        writing.set_value();
+        answer.wait();
+    };
+    command.skrim_setManualExposureValue(100);
+    writing.get_future().wait();
+    command.skrim_setManualExposureValue(101);
+    command.skrim_Exposure(true, 0x20, 0);
+    for (int value = 102; value <= 120; ++value)
+        command.skrim_setManualExposureValue(value);
+    command.skrim_takePhoto();
+    answered.set_value();
+    EXPECT_EQ(sent(), "SET 1/15 6: 7A 30 B9 64 00 A7 | SET 1/15 5: 7A 10 20 02 | SET 1/15 6: 7A 30 B9 78 00 A7 | "
+                      "SET 1/10 5: 7A 10 A9 00 A7");
+    // Once sent, the next value is sent again.
+    command.skrim_setManualExposureValue(120);
+    EXPECT_EQ(sent(), "SET 1/15 6: 7A 30 B9 78 00 A7");
 }
 
 TEST_F(Commands, ReadTheirRepliesWhereTheyStand)
