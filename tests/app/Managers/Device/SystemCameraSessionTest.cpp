@@ -508,6 +508,23 @@ TEST_F(SystemCameraSession, ACameraThatLeavesItsControlsUnansweredStreamsAfterOn
     EXPECT_TRUE(sim->log().filter("(no answer)").isEmpty());
 }
 
+// The slider writes the exposure at each step of a drag. Behind a request that the camera leaves unanswered, such as
+// the shutter poll, which the driver waits 5 s for at each of its two requests, the steps wait: only the newest is
+// written, and the shot asked after them comes once the poll has given up.
+TEST_F(SystemCameraSession, ADragOfTheExposureBehindAnUnansweredRequestWritesOnlyItsNewestValue)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("fault no-answer count=always");
+    sim->run("clear-log");
+    session->command().skrim_getHardshotStatus();
+    for (int step = 0; step < 20; ++step)
+        session->command().skrim_setManualExposureValue(1000 + 100 * step);
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 25s));
+    EXPECT_EQ(sim->log().filter("1/15 6:"), QStringList{"SET 1/15 6: 7A 30 B9 54 0B A7 (busy)"});
+}
+
 TEST_F(SystemCameraSession, TheExtensionUnitAnswersTheFocusQueriesAndTheTerminalsVersionStaysOutOfReach)
 {
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
