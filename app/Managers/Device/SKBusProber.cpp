@@ -10,6 +10,7 @@
 #include "app/Managers/Device/Packet.h"
 #include "platform/Log.h"
 
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QtEndian>
 #include <utility>
@@ -218,7 +219,8 @@ auto SKBusProber::heard(const Call& call)
     const auto started = std::chrono::steady_clock::now();
     auto answer = call();
     const int error = errno;
-    if (!answer && !silent_ && (error == ETIMEDOUT || std::chrono::steady_clock::now() - started > kWaitedInVain)) {
+    if (!answer && settingUp_ && !silent_ &&
+        (error == ETIMEDOUT || std::chrono::steady_clock::now() - started > kWaitedInVain)) {
         silent_ = true;
         logWarning(
             "the camera left a control request unanswered for %lld ms: the rest of the controls read as it "
@@ -232,6 +234,8 @@ auto SKBusProber::heard(const Call& call)
 
 void SKBusProber::generalInit()
 {
+    settingUp_ = true;
+    const auto setUp = qScopeGuard([this] { settingUp_ = false; });
     // The ids of the terminal and the processing unit, from the probe's tree of this device.
     {
         LibusbBus bus;

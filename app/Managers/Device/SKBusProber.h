@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 struct libusb_context;
@@ -69,6 +70,8 @@ public:
     int inputTerminalID() const { return inputTerminalID_; }
     int processingUnitID() const { return processingUnitID_; }
     uint8_t interfaceNumber() const { return interfaceNumber_; }
+    /// The camera left a request of the set-up at its connect unanswered until the driver's time-out. Any thread.
+    bool isSilent() const { return silent_; }
 
     // The vendor operations of the extension units.
     /// The text from byte 2 of selector 29 of `unit` to its first zero; empty when the read fails, nothing when it is
@@ -186,7 +189,7 @@ private:
     void populateParam(SKUVCParam& param);
     /// Through the driver, when it offers the control.
     bool populateFromDriver(SKUVCParam& param);
-    /// `call`'s answer; one that failed after the camera left it unanswered makes the camera `silent_`.
+    /// `call`'s answer; one of the set-up that failed after the camera left it unanswered makes the camera `silent_`.
     template <class Call>
     auto heard(const Call& call);
     /// The unit id that the request names in wIndex.
@@ -217,11 +220,13 @@ private:
     QList<int> extensionUnitIDs_;
     /// The first refusal of a request to a unit that the driver holds is told at warning level, the rest at debug.
     bool toldHeldUnit_ = false;
-    /// The camera left a request unanswered until the driver's time-out, as one does that has stopped answering its
-    /// control endpoint while it streams or after a replug: the controls and the version read at the connect, before
-    /// the stream opens, are then taken as unreadable without asking, rather than waited for each in turn. For this
-    /// connection; requests made later go to the camera as before.
-    bool silent_ = false;
+    /// A request of the set-up that the camera left unanswered until the driver's time-out, as one does that has
+    /// stopped answering its control endpoint while it streams or after a replug: the rest of the controls and the
+    /// version read at the connect, before the stream opens, are then taken as unreadable without asking, rather than
+    /// waited for each in turn. For this connection; requests made later go to the camera as before.
+    std::atomic<bool> silent_ = false;
+    /// The controls are being read, as the camera connects.
+    bool settingUp_ = false;
 
     SKUVCParam autoExposureMode_;
     SKUVCParam autoExposurePriority_;

@@ -4,6 +4,7 @@
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Imaging/ReadBarcodes.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "platform/Log.h"
 
@@ -326,10 +327,12 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     view->setReadBackReceiver([this](const QImage& drawn) { displayedFrame(drawn); });
     captureSession_ = std::move(session);
     captureSession_->deliver();
-    // Once the stream is the main thread's: a camera that leaves the request unanswered, which the driver waits 5 s
-    // for, holds up the commands behind it, but not the picture.
+    // Once the stream is the main thread's, and not on a camera that left its controls unanswered as it connected,
+    // which the driver would wait 5 s for again, holding up the commands behind it: the next connect sets it.
     if (camera)
-        command_.post([camera = *camera, fiftyHertz = opened.fiftyHertz] {
+        command_.post([camera = *camera, fiftyHertz = opened.fiftyHertz, prober = device_.busProber()] {
+            if (prober && prober->isSilent())
+                return logWarning("the mains frequency is not set on a camera that leaves its controls unanswered");
             if (!camera.setControl(V4L2_CID_POWER_LINE_FREQUENCY, fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ
                                                                              : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
                 logWarning("the camera did not take the mains frequency");

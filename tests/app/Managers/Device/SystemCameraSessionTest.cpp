@@ -502,10 +502,23 @@ TEST_F(SystemCameraSession, ACameraThatLeavesItsControlsUnansweredStreamsAfterOn
     EXPECT_EQ(unanswered.size() - controls.size(), 1) << unanswered.join('\n').toStdString();
     EXPECT_EQ(readControls(), (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(appLog().contains("the camera left a control request unanswered"));
+    // Nor is the mains frequency waited for, which would hold up the commands behind it once more.
+    EXPECT_EQ(sim->log().filter("CTRL Power Line Frequency"), QStringList());
 
     ASSERT_TRUE(replug("fault none"));
     EXPECT_EQ(readControls(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(sim->log().contains("CTRL Power Line Frequency = 2"));
     EXPECT_TRUE(sim->log().filter("(no answer)").isEmpty());
+
+    // A request left unanswered later, as a poll of a module's button, leaves the next open as it was.
+    sim->run("fault no-answer selector=1 count=2");
+    session->command().skrim_getHardshotStatus();
+    session->stopStreaming();
+    session->command().waitUntilIdle();
+    sim->run("clear-log");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_TRUE(waitUntil([&] { return sim->log().contains("CTRL Power Line Frequency = 2"); }));
 }
 
 // The slider writes the exposure at each step of a drag. Behind a request that the camera leaves unanswered, such as
