@@ -174,6 +174,7 @@ int DeviceSession::negotiateAndStart(QSize frameSize)
     const StillPairing::Hooks hooks{
         .pendingSizes = [&requests] { return skrim_getPendingSendFileSize(requests); },
         .acknowledge = [&requests](bool received) { skrim_sendFileValidateOrderSuccess(requests, received); },
+        .begun = [this](int shot) { clients_.sendCallback(kStillBegunCallback, shot); },
         .deliver = [this](const QByteArray& big,
                           const QByteArray& small) { clients_.sendCallback(kStillImageCallback, big, small); },
         .lost = [this](ShotLoss why) { clients_.sendCallback(kStillImageLostCallback, int(why)); },

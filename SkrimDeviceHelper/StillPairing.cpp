@@ -80,6 +80,7 @@ void StillPairing::validateStillImage(const uvc_still_frame& frame)
     held_.push_back(still);
     if (!pendingFileSize_)
         pendingFileSize_ = hooks_.pendingSizes();
+    beginIfAnnouncedIsHeld();
     if (finishIfComplete() || held_.size() < kStillsPerShot)
         return;
 
@@ -94,8 +95,18 @@ void StillPairing::validateStillImage(const uvc_still_frame& frame)
     if (!isAnnounced(still))
         return pendingFileSize_.reset();
     held_ = {first, still};
-    if (!finishIfComplete())
+    if (!finishIfComplete()) {
         held_ = {still};
+        beginIfAnnouncedIsHeld();
+    }
+}
+
+void StillPairing::beginIfAnnouncedIsHeld()
+{
+    // Only a shot whose pair can come: a device that announces no sizes has every still acknowledged, and none paired.
+    const bool canPair = pendingFileSize_ && pendingFileSize_->big > 0 && pendingFileSize_->small > 0;
+    if (canPair && std::ranges::any_of(held_, [this](const QByteArray& still) { return isAnnounced(still); }))
+        beginShot();
 }
 
 const QByteArray* StillPairing::heldOfSize(qint64 bytes) const
@@ -127,7 +138,7 @@ bool StillPairing::finishIfComplete()
         big && small ? std::optional(std::pair(*big, *small)) : std::nullopt;
     endAttempt(true);
     if (pair)
-        hooks_.deliver(pair->first, pair->second);
+        tellPair(pair->first, pair->second);
     return true;
 }
 
@@ -139,7 +150,7 @@ void StillPairing::endAttempt(bool received)
     held_.clear();
     pendingFileSize_.reset();
     if (!received)
-        hooks_.lost(noStillCame ? ShotLoss::NoStillCame : ShotLoss::StillLost);
+        tellLoss(noStillCame ? ShotLoss::NoStillCame : ShotLoss::StillLost);
 }
 
 void StillPairing::stillImagePreview(const uvc_still_frame& frame)
@@ -166,6 +177,7 @@ void StillPairing::stillImagePreview(const uvc_still_frame& frame)
         bigImage_ = still;
         bigImageEndedAt_ = frame.capture_time;
         bigImageCameLate_ = isLate;
+        beginShot();
     } else if (size.isValid() && size == pictureSize(*bigImage_) && size != laserPictureSize_) {
         doubtful_ = still;
         doubtfulEndedAt_ = frame.capture_time;
@@ -201,6 +213,7 @@ void StillPairing::settleDoubt(bool wasLaserFrame)
     bigImage_ = still;
     bigImageEndedAt_ = doubtfulEndedAt_;
     bigImageCameLate_ = false;
+    beginShot();
 }
 
 void StillPairing::completePair(const QByteArray& small, std::optional<FrameTime> smallStartedAt)
@@ -218,12 +231,38 @@ void StillPairing::completePair(const QByteArray& small, std::optional<FrameTime
         pagePictureSize_ = {};
     else if (big.size() > small.size())
         pagePictureSize_ = pictureSize(big);
-    hooks_.deliver(big, small);
+    tellPair(big, small);
 }
 
 void StillPairing::loseShot(const char* why, ShotLoss loss)
 {
     logWarning("%@", why);
+    tellLoss(loss);
+}
+
+void StillPairing::beginShot()
+{
+    if (std::exchange(isShotOpen_, true))
+        return;
+    ++shots_;
+    if (hooks_.begun)
+        hooks_.begun(shots_);
+}
+
+void StillPairing::tellPair(const QByteArray& big, const QByteArray& small)
+{
+    beginShot();
+    isShotOpen_ = false;
+    hooks_.deliver(big, small);
+}
+
+void StillPairing::tellLoss(ShotLoss loss)
+{
+    // A shot of which no still came never began; any other that is given up has, if only with the still that is lost.
+    if (loss != ShotLoss::NoStillCame) {
+        beginShot();
+        isShotOpen_ = false;
+    }
     hooks_.lost(loss);
 }
 

@@ -34,6 +34,10 @@ public:
     struct Hooks {
         std::function<std::optional<FileSizes>()> pendingSizes;
         std::function<void(bool received)> acknowledge;
+        /// A still has come that begins a shot, numbered from 1: its pair or its loss follows. Every pair, and every
+        /// loss but `ShotLoss::NoStillCame`, ends the shot begun last, which has begun before it; such a loss is of a
+        /// shot of which no still came, and so none began.
+        std::function<void(int shot)> begun;
         std::function<void(const QByteArray& big, const QByteArray& small)> deliver;
         /// A shot was given up. By size, `ShotLoss::NoStillCame` when neither still of the pair announced was among
         /// those held.
@@ -55,6 +59,7 @@ private:
     const QByteArray* heldOfSize(qint64 bytes) const;
     bool isAnnounced(const QByteArray& still) const;
     bool finishIfComplete();
+    void beginIfAnnouncedIsHeld();
     void endAttempt(bool received);
 
     bool isKnownPage(const QByteArray& still) const;
@@ -64,9 +69,16 @@ private:
     void completePair(const QByteArray& small, std::optional<FrameTime> smallStartedAt);
     void loseShot(const char* why, ShotLoss loss = ShotLoss::StillLost);
 
+    void beginShot();
+    void tellPair(const QByteArray& big, const QByteArray& small);
+    void tellLoss(ShotLoss loss);
+
     int streamWidth_;
     Hooks hooks_;
     FrameTime lastStillEndedAt_;
+    /// Shots begun so far, and whether the last one has yet to end.
+    int shots_ = 0;
+    bool isShotOpen_ = false;
 
     // With the size check.
     std::vector<QByteArray> held_;

@@ -34,11 +34,18 @@ QByteArray stillOf(int sizeAndKind)
 
 /// What comes of stills of these sizes: "900+200" for a pair, "yes" and "no" for acknowledgements, "lost" for a shot
 /// given up, "gone" for one given up of which no still came, "late" for a still given up that came too late for the
-/// page before it.
+/// page before it. A pair or loss that does not end the shot begun last, or a shot that begins before the last has
+/// ended, is told as "unbegun" or "unended".
 std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<FileSizes>> announced = std::nullopt)
 {
     QStringList events;
     bool queryFails = false;
+    int shots = 0;
+    bool isShotOpen = false;
+    const auto endShot = [&] {
+        if (!std::exchange(isShotOpen, false))
+            events += "unbegun";
+    };
     const StillPairing::Hooks hooks{
         .pendingSizes = [&]() -> std::optional<FileSizes> {
             if (std::exchange(queryFails, false))
@@ -51,10 +58,20 @@ std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<F
                 if (!announced->empty())
                     announced->pop_front();
             },
-        .deliver = [&](const QByteArray& big,
-                       const QByteArray& small) { events += QString("%1+%2").arg(big.size()).arg(small.size()); },
+        .begun =
+            [&](int shot) {
+                if (std::exchange(isShotOpen, true) || shot != ++shots)
+                    events += "unended";
+            },
+        .deliver =
+            [&](const QByteArray& big, const QByteArray& small) {
+                endShot();
+                events += QString("%1+%2").arg(big.size()).arg(small.size());
+            },
         .lost =
             [&](ShotLoss why) {
+                if (why != ShotLoss::NoStillCame)
+                    endShot();
                 events += why == ShotLoss::NoStillCame ? "gone" : why == ShotLoss::MaybeLateHalf ? "late" : "lost";
             },
     };
@@ -76,6 +93,8 @@ std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<F
                                     .still_image = true};
         announced ? pairing.validateStillImage(frame) : pairing.stillImagePreview(frame);
     }
+    if (isShotOpen)
+        events += "held";
     return events.join(u' ').toStdString();
 }
 
@@ -91,6 +110,10 @@ TEST(StillPairing, BySize)
     EXPECT_EQ(outcomeOf({kQueryFails, 1200, 300}, two), "yes 1200+300");
     EXPECT_EQ(outcomeOf({500, 1300, 310}, {{{500, 500}, {1300, 310}}}), "yes 500+500 yes 1300+310");
     EXPECT_EQ(outcomeOf({1200, 300}, std::deque<FileSizes>()), "yes yes");
+    // The shot begins with its first still, before its partner comes; a still of neither size begins none.
+    EXPECT_EQ(outcomeOf({300}, two), "held");
+    EXPECT_EQ(outcomeOf({1190}, two), "");
+    EXPECT_EQ(outcomeOf({1300}, two), "");
 }
 
 TEST(StillPairing, ByOrder)
@@ -102,6 +125,7 @@ TEST(StillPairing, ByOrder)
     EXPECT_EQ(outcomeOf({0, 200, 900, 0, 800, 190}), "lost lost 800+190");
     // Once a page was mistaken for a laser frame, the pages after it must not be turned away for ever.
     EXPECT_EQ(outcomeOf({900, 880, 190, kPause, 800, 190}), "900+880 lost 800+190");
+    EXPECT_EQ(outcomeOf({900, 200, 950}), "900+200 held");
 }
 
 TEST(StillPairing, ByOrderThePictureSizeTellsPagesFromLaserFrames)
