@@ -79,6 +79,8 @@ void SKUVCManager::listenToHelper()
     onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const QByteArray& big, const QByteArray& small) {
         stills_.write(big, small, StillPairWriter::Source::Device);
     });
+    onLinkThread(&SKDeviceHelperDriver::stillBegun,
+                 [this](int shot) { stills_.afterWaitingPairs([this, shot] { emit shotBegun(shot); }); });
     onLinkThread(&SKDeviceHelperDriver::stillImageLost,
                  [this](helper::ShotLoss why) { stills_.afterWaitingPairs([this, why] { emit shotLost(why); }); });
     // A still becomes a page by the settings of the model that took it, so a change of device must not overtake it.

@@ -159,6 +159,10 @@ void SKDeviceHelperDriver::handleCallbacks(Channel& channel)
         emit deviceConnected(connected);
     });
     channel.handle(kVideoStreamCallback, [this](const QByteArray& jpeg) { emit videoStreamCallback(jpeg); });
+    channel.handle(kStillBegunCallback, [this](int shot) {
+        logDebug("a still of shot %d has come", shot);
+        emit stillBegun(shot);
+    });
     channel.handle(kStillImageCallback, [this](const QByteArray& bigPic, const QByteArray& smallPic) {
         logDebug("received a still image");
         emit stillImageCallback(bigPic, smallPic);

@@ -73,6 +73,8 @@ signals:
     void deviceConnected(bool connected);
     void connectionBroken();
     void videoStreamCallback(const QByteArray& jpeg);
+    /// The first still of shot `shot` has come; the shot's pair or loss follows. See `kStillBegunCallback`.
+    void stillBegun(int shot);
     void stillImageCallback(const QByteArray& bigPic, const QByteArray& smallPic);
     /// A shot that the device took reached the helper incomplete or damaged, and will not come.
     void stillImageLost(skrim::helper::ShotLoss why);

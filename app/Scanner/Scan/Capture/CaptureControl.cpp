@@ -20,7 +20,7 @@ constexpr int kCoolDownMs = 1000;
 constexpr int kShutterSoundDelayMs = 800;
 constexpr int kShutterPollMs = 300;
 /// Longer than the helper waits for a silent device.
-constexpr int kShotLimitMs = 15000;
+static_assert(CaptureControl::kShotLimit > helper::kRequestTimeout);
 
 SKApplication& app()
 {
@@ -39,18 +39,21 @@ void sendImageProfile(SKCommand& command)
     command.skrim_switch_iq(app().imageColorMode() == SKImageColorMode::Picture && app().supportPictureMode());
 }
 
-CaptureControl::CaptureControl(SKUVCManager& session) : session_(session), command_(session.command()), focus_(command_)
+CaptureControl::CaptureControl(SKUVCManager& session, std::chrono::milliseconds shotLimit)
+    : session_(session), command_(session.command()), focus_(command_)
 {
     for (QTimer* timer : {&warmUp_, &coolDown_, &turnRest_, &shotLimit_})
         timer->setSingleShot(true);
+    shotLimit_.setInterval(shotLimit);
     warmUp_.callOnTimeout(this, &CaptureControl::becomeReady);
     coolDown_.callOnTimeout(this, &CaptureControl::update);
     turnRest_.callOnTimeout(this, &CaptureControl::update);
-    shotLimit_.callOnTimeout(this, &CaptureControl::giveUpAskedShots);
+    shotLimit_.callOnTimeout(this, [this] { giveUpAskedShots(true); });
     shutterPoll_.callOnTimeout(this, &CaptureControl::pollShutter);
     connect(&focus_, &FocusRun::runningChanged, this, &CaptureControl::update);
     connect(&session, &SKUVCManager::pendingReceviedPictures, this, &CaptureControl::pendingReceviedPictures);
     connect(&session, &SKUVCManager::autoScanTookPhoto, this, &CaptureControl::turnTookPhoto);
+    connect(&session, &SKUVCManager::shotBegun, this, &CaptureControl::shotBegun);
     connect(&session, &SKUVCManager::shotLost, this, &CaptureControl::giveUpLostShot);
     if (pollsItsButton())
         connect(&Notifications::shared(), &Notifications::takePhoto, this, &CaptureControl::takePhoto);
@@ -85,7 +88,7 @@ void CaptureControl::streamEnded()
     isStreaming_ = false;
     warmUp_.stop();
     focus_.stop();
-    giveUpAskedShots();
+    giveUpAskedShots(false);
 }
 
 void CaptureControl::takePhoto()
@@ -117,10 +120,16 @@ void CaptureControl::playShutterSoundSoon()
     QTimer::singleShot(kShutterSoundDelayMs, takePhotoSound_, &QSoundEffect::play);
 }
 
+bool CaptureControl::awaitsShot() const
+{
+    return askedShots_ > 0 || arrivedPairs_ > 0 ||
+           std::ranges::any_of(begunShots_, [](const BegunShot& shot) { return shot.isAwaited; });
+}
+
 void CaptureControl::shotAsked()
 {
     ++askedShots_;
-    shotLimit_.start(kShotLimitMs);
+    shotLimit_.start();
     update();
 }
 
@@ -128,18 +137,75 @@ void CaptureControl::pendingReceviedPictures(bool pending)
 {
     if (!pending)
         return pairHandled();
+    ++arrivedPairs_;
+    // The helper has told which shot it is, and whether it answered an asked one.
+    if (!begunShots_.empty()) {
+        const BegunShot shot = begunShots_.front();
+        begunShots_.pop_front();
+        if (!shot.answersAsk)
+            session_.shotTaken();
+        return update();
+    }
     // The device's own button sends pairs that nobody asked for. Such a press a moment before a turn is recognised
     // has taken the spread, as a click has.
     if (askedShots_ == 0)
         session_.shotTaken();
     askedShots_ = std::max(0, askedShots_ - 1);
-    ++arrivedPairs_;
     ++shotsCame_;
     update();
 }
 
+/// The first still of a shot has reached the helper: the shot answers the oldest asked one, if any waits, whatever
+/// becomes of it. Its pair or loss, which may come long after, as from a helper or a link held up, then answers no
+/// other: it would hide a shot that never came, or be told of as missing as well as lost.
+void CaptureControl::shotBegun(int number)
+{
+    // The numbers start again with each stream: a shot still held when the last one stopped has no partner to come.
+    if (!begunShots_.empty() && number <= begunShots_.back().number) {
+        logWarning("%d shots began in the last stream and never ended", int(begunShots_.size()));
+        begunShots_.clear();
+    }
+    // What begins while the time limit gives the asked shots up began too late to be one of them: it is a shot of the
+    // device's own button, and a loss of it is one more page lost, unless a shot has been asked for since. At the end
+    // of the stream, it may be one of them.
+    const bool isLate = isGivingUp_ && isGivingUpOverdue_;
+    const bool answersAsk = askedShots_ > (isLate ? givenUpStillWaiting() : 0);
+    if (answersAsk) {
+        askedShots_ = std::max(0, askedShots_ - 1);
+        if (!isLate)
+            ++shotsCame_;
+    }
+    begunShots_.push_back({.number = number, .answersAsk = answersAsk});
+    if (!shotLimit_.isActive())
+        shotLimit_.start();
+    update();
+}
+
+int CaptureControl::givenUpStillWaiting() const
+{
+    return isGivingUp_ ? std::max(0, givingUpAsked_ - (shotsCame_ - givingUpCameBefore_)) : 0;
+}
+
 void CaptureControl::giveUpLostShot(helper::ShotLoss why)
 {
+    if (why != helper::ShotLoss::NoStillCame && !begunShots_.empty()) {
+        const BegunShot shot = begunShots_.front();
+        begunShots_.pop_front();
+        if (why == helper::ShotLoss::StillLost) {
+            emit shotLost();
+            return update();
+        }
+        // A late still that found no partner: the late half of a shot told of already, or the laser frame of one
+        // whose page was lost too. Taken for an asked shot, it gives it back, for the time limit to tell of if its
+        // stills never come.
+        logInfo("the still that the helper gave up may be the late half of a shot told of already");
+        if (shot.answersAsk && shot.isAwaited) {
+            ++askedShots_;
+            if (!shotLimit_.isActive())
+                shotLimit_.start();
+        }
+        return update();
+    }
     // Checked by size, a shot of which no still came is given up only when the next one comes, often after the time
     // limit: telling of it again would ask for the page that has just arrived.
     if (why == helper::ShotLoss::NoStillCame && toldMissing_ > 0) {
@@ -166,10 +232,15 @@ void CaptureControl::pairHandled()
     update();
 }
 
-void CaptureControl::giveUpAskedShots()
+void CaptureControl::giveUpAskedShots(bool isOverdue)
 {
+    // A shot that has begun to come is not waited for any more: its pair becomes a page and its loss is told whenever
+    // they come.
+    for (BegunShot& shot : begunShots_)
+        shot.isAwaited = false;
     if (isGivingUp_) {
         givesUpAgain_ = true;
+        isGivingUpOverdue_ = isGivingUpOverdue_ && isOverdue;
         return;
     }
     if (askedShots_ == 0)
@@ -178,17 +249,20 @@ void CaptureControl::giveUpAskedShots()
     // stream started again after a break can. The session takes none for it from then on, and a still that it took
     // before is counted as come, not told.
     isGivingUp_ = true;
-    session_.withdrawShots([self = QPointer(this), asked = askedShots_, cameBefore = shotsCame_] {
+    isGivingUpOverdue_ = isOverdue;
+    givingUpAsked_ = askedShots_;
+    givingUpCameBefore_ = shotsCame_;
+    session_.withdrawShots([self = QPointer(this)] {
         if (self)
-            self->tellMissedShots(asked, cameBefore);
+            self->tellMissedShots();
     });
 }
 
-void CaptureControl::tellMissedShots(int asked, int cameBefore)
+void CaptureControl::tellMissedShots()
 {
-    isGivingUp_ = false;
     // Those asked for since are not given up with these.
-    const int missed = std::max(0, asked - (shotsCame_ - cameBefore));
+    const int missed = givenUpStillWaiting();
+    isGivingUp_ = false;
     askedShots_ = std::max(0, askedShots_ - missed);
     if (missed > 0) {
         logWarning("%d shots were asked for and never came", missed);
@@ -196,7 +270,7 @@ void CaptureControl::tellMissedShots(int asked, int cameBefore)
         emit shotMissed();
     }
     if (std::exchange(givesUpAgain_, false))
-        return giveUpAskedShots();
+        return giveUpAskedShots(isGivingUpOverdue_);
     update();
 }
 

@@ -3,6 +3,8 @@
 #include "app/Scanner/Scan/Capture/FocusRun.h"
 #include "protocol/SKDeviceHelperProtocol.h"
 
+#include <deque>
+
 class QSoundEffect;
 
 namespace skrim {
@@ -17,7 +19,10 @@ class CaptureControl : public QObject {
     Q_OBJECT
 
 public:
-    explicit CaptureControl(SKUVCManager& session);
+    /// The time that a shot asked for may take to come before it is told of as missing.
+    static constexpr std::chrono::milliseconds kShotLimit{15000};
+
+    explicit CaptureControl(SKUVCManager& session, std::chrono::milliseconds shotLimit = kShotLimit);
 
     void streamStarted();
     void streamEnded();
@@ -31,8 +36,9 @@ public:
     /// Automatic capture may be switched: as the capture controls, but through a page turn's rest, which only keeps a
     /// press from taking the turn's spread again. The hands-free user stops by this switch just after a turn.
     bool canSwitchAutoScan() const { return canSwitchAutoScan_; }
-    /// A shot was asked for or has arrived, and is not yet in the queue. This ends within a bounded time.
-    bool awaitsShot() const { return askedShots_ > 0 || arrivedPairs_ > 0; }
+    /// A shot was asked for, has begun to come or has arrived, and is not yet in the queue. This ends within a bounded
+    /// time.
+    bool awaitsShot() const;
 
     FocusRun& focus() { return focus_; }
     bool beep() const { return beep_; }
@@ -51,9 +57,12 @@ private:
     void shotAsked();
     void turnTookPhoto();
     void pendingReceviedPictures(bool pending);
+    void shotBegun(int number);
     void giveUpLostShot(helper::ShotLoss why);
-    void giveUpAskedShots();
-    void tellMissedShots(int asked, int cameBefore);
+    void giveUpAskedShots(bool isOverdue);
+    void tellMissedShots();
+    /// Of the asked shots being given up, those that nothing has answered yet.
+    int givenUpStillWaiting() const;
     void loadBuzzerStatus();
     void playShutterSoundSoon();
     void update();
@@ -88,7 +97,23 @@ private:
     int shotsCame_ = 0;
     /// The session is withdrawing the asked shots; a second give-up meanwhile follows it.
     bool isGivingUp_ = false;
+    /// By the time limit, not at the end of the stream.
+    bool isGivingUpOverdue_ = false;
+    /// The asked shots being given up, and `shotsCame_` when that began.
+    int givingUpAsked_ = 0;
+    int givingUpCameBefore_ = 0;
     bool givesUpAgain_ = false;
+
+    /// A shot of which the helper has the first still, and which has yet to end in a pair or a loss.
+    struct BegunShot {
+        int number = 0;
+        /// It answered one of the asked shots, as a shot of the device's own button does not.
+        bool answersAsk = false;
+        /// Until the time limit or the end of the stream gives it up.
+        bool isAwaited = true;
+    };
+    /// Oldest first. Empty with a helper that does not tell of begun shots, and off the helper's road.
+    std::deque<BegunShot> begunShots_;
 };
 
 } // namespace skrim

@@ -405,6 +405,117 @@ TEST_F(Session, AShotLostWhileTheScreenGivesItUpIsToldOfOnceAndOneThatNeverCameA
     }
 }
 
+// The words of a shot, as the screen hears them from the session: "ask" a shot asked for; "begun", "pair", "lost" and
+// "late" a shot's first still, its pair, its loss and a late still given up, from the helper; "hold" and "release" the
+// commands' queue, where a give-up of the asked shots waits; "watch" the time limit running out; "end" the stream
+// ending; "settle" waiting until a give-up under way has done; "|" a mark among the notices. What is told comes out as
+// "lost" and "missed", in order, with the marks.
+struct ShotWords {
+    const char* name;
+    const char* words;
+    const char* told;
+};
+
+class EachOrderOfWords : public SessionFixture, public testing::WithParamInterface<ShotWords> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, EachOrderOfWords,
+    testing::Values(
+        // The device's own button sends a shot that is lost while an asked one that never came is given up: two pages.
+        ShotWords{"AButtonShotLostWhileAnAskedOneIsGivenUp", "hold ask watch begun lost release", "lost missed"},
+        // The helper's word of a loss comes after the time limit: the shot had begun, and is told of once, as lost.
+        ShotWords{"ALossToldAfterTheTimeLimit", "ask begun watch settle | lost", "| lost"},
+        // That word comes while the next shot, which never comes, is given up: each is told of.
+        ShotWords{"ALossToldWhileTheNextShotIsGivenUp", "ask begun watch settle | ask hold watch lost release",
+                  "| lost missed"},
+        ShotWords{"APairThatComesWhileTheNextShotIsGivenUp", "ask begun watch settle | ask hold watch pair release",
+                  "| missed"},
+        // A shot asked for while others are given up, whose still comes meanwhile, is not given up with them.
+        ShotWords{"AShotAskedWhileOthersAreGivenUp", "hold ask watch ask begun pair release settle", "missed"},
+        // At the end of the stream what has begun meanwhile had been asked for.
+        ShotWords{"ALossOfAShotBegunAsTheStreamEnds", "ask hold end begun lost release", "lost"},
+        // A late still taken for the shot asked next gives it back, to be told of when it never comes.
+        ShotWords{"ALateStillTakenForTheNextShot", "ask begun lost | ask begun late watch settle", "lost | missed"},
+        // A helper that tells of no begun shot.
+        ShotWords{"AnEarlierHelpersLossWhileTheShotIsGivenUp", "ask hold watch lost release", "lost"},
+        ShotWords{"AnEarlierHelpersShotThatNeverCame", "ask watch settle | lost", "missed | lost"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(EachOrderOfWords, TellEachLostPageOnce)
+{
+    ASSERT_TRUE(connectTo({.type = kPairsByOrder}));
+    // The time limit runs out whenever the events are next handled.
+    CaptureControl control(*session, std::chrono::milliseconds(0));
+    QStringList told;
+    QObject::connect(&control, &CaptureControl::shotLost, [&] { told << "lost"; });
+    QObject::connect(&control, &CaptureControl::shotMissed, [&] { told << "missed"; });
+    std::optional<std::promise<void>> held;
+    int shot = 0;
+    const auto settle = [&] {
+        // Behind a give-up under way on the commands' queue, and after the stills that it waits for.
+        bool done = false;
+        session->withdrawShots([&done] { done = true; });
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+    };
+    for (const QString& word : QString(GetParam().words).split(u' ')) {
+        if (word == "ask") {
+            emit session->autoScanTookPhoto();
+        } else if (word == "begun") {
+            emit session->shotBegun(++shot);
+        } else if (word == "pair") {
+            emit session->pendingReceviedPictures(true);
+            emit session->pendingReceviedPictures(false);
+        } else if (word == "lost" || word == "late") {
+            emit session->shotLost(word == "lost" ? helper::ShotLoss::StillLost : helper::ShotLoss::MaybeLateHalf);
+        } else if (word == "hold") {
+            session->command().post([released = held.emplace().get_future().share()] { released.wait(); });
+        } else if (word == "release") {
+            held->set_value();
+            settle();
+        } else if (word == "watch") {
+            QCoreApplication::processEvents();
+        } else if (word == "end") {
+            control.streamEnded();
+        } else if (word == "settle") {
+            settle();
+        } else {
+            ASSERT_EQ(word, "|");
+            told << word;
+        }
+    }
+    settle();
+    EXPECT_EQ(told.join(u' ').toStdString(), GetParam().told);
+    EXPECT_FALSE(control.awaitsShot());
+}
+
+// Through the helper: the device's own button sends a shot whose page is lost while the screen gives up one that it
+// asked for and that never came. The helper tells of the button's shot as it begins, after the time limit has run out,
+// so it answers nothing: two pages, two notices.
+TEST_P(EachPairing, AButtonShotLostWhileAnAskedOneIsGivenUpIsToldBesideIt)
+{
+    ASSERT_TRUE(connectTo({.type = GetParam()}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session, std::chrono::milliseconds(0));
+    QStringList told;
+    QObject::connect(&control, &CaptureControl::shotLost, [&] { told << "lost"; });
+    QObject::connect(&control, &CaptureControl::shotMissed, [&] { told << "missed"; });
+    const QSignalSpy begun(&*session, &SKUVCManager::shotBegun);
+    std::promise<void> release;
+    session->command().post([held = release.get_future().share()] { held.wait(); });
+    // Asked for without a word to the device, so that nothing comes of it.
+    emit session->autoScanTookPhoto();
+    QCoreApplication::processEvents();
+    sim->run("fault lost-still");
+    sim->run("press");
+    // The helper waits 2 s for a still's partner.
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
+    EXPECT_EQ(begun.size(), 1);
+    release.set_value();
+    ASSERT_TRUE(waitUntil([&] { return told.size() == 2; }));
+    EXPECT_EQ(told.join(u' ').toStdString(), "lost missed");
+    EXPECT_FALSE(control.awaitsShot());
+}
+
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
 {
     ASSERT_TRUE(openCountingLostShots());
