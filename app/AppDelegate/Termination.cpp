@@ -163,6 +163,9 @@ void Termination::ask()
     connect(&store().imageList(), &DocumentList::changed, asked, retell);
     connect(&store().imageList(), &DocumentList::entryChanged, asked, retell);
     connect(&store(), &SKFileManager::processingCompleted, asked, retell);
+    // A re-scan is on its way, and not in the list, until the scanning screen is left.
+    if (SKMainViewController* content = window_.mainViewController())
+        connect(content, &SKMainViewController::unlistedPagesChanged, asked, retell);
 }
 
 /// Where nobody is asked, the edit is kept as "Save" would keep it, which is what the user would choose; a save that

@@ -49,6 +49,10 @@ public:
     /// A sheet that `modalShowClassName` opened is still open.
     bool hasModelView() const { return hasModelView_; }
 
+signals:
+    /// `unlistedPagesOnTheirWay` may have changed.
+    void unlistedPagesChanged();
+
 protected:
     /// Where sheets take their entries from: the page list, unless the screen shows another.
     virtual const DocumentList& sheetList() const;

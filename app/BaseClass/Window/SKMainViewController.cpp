@@ -97,6 +97,7 @@ void SKMainViewController::bringToFront(Screen screen)
     if (!pages_.contains(screen)) {
         SKBaseViewController* page = screens_.value(screen)(*this);
         pages_.insert(screen, page);
+        connect(page, &SKBaseViewController::unlistedPagesChanged, this, &SKMainViewController::unlistedPagesChanged);
         stack_->addWidget(page);
         if (QWidget* items = page->makeTopBarItems())
             topBar_->addItems(screen, items);

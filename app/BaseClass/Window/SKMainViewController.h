@@ -46,6 +46,10 @@ public:
     void sk_transitionFromViewController(Screen from, Screen to, Transition options,
                                          std::function<void()> completionHandler = {}) override;
 
+signals:
+    /// `unlistedPagesOnTheirWay` may have changed.
+    void unlistedPagesChanged();
+
 private:
     static void settleEach(QList<SKBaseViewController*> pages, bool mayAsk, std::function<void(bool mayQuit)> done);
     void bringToFront(Screen screen);

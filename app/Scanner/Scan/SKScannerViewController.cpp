@@ -267,6 +267,7 @@ void SKScannerViewController::listenToIntake()
             localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。"));
     });
     connect(&visit_, &ScanVisit::changed, this, &SKScannerViewController::showState);
+    connect(&visit_, &ScanVisit::changed, this, &SKBaseViewController::unlistedPagesChanged);
     connect(&visit_, &ScanVisit::sideChanged, this, &SKScannerViewController::setProcessingMode);
     connect(&visit_, &ScanVisit::keptPageWanted, this, [this] {
         (new SKSelectSavePageViewController(window(), [this](KeptPage kept) {

@@ -27,6 +27,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <future>
 
 namespace skrim::test {
 namespace {
@@ -490,6 +491,33 @@ TEST_P(ARescanHeldPastARestart, IsPutInPlaceByTheNextStartOnceOrGivenUp)
     }
     EXPECT_EQ(numberOnPage(replaced), GetParam().pageNumber);
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+}
+
+// The scanner's own button takes a re-scan while the quit question stands, which keeps the screen's controls from the
+// mouse: the question counts it among the pages that the quit would give up.
+TEST(ScanningPlacement, TheQuitQuestionCountsARescanTakenWhileItIsOpen)
+{
+    ScanningApp app;
+    app.scan();
+    scanNextSheets(app, 1);
+    app.back();
+    scanFromRow(app, 1, "rescanButton");
+    std::promise<void> release;
+    SKFileManager::sharedFileManager().appendToRastraQueue([held = release.get_future().share()] { held.wait(); });
+    auto released = qScopeGuard([&] { release.set_value(); });
+    emit Notifications::shared().terminateRequested();
+    SKWarningViewController* const question = waitForShown<SKWarningViewController>();
+    const QString givenUp = localizedCount("尚未处理的页面：%n。现在退出将放弃这些页面。", 1);
+    EXPECT_FALSE(question->message().contains(givenUp)) << question->message().toStdString();
+
+    app.turn();
+    const qsizetype shots = app.scanner.shots().size();
+    app.scanner.run("press");
+    ASSERT_TRUE(waitUntil([&] { return app.counters().startsWith("Scanned 1 "); }))
+        << app.scanner.shots().size() - shots << " " << app.counters().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return question->message().contains(givenUp); })) << question->message().toStdString();
+    saveScreenshot(question, "quit-while-a-rescan-is-taken");
+    click("cancel");
 }
 
 // The user quits while the image service holds the re-scan, as a page that does not come out does: the quit waits a
