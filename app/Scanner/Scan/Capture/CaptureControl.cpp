@@ -19,6 +19,7 @@ constexpr int kWarmUpMs = 1000;
 constexpr int kCoolDownMs = 1000;
 constexpr int kShutterSoundDelayMs = 800;
 constexpr int kShutterPollMs = 300;
+constexpr char kMaybeLateHalf[] = "the still that the helper gave up may be the late half of a shot told of already";
 /// Longer than the helper waits for a silent device.
 static_assert(CaptureControl::kShotLimit > helper::kRequestTimeout);
 
@@ -198,7 +199,7 @@ void CaptureControl::giveUpLostShot(helper::ShotLoss why)
         // A late still that found no partner: the late half of a shot told of already, or the laser frame of one
         // whose page was lost too. Taken for an asked shot, it gives it back, for the time limit to tell of if its
         // stills never come.
-        logInfo("the still that the helper gave up may be the late half of a shot told of already");
+        logInfo(kMaybeLateHalf);
         if (shot.answersAsk && shot.isAwaited) {
             ++askedShots_;
             if (!shotLimit_.isActive())
@@ -217,7 +218,7 @@ void CaptureControl::giveUpLostShot(helper::ShotLoss why)
     // laser frame of another shot whose page was lost too, the time limit tells of that shot as missing; one of the
     // device's own button goes untold only if the laser frame of one shot and the page of the next were both lost.
     if (why == helper::ShotLoss::MaybeLateHalf)
-        return logInfo("the still that the helper gave up may be the late half of a shot told of already");
+        return logInfo(kMaybeLateHalf);
     // It has come, as far as it will: the time limit must not count it as missing as well, nor a give-up of the asked
     // shots under way, which the helper's word can overtake on a busy machine.
     askedShots_ = std::max(0, askedShots_ - 1);
