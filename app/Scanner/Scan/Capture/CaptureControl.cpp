@@ -123,8 +123,7 @@ void CaptureControl::playShutterSoundSoon()
 
 bool CaptureControl::awaitsShot() const
 {
-    return askedShots_ > 0 || arrivedPairs_ > 0 ||
-           std::ranges::any_of(begunShots_, [](const BegunShot& shot) { return shot.isAwaited; });
+    return askedShots_ > 0 || arrivedPairs_ > 0 || (begunShot_ && begunShot_->isAwaited);
 }
 
 void CaptureControl::shotAsked()
@@ -140,10 +139,8 @@ void CaptureControl::pendingReceviedPictures(bool pending)
         return pairHandled();
     ++arrivedPairs_;
     // The helper has told which shot it is, and whether it answered an asked one.
-    if (!begunShots_.empty()) {
-        const BegunShot shot = begunShots_.front();
-        begunShots_.pop_front();
-        if (!shot.answersAsk)
+    if (const std::optional<BegunShot> shot = std::exchange(begunShot_, std::nullopt)) {
+        if (!shot->answersAsk)
             session_.shotTaken();
         return update();
     }
@@ -161,11 +158,9 @@ void CaptureControl::pendingReceviedPictures(bool pending)
 /// other: it would hide a shot that never came, or be told of as missing as well as lost.
 void CaptureControl::shotBegun(int number)
 {
-    // The numbers start again with each stream: a shot still held when the last one stopped has no partner to come.
-    if (!begunShots_.empty() && number <= begunShots_.back().number) {
-        logWarning("%d shots began in the last stream and never ended", int(begunShots_.size()));
-        begunShots_.clear();
-    }
+    // The helper ends a shot before the next begins: one still held when the stream stopped has no partner to come.
+    if (begunShot_)
+        logWarning("shot %d began in the stream before and never ended", begunShot_->number);
     // What begins while the time limit gives the asked shots up began too late to be one of them: it is a shot of the
     // device's own button, and a loss of it is one more page lost, unless a shot has been asked for since. At the end
     // of the stream, it may be one of them.
@@ -176,7 +171,7 @@ void CaptureControl::shotBegun(int number)
         if (!isLate)
             ++shotsCame_;
     }
-    begunShots_.push_back({.number = number, .answersAsk = answersAsk});
+    begunShot_ = {.number = number, .answersAsk = answersAsk};
     if (!shotLimit_.isActive())
         shotLimit_.start();
     update();
@@ -189,9 +184,8 @@ int CaptureControl::givenUpStillWaiting() const
 
 void CaptureControl::giveUpLostShot(helper::ShotLoss why)
 {
-    if (why != helper::ShotLoss::NoStillCame && !begunShots_.empty()) {
-        const BegunShot shot = begunShots_.front();
-        begunShots_.pop_front();
+    if (why != helper::ShotLoss::NoStillCame && begunShot_) {
+        const BegunShot shot = *std::exchange(begunShot_, std::nullopt);
         if (why == helper::ShotLoss::StillLost) {
             emit shotLost();
             return update();
@@ -237,8 +231,8 @@ void CaptureControl::giveUpAskedShots(bool isOverdue)
 {
     // A shot that has begun to come is not waited for any more: its pair becomes a page and its loss is told whenever
     // they come.
-    for (BegunShot& shot : begunShots_)
-        shot.isAwaited = false;
+    if (begunShot_)
+        begunShot_->isAwaited = false;
     if (isGivingUp_) {
         givesUpAgain_ = true;
         isGivingUpOverdue_ = isGivingUpOverdue_ && isOverdue;

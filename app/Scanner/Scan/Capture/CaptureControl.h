@@ -3,7 +3,7 @@
 #include "app/Scanner/Scan/Capture/FocusRun.h"
 #include "protocol/SKDeviceHelperProtocol.h"
 
-#include <deque>
+#include <optional>
 
 class QSoundEffect;
 
@@ -104,7 +104,8 @@ private:
     int givingUpCameBefore_ = 0;
     bool givesUpAgain_ = false;
 
-    /// A shot of which the helper has the first still, and which has yet to end in a pair or a loss.
+    /// A shot of which the helper has the first still, and which has yet to end in a pair or a loss. The helper ends
+    /// each before it begins the next, and its words come in order.
     struct BegunShot {
         int number = 0;
         /// It answered one of the asked shots, as a shot of the device's own button does not.
@@ -112,8 +113,8 @@ private:
         /// Until the time limit or the end of the stream gives it up.
         bool isAwaited = true;
     };
-    /// Oldest first. Empty with a helper that does not tell of begun shots, and off the helper's road.
-    std::deque<BegunShot> begunShots_;
+    /// None with a helper that does not tell of begun shots, and off the helper's road.
+    std::optional<BegunShot> begunShot_;
 };
 
 } // namespace skrim
