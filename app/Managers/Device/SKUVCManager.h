@@ -140,8 +140,8 @@ signals:
     /// `message` is for the user.
     void stillPairLost(const QString& message);
     /// The helper has the first still of its shot number `shot`, counted from 1 in each stream: that shot's pair or
-    /// loss follows. Every pair from the helper, and every loss but `NoStillCame`, ends the shot begun first of those
-    /// that have not ended. A helper of an earlier build tells none. In order with the pairs and losses.
+    /// loss follows. Every pair from the helper, and every loss but `NoStillCame`, ends the shot begun last. A helper
+    /// of an earlier build tells none. In order with the pairs and losses.
     void shotBegun(int shot);
     /// A shot that the device took reached the helper incomplete, and will not come. Once for each loss that the
     /// helper tells, after the pairs that came before it.
