@@ -3,7 +3,11 @@
 #include "platform/SafeFile.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -21,9 +25,10 @@ SKImageStoreModel page(int number)
 }
 
 /// The journal's text without its sequence number, which differs between two journals.
-QByteArray textOf(const QString& folder)
+QByteArray textOf(const QString& folder, TaskJournal::File file = TaskJournal::File::BeforeProcessing)
 {
-    const QByteArray text = readFile(folder + "/before_pro.json").value_or(QByteArray());
+    const QString name = file == TaskJournal::File::BeforeProcessing ? "/before_pro.json" : "/after_pro.json";
+    const QByteArray text = readFile(folder + name).value_or(QByteArray());
     return QString::fromUtf8(text).replace(QRegularExpression("\"sequence\":\\d+"), "\"sequence\":0").toUtf8();
 }
 
@@ -58,6 +63,100 @@ TEST(Journal, TheTextsKeptFromEarlierSnapshotsGiveTheTextOfTheSnapshotAlone)
         ASSERT_TRUE(TaskJournal(fresh).recordNow(snapshot));
         EXPECT_EQ(textOf(kept), textOf(fresh)) << files.size() << " pages";
         ASSERT_TRUE(SKBackupListModel::parse(readFile(kept + "/before_pro.json").value_or(QByteArray())));
+    }
+}
+
+// Along any run of edits, to both journals in turn, each text is what a journal that writes the snapshot alone writes:
+// a record kept from an earlier snapshot would name a page wrongly at the next start.
+TEST(Journal, AnyRunOfEditsWritesTheTextOfEachSnapshotAlone)
+{
+    using File = TaskJournal::File;
+    const QString kept = QDir::homePath() + "/kept", fresh = QDir::homePath() + "/fresh";
+    ASSERT_TRUE(makeFolder(kept) && makeFolder(fresh));
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        std::mt19937 random(seed);
+        const auto below = [&](qsizetype count) {
+            return qsizetype(random() % quint64(std::max<qsizetype>(count, 1)));
+        };
+        TaskJournal journal(kept);
+        QList<SKImageStoreModel> files;
+        QList<QList<SKImageStoreModel>> earlier;
+        int made = 0;
+        for (int step = 0; step < 60; ++step) {
+            const qsizetype row = below(files.size());
+            switch (files.isEmpty() ? 0 : random() % 11) {
+            case 0:
+                files << page(++made);
+                break;
+            case 1:
+                files.insert(row, page(++made));
+                break;
+            case 2:
+                files.removeAt(row);
+                break;
+            case 3:
+                files.move(row, below(files.size()));
+                break;
+            case 4:
+                files[row].state = PageState(random() % 3);
+                break;
+            case 5:
+                files[row].filePath += ".renamed";
+                break;
+            case 6:
+                files[row].workPath = formatText("%@/work/new%d.jpg", QDir::homePath(), ++made);
+                break;
+            case 7: // Re-scanned: another capture in the same files.
+                files[row].UUID = formatText("rescan-%d", ++made);
+                files[row].modificationDate = QDateTime::fromMSecsSinceEpoch(made * 1000);
+                break;
+            case 8: { // A second record of one work file, alike or not.
+                SKImageStoreModel twin = files[below(files.size())];
+                twin.contrast = int(random() % 3);
+                files.insert(row, twin);
+                break;
+            }
+            case 9:
+                files.clear();
+                break;
+            default: // A list of an earlier snapshot, as a restore or an undo brings back.
+                if (!earlier.isEmpty())
+                    files = earlier[below(earlier.size())];
+            }
+            earlier << files;
+            SKBackupListModel snapshot;
+            snapshot.files = files;
+            snapshot.usedStills = {formatText("still%d.jpg", step)};
+            const File file = File(random() % 2);
+            // A full disk now and then: the journal that fails stays as it was, and the next write is whole.
+            if (random() % 8 == 0) {
+                const QByteArray before = textOf(kept, file);
+                setFileFaultHook([](FileOperation operation, const QString&) {
+                    return operation == FileOperation::Write ? ENOSPC : 0;
+                });
+                journal.record(snapshot, file);
+                journal.waitUntilWritten();
+                setFileFaultHook({});
+                ASSERT_EQ(textOf(kept, file), before);
+                continue;
+            }
+            journal.record(snapshot, file);
+            journal.waitUntilWritten();
+            {
+                TaskJournal alone(fresh);
+                alone.record(snapshot, file);
+            }
+            ASSERT_EQ(textOf(kept, file), textOf(fresh, file)) << "seed " << seed << ", step " << step;
+            // Each page has a line of its own, which gives back its record.
+            const QList<QByteArray> lines = textOf(kept, file).split('\n');
+            ASSERT_EQ(lines.size(), std::max<qsizetype>(files.size(), 1) + 3);
+            for (qsizetype row = 0; row < files.size(); ++row) {
+                SKImageStoreModel read;
+                const QByteArray line = lines[row + 1].endsWith(',') ? lines[row + 1].chopped(1) : lines[row + 1];
+                ASSERT_TRUE(fromJson(QJsonDocument::fromJson(line).object(), read));
+                ASSERT_EQ(read, files[row]) << "seed " << seed << ", step " << step << ", row " << row;
+            }
+        }
     }
 }
 
