@@ -43,8 +43,7 @@ public:
     void calculate_uv_map_v1();
     /// Remaps `rotated` by the row map and then, with x correction, by the column map.
     void dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat);
-    /// The same with whole maps in UMats, for OpenCL, with linear weights. Needs the row-index map that
-    /// `dewarp_by_uvmap` leaves with x correction.
+    /// The same with whole maps in UMats, for OpenCL, with linear weights and x correction.
     void dewarp_by_uvmap_umat(const cv::Mat& rotated, cv::Mat& flat) const;
     /// Crops `image` to the pages. `left` and `right` receive the bounds of its bright columns before that.
     void post_process(cv::Mat& image, int& left, int& right);
