@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Trains the network that sorts a page's pixels into paper, handwriting and print."""
 
+import collections
 import functools
 from pathlib import Path
 
@@ -810,6 +811,23 @@ def classes_of(page, marks, neat=False, full=False):
 
 
 def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0, near_px=NEAR_PRINT_PX, rank_weight=0.0):
+    terms = loss_terms(scores, classes, neat_weight, near_px)
+    classes, wrong, inked, erasing = terms.classes, terms.wrong, terms.inked, terms.erasing
+    loss = terms.each.sum() / terms.weight.sum() + ERASED_PRINT_COST * terms.erased_print.mean()
+    if hard_weight:
+        loss = loss + hard_weight * (_hardest(wrong[inked]) + _hardest(wrong[classes == PRINT]))
+    if rank_weight:
+        loss = loss + rank_weight * ranking_loss(erasing[inked], erasing[classes == PRINT])
+    return loss
+
+
+LossTerms = collections.namedtuple("LossTerms", "classes inked erasing wrong each weight erased_print")
+
+
+def loss_terms(scores, classes, neat_weight=1.0, near_px=NEAR_PRINT_PX):
+    """What `loss_of` is made of, at each pixel: the classes as it scores them (`PAPER`, `HANDWRITING` or `PRINT`),
+    where the pen itself lies, the handwriting margin, the cross-entropy, that weighed (`each`) and the weight that its
+    sum is divided by, and the erased print's cost before `ERASED_PRINT_COST`."""
     # Paper may be painted white at little cost; what counts is to tell the two inks apart. `near_px` is
     # `NEAR_PRINT_PX` at the scores' resolution: twice that for scores at the page's own.
     weights = torch.tensor([0.25, 1.0, 1.0])
@@ -822,12 +840,7 @@ def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0, near_px=NEAR_PRIN
     each = wrong * weights[classes]
     near_print = nn.functional.max_pool2d((classes == PRINT).float()[:, None], 2 * near_px + 1, 1, near_px)[:, 0]
     each = each * (1 + (NEAR_PRINT_WEIGHT - 1) * near_print * marked) * (1 + (neat_weight - 1) * neat)
-    loss = each.sum() / weights[classes].sum() + ERASED_PRINT_COST * erased_print.mean()
-    if hard_weight:
-        loss = loss + hard_weight * (_hardest(wrong[inked]) + _hardest(wrong[classes == PRINT]))
-    if rank_weight:
-        loss = loss + rank_weight * ranking_loss(erasing[inked], erasing[classes == PRINT])
-    return loss
+    return LossTerms(classes, inked, erasing, wrong, each, weights[classes], erased_print)
 
 
 def ranking_loss(pen_margins, print_margins, share=RANK_SHARE, margin=RANK_MARGIN):
