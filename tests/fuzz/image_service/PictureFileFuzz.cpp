@@ -1,18 +1,19 @@
 // A picture file that the user imported, as a request that names it reads it: the input is the file's bytes, put in a
 // file of its own, whatever the format (JPEG and its verdict, PNG without its text chunks, TIFF, BMP, WebP, anything
-// that OpenCV's readers take). The service's limit of pixels is set as whoever starts it sets it. The file is read as
+// that OpenCV's readers take). The program runs in the environment that whoever starts the service gives it, with
+// its limit of pixels. The file is read as
 // every page job reads it, and once more with its channels as stored, as a turn reads it.
 
 #include "image_service/SleepingPool.h"
 #include "image_service/engine/ImageFiles.h"
 #include "protocol/RastraProtocol.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/image_service/ServiceEnvironment.h"
 #include "tests/support/Sandbox.h"
 
 #include <QFile>
 #include <opencv2/core.hpp>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -34,12 +35,9 @@ void check(const cv::Mat& image, bool alwaysThree)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
-    for (const QString& setting : rastra::serviceEnvironment()) {
-        const QStringList nameAndValue = setting.split('=');
-        setenv(qPrintable(nameAndValue[0]), qPrintable(nameAndValue[1]), 1);
-    }
+    test::runInServiceEnvironment(*argv);
     runOpenCvOnSleepingPool(2);
     return 0;
 }

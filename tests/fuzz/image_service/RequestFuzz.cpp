@@ -18,6 +18,7 @@
 #include "image_service/engine/SpreadSplit.h"
 #include "protocol/RastraProtocol.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/image_service/ServiceEnvironment.h"
 #include "tests/image_service/SceneJob.h"
 #include "tests/support/Sandbox.h"
 
@@ -227,12 +228,9 @@ void asTheServiceDoes(Operation operation)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    test::runInServiceEnvironment(*argv);
     static const test::PrivateHome home;
     static const QCoreApplication application(*argc, *argv);
-    for (const QString& setting : rastra::serviceEnvironment()) {
-        const QStringList nameAndValue = setting.split('=');
-        setenv(qPrintable(nameAndValue[0]), qPrintable(nameAndValue[1]), 1);
-    }
     runOpenCvOnSleepingPool(2);
     pictures();
     return 0;
