@@ -7,8 +7,101 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <map>
+#include <vector>
 
 namespace skrim {
+
+namespace {
+
+constexpr qsizetype kTiffAt = 6, kEntryBytes = 12;
+
+/// The numbers of an EXIF body's TIFF structure, in its byte order, at offsets from the body's start.
+struct ExifBytes {
+    explicit ExifBytes(const QByteArray& body) : body(body), littleEndian(body.sliced(kTiffAt).startsWith("II")) {}
+
+    bool has(qint64 at, qint64 size) const { return at >= 0 && at + size <= body.size(); }
+    quint32 number(qint64 at, int size) const
+    {
+        const char* data = body.constData() + at;
+        if (size == 2)
+            return littleEndian ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
+        return littleEndian ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
+    }
+
+    const QByteArray& body; ///< Of at least the header's 8 bytes after "Exif\0\0"; edited on by its owner.
+    const bool littleEndian;
+};
+
+/// The body with the links at these places pointed to an empty directory added at its end, and the next directory
+/// after the main one at that place made none. A link beyond the end would do as well in the main directory, but in
+/// any other the library gives up the entries after it.
+QByteArray withLinksCut(QByteArray body, bool littleEndian, const std::vector<qint64>& links,
+                        const std::vector<qint64>& nexts)
+{
+    const auto put = [&](qint64 at, quint32 value) {
+        if (littleEndian)
+            qToLittleEndian(value, body.data() + at);
+        else
+            qToBigEndian(value, body.data() + at);
+    };
+    for (const qint64 at : nexts)
+        put(at, 0);
+    if (links.empty())
+        return body;
+    const quint32 emptyAt = quint32(body.size() - kTiffAt);
+    body.append(QByteArray(2 + 4, '\0')); // No entries, and no next directory.
+    for (const qint64 at : links)
+        put(at, emptyAt);
+    return body;
+}
+
+} // namespace
+
+QByteArray withEachDirectoryOnce(QByteArray body)
+{
+    constexpr std::array<quint16, 3> kFollowed{0x8769, 0x8825, 0xA005}; // EXIF, GPS, interoperability
+    if (body.size() < kTiffAt + 8)
+        return body;
+    const ExifBytes bytes(body);
+    struct Link {
+        qint64 at = -1; ///< Where the link itself lies; -1 for the main directory's, in the header.
+        qint64 target = 0;
+        bool isNext = false; ///< The main directory's link to the next, which names none with nought.
+    };
+    std::map<qint64, qint64> read; // The end of each directory read, by its start.
+    std::vector<qint64> cut, cutNext;
+    const auto overlapsOneRead = [&](qint64 start, qint64 end) {
+        const auto after = read.lower_bound(start);
+        return (after != read.end() && after->first < end) ||
+               (after != read.begin() && std::prev(after)->second > start);
+    };
+    // In the library's order: entry after entry, each linked directory whole, and the main one's next after them all.
+    std::vector<Link> pending{{-1, kTiffAt + qint64(bytes.number(kTiffAt + 4, 4))}};
+    while (!pending.empty()) {
+        const Link link = pending.back();
+        pending.pop_back();
+        if (!bytes.has(link.target, 2))
+            continue; // The library reads nothing there.
+        const qint64 entries =
+            std::min<qint64>(bytes.number(link.target, 2), (body.size() - link.target - 2) / kEntryBytes);
+        const qint64 nextAt = link.target + 2 + entries * kEntryBytes;
+        const qint64 end = std::min(nextAt + 4, qint64(body.size()));
+        if (overlapsOneRead(link.target, end)) {
+            (link.isNext ? cutNext : cut).push_back(link.at);
+            continue;
+        }
+        read.emplace(link.target, end);
+        if (link.at < 0 && bytes.has(nextAt, 4) && bytes.number(nextAt, 4) != 0)
+            pending.push_back({nextAt, kTiffAt + qint64(bytes.number(nextAt, 4)), true});
+        for (qint64 at = nextAt - kEntryBytes; at > link.target; at -= kEntryBytes) {
+            if (std::ranges::find(kFollowed, quint16(bytes.number(at, 2))) != kFollowed.end())
+                pending.push_back({at + 8, kTiffAt + qint64(bytes.number(at + 8, 4))});
+        }
+    }
+    return withLinksCut(std::move(body), bytes.littleEndian, cut, cutNext);
+}
 
 ExifOwner loadExif(const QByteArray& body)
 {
@@ -16,8 +109,10 @@ ExifOwner loadExif(const QByteArray& body)
     // Left on, these would add and drop entries.
     exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_unset_option(data.get(), EXIF_DATA_OPTION_IGNORE_UNKNOWN_TAGS);
-    if (!body.isEmpty())
-        exif_data_load_data(data.get(), reinterpret_cast<const uchar*>(body.constData()), uint(body.size()));
+    if (!body.isEmpty()) {
+        const QByteArray once = withEachDirectoryOnce(body);
+        exif_data_load_data(data.get(), reinterpret_cast<const uchar*>(once.constData()), uint(once.size()));
+    }
     return data;
 }
 
@@ -52,17 +147,13 @@ namespace {
 /// beyond the end, which it steps over, and neither directory has a next one; their entries are read as they stand.
 QByteArray withMainDirectoriesOnly(QByteArray body)
 {
-    constexpr qsizetype kTiffAt = 6, kEntryBytes = 12;
     constexpr quint16 kExifLink = 0x8769;
     constexpr std::array<quint16, 4> kLinks{kExifLink, 0x8825, 0xA005, 0x014A}; // EXIF, GPS, interoperability, subIFDs
-    const auto has = [&](qint64 at, qint64 size) { return at >= 0 && at + size <= body.size(); };
-    const bool littleEndian = has(kTiffAt, 2) && body.sliced(kTiffAt).startsWith("II");
-    const auto number = [&](qint64 at, int size) -> quint32 {
-        const char* data = body.constData() + at;
-        if (size == 2)
-            return littleEndian ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
-        return littleEndian ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
-    };
+    if (body.size() < kTiffAt + 8)
+        return body;
+    const ExifBytes bytes(body);
+    const auto has = [&](qint64 at, qint64 size) { return bytes.has(at, size); };
+    const auto number = [&](qint64 at, int size) { return bytes.number(at, size); };
     struct Directory {
         qint64 start = 0, end = 0;
         qint64 exifLinkAt = 0; ///< Where its first link to an EXIF directory lies; 0 for none.
@@ -86,13 +177,11 @@ QByteArray withMainDirectoriesOnly(QByteArray body)
             body.replace(directory.end - 4, 4, QByteArray(4, '\0'));
         return directory;
     };
-    if (!has(kTiffAt, 8))
-        return body;
     const std::optional<Directory> main = cutLinks(kTiffAt + qint64(number(kTiffAt + 4, 4)));
     if (!main || main->exifLinkAt == 0)
         return body;
-    const qint64 exifAt = kTiffAt + qint64(littleEndian ? qFromLittleEndian<quint32>(main->exifLink.constData())
-                                                        : qFromBigEndian<quint32>(main->exifLink.constData()));
+    const qint64 exifAt = kTiffAt + qint64(bytes.littleEndian ? qFromLittleEndian<quint32>(main->exifLink.constData())
+                                                              : qFromBigEndian<quint32>(main->exifLink.constData()));
     // One that overlaps the main directory would have its links, or the main one's, given back.
     const std::optional<Directory> exif = cutLinks(exifAt);
     if (exif && (exif->end <= main->start || exif->start >= main->end))

@@ -181,6 +181,11 @@ TEST_F(Writer, AnImportedPageIsReadWithoutFollowingTheLinksOfItsExif)
     EXPECT_EQ(page->scannerImageType, SKScannerImageType::RightPage);
     EXPECT_EQ(page->orientation, 6);
     EXPECT_EQ(page->DPIWidth, 150);
+
+    // Written again, it keeps what the camera wrote beside the links, each directory of them read once.
+    ASSERT_TRUE(save(page, {.fromPath = true}));
+    EXPECT_EQ(exiftool({"-Orientation", "-XResolution", path}), "6 150");
+    EXPECT_EQ(SKImageModel::initWithPath(path)->UUID, comment.left(35));
 }
 
 // A crop, a cut or any other edit that hands over its pixels wrote the page without the profile of its file, so that
