@@ -33,15 +33,27 @@ inline bool hasTooManyJpegScans(QByteArrayView bytes)
     return false;
 }
 
+/// Whether a marker stands alone, without a length or anything after it: a restart marker or TEM, which the decoder
+/// steps over among the segments of the header.
+inline bool isLoneJpegMarker(int code)
+{
+    return code == 0x01 || (code >= 0xD0 && code <= 0xD7);
+}
+
 /// Where the next marker of a JPEG's header begins, at `at` or after it, as the decoder finds it: it steps over stray
 /// bytes before a marker, which some cameras leave, over a zero after 0xFF and over fill bytes, and reads on. A walk
-/// that stopped at such a byte left the rest of the header to the decoder alone, and with it a frame of any size. -1
-/// where no marker follows.
+/// that stopped at such a byte left the rest of the header to the decoder alone, and with it a frame of any size. It
+/// steps over a lone marker too: taken for a segment, it had the walk step over the frame that follows by the frame's
+/// own marker, and a page of 20000 × 20000 pixels went to the decoder. -1 where no marker follows.
 inline qsizetype nextJpegMarker(QByteArrayView bytes, qsizetype at)
 {
     for (; at + 1 < bytes.size(); ++at) {
-        if (bytes[at] == '\xFF' && bytes[at + 1] != '\xFF' && bytes[at + 1] != '\0')
+        const auto code = uchar(bytes[at + 1]);
+        if (bytes[at] != '\xFF' || code == 0xFF || code == 0)
+            continue;
+        if (!isLoneJpegMarker(code))
             return at;
+        ++at;
     }
     return -1;
 }

@@ -40,7 +40,7 @@ bool isGreyJpeg2000Codestream(const QByteArray& bytes)
 }
 
 /// Whether no end marker follows the first scan. The segments before it are stepped over, since a thumbnail among
-/// them has an end marker of its own.
+/// them has an end marker of its own, and so are lone markers, which hold no length.
 bool isTruncatedJpeg(const QByteArray& bytes)
 {
     constexpr char kMarker = '\xFF';
@@ -48,8 +48,10 @@ bool isTruncatedJpeg(const QByteArray& bytes)
     if (!bytes.startsWith("\xFF\xD8"))
         return false;
     qsizetype at = 2;
-    while (at + 4 <= bytes.size() && bytes[at] == kMarker && bytes[at + 1] != kStartOfScan)
-        at += bytes[at + 1] == kMarker ? 1 : 2 + qFromBigEndian<quint16>(bytes.data() + at + 2);
+    while (at + 4 <= bytes.size() && bytes[at] == kMarker && bytes[at + 1] != kStartOfScan) {
+        const int code = uchar(bytes[at + 1]);
+        at += code == 0xFF ? 1 : isLoneJpegMarker(code) ? 2 : 2 + qFromBigEndian<quint16>(bytes.data() + at + 2);
+    }
     return bytes.lastIndexOf("\xFF\xD9") < at;
 }
 
@@ -164,7 +166,9 @@ cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels, Decoding decodin
     if (tjDecompressHeader3(codec.get(), data, bytes.size(), &width, &height, &subsampling, &colourSpace) != 0 &&
         (tjGetErrorCode(codec.get()) != TJERR_WARNING || width <= 0 || height <= 0))
         return {};
-    if (colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK)
+    // The frame as the decoder reads it is held to the limit as well as the one that the header's walk found, and
+    // OpenCV's reader, which then has the file, refuses it by the same limit.
+    if (colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK || double(width) * height > rastra::kMaxPicturePixels)
         return {};
     const bool grey = colourSpace == TJCS_GRAY && channels != Channels::AlwaysThree;
     // A still is decoded first of all, with only its laser image beside it, and one thread takes some 38 ms for 16

@@ -2,10 +2,12 @@
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
 
+#include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <sys/stat.h>
 
+#include <array>
 #include <atomic>
 
 namespace skrim::test {
@@ -224,6 +226,25 @@ QByteArray withStrayByteBeforeTheFrame(QByteArray bytes, bool larger)
     return bytes.insert(frame, '\0');
 }
 
+/// A whole grey JPEG of mid grey: every block holds its first value alone, nought, in the six bits of the standard
+/// tables that OpenCV's encoder writes, so that no encoder has to make a page of hundreds of millions of pixels. The
+/// blocks must come in fours, three bytes of them. With `loneMarker`, that marker stands before the frame: a restart
+/// marker or TEM, which holds nothing, and which the decoder reads on after.
+QByteArray wholeMidGreyJpeg(int width, int height, QByteArrayView loneMarker = {})
+{
+    std::vector<uchar> block;
+    EXPECT_TRUE(cv::imencode(".jpg", cv::Mat(8, 8, CV_8UC1, cv::Scalar(128)), block));
+    QByteArray bytes(reinterpret_cast<const char*>(block.data()), qsizetype(block.size()));
+    const qsizetype frame = bytes.indexOf("\xFF\xC0"), scan = bytes.indexOf("\xFF\xDA");
+    const qint64 blocks = qint64(width / 8) * (height / 8);
+    EXPECT_TRUE(frame > 0 && scan > frame && width % 8 == 0 && height % 8 == 0 && blocks % 4 == 0);
+    const std::array<char, 4> size{char(height >> 8), char(height), char(width >> 8), char(width)};
+    bytes.replace(frame + 5, 4, QByteArrayView(size.data(), 4));
+    const qsizetype data = scan + 2 + qFromBigEndian<quint16>(bytes.constData() + scan + 2);
+    return bytes.first(frame) + loneMarker.toByteArray() + bytes.sliced(frame, data - frame) +
+           QByteArray("\x28\xA2\x8A", 3).repeated(blocks / 4) + "\xFF\xD9";
+}
+
 /// A grey TIFF of `side` × `side` pixels in one tile, uncompressed, with `dataBytes` of pixels for it.
 QByteArray tiledTiff(int side, int tileSide, qsizetype dataBytes)
 {
@@ -264,6 +285,10 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     makeFile(path("short.jpg"), announcingMoreThanItHolds());
     makeFile(path("stray.jpg"), withStrayByteBeforeTheFrame(announcingMoreThanItHolds(), false));
     makeFile(path("stray-large.jpg"), withStrayByteBeforeTheFrame(announcingMoreThanItHolds(), true));
+    // A page of 14400 × 14400 pixels, whole, whose frame a TEM or restart marker came before: the checks took the
+    // frame's marker for the lone one's length and stepped over the frame, and every request decoded the page.
+    makeFile(path("tem.jpg"), wholeMidGreyJpeg(14400, 14400, "\xFF\x01"));
+    makeFile(path("restart.jpg"), wholeMidGreyJpeg(14400, 14400, "\xFF\xD3"));
     // A JPEG 2000 file of 259 bytes whose picture of 14000 × 14000 pixels lies in 48,400 tiles, one of which it holds:
     // the decoder made up the others, 3.5 GB and 6.6 s of them.
     makeFile(path("tiles.jp2"),
@@ -280,8 +305,9 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
-    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif", "text.png",
-                             "tiles.jp2", "small-tiles.j2k", "small-precincts.j2k", "palette.jp2"}) {
+    for (const char* bomb :
+         {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tem.jpg", "restart.jpg", "tile.tif", "text.png",
+          "tiles.jp2", "small-tiles.j2k", "small-precincts.j2k", "palette.jp2"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;
@@ -293,6 +319,11 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
              fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/seed-tiles.jp2"));
     EXPECT_EQ(ask(kProcessByGray, path("tiles-whole.jp2"), out), kDone);
     EXPECT_EQ(load(out).size(), cv::Size(300, 200));
+    QFile::remove(out);
+    // So is a page within the limit with a lone marker before its frame.
+    makeFile(path("tem-small.jpg"), wholeMidGreyJpeg(1600, 1200, "\xFF\x01"));
+    EXPECT_EQ(ask(kProcessByGray, path("tem-small.jpg"), out), kDone);
+    EXPECT_EQ(load(out).size(), cv::Size(1600, 1200));
     QFile::remove(out);
     // So is one through a palette of colours.
     makeFile(path("colours.jp2"), jp2ThroughPalette(300, 200, 3));

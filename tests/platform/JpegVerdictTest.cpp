@@ -7,6 +7,7 @@
 #include <turbojpeg.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 
 #include <cstdio>
@@ -130,6 +131,31 @@ TEST(JpegScans, AreCountedWithinTheBytesAlone)
     const QByteArray memory = jpeg + scans;
     EXPECT_FALSE(hasTooMuchScanWork(QByteArrayView(memory).first(jpeg.size())));
     EXPECT_TRUE(hasTooMuchScanWork(memory)); // The same markers within the file are its scans.
+}
+
+// A restart marker or TEM holds no length, and the decoder reads on after its two bytes: where one stood before the
+// frame, the walk took the frame's own marker for its length and stepped over the frame, and judged nothing.
+TEST(JpegScans, ALoneMarkerBeforeTheFrameIsSteppedOver)
+{
+    QFile file(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/crash-jpeg-scans-over-too-many-pixels");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray manyScans = file.readAll();
+    // A frame of 3000 × 3000 grey pixels and a scan of a few bytes, far less than a bit for each block.
+    const QByteArray tooShort("\xFF\xD8\xFF\xC2\x00\x0B\x08\x0B\xB8\x0B\xB8\x01\x01\x11\x00"
+                              "\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00\xFF\xD9",
+                              27);
+    const auto withBeforeTheFrame = [](QByteArray bytes, const char* marker) {
+        const qsizetype frame = bytes.indexOf("\xFF\xC2");
+        EXPECT_GT(frame, 0);
+        return bytes.insert(frame, QByteArray(marker, 2));
+    };
+    for (const char* marker : {"\xFF\x01", "\xFF\xD0", "\xFF\xD7"}) {
+        SCOPED_TRACE(uchar(marker[1]));
+        EXPECT_TRUE(hasTooMuchScanWork(withBeforeTheFrame(manyScans, marker)));
+        EXPECT_TRUE(isTooShortForItsFrame(withBeforeTheFrame(tooShort, marker)));
+    }
+    EXPECT_TRUE(hasTooMuchScanWork(manyScans));
+    EXPECT_TRUE(isTooShortForItsFrame(tooShort));
 }
 
 } // namespace
