@@ -693,6 +693,24 @@ TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPageOrIntoNoF
     EXPECT_FALSE(QFileInfo(path("fifo.txt")).isFile());
 }
 
+// The engine's reading of the languages' names copies all that follow each one: a job that names a language again and
+// again, as often as a job can carry its name, would hold the engine for minutes on end before the first page, far
+// past the time that the test waits for a job. A name of 71 letters, linked to English, is the longest list of them.
+TEST_F(Lexio, ALanguageNamedAgainAndAgainIsLoadedOnce)
+{
+    const QString name(71, u'e');
+    ASSERT_TRUE(QDir().mkpath(path("languages")));
+    ASSERT_TRUE(QFile::link(lexio::languageFolder() + "/eng.traineddata", path("languages/") + name + ".traineddata"));
+    const QByteArray installed = qgetenv("TESSDATA_PREFIX");
+    qputenv("TESSDATA_PREFIX", path("languages").toUtf8());
+    lexio::Job job = jobFor({save(printText("The second page"))}, Text);
+    job.languages = QStringList(440'000, name);
+    const QStringList messages = runInLexio(job);
+    EXPECT_EQ(messages.value(messages.size() - 1), "6 后台任务执行完毕！");
+    EXPECT_THAT(fileBytes(output).toStdString(), HasSubstr("second page"));
+    installed.isNull() ? qunsetenv("TESSDATA_PREFIX") : qputenv("TESSDATA_PREFIX", installed);
+}
+
 // The engine aborts where a language's file is damaged inside, and only tells of one that is cut short. Every job in
 // that language would fail as a service that had died, to be tried again.
 TEST_F(Lexio, ALanguageWhoseFileIsDamagedOrNoFileFailsTheJobByName)

@@ -21,8 +21,12 @@ constexpr float kLeastOrientationConfidence = 2;
 /// either way up, and handwriting were found turned at 2 to 8, and turned pages of books at 11 and more.
 constexpr float kSureOrientationConfidence = 15;
 
-std::unique_ptr<TessBaseAPI> load(const QStringList& languages)
+std::unique_ptr<TessBaseAPI> load(QStringList languages)
 {
+    // The engine loads a language once however often it is named, but its reading of the names copies all that
+    // follow each one: 800,000 names of English, as many as a job can carry, held it 100 s before the first page. The
+    // main one stays first.
+    languages.removeDuplicates();
     // The engine would wait for good on a link to a FIFO that nobody writes, or read a device for as long.
     for (const QString& language : languages) {
         std::error_code unknown;
