@@ -71,6 +71,21 @@ inline int jpegWord(QByteArrayView bytes, qsizetype at)
     return high < 0 || low < 0 ? -1 : high << 8 | low;
 }
 
+/// Where the marker after the segment whose marker is at `at` begins, as the decoder finds it. An application segment
+/// or a comment whose length is less than the length's own two bytes holds nothing to the decoder, which reads on right
+/// after them: a walk that stopped there left the strip of a TIFF of 653 bytes, announcing 14000 × 14000 pixels, to
+/// be decoded, 2.5 GB of pixels made up. Any other segment as short is an error to the decoder; -1 then, as where no
+/// marker follows.
+inline qsizetype nextJpegSegment(QByteArrayView bytes, qsizetype at)
+{
+    const int marker = jpegByte(bytes, at + 1);
+    const int length = jpegWord(bytes, at + 2);
+    if (length >= 2)
+        return nextJpegMarker(bytes, at + 2 + length);
+    const bool holdsNothing = length >= 0 && ((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE);
+    return holdsNothing ? nextJpegMarker(bytes, at + 4) : -1;
+}
+
 /// Whether the coded data of a Huffman-coded JPEG is too short for the size that its frame announces, so that nearly
 /// all of its pixels would be made up. Every block of a picture is coded in some scan, each at least one bit for its
 /// DC coefficient, and every unit of the frame (the blocks that share one position) holds at least one block of each
@@ -88,11 +103,8 @@ inline bool isTooShortForItsFrame(QByteArrayView start, qint64 fileBytes)
     if (jpegByte(bytes, 0) != 0xFF || jpegByte(bytes, 1) != 0xD8)
         return false;
     qint64 units = 0;
-    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0;) {
+    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0; at = nextJpegSegment(bytes, at)) {
         const int marker = jpegByte(bytes, at + 1);
-        const int length = jpegWord(bytes, at + 2);
-        if (length < 2)
-            return false;
         // Frames coded by Huffman tables: C0 to C3 and C5 to C7 (C4 holds tables, C8 is reserved, C9 on arithmetic).
         if (marker >= 0xC0 && marker <= 0xC7 && marker != 0xC4) {
             const int height = jpegWord(bytes, at + 5), width = jpegWord(bytes, at + 7),
@@ -114,7 +126,6 @@ inline bool isTooShortForItsFrame(QByteArrayView start, qint64 fileBytes)
         } else if (marker == 0xDA) {
             return units > 0 && 8 * (fileBytes - at) < units;
         }
-        at = nextJpegMarker(bytes, at + 2 + length);
     }
     return false;
 }
@@ -144,18 +155,17 @@ inline bool hasTooMuchScanWork(QByteArrayView bytes)
         return false;
     double pixels = 0;
     qsizetype frame = 0, frameEnd = 0;
-    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0 && pixels == 0;) {
+    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0 && pixels == 0; at = nextJpegSegment(bytes, at)) {
         const int marker = jpegByte(bytes, at + 1);
         const int length = jpegWord(bytes, at + 2);
-        if (length < 2 || marker == 0xDA)
+        if (marker == 0xDA)
             return false;
         // Frames: C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic conditioning).
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
             pixels = double(std::max(jpegWord(bytes, at + 5), 0)) * double(std::max(jpegWord(bytes, at + 7), 0));
             frame = at;
-            frameEnd = std::min(at + 2 + length, bytes.size());
+            frameEnd = std::min(at + 2 + std::max(length, 0), bytes.size());
         }
-        at = nextJpegMarker(bytes, at + 2 + length);
     }
     if (pixels == 0)
         return false;

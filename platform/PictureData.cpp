@@ -351,8 +351,19 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
             break;
         }
     }
+    // An old-style JPEG's own file, from which its tables, frame and often its scans are read, is judged as any JPEG,
+    // with its scans taken up to the end of the file and the strips besides, wherever they lie. Where the page names
+    // no such file, the decoder reads the same from its strips, the first of them its start.
+    constexpr quint64 kOldJpeg = 6;
+    const auto isOldJpegTooShort = [&](quint64 start, double held) {
+        if (compression != kOldJpeg || start == 0 || start >= quint64(bytes.size()))
+            return false;
+        const QByteArrayView own = bytes.sliced(qsizetype(start));
+        return isTooShortForItsFrame(own, own.size() + qint64(held));
+    };
+    // The decoder finds the page damaged, but for an old-style JPEG of one strip, which it reads from its own file.
     if (offsets.at < 0 || !file.has(offsets.at, offsets.count * offsets.size))
-        return false; // The decoder finds the page damaged.
+        return isOldJpegTooShort(interchange, 0);
     // The decoder works the lengths out where they are missing or look wrong, as some writers leave them: that of a
     // single strip left nought, or uncompressed too long; uncompressed strips in one plane whose first two lengths
     // differ. A strip whose length is worked out is taken up to the end of the file here, an uncompressed one at most
@@ -391,14 +402,9 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
                                                       34677, 34887, 34925, 50000, 50001, 50002};
     if (std::ranges::find(kCodings, compression) == kCodings.end())
         return true;
-    // An old-style JPEG's own file, from which its tables, frame and often its scans are read, is judged as any JPEG,
-    // with its scans taken up to the end of the file and the strips besides, wherever they lie.
-    constexpr quint64 kOldJpeg = 6;
-    if (compression == kOldJpeg && interchange > 0 && interchange < quint64(bytes.size())) {
-        const QByteArrayView own = bytes.sliced(qsizetype(interchange));
-        if (isTooShortForItsFrame(own, own.size() + qint64(held)))
-            return true;
-    }
+    const quint64 firstStrip = offsets.count > 0 ? *file.number(offsets.at, offsets.size) : 0;
+    if (isOldJpegTooShort(interchange > 0 ? interchange : firstStrip, held))
+        return true;
     if (offsets.count != counts.count)
         return false;
     // Colour differences may be stored for fewer pixels than the picture has, down to one for 4 × 4 of them, and the

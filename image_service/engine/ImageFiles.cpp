@@ -67,7 +67,7 @@ cv::Size announcedSize(const QByteArray& bytes)
     if (!bytes.startsWith("\xFF\xD8"))
         return {};
     // The frame header is one of the markers C0 to CF, less C4 (tables), C8 (reserved) and CC (arithmetic coding).
-    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0; at = nextJpegMarker(bytes, at + 2 + word(at + 2))) {
+    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0; at = nextJpegSegment(bytes, at)) {
         const uchar marker = bytes[at + 1];
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
             return {word(at + 7), word(at + 5)};

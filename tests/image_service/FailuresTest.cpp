@@ -293,6 +293,13 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     // the decoder made up the others, 3.5 GB and 6.6 s of them.
     makeFile(path("tiles.jp2"),
              fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/crash-jpeg2000-one-tile-of-many"));
+    // TIFFs of some 600 bytes whose one strip of JPEG announces 14000 × 14000 pixels, which the decoder made up and
+    // every request wrote, 2.5 GB and 4.6 s for the grey mode: the strip's JPEG begins with an application segment
+    // whose length is less than two, which the decoder steps over, or is an old-style JPEG's own file, named by the
+    // strip alone or by its file's place without the strip's.
+    for (const char* name : {"crash-tiff-jpeg-strip-with-an-empty-app-segment",
+                             "crash-tiff-old-jpeg-frame-in-its-strip", "crash-tiff-old-jpeg-without-strip-offsets"})
+        makeFile(path(name), fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/" + QString(name)));
     // 979 KB of a picture of 255 × 256 pixels in tiles of one, for each of which the decoder took 10 KB: 716 MB; and
     // a picture of 1000 × 1000 in precincts of one, for each of which it took 560 bytes.
     makeFile(path("small-tiles.j2k"), greyJpeg2000InTiles(255, 256, 1));
@@ -305,9 +312,10 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
-    for (const char* bomb :
-         {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tem.jpg", "restart.jpg", "tile.tif", "text.png",
-          "tiles.jp2", "small-tiles.j2k", "small-precincts.j2k", "palette.jp2"}) {
+    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tem.jpg", "restart.jpg",
+                             "tile.tif", "text.png", "crash-tiff-jpeg-strip-with-an-empty-app-segment",
+                             "crash-tiff-old-jpeg-frame-in-its-strip", "crash-tiff-old-jpeg-without-strip-offsets",
+                             "tiles.jp2", "small-tiles.j2k", "small-precincts.j2k", "palette.jp2"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;

@@ -134,8 +134,10 @@ TEST(JpegScans, AreCountedWithinTheBytesAlone)
 }
 
 // A restart marker or TEM holds no length, and the decoder reads on after its two bytes: where one stood before the
-// frame, the walk took the frame's own marker for its length and stepped over the frame, and judged nothing.
-TEST(JpegScans, ALoneMarkerBeforeTheFrameIsSteppedOver)
+// frame, the walk took the frame's own marker for its length and stepped over the frame, and judged nothing. An
+// application segment or a comment whose length is less than two holds nothing, and the decoder reads on after the
+// length, where the walk stopped.
+TEST(JpegScans, AMarkerOfNoLengthBeforeTheFrameIsSteppedOver)
 {
     QFile file(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/crash-jpeg-scans-over-too-many-pixels");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -144,13 +146,14 @@ TEST(JpegScans, ALoneMarkerBeforeTheFrameIsSteppedOver)
     const QByteArray tooShort("\xFF\xD8\xFF\xC2\x00\x0B\x08\x0B\xB8\x0B\xB8\x01\x01\x11\x00"
                               "\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00\xFF\xD9",
                               27);
-    const auto withBeforeTheFrame = [](QByteArray bytes, const char* marker) {
+    const auto withBeforeTheFrame = [](QByteArray bytes, const QByteArray& marker) {
         const qsizetype frame = bytes.indexOf("\xFF\xC2");
         EXPECT_GT(frame, 0);
-        return bytes.insert(frame, QByteArray(marker, 2));
+        return bytes.insert(frame, marker);
     };
-    for (const char* marker : {"\xFF\x01", "\xFF\xD0", "\xFF\xD7"}) {
-        SCOPED_TRACE(uchar(marker[1]));
+    for (const QByteArray& marker : {QByteArray("\xFF\x01"), QByteArray("\xFF\xD0"), QByteArray("\xFF\xD7"),
+                                     QByteArray("\xFF\xE0\x00\x00", 4), QByteArray("\xFF\xFE\x00\x01", 4)}) {
+        SCOPED_TRACE(marker.toHex().toStdString());
         EXPECT_TRUE(hasTooMuchScanWork(withBeforeTheFrame(manyScans, marker)));
         EXPECT_TRUE(isTooShortForItsFrame(withBeforeTheFrame(tooShort, marker)));
     }
