@@ -52,7 +52,7 @@ TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
     : screens_(screens), pagesTab_(makeTab(Screen::FileList, "showScanView", localized("扫描文件"))),
       videosTab_(makeTab(Screen::VideoList, "showVideoView", localized("展台视频"))),
       settings_(new SKImageButton(SKButton::Style::IconOnly, "settingButton", localized("设置"), Icon::Settings)),
-      itemRow_(new QHBoxLayout)
+      status_(new DeviceStatusView(DeviceStatusView::Form::Compact)), row_(new QHBoxLayout), itemRow_(new QHBoxLayout)
 {
     setObjectName("topBar");
     setFixedHeight(kBarPx);
@@ -60,22 +60,21 @@ TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
     name->setObjectName("applicationName");
     name->setFixedWidth(kNameWidthPx);
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(2 * kSpacing, 0, kSpacing, 0);
-    row->setSpacing(kSpacing);
-    row->addStrut(kBarPx - 1); // The divider has the rest.
-    row->addWidget(name);
-    row->addWidget(pagesTab_);
-    row->addWidget(videosTab_);
-    row->addStretch();
-    row->addWidget(new DeviceStatusView(DeviceStatusView::Form::Compact));
-    row->addSpacing(kSpacing);
-    row->addLayout(itemRow_);
-    row->addWidget(settings_);
+    row_->setContentsMargins(2 * kSpacing, 0, kSpacing, 0);
+    row_->setSpacing(kSpacing);
+    row_->addStrut(kBarPx - 1); // The divider has the rest.
+    row_->addWidget(name);
+    row_->addWidget(pagesTab_);
+    row_->addWidget(videosTab_);
+    row_->addStretch();
+    row_->addWidget(status_);
+    row_->addSpacing(kSpacing);
+    row_->addLayout(itemRow_);
+    row_->addWidget(settings_);
     auto* column = new QVBoxLayout(this);
     column->setSpacing(0);
     column->setContentsMargins({});
-    column->addLayout(row, 1);
+    column->addLayout(row_, 1);
     column->addWidget(makeDivider());
 
     connect(settings_, &SKButton::clicked, this, [this] { (new SKSettingViewController(window()))->open(); });
@@ -86,9 +85,6 @@ SKButton* TopBar::makeTab(Screen screen, const QString& objectName, const QStrin
 {
     auto* tab =
         new SKButton(SKButton::Style::Flat, objectName, title, screen == Screen::FileList ? Icon::Pages : Icon::Videos);
-    // With the account and the task buttons beside them, the longer languages would hold the bar wider than a small
-    // screen, the settings out of sight at its end.
-    tab->setTextMayGiveWay(true);
     connect(tab, &SKButton::clicked, this,
             [this, screen] { screens_.sk_transitionFromViewController(current_, screen, Transition::CrossFade); });
     return tab;
@@ -97,6 +93,48 @@ SKButton* TopBar::makeTab(Screen screen, const QString& objectName, const QStrin
 void TopBar::mouseDoubleClickEvent(QMouseEvent*)
 {
     toggleWindowZoom(window());
+}
+
+bool TopBar::event(QEvent* event)
+{
+    // Sent once the row has been laid out anew, after a text or an item has changed.
+    if (event->type() == QEvent::LayoutRequest)
+        giveWayInTurn();
+    return QWidget::event(event);
+}
+
+void TopBar::resizeEvent(QResizeEvent*)
+{
+    giveWayInTurn();
+}
+
+void TopBar::giveWayInTurn()
+{
+    // Sizes as they are now, should a change still wait to be laid out.
+    layout()->activate();
+    QList<QWidget*> inTurn;
+    for (QWidget* items : std::as_const(items_)) {
+        if (!items->isHidden())
+            inTurn << items;
+    }
+    inTurn << status_;
+
+    const auto wholePx = [](const QWidget* item) { return item->sizeHint().width(); };
+    int shortPx = row_->sizeHint().width() - width();
+    for (const QWidget* item : inTurn)
+        shortPx += wholePx(item) - std::min(wholePx(item), item->maximumWidth());
+    bool changed = false;
+    for (QWidget* item : inTurn) {
+        const int givenPx = std::clamp(shortPx, 0, std::max(0, wholePx(item) - item->minimumSizeHint().width()));
+        shortPx -= givenPx;
+        const int widestPx = givenPx > 0 ? wholePx(item) - givenPx : QWIDGETSIZE_MAX;
+        if (item->maximumWidth() == widestPx)
+            continue;
+        item->setMaximumWidth(widestPx);
+        changed = true;
+    }
+    if (changed)
+        layout()->activate();
 }
 
 void TopBar::addItems(Screen screen, QWidget* items)

@@ -12,7 +12,9 @@ namespace skrim {
 
 class SKButton;
 
-/// The bar above the two lists: the name, the switch between pages and videos, the scanner, and the settings.
+/// The bar above the two lists: the name, the switch between pages and videos, the scanner, and the settings. Where the
+/// window is too narrow for every text whole, the screen's own items give way first (of those, the user's name), then
+/// the scanner's status, each down to its icon before the next begins; the tabs, the way between the lists, never do.
 class TopBar : public QWidget {
     Q_OBJECT
 
@@ -29,15 +31,21 @@ public:
 protected:
     /// `toggleWindowZoom`.
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
     SKButton* makeTab(Screen screen, const QString& objectName, const QString& title);
+    /// Narrows what may give way, in turn, to fit the bar's width.
+    void giveWayInTurn();
 
     SKSwitchViewControllerProtocol& screens_;
     Screen current_ = Screen::FileList;
     SKButton* pagesTab_;
     SKButton* videosTab_;
     SKButton* settings_;
+    QWidget* status_;
+    QHBoxLayout* row_;
     QHBoxLayout* itemRow_;
     QMap<Screen, QWidget*> items_;
 };

@@ -172,34 +172,59 @@ TEST(Account, TheButtonWorksAgainAfterAFailedRequest)
     EXPECT_FALSE(findShown("userNameButton")) << "an overseas model has no accounts";
 }
 
-// On a model with accounts the bar above the lists also holds the account, the tasks, the messages and help: it was
-// 1048 pixels wide in English, 1067 in Arabic and up to 1197 in Japanese, so that on a screen of 1024 the settings
-// were out of sight. The tabs, the name and the scanner's status now give way there, each whole in its tip.
+bool isCut(const QLabel* label)
+{
+    return label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width();
+}
+
+// The tabs are the way between the lists. Where the bar above them is short of room, the user's name gives way first,
+// then the scanner's status, each down to its icon and whole in its tip, and the tabs never do. On a model with
+// accounts the bar was 1048 pixels wide in English and up to 1197 in Japanese, the settings out of sight on a screen of
+// 1024; then the tabs gave way with the rest, to "Pag…" in Italian and to nothing in Japanese, while the status kept
+// most of its text.
 TEST(Account, TheBarOfTheListsFitsTheSmallestScreenInEveryLanguage)
 {
+    const auto givenWayInTurn = [](const std::string& where) {
+        std::string faults;
+        for (const char* tab : {"showScanView", "showVideoView"}) {
+            const auto* button = findShown<SKButton>(tab);
+            if (!button || !button->showsWholeText())
+                faults += std::string(" ") + tab + (button ? " is cut;" : " is hidden;");
+        }
+        const auto* name = findShown<SKButton>("userNameButton");
+        if (isCut(findShown<QLabel>("deviceStatus")) && name->width() > name->minimumSizeHint().width())
+            faults += " the status is cut while the name has " + std::to_string(name->width()) + " pixels;";
+        return faults.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << where << ":" << faults;
+    };
     for (const Language& language : offeredLanguages()) {
+        const std::string code = language.code.toStdString();
         Simulator scanner(WebApp::scannerOptions());
         WebApp app(language.code);
+        // The name comes while the window is narrow, and so is laid out anew in turn.
+        app.resize({1024, 640});
         MakerServer server;
         server.signIn();
         server.on(kUserInfoPath, jsonResponse({{"code", 1000}, {"data", QJsonObject{{"id", 7}, {"name", kLongName}}}}));
         SKNetwork::setNetworkAllowed(false);
         SKNetwork::setNetworkAllowed(true);
         ASSERT_TRUE(waitUntil([] { return findShown<SKButton>("userNameButton")->text().startsWith("Maximiliane"); }));
+        std::ignore = waitUntil([&] { return bool(givenWayInTurn({})); }, std::chrono::seconds(2));
+        EXPECT_TRUE(givenWayInTurn(code + " at 1024"));
+        EXPECT_LE(app.window().minimumWidth(), 1024) << code;
 
-        EXPECT_LE(app.window().minimumWidth(), 1024) << language.code.toStdString();
-        app.resize({1024, 640});
         std::ignore = expectCutTextsWholeInTips(&app.window());
         auto* status = findShown<QLabel>("deviceStatus");
-        ASSERT_GT(status->width(), 0);
         const QPoint middle = status->rect().center();
         QHelpEvent asked(QEvent::ToolTip, middle, status->mapToGlobal(middle));
         QApplication::sendEvent(status, &asked);
-        if (status->fontMetrics().horizontalAdvance(status->text()) > status->contentsRect().width()) {
+        if (isCut(status)) {
             EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(status->text()))
-                << language.code.toStdString() << ": " << QToolTip::text().toStdString();
+                << code << ": " << QToolTip::text().toStdString();
         }
         QToolTip::hideText();
+
+        app.resize({app.window().minimumWidth(), 640});
+        EXPECT_TRUE(givenWayInTurn(code + " at its narrowest"));
     }
 }
 
