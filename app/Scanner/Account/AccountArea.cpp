@@ -101,8 +101,13 @@ void AccountArea::refresh()
     const QJsonObject user = app().isLogin ? app().userInfo : QJsonObject();
     const QString tip = app().isLogin ? localized("查看账号信息") : localized("登录账号");
     const QString name = app().isLogin ? user["name"].toString().simplified() : localized("未登录");
-    // A long user name is cut short; the words for no user, as long as some languages make them, never are.
-    userNameButton_->setTitle(app().isLogin ? fontMetrics().elidedText(name, Qt::ElideRight, kLongestNamePx) : name);
+    userNameButton_->setTitle(name);
+    // A long user name is held to a width and cut there, whole in its tip; the words for no user, as long as some
+    // languages make them, are not held.
+    const int textPx = userNameButton_->fontMetrics().horizontalAdvance(name);
+    userNameButton_->setMaximumWidth(app().isLogin && textPx > kLongestNamePx
+                                         ? userNameButton_->sizeHint().width() - textPx + kLongestNamePx
+                                         : QWIDGETSIZE_MAX);
     userNameButton_->setToolTip(tip);
     userHeadButton_->setPhoto(QUrl(user["photo"].toString()));
     userHeadButton_->setToolTip(tip);

@@ -172,6 +172,17 @@ TEST(Account, TheButtonWorksAgainAfterAFailedRequest)
     EXPECT_FALSE(findShown("userNameButton")) << "an overseas model has no accounts";
 }
 
+/// What the control's tool tip shows when asked for over its middle; nothing where it shows none.
+QString shownTip(QWidget* control)
+{
+    const QPoint middle = control->rect().center();
+    QHelpEvent asked(QEvent::ToolTip, middle, control->mapToGlobal(middle));
+    QApplication::sendEvent(control, &asked);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
 bool isCut(const QLabel* label)
 {
     return label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width();
@@ -214,14 +225,12 @@ TEST(Account, TheBarOfTheListsFitsTheSmallestScreenInEveryLanguage)
 
         std::ignore = expectCutTextsWholeInTips(&app.window());
         auto* status = findShown<QLabel>("deviceStatus");
-        const QPoint middle = status->rect().center();
-        QHelpEvent asked(QEvent::ToolTip, middle, status->mapToGlobal(middle));
-        QApplication::sendEvent(status, &asked);
         if (isCut(status)) {
-            EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(status->text()))
-                << code << ": " << QToolTip::text().toStdString();
+            EXPECT_TRUE(shownTip(status).contains(status->text())) << code << ": " << shownTip(status).toStdString();
         }
-        QToolTip::hideText();
+        // However short it is cut, the name is whole in its tip.
+        const QString nameTip = shownTip(findShown("userNameButton"));
+        EXPECT_TRUE(nameTip.contains(kLongName)) << code << ": " << nameTip.toStdString();
 
         app.resize({app.window().minimumWidth(), 640});
         EXPECT_TRUE(givenWayInTurn(code + " at its narrowest"));
