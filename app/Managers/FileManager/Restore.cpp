@@ -634,33 +634,45 @@ void takeRowsOfReplacedPages(RestoredList& list)
     }
 }
 
+/// The name under which a re-scan of the page is made in the reset folder: that of its file, which is a name alone.
+QString rescanNameOf(const SKImageModel& page)
+{
+    const QString name = QFileInfo(QDir::cleanPath(page.filePath)).fileName();
+    return name.isEmpty() || name == "." || name == ".." ? QString() : name;
+}
+
 /// The re-scans that the journal carries as unmade, each page aimed at the entry that it replaces: the one in its row,
 /// or where that row holds another page, as after records of the journal were dropped, the first with its UUID that no
-/// other page takes.
+/// other re-scan takes. Of two re-scans of one page, kept by two quits, the later is the user's last word on it and
+/// takes the place of the earlier, whose stills the journal names as used.
 ImageModels unmadeRescansOfJournal(const QList<UnmadeRescan>& journaled, const ImageModels& entries)
 {
     ImageModels rescans;
-    QSet<const SKImageModel*> taken;
+    /// The re-scan that takes each listed page's place.
+    QHash<const SKImageModel*, ImageModelPtr> replacedBy;
     for (const UnmadeRescan& rescan : journaled) {
-        ImageModels pages;
+        ImageModels pages, olds;
         for (qsizetype i = 0; i < rescan.pages.size(); ++i) {
             const QString UUID = rescan.replaced.value(i);
             const auto isReplaced = [&](const ImageModelPtr& entry) {
-                return entry && !UUID.isEmpty() && entry->UUID == UUID && !taken.contains(entry.get());
+                return entry && !UUID.isEmpty() && entry->UUID == UUID && !olds.contains(entry);
             };
             ImageModelPtr old = entries.value(rescan.pages[i].row);
             if (!isReplaced(old)) {
-                const auto found = std::ranges::find_if(entries, isReplaced);
+                const auto found = std::ranges::find_if(entries, [&](const ImageModelPtr& entry) {
+                    return isReplaced(entry) && !replacedBy.contains(entry.get());
+                });
                 old = found == entries.end() ? nullptr : *found;
             }
             const ImageModelPtr page = SKImageModel::fromStoreModel(rescan.pages[i].page);
-            if (!old || !isStill(page->originalImagePath) || !QFileInfo::exists(page->originalImagePath)) {
+            const QString name = old ? rescanNameOf(*old) : QString();
+            if (name.isEmpty() || !isStill(page->originalImagePath) || !QFileInfo::exists(page->originalImagePath)) {
                 pages.clear();
                 break;
             }
-            taken << old.get();
+            olds << old;
             // Made where a re-scan is made, whatever path the journal gives.
-            page->setFilePath(appResetDirectory() + u'/' + old->fileName);
+            page->setFilePath(appResetDirectory() + u'/' + name);
             page->state = PageState::Waiting;
             page->replaces = old;
             pages << page;
@@ -669,7 +681,18 @@ ImageModels unmadeRescansOfJournal(const QList<UnmadeRescan>& journaled, const I
             logWarning("a re-scan that the journal names is not put in place: its page or its still is gone");
             continue;
         }
+        for (const ImageModelPtr& old : std::as_const(olds)) {
+            const ImageModelPtr earlier = replacedBy.value(old.get());
+            if (!earlier)
+                continue;
+            logWarning("the re-scan %@ was scanned again; the later one takes its place",
+                       QFileInfo(earlier->originalImagePath).fileName());
+            rescans.removeOne(earlier);
+            replacedBy.removeIf([&](const auto& taken) { return taken.value() == earlier; });
+        }
         linkPairs(pages);
+        for (const ImageModelPtr& old : std::as_const(olds))
+            replacedBy.insert(old.get(), pages.front());
         rescans << pages.front();
     }
     return rescans;

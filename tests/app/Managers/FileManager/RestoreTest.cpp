@@ -747,6 +747,62 @@ TEST_F(Restore, ARescanKeptByAQuitThatTheNextStartCannotPutInPlaceOnAFullDiskIsP
     }
 }
 
+// Two re-scans of one page of a spread kept by quits, the second after the first was restored: the later takes the
+// page's place, and the other page of the spread stands. A journal whose page names a file beyond its folder gives the
+// re-scan its page's own name, and nothing is written outside the folders of the application and of the book.
+TEST_F(Restore, AKeptRescanTakesThePlaceOfItsOwnPageAlone)
+{
+    struct Case {
+        const char* name;
+        bool isSecondRescan;
+        const char* fileName; ///< Of the page in the journal, where it is not its own.
+        const char* pages;
+    };
+    for (const Case& test : {Case{"a second re-scan", true, nullptr, "image00001=6 image00002=2 image00003=3"},
+                             Case{"a name that leaves the folder", false, "../../../../outside.jpg",
+                                  "image00001=5 image00002=2 image00003=3"}}) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        scan(spread(1));
+        scan(capture(3));
+        const ImageModelPtr first = capture(5);
+        ASSERT_TRUE(store->replaceNewImageModel(first, 0));
+        store->keepUnmadeRescan(first);
+        store->waitUntilJournaled();
+        if (test.isSecondRescan) {
+            processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
+            restore();
+            processor = copyingProcessor;
+            const ImageModelPtr second = capture(6);
+            ASSERT_TRUE(store->replaceNewImageModel(second, 0));
+            store->keepUnmadeRescan(second);
+            store->waitUntilJournaled();
+        }
+        store.reset();
+        if (test.fileName) {
+            for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+                QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+                QJsonArray files = journal["files"].toArray();
+                QJsonObject page = files[0].toObject();
+                page["fileName"] = test.fileName;
+                files[0] = page;
+                journal["files"] = files;
+                makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson(QJsonDocument::Compact));
+            }
+        }
+        const QString outside = QDir::cleanPath(appResetDirectory() + "/../../../../outside.jpg");
+        restore();
+        EXPECT_EQ(onDisk(), test.pages);
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+        EXPECT_FALSE(QFileInfo::exists(outside)) << qPrintable(outside);
+        QFile::remove(outside);
+        restore();
+        EXPECT_EQ(onDisk(), test.pages) << "and at the start after";
+    }
+}
+
 TEST_F(Restore, NoStillThatWasUsedUpIsOfferedAgainThoughItIsAheadOfTheJournal)
 {
     scan(capture(1));
