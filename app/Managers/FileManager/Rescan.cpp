@@ -101,13 +101,14 @@ Status commitRescan(DocumentList& list, const ImageModelPtr& rescan, const PlanR
 
     Status status = record(plan);
     ImageModels entries = list.entries();
+    ImageModels notInPlace;
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const qsizetype row = plan.replacements[i].row;
         const ImageModelPtr old = entries[row];
         if (status)
             status = putInPlace(copies[i], *old, *pages[i]);
         if (!status) {
-            pages[i]->loosenPair();
+            notInPlace << pages[i];
             continue;
         }
         handOverPreviewState(*old, pages[i]);
@@ -117,6 +118,10 @@ Status commitRescan(DocumentList& list, const ImageModelPtr& rescan, const PlanR
         pages[i]->replaces.reset();
         entries[row] = pages[i];
     }
+    // A page put in place stands alone beside the old page that stays. Where none is, the pair stays whole, to be put
+    // in place again.
+    if (notInPlace.size() < pages.size())
+        std::ranges::for_each(notInPlace, &SKImageModel::loosenPair);
     list.setEntries(std::move(entries));
     if (const Status recorded = record({}); !recorded)
         logError("after a re-scan: %@", recorded.reason());

@@ -709,41 +709,60 @@ TEST_F(Restore, ARescanStillBeingMadeAtAQuitIsPutInPlaceByTheNextStartOnceOrGive
     }
 }
 
-// The next start finds the home folder full, or the book's folder: the re-scan cannot be put in place, the user is
-// told so and the old page stands, once, with the re-scan kept; with room again, a start or a retry puts it in place.
+// The next start finds the home folder full, or the book's folder, or cannot write its journals as a spread is put in
+// place: the re-scan cannot be put in place, the user is told so and the old page stands, once, with the re-scan kept,
+// both pages of a spread; with room again, a start or a retry puts it in place.
 TEST_F(Restore, ARescanKeptByAQuitThatTheNextStartCannotPutInPlaceOnAFullDiskIsPutInPlaceOnceThereIsRoom)
 {
-    for (const bool isHomeFull : {true, false}) {
-        SCOPED_TRACE(isHomeFull ? "the home folder" : "the book's folder");
+    struct Case {
+        const char* name;
+        bool isSpread;
+        bool isRetried;
+        std::function<bool(const QString& path)> isFull;
+        const char *before, *after;
+    };
+    const QString home = appHomeDirectory();
+    const auto isJournal = [](const QString& path) { return path.contains("_pro.json"); };
+    for (const Case& test :
+         {Case{"the home folder", false, false, [&](const QString& path) { return path.startsWith(home); },
+               "image00001=1 image00002=2", "image00001=1 image00002=5"},
+          Case{"the book's folder", false, true, [&](const QString& path) { return path.startsWith(folder); },
+               "image00001=1 image00002=2", "image00001=1 image00002=5"},
+          Case{"the journals, for a spread", true, true, isJournal, "image00001=1 image00002=2 image00003=3",
+               "image00001=1 image00002=7 image00003=8"}}) {
+        SCOPED_TRACE(test.name);
         ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
         restart();
         store->targetFolder().setUserSelectedDirectory(folder);
         scan(capture(1));
-        scan(capture(2));
-        const ImageModelPtr rescan = capture(5);
+        scan(test.isSpread ? spread(2) : capture(2));
+        const ImageModelPtr rescan = test.isSpread ? spread(7) : capture(5);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, 1));
         store->keepUnmadeRescan(rescan);
         store->waitUntilJournaled();
-        const QString full = isHomeFull ? appHomeDirectory() : folder;
         setFileFaultHook([&](FileOperation operation, const QString& path) {
-            return operation == FileOperation::Write && path.startsWith(full) ? ENOSPC : 0;
+            return (operation == FileOperation::Write || operation == FileOperation::Create) && test.isFull(path)
+                       ? ENOSPC
+                       : 0;
         });
         warnings.clear();
         restore();
         setFileFaultHook({});
-        EXPECT_EQ(listed(), "image00001=1 image00002=2");
-        EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
+        EXPECT_EQ(listed(), test.before);
+        EXPECT_EQ(onDisk(), test.before);
         EXPECT_FALSE(warnings.isEmpty()) << "the user is told";
-        EXPECT_EQ(store->unfinishedPageCount(), 1) << "a quit asks, naming it";
-        if (isHomeFull) {
-            restore();
-        } else {
+        EXPECT_EQ(store->unfinishedPageCount(), test.isSpread ? 2 : 1) << "a quit asks, naming it";
+        if (test.isRetried) {
             store->retryFailedPages();
             waitUntilIdle(*store);
+        } else {
+            restore();
         }
         EXPECT_EQ(store->unfinishedPageCount(), 0);
-        EXPECT_EQ(listed(), "image00001=1 image00002=5");
-        EXPECT_EQ(onDisk(), "image00001=1 image00002=5");
+        EXPECT_EQ(listed(), test.after);
+        EXPECT_EQ(onDisk(), test.after);
+        restore();
+        EXPECT_EQ(onDisk(), test.after) << "and at the start after";
     }
 }
 
