@@ -271,6 +271,17 @@ protected:
         return journal;
     }
 
+    /// With nothing left of earlier runs, the user scans a spread and a page: image00001 and 2 of still 1, then
+    /// image00003 of still 3.
+    void startWithASpreadAndAPage()
+    {
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        scan(spread(1));
+        scan(capture(3));
+    }
+
     /// As after a quit, with the folder of pages emptied: for the next case of a table.
     void startAfresh()
     {
@@ -661,11 +672,7 @@ TEST_F(Restore, ARescanStillBeingMadeAtAQuitIsPutInPlaceByTheNextStartOnceOrGive
           Case{"a page that fails and is tried again", false, true, true, false, page},
           Case{"a declined page", false, false, false, true, "image00001=1 image00002=2 image00003=3"}}) {
         SCOPED_TRACE(test.name);
-        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
-        scan(spread(1));
-        scan(capture(3));
+        startWithASpreadAndAPage();
         const ImageModelPtr rescan = test.isSpread ? spread(7) : capture(5);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, test.isSpread ? 0 : 2));
         store->keepUnmadeRescan(rescan);
@@ -781,11 +788,7 @@ TEST_F(Restore, AKeptRescanTakesThePlaceOfItsOwnPageAlone)
                              Case{"a name that leaves the folder", false, "../../../../outside.jpg",
                                   "image00001=5 image00002=2 image00003=3"}}) {
         SCOPED_TRACE(test.name);
-        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
-        scan(spread(1));
-        scan(capture(3));
+        startWithASpreadAndAPage();
         const ImageModelPtr first = capture(5);
         ASSERT_TRUE(store->replaceNewImageModel(first, 0));
         store->keepUnmadeRescan(first);
