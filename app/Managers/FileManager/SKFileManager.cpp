@@ -294,11 +294,15 @@ void SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture)
 void SKFileManager::commitUnmadeRescan(const ImageModelPtr& capture)
 {
     unmadeRescans_.removeOne(capture);
+    if (!hasPagesToReplace(capture)) {
+        logInfo("the page that the re-scan of %@ was to replace has left the list; the re-scan is given up",
+                capture->fileName);
+        recordSoon();
+        return;
+    }
     if (commitRescan(capture))
         return;
-    const ImageModels pages = pagesOfCapture(capture);
-    if (std::ranges::all_of(
-            pages, [this](const ImageModelPtr& page) { return imageList_.indexOf(page->replaces.lock()) >= 0; })) {
+    if (hasPagesToReplace(capture)) {
         unmadeRescans_ << capture;
         recordSoon();
     } else {
@@ -355,10 +359,10 @@ void SKFileManager::retryFailedPages()
     // A failed re-scan is made again, and one that is made but not in place is put there again.
     for (const ImageModelPtr& rescan : ImageModels(unmadeRescans_)) {
         const ImageModels pages = pagesOfCapture(rescan);
-        if (std::ranges::any_of(pages, [](const ImageModelPtr& page) { return page->state == PageState::Failed; }))
-            appendingXPCQueueWithModel(rescan);
-        else if (std::ranges::none_of(pages, &SKImageModel::isUnfinished))
+        if (!hasPagesToReplace(rescan) || std::ranges::none_of(pages, &SKImageModel::isUnfinished))
             commitUnmadeRescan(rescan);
+        else if (std::ranges::any_of(pages, [](const ImageModelPtr& page) { return page->state == PageState::Failed; }))
+            appendingXPCQueueWithModel(rescan);
     }
     emit imageList_.changed();
 }
@@ -384,8 +388,18 @@ bool SKFileManager::isIdle() const
 
 qsizetype SKFileManager::unfinishedPageCount() const
 {
+    ImageModels rescans = unmadeRescans_;
+    rescans.removeIf([this](const ImageModelPtr& rescan) { return !hasPagesToReplace(rescan); });
     return countUnfinished(imageList_.entries()) + countUnfinished(restorable_.entries) +
-           pagesOfCaptures(unmadeRescans_ + restorable_.rescans).size();
+           pagesOfCaptures(rescans + restorable_.rescans).size();
+}
+
+bool SKFileManager::hasPagesToReplace(const ImageModelPtr& rescan) const
+{
+    return std::ranges::all_of(pagesOfCapture(rescan), [this](const ImageModelPtr& page) {
+        const ImageModelPtr old = page->replaces.lock();
+        return imageList_.indexOf(old) >= 0 && !deleting_.contains(old);
+    });
 }
 
 void SKFileManager::loadBeforeTask()

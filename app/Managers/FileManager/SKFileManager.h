@@ -150,6 +150,9 @@ private:
     std::optional<QList<PageName>> renumberBehind(const Placement& placement, qsizetype count);
     void finishCapture(const ImageModelPtr& capture, const Status& status);
     void commitUnmadeRescan(const ImageModelPtr& capture);
+    /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
+    /// may have taken its place.
+    bool hasPagesToReplace(const ImageModelPtr& rescan) const;
     ImportProgress onMainThread(QObject* context, Progress progress);
     void tellWhatWasLeftOut(const FolderContents& contents);
 

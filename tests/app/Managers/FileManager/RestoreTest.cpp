@@ -825,6 +825,31 @@ TEST_F(Restore, AKeptRescanTakesThePlaceOfItsOwnPageAlone)
     }
 }
 
+// The user deletes the page whose kept re-scan failed at the start: nothing is left for the re-scan to replace, so a
+// retry gives it up without a word, a quit has nothing of it to ask about, and the page does not come back.
+TEST_F(Restore, AKeptRescanOfAPageThatTheUserDeletesIsGivenUpQuietly)
+{
+    startWithASpreadAndAPage();
+    const ImageModelPtr rescan = capture(5);
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 2));
+    store->keepUnmadeRescan(rescan);
+    store->waitUntilJournaled();
+    processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
+    restore();
+    processor = copyingProcessor;
+    ASSERT_EQ(store->unfinishedPageCount(), 1);
+    ASSERT_TRUE(store->deleteImageModel(row(2), false));
+    EXPECT_EQ(store->unfinishedPageCount(), 0) << "a quit asks about nothing";
+    warnings.clear();
+    store->retryFailedPages();
+    waitUntilIdle(*store);
+    EXPECT_EQ(warnings, QStringList());
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
+}
+
 TEST_F(Restore, NoStillThatWasUsedUpIsOfferedAgainThoughItIsAheadOfTheJournal)
 {
     scan(capture(1));
