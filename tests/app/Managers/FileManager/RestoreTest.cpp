@@ -775,18 +775,35 @@ TEST_F(Restore, ARescanKeptByAQuitThatTheNextStartCannotPutInPlaceOnAFullDiskIsP
 
 // Two re-scans of one page of a spread kept by quits, the second after the first was restored: the later takes the
 // page's place, and the other page of the spread stands. A journal whose page names a file beyond its folder gives the
-// re-scan its page's own name, and nothing is written outside the folders of the application and of the book.
+// re-scan its page's own name, and nothing is written outside the folders of the application and of the book; one
+// that holds a re-scan twice puts it in place once.
 TEST_F(Restore, AKeptRescanTakesThePlaceOfItsOwnPageAlone)
 {
+    const auto nameLeavingTheFolder = [](QJsonObject& journal) {
+        QJsonArray files = journal["files"].toArray();
+        QJsonObject page = files[0].toObject();
+        page["fileName"] = "../../../../outside.jpg";
+        files[0] = page;
+        journal["files"] = files;
+    };
+    const auto rescanTwice = [](QJsonObject& journal) {
+        // The older journal may be from before the re-scan was kept.
+        if (QJsonArray rescans = journal["rescans"].toArray(); !rescans.isEmpty()) {
+            rescans.append(rescans[0]);
+            journal["rescans"] = rescans;
+        }
+    };
     struct Case {
         const char* name;
         bool isSecondRescan;
-        const char* fileName; ///< Of the page in the journal, where it is not its own.
+        std::function<void(QJsonObject& journal)> change;
         const char* pages;
     };
-    for (const Case& test : {Case{"a second re-scan", true, nullptr, "image00001=6 image00002=2 image00003=3"},
-                             Case{"a name that leaves the folder", false, "../../../../outside.jpg",
-                                  "image00001=5 image00002=2 image00003=3"}}) {
+    for (const Case& test :
+         {Case{"a second re-scan", true, {}, "image00001=6 image00002=2 image00003=3"},
+          Case{"a re-scan that the journal holds twice", false, rescanTwice, "image00001=5 image00002=2 image00003=3"},
+          Case{"a name that leaves the folder", false, nameLeavingTheFolder,
+               "image00001=5 image00002=2 image00003=3"}}) {
         SCOPED_TRACE(test.name);
         startWithASpreadAndAPage();
         const ImageModelPtr first = capture(5);
@@ -803,14 +820,10 @@ TEST_F(Restore, AKeptRescanTakesThePlaceOfItsOwnPageAlone)
             store->waitUntilJournaled();
         }
         store.reset();
-        if (test.fileName) {
+        if (test.change) {
             for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
                 QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
-                QJsonArray files = journal["files"].toArray();
-                QJsonObject page = files[0].toObject();
-                page["fileName"] = test.fileName;
-                files[0] = page;
-                journal["files"] = files;
+                test.change(journal);
                 makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson(QJsonDocument::Compact));
             }
         }
