@@ -158,9 +158,10 @@ void CaptureControl::pendingReceviedPictures(bool pending)
 /// other: it would hide a shot that never came, or be told of as missing as well as lost.
 void CaptureControl::shotBegun(int number)
 {
-    // The helper ends a shot before the next begins: one still held when the stream stopped has no partner to come.
+    // The helper ends a shot before the next begins, and drops the still that it holds when the stream stops: a shot
+    // begun before is a page lost, where the screen did not hear of the stream's end, as across a sleep.
     if (begunShot_)
-        logWarning("shot %d began in the stream before and never ended", begunShot_->number);
+        tellBegunShotLost("in the stream before");
     // What begins while the time limit gives the asked shots up began too late to be one of them: it is a shot of the
     // device's own button, and a loss of it is one more page lost, unless a shot has been asked for since. At the end
     // of the stream, it may be one of them.
@@ -238,7 +239,8 @@ void CaptureControl::giveUpAskedShots(bool isOverdue)
         isGivingUpOverdue_ = isGivingUpOverdue_ && isOverdue;
         return;
     }
-    if (askedShots_ == 0)
+    // At the end of the stream a shot that has begun is waited for too, to be told of if it never ends.
+    if (askedShots_ == 0 && (isOverdue || !begunShot_))
         return update();
     // A shot told as missing is scanned again: its still must not come after that as well, as the first frame of a
     // stream started again after a break can. The session takes none for it from then on, and a still that it took
@@ -247,13 +249,13 @@ void CaptureControl::giveUpAskedShots(bool isOverdue)
     isGivingUpOverdue_ = isOverdue;
     givingUpAsked_ = askedShots_;
     givingUpCameBefore_ = shotsCame_;
-    session_.withdrawShots([self = QPointer(this)] {
+    session_.withdrawShots([self = QPointer(this), endsStream = !isOverdue] {
         if (self)
-            self->tellMissedShots();
+            self->tellMissedShots(endsStream);
     });
 }
 
-void CaptureControl::tellMissedShots()
+void CaptureControl::tellMissedShots(bool endsStream)
 {
     // Those asked for since are not given up with these.
     const int missed = givenUpStillWaiting();
@@ -264,9 +266,19 @@ void CaptureControl::tellMissedShots()
         toldMissing_ += missed;
         emit shotMissed();
     }
+    // The stream has stopped, and what it sent before is in: a shot begun in it will not end.
+    if (endsStream && begunShot_)
+        tellBegunShotLost("before the stream stopped");
     if (std::exchange(givesUpAgain_, false))
         return giveUpAskedShots(isGivingUpOverdue_);
     update();
+}
+
+void CaptureControl::tellBegunShotLost(const char* when)
+{
+    logWarning("shot %d began %@ and never ended: the helper has dropped its still", begunShot_->number, when);
+    begunShot_.reset();
+    emit shotLost();
 }
 
 void CaptureControl::loadBuzzerStatus()

@@ -60,7 +60,9 @@ private:
     void shotBegun(int number);
     void giveUpLostShot(helper::ShotLoss why);
     void giveUpAskedShots(bool isOverdue);
-    void tellMissedShots();
+    /// `endsStream`: the give-up began at the end of the stream, after the stream was stopped.
+    void tellMissedShots(bool endsStream);
+    void tellBegunShotLost(const char* when);
     /// Of the asked shots being given up, those that nothing has answered yet.
     int givenUpStillWaiting() const;
     void loadBuzzerStatus();

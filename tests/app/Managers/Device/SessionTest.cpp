@@ -438,7 +438,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShotWords{"ALateStillTakenForTheNextShot", "ask begun lost | ask begun late watch settle", "lost | missed"},
         // A helper that tells of no begun shot.
         ShotWords{"AnEarlierHelpersLossWhileTheShotIsGivenUp", "ask hold watch lost release", "lost"},
-        ShotWords{"AnEarlierHelpersShotThatNeverCame", "ask watch settle | lost", "missed | lost"}),
+        ShotWords{"AnEarlierHelpersShotThatNeverCame", "ask watch settle | lost", "missed | lost"},
+        // The helper drops the still that it holds when the stream stops: that page is lost, asked for or not, and
+        // told of once, when the stream ends or, where nothing tells the screen of the end, as the next one begins.
+        ShotWords{"AShotBegunAsTheStreamStops", "ask begun end settle | pair", "lost |"},
+        ShotWords{"AButtonShotBegunAsTheStreamStops", "begun end settle | ask begun pair", "lost |"},
+        ShotWords{"AShotBegunAfterTheTimeLimitAsTheStreamStops", "ask begun watch settle | end settle", "| lost"},
+        ShotWords{"AShotBegunInAStreamThatStoppedUntold", "ask begun | ask begun pair", "| lost"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(EachOrderOfWords, TellEachLostPageOnce)
@@ -514,6 +520,33 @@ TEST_P(EachPairing, AButtonShotLostWhileAnAskedOneIsGivenUpIsToldBesideIt)
     ASSERT_TRUE(waitUntil([&] { return told.size() == 2; }));
     EXPECT_EQ(told.join(u' ').toStdString(), "lost missed");
     EXPECT_FALSE(control.awaitsShot());
+}
+
+// The stream stops while the helper holds the page of a shot whose laser frame has not come: the helper drops it, and
+// the page is told of once, as lost, whether the helper's give-up or the stream's end comes first.
+TEST_P(EachPairing, AShotWhoseStreamStopsBeforeItsPartnerComesIsToldOfOnce)
+{
+    ASSERT_TRUE(connectTo({.type = GetParam()}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    QStringList told;
+    QObject::connect(&control, &CaptureControl::shotLost, [&] { told << "lost"; });
+    QObject::connect(&control, &CaptureControl::shotMissed, [&] { told << "missed"; });
+    const QSignalSpy begun(&*session, &SKUVCManager::shotBegun);
+    sim->run("fault lost-still skip=1");
+    control.takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return !begun.isEmpty(); }));
+    session->stopStreaming();
+    control.streamEnded();
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
+    bool settled = false;
+    session->withdrawShots([&settled] { settled = true; });
+    ASSERT_TRUE(waitUntil([&] { return settled; }));
+    EXPECT_EQ(told.join(u' ').toStdString(), "lost");
+    EXPECT_FALSE(control.awaitsShot());
+    EXPECT_TRUE(received.isEmpty());
 }
 
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
