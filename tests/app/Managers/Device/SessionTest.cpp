@@ -8,7 +8,6 @@
 #include <QPolygonF>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <csignal>
 #include <future>
@@ -361,6 +360,15 @@ TEST_P(EachPairing, TheLaserFrameOfTheNextShotDoesNotStandInForALostOne)
     EXPECT_TRUE(waitUntil([&] { return lost == 2; })) << lost;
 }
 
+/// Waits until a give-up of the asked shots under way on the commands' queue has done, after the stills that it waits
+/// for.
+[[nodiscard]] bool settleShots(SKUVCManager& session)
+{
+    bool done = false;
+    session.withdrawShots([&done] { done = true; });
+    return waitUntil([&] { return done; });
+}
+
 // On a busy machine the link and the commands' queue can stall past the screen's time limit for a shot: the helper's
 // word that the shot came without its partner then arrives while the screen gives its asked shots up. The shot is
 // told of once, as lost; one of which nothing comes is still told of as missing.
@@ -385,19 +393,15 @@ TEST_F(Session, AShotLostWhileTheScreenGivesItUpIsToldOfOnceAndOneThatNeverCameA
         std::promise<void> release;
         session->command().post([held = release.get_future().share()] { held.wait(); });
         control.streamEnded();
-        // The helper waits 2 s for a still's partner.
-        if (lostTold > 0)
+        // The helper waits 2 s for a still's partner, and gives it up at the next frame: 40 frames come in no less.
+        if (lostTold > 0) {
             EXPECT_TRUE(waitUntil([&] { return lost.size() == lostTold; }));
-        else
-            QTest::qWait(3500);
-        const QSignalSpy changed(&control, &CaptureControl::changed);
+        } else {
+            const int frames = view.frames;
+            ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 40; }));
+        }
         release.set_value();
-        ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
-        // A shot told as missing is waited for, however slow the machine; none is looked for a while longer.
-        if (missedTold > 0)
-            EXPECT_TRUE(waitUntil([&] { return missed.size() == missedTold; }));
-        else
-            QTest::qWait(500);
+        ASSERT_TRUE(settleShots(*session));
         EXPECT_EQ(missed.size(), missedTold);
         EXPECT_EQ(lost.size(), lostTold);
         control.streamStarted();
@@ -457,12 +461,7 @@ TEST_P(EachOrderOfWords, TellEachLostPageOnce)
     QObject::connect(&control, &CaptureControl::shotMissed, [&] { told << "missed"; });
     std::optional<std::promise<void>> held;
     int shot = 0;
-    const auto settle = [&] {
-        // Behind a give-up under way on the commands' queue, and after the stills that it waits for.
-        bool done = false;
-        session->withdrawShots([&done] { done = true; });
-        ASSERT_TRUE(waitUntil([&] { return done; }));
-    };
+    const auto settle = [&] { ASSERT_TRUE(settleShots(*session)); };
     for (const QString& word : QString(GetParam().words).split(u' ')) {
         if (word == "ask") {
             emit session->autoScanTookPhoto();
@@ -541,9 +540,7 @@ TEST_P(EachPairing, AShotWhoseStreamStopsBeforeItsPartnerComesIsToldOfOnce)
     session->stopStreaming();
     control.streamEnded();
     ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
-    bool settled = false;
-    session->withdrawShots([&settled] { settled = true; });
-    ASSERT_TRUE(waitUntil([&] { return settled; }));
+    ASSERT_TRUE(settleShots(*session));
     EXPECT_EQ(told.join(u' ').toStdString(), "lost");
     EXPECT_FALSE(control.awaitsShot());
     EXPECT_TRUE(received.isEmpty());
