@@ -1,4 +1,5 @@
 #include "app/Managers/Application/SettingKeys.h"
+#include "app/Scanner/Scan/Capture/CaptureControl.h"
 #include "protocol/SKDeviceHelperProtocol.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 namespace skrim::test {
 namespace {
@@ -79,6 +81,42 @@ TEST_P(EachLoss, WhileStreamingTheStreamResumesUntilItIsStopped)
     ASSERT_TRUE(isKnownAgain());
     settle();
     EXPECT_TRUE(sim->log().filter("commit").isEmpty());
+}
+
+// The device goes while the helper holds the page of a shot whose laser frame has not come: the page is told of once,
+// as lost, and the shots of the next stream, numbered afresh, are pages as before.
+TEST_P(EachLoss, InMidShotThePageIsToldOfOnceAsLost)
+{
+    ASSERT_TRUE(connectTo({}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session);
+    QObject::connect(&*session, &SKUVCManager::deviceReachability, &control, [&](bool present) {
+        if (!present)
+            control.streamEnded();
+    });
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    QStringList told;
+    QObject::connect(&control, &CaptureControl::shotLost, [&] { told << "lost"; });
+    QObject::connect(&control, &CaptureControl::shotMissed, [&] { told << "missed"; });
+    const QSignalSpy begun(&*session, &SKUVCManager::shotBegun);
+    sim->run("fault lost-still skip=1");
+    control.takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return !begun.isEmpty(); }));
+    ASSERT_TRUE(losesDeviceTo(GetParam().cause));
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
+
+    cure();
+    ASSERT_TRUE(streams());
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    control.takePhoto();
+    ASSERT_TRUE(receives(1));
+    settle();
+    EXPECT_EQ(told.join(u' ').toStdString(), "lost");
+    EXPECT_TRUE(received == QList{sim->shots().back()});
+    EXPECT_EQ(begun.size(), 2);
+    EXPECT_EQ(begun.back().first().toInt(), 1);
 }
 
 TEST_P(EachLoss, InMidRequestTheRequestFails)
