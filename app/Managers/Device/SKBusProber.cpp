@@ -53,6 +53,9 @@ enum Read { None = 0, Min = 1, Max = 2, Def = 4, All = Min | Max | Def };
 /// A request that failed after so long was waited for in vain, as uvcvideo waits up to 5 s for the camera's answer,
 /// rather than refused by the camera or the driver.
 constexpr std::chrono::seconds kWaitedInVain{1};
+/// Requests of the set-up left unanswered one after another, none answered between them, by a camera that has
+/// stopped answering its control endpoint.
+constexpr int kUnansweredOfASilentCamera = 2;
 
 SKUVCParam control(int unit, int selector, int size, QByteArray payload, int read = None, bool isSigned = false,
                    bool isCustom = false, quint32 driverControl = 0)
@@ -219,14 +222,17 @@ auto SKBusProber::heard(const Call& call)
     const auto started = std::chrono::steady_clock::now();
     auto answer = call();
     const int error = errno;
-    if (!answer && settingUp_ && !silent_ &&
-        (error == ETIMEDOUT || std::chrono::steady_clock::now() - started > kWaitedInVain)) {
-        silent_ = true;
-        logWarning(
-            "the camera left a control request unanswered for %lld ms: the rest of the controls read as it "
-            "connects are taken as unreadable",
-            qint64(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-                       .count()));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    if (!answer && settingUp_ && !silent_ && (error == ETIMEDOUT || waited > kWaitedInVain)) {
+        const qint64 waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
+        // One may be only a camera slow to answer just after it was plugged in, which answers the rest.
+        silent_ = ++unansweredInARow_ >= kUnansweredOfASilentCamera;
+        if (silent_)
+            logWarning("the camera left %d control requests in a row unanswered, the last for %lld ms: the rest of the "
+                       "controls read as it connects are taken as unreadable",
+                       unansweredInARow_, waitedMs);
+        else
+            logWarning("the camera left a control request unanswered for %lld ms", waitedMs);
     }
     errno = error;
     return answer;
@@ -266,8 +272,13 @@ void SKBusProber::generalInit()
     zendroHardShotStatus_ = control(kZndrUnit, 1, 4, packet({0x05, 0x10, 0x00, 0xFF}), None, false, true);
     for (SKUVCParam* param : {&autoExposureMode_, &autoExposurePriority_, &exposureTime_, &autoFocus_, &focus_,
                               &contrast_, &autoContrast_, &sharpness_, &roll_, &bright_, &afFocus_, &deviceFrequency_,
-                              &standFrequency_, &customFocus_, &kexHardShotStatus_})
+                              &standFrequency_, &customFocus_, &kexHardShotStatus_}) {
         populateParam(*param);
+        // Read, the control's requests were answered by the camera; those that the driver answers itself, as with
+        // the limits that it keeps, tell nothing of it.
+        if (param->supported)
+            unansweredInARow_ = 0;
+    }
 }
 
 bool SKBusProber::populateFromDriver(SKUVCParam& param)

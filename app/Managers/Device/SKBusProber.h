@@ -70,7 +70,8 @@ public:
     int inputTerminalID() const { return inputTerminalID_; }
     int processingUnitID() const { return processingUnitID_; }
     uint8_t interfaceNumber() const { return interfaceNumber_; }
-    /// The camera left a request of the set-up at its connect unanswered until the driver's time-out. Any thread.
+    /// The camera left requests of the set-up at its connect unanswered until the driver's time-out, one after
+    /// another. Any thread.
     bool isSilent() const { return silent_; }
 
     // The vendor operations of the extension units.
@@ -189,7 +190,8 @@ private:
     void populateParam(SKUVCParam& param);
     /// Through the driver, when it offers the control.
     bool populateFromDriver(SKUVCParam& param);
-    /// `call`'s answer; one of the set-up that failed after the camera left it unanswered makes the camera `silent_`.
+    /// `call`'s answer; those of the set-up that failed after the camera left them unanswered, in a row, make the
+    /// camera `silent_`.
     template <class Call>
     auto heard(const Call& call);
     /// The unit id that the request names in wIndex.
@@ -220,11 +222,13 @@ private:
     QList<int> extensionUnitIDs_;
     /// The first refusal of a request to a unit that the driver holds is told at warning level, the rest at debug.
     bool toldHeldUnit_ = false;
-    /// A request of the set-up that the camera left unanswered until the driver's time-out, as one does that has
-    /// stopped answering its control endpoint while it streams or after a replug: the rest of the controls and the
-    /// version read at the connect, before the stream opens, are then taken as unreadable without asking, rather than
-    /// waited for each in turn. For this connection; requests made later go to the camera as before.
+    /// Requests of the set-up that the camera left unanswered until the driver's time-out, one after another, as one
+    /// does that has stopped answering its control endpoint while it streams or after a replug: the rest of the
+    /// controls and the version read at the connect, before the stream opens, are then taken as unreadable without
+    /// asking, rather than waited for each in turn. For this connection; requests made later go to the camera as
+    /// before. A camera that answers after one such request was only slow, and is asked the rest.
     std::atomic<bool> silent_ = false;
+    int unansweredInARow_ = 0;
     /// The controls are being read, as the camera connects.
     bool settingUp_ = false;
 

@@ -467,9 +467,9 @@ TEST_F(SystemCameraSession, AControlThatTheCameraRefusesForAMomentIsAskedAgain)
 
 // A camera that has stopped answering its control endpoint, as one may after a replug while it still streams, leaves
 // each control request unanswered, and the driver waits 5 s for each: read one by one before the stream opens, the
-// controls held the picture back for a minute. The first that goes unanswered costs its wait; the rest are taken as
-// unreadable for this connection, and read again at the next.
-TEST_F(SystemCameraSession, ACameraThatLeavesItsControlsUnansweredStreamsAfterOneWait)
+// controls held the picture back for a minute. The first two that go unanswered in a row cost their waits; the rest
+// are taken as unreadable for this connection, and read again at the next.
+TEST_F(SystemCameraSession, ACameraThatLeavesItsControlsUnansweredStreamsAfterTwoWaits)
 {
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
@@ -498,10 +498,10 @@ TEST_F(SystemCameraSession, ACameraThatLeavesItsControlsUnansweredStreamsAfterOn
     const QStringList unanswered = log.filter("(no answer)");
     // The controls go through the driver; the bus probe's requests of the device's texts do not.
     const QStringList controls = unanswered.filter(QRegularExpression("^(XU|DRIVER|CTRL) "));
-    EXPECT_EQ(controls.size(), 1) << unanswered.join('\n').toStdString();
+    EXPECT_EQ(controls.size(), 2) << unanswered.join('\n').toStdString();
     EXPECT_EQ(unanswered.size() - controls.size(), 1) << unanswered.join('\n').toStdString();
     EXPECT_EQ(readControls(), (std::vector<bool>{false, false, false, false}));
-    EXPECT_TRUE(appLog().contains("the camera left a control request unanswered"));
+    EXPECT_TRUE(appLog().contains("control requests in a row unanswered"));
     // Nor is the mains frequency waited for, which would hold up the commands behind it once more.
     EXPECT_EQ(sim->log().filter("CTRL Power Line Frequency"), QStringList());
 
@@ -509,6 +509,15 @@ TEST_F(SystemCameraSession, ACameraThatLeavesItsControlsUnansweredStreamsAfterOn
     EXPECT_EQ(readControls(), (std::vector<bool>{true, true, true, true}));
     EXPECT_TRUE(sim->log().contains("CTRL Power Line Frequency = 2"));
     EXPECT_TRUE(sim->log().filter("(no answer)").isEmpty());
+
+    // A camera that was only slow to answer its first request, as one busy just after it was plugged in, answers the
+    // rest: only that control is unreadable, and its image processor's version, which tells the screens how to poll
+    // its button and run its focus, is read.
+    ASSERT_TRUE(replug("fault no-answer selector=2 count=1"));
+    EXPECT_EQ(sim->log().filter("(no answer)").size(), 1) << sim->log().join('\n').toStdString();
+    EXPECT_EQ(readControls(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(session->device().ispVersion(), "ZN-ISP 2.4.1");
+    EXPECT_TRUE(waitUntil([&] { return sim->log().contains("CTRL Power Line Frequency = 2"); }));
 
     // A request left unanswered later, as a poll of a module's button, leaves the next open as it was.
     sim->run("fault no-answer selector=1 count=2");
