@@ -208,7 +208,9 @@ void SKCommand::sendNewest(Control control, const QByteArray& packet, int comman
                 return;
             unsentWrites_.erase(command);
         }
-        channel().setDataWithoutWait(packet, control);
+        // Waited for here, off the caller's thread, as the helper makes its requests one after another: sent without
+        // a wait, every value would reach it at once, and a newer one could not take the place of one waiting there.
+        std::ignore = channel().setData(packet, control);
     });
 }
 

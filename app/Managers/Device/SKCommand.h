@@ -131,10 +131,11 @@ private:
     std::invoke_result_t<Work> exchange(Work work);
 
     void send(Control control, const QByteArray& packet);
-    /// As `send`, unless a newer value of the same command, the packet's first `commandBytes` to the same control, is
-    /// sent before this one's turn has come: then only the newer one is, in its own turn. A control written at each
-    /// step of a drag, which a camera that leaves its writes unanswered holds for the driver's time-out each, so holds
-    /// the commands behind it for one or two writes, not one for each step.
+    /// As `send`, but waited for in its turn, unless a newer value of the same command, the packet's first
+    /// `commandBytes` to the same control, is sent before this one's turn has come: then only the newer one is, in its
+    /// own turn. A control written at each step of a drag, which a camera that leaves its writes unanswered holds for
+    /// the driver's or the helper's time-out each, so holds the commands behind it for one or two writes, not one for
+    /// each step.
     void sendNewest(Control control, const QByteArray& packet, int commandBytes);
     [[nodiscard]] bool set(Control control, const QByteArray& packet);
     /// The buffer after a successful read.

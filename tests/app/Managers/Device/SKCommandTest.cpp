@@ -29,7 +29,7 @@ public:
 
     bool setData(const QByteArray& packet, Control control) override
     {
-        note("SET", packet, control);
+        setDataWithoutWait(packet, control);
         return takesWrites;
     }
     std::optional<int> getData(QByteArray& buffer, Control control) override
@@ -47,7 +47,7 @@ public:
         if (beforeWriteAnswers)
             beforeWriteAnswers();
     }
-    /// Runs as a write without waiting is made, as long as a camera takes to answer it.
+    /// Runs as a write is made, as long as a camera takes to answer it.
     std::function<void()> beforeWriteAnswers;
     void getTeshData(const QByteArray& packet, Control control) override { note("ZNDR", packet, control); }
     void getTeshKexData(const QByteArray& packet, Control control) override { note("KEX", packet, control); }

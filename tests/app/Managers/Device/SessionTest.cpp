@@ -101,6 +101,27 @@ TEST_F(Session, FeaturesFollowThePluggedModelAndCostNoRequest)
     EXPECT_EQ(session->device().deviceFWVersion(), "");
 }
 
+// The slider writes the exposure at each step of a drag. The helper makes its requests one after another, so against a
+// device that leaves them unanswered, each for the helper's time-out, a shot asked after the drag came behind every
+// step: only the write under way and the newest go to the helper.
+TEST_F(Session, ADragOfTheExposureThatTheDeviceLeavesUnansweredHoldsUpAShotForOneWriteAndTheNewest)
+{
+    ASSERT_TRUE(connectTo({}));
+    ASSERT_TRUE(open());
+    sim->run("fault no-answer selector=15 count=always");
+    sim->run("clear-log");
+    // At a hand's pace; how fast the steps come changes nothing once the first write is held.
+    for (int step = 0; step < 20; ++step) {
+        session->command().skrim_setManualExposureValue(1000 + 100 * step);
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(captures());
+    // Which step was under way as the drag went on depends on how soon the commands' queue took the first.
+    const QStringList writes = sim->log().filter("1/15 6:");
+    EXPECT_LE(writes.size(), 2) << writes.join('\n').toStdString();
+    EXPECT_EQ(writes.value(writes.size() - 1), "SET 1/15 6: 7A 30 B9 54 0B A7 (no answer)");
+}
+
 TEST_F(Session, StillSizeFollowsTheResolutionSetting)
 {
     ASSERT_TRUE(connectTo({}));
