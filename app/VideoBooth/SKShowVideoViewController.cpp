@@ -252,7 +252,8 @@ void SKShowVideoViewController::showState()
         button->setEnabled(isIdle);
     }
     focusButton_->setVisible(application().hasFeature(DeviceFeature::AutoFocus));
-    exposure_->setVisible(SKAppTypeFeatures::getAppFeature(AppFeature::BoothExposure));
+    exposure_->setVisible(SKAppTypeFeatures::getAppFeature(AppFeature::BoothExposure) &&
+                          ExposureControl::reachesTheDevice());
     for (QWidget* control : QWidgetList{focusButton_, exposure_, penBar_, screenshotButton_, recordButton_})
         control->setEnabled(hasPicture_);
     recordButton_->setGlyph(isIdle ? Icon::Record : Icon::Stop);

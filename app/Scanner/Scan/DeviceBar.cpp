@@ -34,7 +34,7 @@ void DeviceBar::showFeatures()
     const SKApplication& app = SKApplication::sharedApplication();
     focusButton_->setVisible(app.hasFeature(DeviceFeature::AutoFocus));
     beepButton_->setVisible(app.hasFeature(DeviceFeature::Buzzer) || app.hasFeature(DeviceFeature::CaptureSound));
-    exposure_->setVisible(app.hasFeature(DeviceFeature::Exposure));
+    exposure_->setVisible(app.hasFeature(DeviceFeature::Exposure) && ExposureControl::reachesTheDevice());
     exposure_->showAutomatic();
 }
 

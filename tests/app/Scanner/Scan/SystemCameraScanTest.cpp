@@ -13,6 +13,7 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string_view>
@@ -264,6 +265,19 @@ TEST_F(SystemCameraScanning, AButtonThatTheModuleLeavesUnansweredHoldsUpNoClick)
                           std::chrono::seconds(30)));
     EXPECT_NO_THROW(app.scan()) << app.counters().toStdString();
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
+}
+
+// The exposure packets go to the camera terminal, which the driver holds: a slider there would do nothing.
+TEST_F(SystemCameraScanning, AModelWithExposureIsOfferedNoExposureThatCouldNotReachIt)
+{
+    SKApplication::sharedApplication().setDeviceSerialNumber("SK00652401000001");
+    const auto forget = qScopeGuard([] { SKApplication::sharedApplication().setDeviceSerialNumber({}); });
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    ASSERT_TRUE(SKApplication::sharedApplication().hasFeature(DeviceFeature::Exposure));
+    EXPECT_TRUE(findShown("beepButton")) << "the bar itself is there";
+    EXPECT_FALSE(findShown("expsurePopupButton"));
+    EXPECT_FALSE(findShown("exposureSlider"));
 }
 
 TEST_F(SystemCameraScanning, TheScreenReachesTheCameraModuleThroughItsDriverAlone)
