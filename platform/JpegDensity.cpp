@@ -87,7 +87,9 @@ QByteArray withEachDirectoryOnce(QByteArray body)
         const qint64 entries =
             std::min<qint64>(bytes.number(link.target, 2), (body.size() - link.target - 2) / kEntryBytes);
         const qint64 nextAt = link.target + 2 + entries * kEntryBytes;
-        const qint64 end = std::min(nextAt + 4, qint64(body.size()));
+        // The library reads the link to a next directory of the main one alone, and some writers leave it out of the
+        // others, with the directory that one links to right after their entries.
+        const qint64 end = std::min(nextAt + (link.at < 0 ? 4 : 0), qint64(body.size()));
         if (overlapsOneRead(link.target, end)) {
             (link.isNext ? cutNext : cut).push_back(link.at);
             continue;

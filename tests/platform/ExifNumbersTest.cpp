@@ -27,7 +27,8 @@ struct Entry {
 
 struct Directory {
     std::vector<Entry> entries;
-    int next = -1; ///< The index of the next directory; none for -1.
+    int next = -1;            ///< The index of the next directory; none for -1.
+    bool endsWithNext = true; ///< Whether the link to a next directory closes it, written even where none follows.
 };
 
 /// The EXIF body ("Exif\0\0" on) of these directories, one after another from the first, the main one.
@@ -37,7 +38,7 @@ QByteArray exifBody(const std::vector<Directory>& directories)
     quint32 at = 8;
     for (const Directory& directory : directories) {
         starts.push_back(at);
-        at += 2 + quint32(directory.entries.size()) * 12 + 4;
+        at += 2 + quint32(directory.entries.size()) * 12 + (directory.endsWithNext ? 4 : 0);
     }
     QByteArray tiff("II*\0\x08\0\0\0", 8);
     const auto put = [&](quint32 value, int bytes) {
@@ -53,7 +54,8 @@ QByteArray exifBody(const std::vector<Directory>& directories)
             put(1, 4);
             put(isLink ? starts[entry.linkTo] + entry.intoBytes : entry.value, 4);
         }
-        put(directory.next >= 0 ? starts[directory.next] : 0, 4);
+        if (directory.endsWithNext)
+            put(directory.next >= 0 ? starts[directory.next] : 0, 4);
     }
     return QByteArray("Exif\0\0", 6) + tiff;
 }
@@ -138,6 +140,14 @@ TEST(Exif, EachDirectoryIsReadOnceWithItsEntries)
          2,
          orientationAndExposure,
          2},
+        // The library reads no next directory of an EXIF directory, and a writer may leave out the link to one.
+        {"a directory without the link to a next one, another right after it",
+         {mainLinkingToExif(),
+          {{{kExposureMode, 1}, {kInteroperabilityLink, 0, 2}}, -1, false},
+          {{{kRelatedWidth, 640}}}},
+         3,
+         {{EXIF_IFD_0, kOrientation}, {EXIF_IFD_EXIF, kExposureMode}, {EXIF_IFD_INTEROPERABILITY, kRelatedWidth}},
+         3},
         {"links into the middle of a directory",
          {mainLinkingToExif(), {{{kGpsLink, 0, 1, 12}, {kExifLink, 0, 1, 24}, {kExposureMode, 1}}}},
          2,
