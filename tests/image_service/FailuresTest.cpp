@@ -78,6 +78,10 @@ TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
     makeFile(path("empty.jpg"), {});
     makeFile(path("garbage.jpg"), "\xFF\xD8\xFF\xE0 not a picture \xFF\xD9");
     makeFile(path("truncated.jpg"), fileBytes(good).first(9000));
+    // The same with a TEM before its frame, which the checks step over to the frame and its scan.
+    QByteArray lone = fileBytes(good);
+    ASSERT_GT(lone.indexOf("\xFF\xC0"), 0);
+    makeFile(path("truncated-tem.jpg"), lone.insert(lone.indexOf("\xFF\xC0"), "\xFF\x01").first(9000));
     // A FIFO would hold the service up for good, and the endless device take all its memory.
     ASSERT_EQ(mkfifo(qPrintable(path("fifo.jpg")), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", path("zero.jpg")));
@@ -100,9 +104,9 @@ TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
 
     const QString out = path("out.jpg");
     makeFile(out, "an earlier result");
-    for (const QString& in :
-         {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"), path("fifo.jpg"),
-          path("zero.jpg"), path("huge.jpg"), path("scans.jpg"), path("dicom.jpg"), path(""), QString()}) {
+    for (const QString& in : {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"),
+                              path("truncated-tem.jpg"), path("fifo.jpg"), path("zero.jpg"), path("huge.jpg"),
+                              path("scans.jpg"), path("dicom.jpg"), path(""), QString()}) {
         for (const Call& call : callsOn(in, out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << qPrintable(in);
             EXPECT_EQ(fileBytes(out), "an earlier result") << call.name << " of " << qPrintable(in);
