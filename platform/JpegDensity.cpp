@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace skrim {
@@ -61,14 +62,16 @@ QByteArray withLinksCut(QByteArray body, bool littleEndian, const std::vector<qi
 
 QByteArray withEachDirectoryOnce(QByteArray body)
 {
-    constexpr std::array<quint16, 3> kFollowed{0x8769, 0x8825, 0xA005}; // EXIF, GPS, interoperability
+    constexpr std::array<std::pair<quint16, ExifIfd>, 3> kFollowed{
+        {{0x8769, EXIF_IFD_EXIF}, {0x8825, EXIF_IFD_GPS}, {0xA005, EXIF_IFD_INTEROPERABILITY}}};
     if (body.size() < kTiffAt + 8)
         return body;
     const ExifBytes bytes(body);
     struct Link {
         qint64 at = -1; ///< Where the link itself lies; -1 for the main directory's, in the header.
         qint64 target = 0;
-        bool isNext = false; ///< The main directory's link to the next, which names none with nought.
+        bool isNext = false;       ///< The main directory's link to the next, which names none with nought.
+        ExifIfd into = EXIF_IFD_0; ///< The directory of the data that the entries go to.
     };
     std::map<qint64, qint64> read; // The end of each directory read, by its start.
     std::vector<qint64> cut, cutNext;
@@ -96,10 +99,13 @@ QByteArray withEachDirectoryOnce(QByteArray body)
         }
         read.emplace(link.target, end);
         if (link.at < 0 && bytes.has(nextAt, 4) && bytes.number(nextAt, 4) != 0)
-            pending.push_back({nextAt, kTiffAt + qint64(bytes.number(nextAt, 4)), true});
+            pending.push_back({nextAt, kTiffAt + qint64(bytes.number(nextAt, 4)), true, EXIF_IFD_1});
         for (qint64 at = nextAt - kEntryBytes; at > link.target; at -= kEntryBytes) {
-            if (std::ranges::find(kFollowed, quint16(bytes.number(at, 2))) != kFollowed.end())
-                pending.push_back({at + 8, kTiffAt + qint64(bytes.number(at + 8, 4))});
+            const auto followed =
+                std::ranges::find(kFollowed, quint16(bytes.number(at, 2)), &std::pair<quint16, ExifIfd>::first);
+            // The library steps over a link to a directory of the kind that it is reading, which reads nothing.
+            if (followed != kFollowed.end() && followed->second != link.into)
+                pending.push_back({at + 8, kTiffAt + qint64(bytes.number(at + 8, 4)), false, followed->second});
         }
     }
     return withLinksCut(std::move(body), bytes.littleEndian, cut, cutNext);
