@@ -263,13 +263,38 @@ void SKFileManager::insertNewImageModel(const ImageModelPtr& capture, qsizetype 
 bool SKFileManager::replaceNewImageModel(const ImageModelPtr& capture, qsizetype index)
 {
     knowStillsOf(keptPagesOf(capture));
-    return prepareRescan(imageList_, capture, index);
+    const bool prepared = prepareRescan(imageList_, capture, index);
+    if (prepared)
+        giveUpKeptRescansOfPagesOf(capture);
+    return prepared;
 }
 
 bool SKFileManager::replaceNewImageModel(const ImageModelPtr& capture, qsizetype index, KeptPage kept)
 {
     knowStillsOf(keptPagesOf(capture));
-    return prepareRescan(imageList_, capture, index, kept);
+    const bool prepared = prepareRescan(imageList_, capture, index, kept);
+    if (prepared)
+        giveUpKeptRescansOfPagesOf(capture);
+    return prepared;
+}
+
+void SKFileManager::giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan)
+{
+    QSet<const SKImageModel*> replaced;
+    for (const ImageModelPtr& page : pagesOfCapture(rescan))
+        replaced << page->replaces.lock().get();
+    replaced.remove(nullptr);
+    const qsizetype kept = unmadeRescans_.removeIf([&](const ImageModelPtr& earlier) {
+        const ImageModels pages = pagesOfCapture(earlier);
+        if (earlier == rescan || std::ranges::none_of(pages, [&](const ImageModelPtr& page) {
+                return replaced.contains(page->replaces.lock().get());
+            }))
+            return false;
+        logInfo("the kept re-scan of %@ is scanned again; the new scan takes its place", earlier->fileName);
+        return true;
+    });
+    if (kept > 0)
+        recordSoon();
 }
 
 Status SKFileManager::commitRescan(const ImageModelPtr& capture)

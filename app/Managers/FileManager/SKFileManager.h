@@ -150,6 +150,9 @@ private:
     std::optional<QList<PageName>> renumberBehind(const Placement& placement, qsizetype count);
     void finishCapture(const ImageModelPtr& capture, const Status& status);
     void commitUnmadeRescan(const ImageModelPtr& capture);
+    /// A kept re-scan that has yet to take its place gives way to a new re-scan of one of its pages: the user's last
+    /// scan of a page stands, as at the next start.
+    void giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan);
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.
     bool hasPagesToReplace(const ImageModelPtr& rescan) const;

@@ -863,6 +863,43 @@ TEST_F(Restore, AKeptRescanOfAPageThatTheUserDeletesIsGivenUpQuietly)
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
 }
 
+// The user scans again a page whose kept re-scan is still to be put in place: the scan made last stands, whether the
+// kept one is put in place before it or after.
+TEST_F(Restore, ANewRescanOfAPageWhoseKeptRescanIsStillToBePutInPlaceStands)
+{
+    for (const bool keptIsRetriedFirst : {true, false}) {
+        SCOPED_TRACE(keptIsRetriedFirst ? "the kept one retried first" : "the new one first");
+        startWithASpreadAndAPage();
+        const ImageModelPtr kept = capture(5);
+        ASSERT_TRUE(store->replaceNewImageModel(kept, 2));
+        store->keepUnmadeRescan(kept);
+        store->waitUntilJournaled();
+        processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
+        restore();
+        processor = copyingProcessor;
+        ASSERT_EQ(store->unfinishedPageCount(), 1);
+
+        const ImageModelPtr rescan = capture(6);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, 2));
+        if (keptIsRetriedFirst)
+            store->retryFailedPages();
+        store->appendingXPCQueueWithModel(rescan);
+        waitUntilIdle(*store);
+        warnings.clear();
+        EXPECT_TRUE(store->commitRescan(rescan));
+        waitUntilIdle(*store);
+        store->retryFailedPages();
+        waitUntilIdle(*store);
+        EXPECT_EQ(warnings, QStringList());
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=6");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=6");
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+        restore();
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=6") << "and at the next start";
+        EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    }
+}
+
 TEST_F(Restore, NoStillThatWasUsedUpIsOfferedAgainThoughItIsAheadOfTheJournal)
 {
     scan(capture(1));
