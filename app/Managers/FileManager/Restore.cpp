@@ -1,6 +1,7 @@
 #include "app/Managers/FileManager/Restore.h"
 
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Text.h"
 #include "app/Common/Imaging/JpegHeader.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/FileChanges.h"
@@ -37,6 +38,21 @@ bool hasItsFile(const SKImageModel& entry)
 bool canBeMadeAgain(const SKImageModel& entry)
 {
     return !entry.isImported && QFileInfo::exists(entry.originalImagePath);
+}
+
+/// A page is made in the application's scratch folders, where its outputs are removed before and written. A journaled
+/// path that leads elsewhere, which no run gives, is not followed: the page is made in a scratch file of its own.
+void keepScratchInItsFolders(SKImageModel& entry)
+{
+    const auto confine = [](QString& path, const QString& folder) {
+        if (!path.isEmpty() && QFileInfo(QDir::cleanPath(path)).path() != QDir::cleanPath(folder)) {
+            logWarning("a page's scratch %@ lies beyond its folder, and is made there afresh", path);
+            path = folder + u'/' + jn_UUID() + ".jpg";
+        }
+    };
+    confine(entry.tempPath, appTempDirectory());
+    confine(entry.cutTempPath, appTempDirectory());
+    confine(entry.workPath, appWorkDirectory());
 }
 
 /// False when there is neither a file nor anything to make it from.
@@ -665,6 +681,7 @@ ImageModels unmadeRescansOfJournal(const QList<UnmadeRescan>& journaled, const I
                 old = found == entries.end() ? nullptr : *found;
             }
             const ImageModelPtr page = SKImageModel::fromStoreModel(rescan.pages[i].page);
+            keepScratchInItsFolders(*page);
             const QString name = old ? rescanNameOf(*old) : QString();
             if (name.isEmpty() || !isStill(page->originalImagePath) || !QFileInfo::exists(page->originalImagePath)) {
                 pages.clear();
@@ -758,6 +775,8 @@ RestoredList RestoredList::recover(TaskJournal& journal)
                       journal.foundDamaged() && (!journal.foundJournal() || journal.foundOnlyTornJournal()),
                       newest.usedStills};
     std::ranges::transform(newest.files, std::back_inserter(list.entries), SKImageModel::fromStoreModel);
+    for (const ImageModelPtr& entry : std::as_const(list.entries))
+        keepScratchInItsFolders(*entry);
     if (QDir::isAbsolutePath(newest.pageFolder))
         list.pageFolder = QDir::cleanPath(newest.pageFolder);
     list.stillRun = newest.stillRun;

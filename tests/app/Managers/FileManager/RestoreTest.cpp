@@ -863,6 +863,53 @@ TEST_F(Restore, AKeptRescanOfAPageThatTheUserDeletesIsGivenUpQuietly)
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
 }
 
+// A journal whose page to be made, listed or a kept re-scan, names scratch beyond the application's folders: the page
+// is made all the same, and the file there is neither removed nor written.
+TEST_F(Restore, APageToBeMadeIsMadeInTheApplicationsOwnScratchWhateverItsJournalGives)
+{
+    const QString outside = QDir::homePath() + "/letter.txt";
+    for (const char* key : {"rescans", "files"}) {
+        SCOPED_TRACE(key);
+        startWithASpreadAndAPage();
+        makeFile(outside, "a letter");
+        const ImageModelPtr rescan = capture(5);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, 2));
+        store->keepUnmadeRescan(rescan);
+        store->waitUntilJournaled();
+        processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
+        queue(capture(8));
+        waitUntilIdle(*store);
+        processor = copyingProcessor;
+        store.reset();
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+            QJsonArray files = journal[key].toArray();
+            if (files.isEmpty())
+                continue; // The older journal may be from before the re-scan was kept.
+            QJsonObject page = files.last().toObject();
+            if (QString(key) == "rescans") {
+                QJsonArray pages = page["pages"].toArray();
+                QJsonObject replacement = pages[0].toObject(), rescanned = replacement["page"].toObject();
+                for (const char* scratch : {"workPath", "tempPath"})
+                    rescanned[scratch] = outside;
+                replacement["page"] = rescanned;
+                pages[0] = replacement;
+                page["pages"] = pages;
+            } else {
+                for (const char* scratch : {"workPath", "tempPath"})
+                    page[scratch] = outside;
+            }
+            files[files.size() - 1] = page;
+            journal[key] = files;
+            makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson(QJsonDocument::Compact));
+        }
+        restore();
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=5 image00004=8");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=5 image00004=8");
+        EXPECT_EQ(fileBytes(outside), "a letter");
+    }
+}
+
 // The user scans again a page whose kept re-scan is still to be put in place: the scan made last stands, whether the
 // kept one is put in place before it or after.
 TEST_F(Restore, ANewRescanOfAPageWhoseKeptRescanIsStillToBePutInPlaceStands)
