@@ -282,6 +282,20 @@ protected:
         scan(capture(3));
     }
 
+    /// After `startWithASpreadAndAPage`, a quit keeps a re-scan (5) of the page, which the next start fails to make.
+    void keepARescanOfTheLastPageThatTheNextStartCannotMake()
+    {
+        startWithASpreadAndAPage();
+        const ImageModelPtr rescan = capture(5);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, 2));
+        store->keepUnmadeRescan(rescan);
+        store->waitUntilJournaled();
+        processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
+        restore();
+        processor = copyingProcessor;
+        ASSERT_EQ(store->unfinishedPageCount(), 1);
+    }
+
     /// As after a quit, with the folder of pages emptied: for the next case of a table.
     void startAfresh()
     {
@@ -842,15 +856,7 @@ TEST_F(Restore, AKeptRescanTakesThePlaceOfItsOwnPageAlone)
 // retry gives it up without a word, a quit has nothing of it to ask about, and the page does not come back.
 TEST_F(Restore, AKeptRescanOfAPageThatTheUserDeletesIsGivenUpQuietly)
 {
-    startWithASpreadAndAPage();
-    const ImageModelPtr rescan = capture(5);
-    ASSERT_TRUE(store->replaceNewImageModel(rescan, 2));
-    store->keepUnmadeRescan(rescan);
-    store->waitUntilJournaled();
-    processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
-    restore();
-    processor = copyingProcessor;
-    ASSERT_EQ(store->unfinishedPageCount(), 1);
+    keepARescanOfTheLastPageThatTheNextStartCannotMake();
     ASSERT_TRUE(store->deleteImageModel(row(2), false));
     EXPECT_EQ(store->unfinishedPageCount(), 0) << "a quit asks about nothing";
     warnings.clear();
@@ -916,15 +922,7 @@ TEST_F(Restore, ANewRescanOfAPageWhoseKeptRescanIsStillToBePutInPlaceStands)
 {
     for (const bool keptIsRetriedFirst : {true, false}) {
         SCOPED_TRACE(keptIsRetriedFirst ? "the kept one retried first" : "the new one first");
-        startWithASpreadAndAPage();
-        const ImageModelPtr kept = capture(5);
-        ASSERT_TRUE(store->replaceNewImageModel(kept, 2));
-        store->keepUnmadeRescan(kept);
-        store->waitUntilJournaled();
-        processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
-        restore();
-        processor = copyingProcessor;
-        ASSERT_EQ(store->unfinishedPageCount(), 1);
+        keepARescanOfTheLastPageThatTheNextStartCannotMake();
 
         const ImageModelPtr rescan = capture(6);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, 2));
