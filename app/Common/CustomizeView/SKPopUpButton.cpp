@@ -41,9 +41,8 @@ public:
             room.setLeft(room.left() + kIconSize + kSpacing);
         }
         painter->setPen(color);
-        painter->drawText(
-            room, Qt::AlignVCenter,
-            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, room.width() + kSpacing));
+        painter->drawText(room, Qt::AlignVCenter,
+                          elided(index.data().toString(), option.fontMetrics, Qt::ElideRight, room.width() + kSpacing));
         if (index.row() == box_->currentIndex())
             paintIcon(*painter, Icon::Check, QRect(room.right() + kInsetPx, room.top(), 16, room.height()), color);
     }
@@ -145,7 +144,7 @@ void SKPopUpButton::paintEvent(QPaintEvent*)
         itemIcon(currentIndex()).paint(&painter, pictureBox);
     painter.setPen(textColor(this));
     painter.drawText(titleBox(), Qt::AlignVCenter,
-                     fontMetrics().elidedText(currentText(), Qt::ElideRight, titleBox().width()));
+                     elided(currentText(), fontMetrics(), Qt::ElideRight, titleBox().width()));
     paintIcon(painter, Icon::Expand, QRect(width() - kIconSize - kSpacing, 0, kIconSize, height()), textColor(this));
     paintFocusRing(painter, this);
 }

@@ -21,6 +21,7 @@ namespace {
 constexpr QChar kWordJoiner(0x2060);
 constexpr QChar kLeftToRightIsolate(0x2066);
 constexpr QChar kRightToLeftMark(0x200F);
+constexpr QChar kLeftToRightMark(0x200E);
 
 bool isKana(QChar letter)
 {
@@ -134,6 +135,25 @@ QLabel* styled(QLabel* label, const QString& text, TextStyle style)
     return label;
 }
 
+/// `cut`, the elided `text`, held to the text's own direction. The ellipsis is neutral: at the end of a Latin text in
+/// a right-to-left line it would take the line's direction and stand before the text's first letter, as if its start
+/// were cut. A mark of the text's own direction on each side holds it to the text where that differs from the
+/// interface's. A text without a letter of either direction follows the line, as it would whole.
+QString inOwnDirection(const QString& text, const QString& cut)
+{
+    if (cut == text)
+        return cut;
+    const bool lineIsRightToLeft = QGuiApplication::isRightToLeft();
+    for (const char32_t code : QStringView(text).toUcs4()) {
+        const QChar::Direction direction = QChar::direction(code);
+        if (direction == QChar::DirL)
+            return lineIsRightToLeft ? kLeftToRightMark + cut + kLeftToRightMark : cut;
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return lineIsRightToLeft ? cut : kRightToLeftMark + cut + kRightToLeftMark;
+    }
+    return cut;
+}
+
 } // namespace
 
 QLabel* makeLabel(const QString& text, TextStyle style)
@@ -141,10 +161,15 @@ QLabel* makeLabel(const QString& text, TextStyle style)
     return styled(new QLabel, text, style);
 }
 
+QString elided(const QString& text, const QFontMetrics& metrics, Qt::TextElideMode mode, int widthPx)
+{
+    return inOwnDirection(text, metrics.elidedText(text, mode, widthPx));
+}
+
 QString cutToWidth(const QString& text, const QFontMetrics& metrics, int widthPx)
 {
     const QString cut = metrics.elidedText(text, Qt::ElideRight, widthPx);
-    return cut == QString(QChar(0x2026)) && text != cut ? QString() : cut;
+    return cut == QString(QChar(0x2026)) && text != cut ? QString() : inOwnDirection(text, cut);
 }
 
 QLabel* makeGivingLabel(const QString& text, TextStyle style)

@@ -14,6 +14,11 @@ namespace skrim {
 /// start, whatever the text's own direction.
 QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
+/// The text cut as `mode` asks to fit `widthPx`, its ellipsis kept in the text's own direction: a Latin name cut in a
+/// right-to-left window still ends in "…" at its right, an Arabic one in a left-to-right window at its left. A text
+/// that fits comes back as it was.
+QString elided(const QString& text, const QFontMetrics& metrics, Qt::TextElideMode mode, int widthPx);
+
 /// The text cut at its end to fit `widthPx`, or nothing where not one letter of it fits beside the ellipsis, which
 /// alone would say nothing.
 QString cutToWidth(const QString& text, const QFontMetrics& metrics, int widthPx);

@@ -1,5 +1,6 @@
 #include "app/Scanner/BatchProcess/BlankPageGrid.h"
 
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/AspectFit.h"
 #include "app/Common/Theme/Icons.h"
@@ -50,7 +51,7 @@ public:
         painter->setFont(font(TextStyle::Caption));
         painter->setPen(kText);
         painter->drawText(QRect(frame.left(), frame.bottom(), frame.width(), kNamePx - kSpacing / 2), Qt::AlignCenter,
-                          painter->fontMetrics().elidedText(page.fileName, Qt::ElideMiddle, frame.width()));
+                          elided(page.fileName, painter->fontMetrics(), Qt::ElideMiddle, frame.width()));
         painter->restore();
     }
 

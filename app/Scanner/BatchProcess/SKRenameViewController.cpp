@@ -120,7 +120,7 @@ void SKRenameViewController::showExamples()
         return examples_->setText(localized("请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。"));
     QStringList lines = examples(*typed);
     for (QString& line : lines)
-        line = examples_->fontMetrics().elidedText(line, Qt::ElideMiddle, kExamplesWidthPx - 2 * examples_->margin());
+        line = elided(line, examples_->fontMetrics(), Qt::ElideMiddle, kExamplesWidthPx - 2 * examples_->margin());
     examples_->setText(lines.join(u'\n'));
 }
 

@@ -1,5 +1,6 @@
 #include "app/Scanner/Export/SKPDFPreviewCellView.h"
 
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Imaging/AspectFit.h"
 #include "app/Common/Theme/Icons.h"
 #include "app/Common/Theme/Theme.h"
@@ -47,7 +48,7 @@ void SKPDFPreviewCellView::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setPen(kText);
     painter->setFont(font(TextStyle::Body));
     painter->drawText(name, Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(entry.fileName, Qt::ElideMiddle, name.width()));
+                      elided(entry.fileName, painter->fontMetrics(), Qt::ElideMiddle, name.width()));
     if (index == list_->currentIndex())
         paintFocusRing(*painter, list_, row);
     painter->restore();

@@ -50,7 +50,7 @@ void SKFormulaRecognitionView::setBoxCount(qsizetype count)
 void SKFormulaRecognitionView::showAccount()
 {
     const QString name = SKApplication::sharedApplication().userInfo.value("name").toString().simplified();
-    account_->setTitle(fontMetrics().elidedText(name, Qt::ElideRight, kLongestNamePx));
+    account_->setTitle(elided(name, fontMetrics(), Qt::ElideRight, kLongestNamePx));
     account_->setToolTip(localized("查看账号信息"));
     allowance_->setText(formulaAllowanceText());
 }

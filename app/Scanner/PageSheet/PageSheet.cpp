@@ -54,7 +54,7 @@ protected:
 private:
     void fit()
     {
-        setText(wordWrap() ? whole_ : fontMetrics().elidedText(whole_, Qt::ElideMiddle, contentsRect().width()));
+        setText(wordWrap() ? whole_ : elided(whole_, fontMetrics(), Qt::ElideMiddle, contentsRect().width()));
         setToolTip(text() == whole_ ? QString() : "<p>" + whole_.toHtmlEscaped() + "</p>");
     }
 

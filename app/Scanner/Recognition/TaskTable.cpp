@@ -46,7 +46,7 @@ QLabel* makeElidedLabel(const QString& objectName, const QString& text, TextStyl
     QLabel* label = makeLabel({}, style);
     label->setObjectName(objectName);
     label->setFixedWidth(kNameColumnPx);
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, kNameColumnPx));
+    label->setText(elided(text, label->fontMetrics(), Qt::ElideMiddle, kNameColumnPx));
     if (label->text() != text) {
         const QString more = text.size() > kLongestToolTip ? "…" : "";
         label->setToolTip("<p>" + text.left(kLongestToolTip).toHtmlEscaped() + more + "</p>");

@@ -101,7 +101,7 @@ void SKPreviewImageTableCellView::paint(QPainter* painter, const QStyleOptionVie
     painter->setFont(font(TextStyle::Caption));
     painter->setPen(withAlpha(kWhite, 0.75));
     painter->drawText(caption, Qt::AlignCenter,
-                      painter->fontMetrics().elidedText(captionOf(*entry), Qt::ElideMiddle, room.width() - kSpacing));
+                      elided(captionOf(*entry), painter->fontMetrics(), Qt::ElideMiddle, room.width() - kSpacing));
     painter->restore();
 }
 

@@ -1,5 +1,6 @@
 #include "app/Scanner/FileList/List/RowDelegate.h"
 
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Dates.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Text.h"
@@ -38,7 +39,7 @@ void paintLine(QPainter& painter, const QRect& box, const QString& text, TextSty
                        (painter.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
-    painter.drawText(box, painter.fontMetrics().elidedText(text, Qt::ElideMiddle, box.width()), option);
+    painter.drawText(box, elided(text, painter.fontMetrics(), Qt::ElideMiddle, box.width()), option);
 }
 
 QString pixelSizeText(const SKImageModel& entry)

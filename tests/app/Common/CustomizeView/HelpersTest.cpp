@@ -1,6 +1,7 @@
 // The view, colour, picture and path helpers that controls are built with.
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKTextField.h"
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Theme/Colors.h"
 #include "app/Common/Theme/Images.h"
 #include "app/Common/Theme/ViewLayout.h"
@@ -10,10 +11,12 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <functional>
@@ -415,6 +418,56 @@ TEST(Paths, ChosenCornersAndArcsAndBlendedFills)
     const QColor halfStroked = canvas.pixelColor(3, 1);
     EXPECT_NEAR(halfStroked.red(), 100, 2);
     EXPECT_NEAR(halfStroked.blue(), 152, 2);
+}
+
+/// Whether the ellipsis stands right of the first letter kept when `line` is drawn in a line of `direction`.
+bool ellipsisRightOfStart(const QString& line, Qt::LayoutDirection direction)
+{
+    QTextLayout layout(line);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype start = 0;
+    while (line[start].category() == QChar::Other_Format)
+        ++start;
+    const auto centreOf = [&layout](qsizetype at) {
+        QRectF box;
+        for (const QGlyphRun& run : layout.glyphRuns(int(at), 1))
+            box |= run.boundingRect();
+        return box.center().x();
+    };
+    return centreOf(line.indexOf(QChar(0x2026))) > centreOf(start);
+}
+
+TEST(Texts, ACutTextEndsInItsOwnDirectionInEitherWindow)
+{
+    const QString latin = "Maximiliane Wilhelmine von Hohenzollern-Sigmaringen";
+    const QString arabic = "ماكسيميليان فيلهلمينه فون هوهنتسولرن زيغمارينغن";
+    const struct {
+        QString text;
+        Qt::LayoutDirection window;
+        bool endsAtRight;
+    } cases[] = {{latin, Qt::LeftToRight, true},
+                 {latin, Qt::RightToLeft, true},
+                 {arabic, Qt::RightToLeft, false},
+                 {arabic, Qt::LeftToRight, false}};
+    const QFontMetrics metrics(QApplication::font());
+    for (const auto& c : cases) {
+        QApplication::setLayoutDirection(c.window);
+        const int widthPx = metrics.horizontalAdvance(c.text) / 2;
+        for (const QString& cut :
+             {elided(c.text, metrics, Qt::ElideRight, widthPx), cutToWidth(c.text, metrics, widthPx)}) {
+            ASSERT_TRUE(cut.contains(QChar(0x2026))) << cut.toStdString();
+            EXPECT_EQ(ellipsisRightOfStart(cut, c.window), c.endsAtRight)
+                << cut.toStdString() << (c.window == Qt::RightToLeft ? " right to left" : " left to right");
+        }
+        // A text that fits is left as it was.
+        EXPECT_EQ(elided(c.text, metrics, Qt::ElideRight, 2 * widthPx + 10), c.text);
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(Buttons, TheTitleColourIsSetOnlyForATitle)
