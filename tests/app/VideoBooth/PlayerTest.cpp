@@ -4,6 +4,7 @@
 #include "tests/support/GuiSupport.h"
 #include "tests/support/RunningApplication.h"
 
+#include <QApplication>
 #include <QSlider>
 #include <QTest>
 #include <fcntl.h>
@@ -125,6 +126,48 @@ TEST_F(PlayerTest, TheKeysSeekBySecondsAndByTensOfSeconds)
     const int after = slider->value();
     pressKey(slider, Qt::Key_PageDown);
     EXPECT_LE(slider->value(), after - 10'000);
+}
+
+// Tab goes round the list of recordings as the eye reads it: the bar above, the tools over the player, the player,
+// then the list's own header, the list with its row's buttons and the button below it, and round to the bar again. In
+// Arabic the same order runs from right to left, as the screen is mirrored.
+TEST(VideoList, TabGoesRoundInReadingOrderInEitherDirection)
+{
+    const QStringList inOrder = {"showScanView",      "showVideoView", "settingButton",  "videoPdfButton",
+                                 "videoDeleteButton", "playButton",    "stopButton",     "videoSlider",
+                                 "allSelectButton",   "folderButton",  "listTypeButton", "previewTypeButton",
+                                 "tableView",         "detailsButton", "deleteButton",   "boothButton"};
+    for (const QString& language : {QString("en"), QString("ar")}) {
+        RunningApplication app(productFeatures(), {.language = language, .windowSize = {1024, 640}});
+        DocumentList& list = SKFileManager::sharedFileManager().videoAndImageList();
+        list.insert(0, {SKImageModel::initWithPath(makeMovie("lesson.mp4", 3))});
+        app.enter(Screen::VideoList);
+        waitForShown("videoPlayer");
+        app.window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+        const std::string code = language.toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), findShown("tableView")) << code;
+
+        QStringList reached;
+        QList<QPoint> places;
+        for (qsizetype step = 0; step < inOrder.size(); ++step) {
+            pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+            const QWidget* focus = QApplication::focusWidget();
+            reached << (focus ? focus->objectName() : QString());
+            places << (focus ? focus->mapTo(&app.window(), focus->rect().center()) : QPoint());
+        }
+        const qsizetype start = reached.indexOf("showScanView");
+        ASSERT_GE(start, 0) << code << ": " << reached.join(' ').toStdString();
+        const QStringList round = reached.sliced(start) + reached.first(start);
+        EXPECT_EQ(round, inOrder) << code;
+        // Along one row, each step goes the way that the language reads.
+        for (qsizetype i = 1; i < places.size(); ++i) {
+            const QPoint from = places[(start + i - 1) % places.size()], to = places[(start + i) % places.size()];
+            if (from.y() == to.y()) {
+                EXPECT_EQ(to.x() > from.x(), language == "en") << code << ": " << round[i].toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(PlayerTest, FollowsThePreviewedEntryOfThePageList)
