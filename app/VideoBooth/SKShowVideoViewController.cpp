@@ -11,6 +11,7 @@
 #include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKCommand.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Recording/RecordingTexts.h"
@@ -253,7 +254,7 @@ void SKShowVideoViewController::showState()
     }
     focusButton_->setVisible(application().hasFeature(DeviceFeature::AutoFocus));
     exposure_->setVisible(SKAppTypeFeatures::getAppFeature(AppFeature::BoothExposure) &&
-                          ExposureControl::reachesTheDevice());
+                          SKCommand::reachesCameraTerminal());
     for (QWidget* control : QWidgetList{focusButton_, exposure_, penBar_, screenshotButton_, recordButton_})
         control->setEnabled(hasPicture_);
     recordButton_->setGlyph(isIdle ? Icon::Record : Icon::Stop);

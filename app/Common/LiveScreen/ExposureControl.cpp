@@ -4,7 +4,6 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/LiveScreen/SKExposurePopUpButton.h"
 #include "app/Common/Theme/Theme.h"
-#include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKCommand.h"
 
 #include <QBoxLayout>
@@ -46,11 +45,6 @@ void ExposureControl::showAutomatic()
 {
     popUp_->setCurrentIndex(SKExposurePopUpButton::kAutomaticItem);
     slider_->hide();
-}
-
-bool ExposureControl::reachesTheDevice()
-{
-    return SKApplication::useDeviceHelper();
 }
 
 void ExposureControl::chooseExposure(bool manual)

@@ -17,10 +17,6 @@ public:
     /// Each stream starts with automatic exposure. This sends nothing.
     void showAutomatic();
 
-    /// The exposure packets reach the device only through the helper: on the system camera's road they go to the unit
-    /// that the video driver holds, which refuses them, so the control is not offered there.
-    static bool reachesTheDevice();
-
 private:
     void chooseExposure(bool manual);
 

@@ -171,6 +171,11 @@ ControlChannel& SKCommand::channel()
     return prober_ ? *prober_ : static_cast<ControlChannel&>(noDevice);
 }
 
+bool SKCommand::reachesCameraTerminal()
+{
+    return SKApplication::useDeviceHelper();
+}
+
 SKBusProber* SKCommand::direct() const
 {
     return SKApplication::useDeviceHelper() ? nullptr : prober_.get();

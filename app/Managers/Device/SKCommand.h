@@ -51,6 +51,11 @@ public:
     /// while no device is connected, when the commands reach nothing and answer as for a failed read.
     void useBusProber(std::shared_ptr<SKBusProber> prober);
 
+    /// Whether the vendor packets of the camera terminal (exposure, buzzer, lamp, clock and the rest) reach the
+    /// device: only through the helper. On the system camera's road the video driver holds that unit and the kernel
+    /// refuses them, so the screens offer no control that only they would carry.
+    static bool reachesCameraTerminal();
+
     // Capture
     void skrim_takePhoto();
     /// Arms or disarms the device's own button.

@@ -5,6 +5,7 @@
 #include "app/Common/LiveScreen/ExposureControl.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKCommand.h"
 #include "app/Scanner/Scan/Capture/CaptureControl.h"
 
 #include <QBoxLayout>
@@ -33,8 +34,11 @@ void DeviceBar::showFeatures()
 {
     const SKApplication& app = SKApplication::sharedApplication();
     focusButton_->setVisible(app.hasFeature(DeviceFeature::AutoFocus));
-    beepButton_->setVisible(app.hasFeature(DeviceFeature::Buzzer) || app.hasFeature(DeviceFeature::CaptureSound));
-    exposure_->setVisible(app.hasFeature(DeviceFeature::Exposure) && ExposureControl::reachesTheDevice());
+    // The buzzer and the exposure are packets of the camera terminal; the capture sound is the application's own.
+    const bool reachesCameraTerminal = SKCommand::reachesCameraTerminal();
+    beepButton_->setVisible((app.hasFeature(DeviceFeature::Buzzer) && reachesCameraTerminal) ||
+                            app.hasFeature(DeviceFeature::CaptureSound));
+    exposure_->setVisible(app.hasFeature(DeviceFeature::Exposure) && reachesCameraTerminal);
     exposure_->showAutomatic();
 }
 

@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
@@ -275,9 +276,36 @@ TEST_F(SystemCameraScanning, AModelWithExposureIsOfferedNoExposureThatCouldNotRe
     ScanningApp app({.scanner = {.scene = "book"}});
     app.waitForFrames(3);
     ASSERT_TRUE(SKApplication::sharedApplication().hasFeature(DeviceFeature::Exposure));
-    EXPECT_TRUE(findShown("beepButton")) << "the bar itself is there";
+    ASSERT_TRUE(findShown("scanButton")) << "the screen is there";
     EXPECT_FALSE(findShown("expsurePopupButton"));
     EXPECT_FALSE(findShown("exposureSlider"));
+}
+
+// The buzzer's packets go to the camera terminal too: there the button can only stand for the capture sound that the
+// application plays itself.
+TEST_F(SystemCameraScanning, TheBeepIsOfferedOnlyForTheCaptureSoundThatTheApplicationPlays)
+{
+    struct Model {
+        const char* serialNumber;
+        bool hasSound;
+    };
+    const Model models[] = {{"SK00652401000001", false}, {"SK00202401000001", true}};
+    const auto forget = qScopeGuard([] { SKApplication::sharedApplication().setDeviceSerialNumber({}); });
+    for (const Model& model : models) {
+        SCOPED_TRACE(model.serialNumber);
+        SKApplication::sharedApplication().setDeviceSerialNumber(model.serialNumber);
+        ScanningApp app({.scanner = {.scene = "book"}});
+        app.waitForFrames(3);
+        ASSERT_NE(SKApplication::sharedApplication().hasFeature(DeviceFeature::Buzzer), model.hasSound);
+        EXPECT_EQ(bool(findShown("beepButton")), model.hasSound);
+        if (!model.hasSound)
+            continue;
+        app.running.screenshot("scanning-system-camera-capture-sound");
+        click("beepButton");
+        app.scan();
+        EXPECT_EQ(findShown("beepButton")->toolTip(), localized("提示音已打开")) << "nothing turned it off again";
+        EXPECT_EQ(app.fileNames(), "image00001.jpg");
+    }
 }
 
 TEST_F(SystemCameraScanning, TheScreenReachesTheCameraModuleThroughItsDriverAlone)
