@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <csignal>
 #include <future>
