@@ -17,7 +17,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -249,17 +248,42 @@ void ServiceProcess::endAll()
     all.services.clear();
 }
 
-void ServiceProcess::reapInherited()
+namespace {
+
+/// What `path` holds, or nothing where it cannot be read: a process may end between the open and the read, and a
+/// stream would throw on that.
+std::string processStat(const std::filesystem::path& path)
+{
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char chunk[4096];
+    for (ssize_t got = 0; (got = read(fd, chunk, sizeof chunk)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            text.clear();
+            break;
+        }
+        text.append(chunk, std::size_t(got));
+    }
+    close(fd);
+    return text;
+}
+
+} // namespace
+
+void ServiceProcess::reapInherited(const std::filesystem::path& processes)
 {
     std::error_code unknown;
-    for (auto entry = std::filesystem::directory_iterator("/proc", unknown);
+    for (auto entry = std::filesystem::directory_iterator(processes, unknown);
          entry != std::filesystem::directory_iterator(); entry.increment(unknown)) {
         const std::string name = entry->path().filename().string();
         if (name.empty() || !std::isdigit(static_cast<unsigned char>(name.front())))
             continue;
         // "pid (name) state ppid ...", where the name may hold anything.
-        std::ifstream file(entry->path() / "stat");
-        const std::string stat{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const std::string stat = processStat(entry->path() / "stat");
         const std::size_t nameEnd = stat.rfind(')');
         if (nameEnd == std::string::npos)
             continue;

@@ -2,6 +2,8 @@
 
 #include "platform/Channel.h"
 
+#include <filesystem>
+
 namespace skrim {
 
 /// A child process and the channel to it. Set the channel's handlers, then start it. The child is woken when its parent
@@ -28,8 +30,9 @@ public:
 
     /// In a program that an exec has started in the place of its earlier self: reaps, once each ends, the children
     /// that it inherited, such as the services that `endAll` left behind, which it never started and would never wait
-    /// for. Before any service is started.
-    static void reapInherited();
+    /// for. Before any service is started. `processes` is laid out as /proc is: any process in it may end while it is
+    /// read, and one that cannot be read is passed over.
+    static void reapInherited(const std::filesystem::path& processes = "/proc");
 
     /// Ends the program with `status`: its services first, as `endAll` ends them, so that none is left behind, stopped
     /// or too busy to notice; then the process, without destroying the statics, which a worker that was waiting for a

@@ -500,5 +500,22 @@ TEST(Channel, OfFramesTheNewestWinsWhileStillsAllArrive)
     EXPECT_EQ(frames, std::vector{49});
 }
 
+// Any process on the machine may end between the opening of its stat and the read, which then fails: the program
+// that came across one as it started was aborted before its window.
+TEST(ServiceProcess, AnInheritedChildIsReapedPastAProcessThatCannotBeRead)
+{
+    const TempDir processes;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    std::filesystem::create_directories(processes.path() / "1" / "stat");
+    std::filesystem::create_directories(processes.path() / std::to_string(child));
+    makeFile(QString::fromStdString(processes.path() / std::to_string(child) / "stat"),
+             QString("%1 (a (service)) Z %2 1 1").arg(child).arg(getpid()).toUtf8());
+    ServiceProcess::reapInherited(processes.path());
+    EXPECT_TRUE(waitUntil([child] { return waitpid(child, nullptr, WNOHANG) < 0 && errno == ECHILD; }));
+}
+
 } // namespace
 } // namespace skrim::test
