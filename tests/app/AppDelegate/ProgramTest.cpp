@@ -53,7 +53,11 @@ protected:
     void startAndWaitFor(const QString& logged)
     {
         program.start(programPath("SkrimScanner"), {});
-        ASSERT_TRUE(waitUntil([&] { return logText().contains(logged); })) << logText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return logText().contains(logged) || program.state() == QProcess::NotRunning; }));
+        ASSERT_TRUE(logText().contains(logged))
+            << "exit " << program.exitCode() << " status " << program.exitStatus() << " error " << program.error()
+            << "\n"
+            << program.readAllStandardError().toStdString() << logText().toStdString();
         ASSERT_GT(program.processId(), 0);
     }
 
