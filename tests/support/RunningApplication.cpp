@@ -78,6 +78,9 @@ RunningApplication::RunningApplication(Features features, const ApplicationOptio
 RunningApplication::~RunningApplication()
 {
     delegate_.reset();
+    // The device session outlives the window. A test that ends on the scanning screen never leaves it, and automatic
+    // capture left on would take a shot at every turn of the next test, beside the one it asks for.
+    SKUVCManager::sharedUVCManager().setAutoScan(false);
     SKUVCManager::sharedUVCManager().disconnectDevice();
     SKApplication::sharedApplication().setDeviceSerialNumber({});
     SKFileManager::reloadSharedFileManager();
