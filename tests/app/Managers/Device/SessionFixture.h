@@ -4,9 +4,12 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
+#include "app/Scanner/Scan/Capture/CaptureControl.h"
 #include "platform/SafeFile.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
+
+#include <QSignalSpy>
 
 namespace skrim::test {
 
@@ -51,6 +54,18 @@ struct ScriptedDetector : FrameDetector {
 /// A session above the real helper and the simulated scanner.
 class SessionFixture : public testing::Test {
 protected:
+    /// Asks for a shot whose laser frame the scanner loses, and returns once the helper has begun it; the control's
+    /// notices of lost and missed shots go into `told` as they come.
+    void beginShotWithoutPartner(CaptureControl& control, QStringList& told)
+    {
+        QObject::connect(&control, &CaptureControl::shotLost, [&told] { told << "lost"; });
+        QObject::connect(&control, &CaptureControl::shotMissed, [&told] { told << "missed"; });
+        const QSignalSpy begun(&*session, &SKUVCManager::shotBegun);
+        sim->run("fault lost-still skip=1");
+        control.takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return !begun.isEmpty(); }));
+    }
+
     void SetUp() override
     {
         clearAllUserDefaultsData();

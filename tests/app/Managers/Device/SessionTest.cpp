@@ -553,12 +553,7 @@ TEST_P(EachPairing, AShotWhoseStreamStopsBeforeItsPartnerComesIsToldOfOnce)
     control.streamStarted();
     ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
     QStringList told;
-    QObject::connect(&control, &CaptureControl::shotLost, [&] { told << "lost"; });
-    QObject::connect(&control, &CaptureControl::shotMissed, [&] { told << "missed"; });
-    const QSignalSpy begun(&*session, &SKUVCManager::shotBegun);
-    sim->run("fault lost-still skip=1");
-    control.takePhoto();
-    ASSERT_TRUE(waitUntil([&] { return !begun.isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(beginShotWithoutPartner(control, told));
     session->stopStreaming();
     control.streamEnded();
     ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }));

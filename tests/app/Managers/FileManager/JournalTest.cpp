@@ -19,7 +19,7 @@ SKImageStoreModel page(int number)
     SKImageStoreModel page;
     page.filePath = formatText("%@/book/image%05d.jpg", QDir::homePath(), number);
     page.UUID = formatText("uuid-%d", number);
-    page.workPath = formatText("%@/work/page%d.jpg", QDir::homePath(), number);
+    page.workPath = formatText("%@/scratch/page%d.jpg", QDir::homePath(), number);
     page.state = PageState::Waiting;
     return page;
 }
@@ -104,7 +104,7 @@ TEST(Journal, AnyRunOfEditsWritesTheTextOfEachSnapshotAlone)
                 files[row].filePath += ".renamed";
                 break;
             case 6:
-                files[row].workPath = formatText("%@/work/new%d.jpg", QDir::homePath(), ++made);
+                files[row].workPath = formatText("%@/scratch/new%d.jpg", QDir::homePath(), ++made);
                 break;
             case 7: // Re-scanned: another capture in the same files.
                 files[row].UUID = formatText("rescan-%d", ++made);
