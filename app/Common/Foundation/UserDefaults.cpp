@@ -98,6 +98,8 @@ private:
     {
         if (values_)
             return *values_;
+        // What a write killed on its way left beside the file: nothing else would ever remove it.
+        removeStaleTemporaryFiles(appConfigDirectory());
         QByteArray bytes = "{}";
         if (const Status read = readFile(path(), bytes); !read && read.errorNumber() != ENOENT) {
             // It may hold every setting, only not for this reader: keep it, since the next change will replace it.

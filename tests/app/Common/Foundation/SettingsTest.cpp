@@ -4,12 +4,22 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "platform/Installation.h"
 #include "platform/SafeFile.h"
+#include "tests/app/Managers/FileManager/PowerCut.h"
 #include "tests/support/QtSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <functional>
+#include <random>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -112,6 +122,118 @@ TEST(Settings, AFileThatCannotBeReadIsKeptAside)
         EXPECT_EQ(objectForBehaviorKey("Resolution"), 200);
     }
     QFile::remove(path + ".damaged");
+}
+
+QString storedLanguage()
+{
+    return objectForBehaviorKey(kAppleLanguagesKey).toStringList().value(0);
+}
+
+/// What the folder of the settings holds besides them, as a write cut short may leave.
+QStringList besideTheSettings()
+{
+    QStringList entries = QDir(appConfigDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.removeAll("settings.json");
+    return entries;
+}
+
+/// Forks a child that runs `body`, which answers whether it did its work, and then ends; answers whether it was killed
+/// on its way.
+bool killedInChild(const std::function<bool()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        _exit(body() ? 0 : 2);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << status;
+    return WIFSIGNALED(status);
+}
+
+// A change of language killed at each step of its write, or with the power cut there, leaves the settings before it
+// or after it, never a file that the next start cannot read; once the write has returned, the new language stays.
+TEST(Settings, AChangeCutShortAtEachStepOfItsWriteLeavesTheSettingsBeforeOrAfterIt)
+{
+    const QString folder = appConfigDirectory();
+    const QString shadow = QDir::home().filePath("power-cut");
+    std::ignore = takeSettingsResetNotice();
+    for (const bool powerCut : {false, true}) {
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(testing::Message() << (powerCut ? "power cut" : "killed") << " at step " << step);
+            setupCurrentLanguage("fr");
+            setObject(300, "DPI");
+            reloadUserDefaults();
+            const bool killed = killedInChild([&] {
+                const PowerCut power({folder}, shadow);
+                int count = 0;
+                setFileFaultHook([&](FileOperation operation, const QString& path) {
+                    if (count++ == step)
+                        std::raise(SIGKILL);
+                    power.see(operation, path);
+                    return 0;
+                });
+                setupCurrentLanguage("de");
+                return settingsFailure().isEmpty();
+            });
+            if (powerCut)
+                PowerCut::cut(shadow, {folder});
+            reloadUserDefaults();
+            if (killed)
+                EXPECT_TRUE(storedLanguage() == "fr" || storedLanguage() == "de") << storedLanguage().toStdString();
+            else
+                EXPECT_EQ(storedLanguage(), "de");
+            EXPECT_EQ(objectForBehaviorKey("DPI"), 300);
+            EXPECT_EQ(takeSettingsResetNotice(), "");
+            EXPECT_EQ(besideTheSettings(), QStringList());
+            if (!killed) {
+                EXPECT_GE(step, 5) << "a create, a write, a flush, a rename and a flush of the folder";
+                break;
+            }
+        }
+    }
+}
+
+// Killed at random while it changes the language again and again, the writer leaves the last language whose write had
+// returned, or the next one, and always settings that can be read.
+TEST(Settings, KilledAtRandomWhileTheLanguageChangesItKeepsTheLastOneWritten)
+{
+    const QStringList codes = {"de", "fr", "ja"};
+    auto* written = static_cast<std::atomic<int>*>(
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(written, MAP_FAILED);
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    std::ignore = takeSettingsResetNotice();
+    for (int round = 0; round < 40; ++round) {
+        new (written) std::atomic<int>(-1);
+        reloadUserDefaults();
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (int change = 0;; ++change) {
+                setupCurrentLanguage(codes[change % codes.size()]);
+                written->store(change);
+            }
+        }
+        const auto started = std::chrono::steady_clock::now();
+        while (written->load() < 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        const int last = written->load();
+        ASSERT_GE(last, 0) << "the child wrote nothing";
+        reloadUserDefaults();
+        const QString stored = storedLanguage();
+        EXPECT_TRUE(stored == codes[last % codes.size()] || stored == codes[(last + 1) % codes.size()])
+            << stored.toStdString() << " after " << last << " changes";
+        EXPECT_EQ(takeSettingsResetNotice(), "");
+        EXPECT_EQ(besideTheSettings(), QStringList());
+    }
+    munmap(written, sizeof(std::atomic<int>));
 }
 
 TEST(Folders, TheHomeIsPrivateAndTheImageFolderComesBack)
