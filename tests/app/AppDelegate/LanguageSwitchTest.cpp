@@ -1,11 +1,13 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Recognition/TaskList.h"
 #include "app/Setting/SKSettingViewController.h"
+#include "platform/SafeFile.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 #include "tests/support/RunningApplication.h"
@@ -13,8 +15,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QXmlStreamReader>
@@ -127,8 +133,8 @@ QStringList foreignTexts(RunningApplication& app, const QString& screen, const V
 }
 
 /// As a user does: the language page, a click on the language, and Return to the question whether to restart, which
-/// it answers with.
-QString chooseLanguage(RunningApplication& app, int index)
+/// it answers with. `confirmed` runs as soon as the question is answered.
+QString chooseLanguage(RunningApplication& app, int index, const std::function<void()>& confirmed = {})
 {
     click("settingButton");
     click("languagePage");
@@ -137,6 +143,8 @@ QString chooseLanguage(RunningApplication& app, int index)
     auto* question = waitForShown<SKWarningViewController>();
     const QString asked = question->message();
     pressKey(question, Qt::Key_Return);
+    if (confirmed)
+        confirmed();
     if (!waitUntil([&app] { return app.ending() == RunningApplication::Ending::Relaunch; }))
         throw std::runtime_error("the change of language did not restart the application");
     return asked;
@@ -193,6 +201,40 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
         EXPECT_EQ(pageFiles(), pages);
         chooseLanguage(app, languageIndex(code));
     }
+}
+
+// From the moment the change is confirmed, at every step of the quit that leads to the restart, the settings on the
+// disk name the new language: a kill or a power cut before the restart leaves it, and the next start comes in it.
+TEST(LanguageSwitch, AChangeKilledBeforeItsRestartComesBackInTheNewLanguage)
+{
+    const auto languageOnTheDisk = [] {
+        const QJsonObject settings =
+            QJsonDocument::fromJson(fileBytes(appConfigDirectory() + "/settings.json")).object();
+        return settings.value(kAppleLanguagesKey).toArray().at(0).toString();
+    };
+    // The hook is asked one call at a time.
+    QStringList onTheDisk;
+    {
+        const auto unhook = qScopeGuard([] { setFileFaultHook({}); });
+        ScanningApp app;
+        app.scan();
+        app.back();
+        chooseLanguage(app.running, languageIndex("de"), [&] {
+            onTheDisk << languageOnTheDisk();
+            setFileFaultHook([&](FileOperation, const QString&) {
+                onTheDisk << languageOnTheDisk();
+                return 0;
+            });
+        });
+    }
+    EXPECT_GT(onTheDisk.size(), 1) << "the quit wrote nothing";
+    onTheDisk.removeDuplicates();
+    EXPECT_EQ(onTheDisk, QStringList("de"));
+
+    RunningApplication app(productFeatures(), {.language = {}, .continuesLastRun = true});
+    app.enter(Screen::FileList);
+    const QStringList foreign = foreignTexts(app, "file list", Vocabulary("de"), Vocabulary("en"));
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join('\n').toStdString();
 }
 
 // A restart asked while a folder of pictures is still being read into the list leaves that folder as it was, makes
