@@ -6,6 +6,7 @@
 #include "simulator/device/CameraFunction.h"
 #include "simulator/device/Descriptors.h"
 #include "simulator/libv4l2/Formats.h"
+#include "simulator/libv4l2/StandardControls.h"
 #include "simulator/libv4l2/UnitControls.h"
 
 #include <libusb-1.0/libusb.h>
@@ -20,7 +21,6 @@
 #include <deque>
 #include <fcntl.h>
 #include <limits>
-#include <map>
 #include <optional>
 #include <sys/socket.h>
 #include <thread>
@@ -231,13 +231,12 @@ public:
         binding_ = device.driverBinding;
         unplugWakesDequeue_ = device.unplugWakesDequeue;
         lineup_ = {device.frameSizeType, device.formatsBySize, device.linePadding};
+        controls_ = StandardControls(device.driverQuirks);
         callsInterrupted_ = device.callsInterrupted;
         tellsInterval_ = device.toldIntervalNumerator >= 0;
         toldFormat_ = ToldFormat::of(device.toldFormat);
         listsNoFormats_ = device.driverQuirks.contains("no-formats");
         tellsZeroSteps_ = device.driverQuirks.contains("zero-steps");
-        invertsControls_ = device.driverQuirks.contains("inverted-controls");
-        tellsDefaultsOutside_ = device.driverQuirks.contains("outside-defaults");
         stampsExposureStart_ = device.driverQuirks.contains("exposure-start-stamps");
         sendsSourceEvents_ = device.driverQuirks.contains("source-events");
         toldInterval_ = {quint32(std::max(device.toldIntervalNumerator, 0)),
@@ -317,9 +316,6 @@ private:
     /// The one interval that the camera lists at `size`, or 0 where it lists those of every size.
     quint32 ownIntervalAt(QSize size) const;
     int queryControl(v4l2_queryctrl& query);
-    /// Its limits as the camera has them.
-    int queryControlAsItIs(v4l2_queryctrl& query);
-    int queryMenu(v4l2_querymenu& menu);
     int control(v4l2_control& control, bool set);
     /// The bytes that a request to the device moved, or nothing with `errno` set.
     std::optional<QByteArray> driverRequest(int request, int unit, int selector, const QByteArray& data, int length);
@@ -354,11 +350,10 @@ private:
     /// What it lists amiss: see `BusDevice::driverQuirks`.
     bool listsNoFormats_ = false;
     bool tellsZeroSteps_ = false;
-    bool invertsControls_ = false;
-    bool tellsDefaultsOutside_ = false;
     bool stampsExposureStart_ = false;
     bool sendsSourceEvents_ = false;
     std::optional<UnitControls> units_;
+    StandardControls controls_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -475,7 +470,7 @@ int Camera::ioctl(unsigned long request, void* argument)
     case VIDIOC_QUERYCTRL:
         return queryControl(*static_cast<v4l2_queryctrl*>(argument));
     case VIDIOC_QUERYMENU:
-        return queryMenu(*static_cast<v4l2_querymenu*>(argument));
+        return StandardControls::queryMenu(*static_cast<v4l2_querymenu*>(argument));
     case VIDIOC_G_CTRL:
     case VIDIOC_S_CTRL:
         return control(*static_cast<v4l2_control*>(argument), request == VIDIOC_S_CTRL);
@@ -1117,55 +1112,19 @@ std::pair<double, QString> Camera::busRoomAskedFor() const
 
 int Camera::queryControl(v4l2_queryctrl& query)
 {
-    const int result = queryControlAsItIs(query);
-    if (result == 0 && tellsDefaultsOutside_ && query.type == V4L2_CTRL_TYPE_INTEGER)
-        query.default_value = query.maximum + std::max(query.step, 1) * 10;
-    if (result == 0 && invertsControls_) {
-        std::swap(query.minimum, query.maximum);
-        query.step = 0;
-    }
+    const std::optional<MappedControl> mapped = units_->mapped(query.id);
+    const int result = mapped ? units_->queryMapped(*mapped, query) : StandardControls::queryAsItIs(query);
+    if (result == 0)
+        controls_.tell(query);
     return result;
-}
-
-int Camera::queryControlAsItIs(v4l2_queryctrl& query)
-{
-    if (const std::optional<MappedControl> mapped = units_->mapped(query.id))
-        return units_->queryMapped(*mapped, query);
-    const quint32 wanted = query.id & ~quint32(V4L2_CTRL_FLAG_NEXT_CTRL);
-    const bool next = query.id & V4L2_CTRL_FLAG_NEXT_CTRL;
-    const auto range = std::ranges::find_if(kCameraControls, [wanted, next](const CameraControlRange& candidate) {
-        return next ? candidate.id > wanted : candidate.id == wanted;
-    });
-    if (range == kCameraControls.end())
-        return failure(EINVAL);
-    query = {.id = range->id,
-             .type = range->type,
-             .minimum = range->minimum,
-             .maximum = range->maximum,
-             .step = range->step,
-             .default_value = range->defaultValue};
-    std::strncpy(reinterpret_cast<char*>(query.name), range->name, sizeof query.name - 1);
-    return 0;
-}
-
-int Camera::queryMenu(v4l2_querymenu& menu)
-{
-    static const std::map<std::pair<quint32, quint32>, const char*> kItems{
-        {{V4L2_CID_POWER_LINE_FREQUENCY, 0}, "Disabled"},        {{V4L2_CID_POWER_LINE_FREQUENCY, 1}, "50 Hz"},
-        {{V4L2_CID_POWER_LINE_FREQUENCY, 2}, "60 Hz"},           {{V4L2_CID_EXPOSURE_AUTO, 1}, "Manual Mode"},
-        {{V4L2_CID_EXPOSURE_AUTO, 3}, "Aperture Priority Mode"},
-    };
-    const auto item = kItems.find({quint32(menu.id), quint32(menu.index)});
-    if (item == kItems.end())
-        return failure(EINVAL);
-    std::strncpy(reinterpret_cast<char*>(menu.name), item->second, sizeof menu.name - 1);
-    return 0;
 }
 
 int Camera::control(v4l2_control& control, bool set)
 {
     if (const std::optional<MappedControl> mapped = units_->mapped(control.id))
         return units_->mappedValue(*mapped, control, set);
+    if (set && controls_.refusesWrites(control.id))
+        return failure(EACCES);
     const auto [status, value] = cable_.call(kCameraControl, address_, binding_, control.id, set, control.value)
                                      .value_or(CameraControlReply{LIBUSB_ERROR_NO_DEVICE, 0});
     // The driver waits for the camera's answer as long as its timeout of a control request.
