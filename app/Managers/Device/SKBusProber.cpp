@@ -287,6 +287,12 @@ bool SKBusProber::populateFromDriver(SKUVCParam& param)
     if (!camera_ || !info.driverControl)
         return false;
     const std::optional<ControlRange> range = heard([&] { return camera_->controlRange(info.driverControl); });
+    // The camera's GET_INFO, which the driver read, says that it cannot be set: such a control is unsupported, as one
+    // that the camera itself answers so. Its setters would store a value that the driver refuses to send.
+    if (range && range->readOnly) {
+        logDebug("the driver tells control 0x%x read-only", info.driverControl);
+        return true;
+    }
     const std::optional<int> value = range ? heard([&] { return camera_->control(info.driverControl); }) : std::nullopt;
     if (!value)
         return false;

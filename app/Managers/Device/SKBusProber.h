@@ -188,7 +188,7 @@ private:
 
     void generalInit();
     void populateParam(SKUVCParam& param);
-    /// Through the driver, when it offers the control.
+    /// Through the driver, when it offers the control: true where it told of it, though as one that cannot be set.
     bool populateFromDriver(SKUVCParam& param);
     /// `call`'s answer; those of the set-up that failed after the camera left them unanswered, in a row, make the
     /// camera `silent_`.

@@ -248,7 +248,8 @@ std::optional<ControlRange> CaptureDevice::controlRange(quint32 id) const
     // A faulty driver may answer the two limits the wrong way round, or a default beyond them, which a reset would
     // then send.
     const int minimum = std::min(query.minimum, query.maximum), maximum = std::max(query.minimum, query.maximum);
-    return ControlRange{minimum, maximum, std::clamp(query.default_value, minimum, maximum)};
+    return ControlRange{minimum, maximum, std::clamp(query.default_value, minimum, maximum),
+                        (query.flags & V4L2_CTRL_FLAG_READ_ONLY) != 0};
 }
 
 bool CaptureDevice::queryExtensionUnit(int unit, int selector, int request, QByteArray& data) const

@@ -43,6 +43,8 @@ struct ControlRange {
     int minimum = 0;
     int maximum = 0;
     int defaultValue = 0;
+    /// The driver refuses to set it, as uvcvideo one whose GET_INFO says that the camera cannot set it.
+    bool readOnly = false;
 };
 
 /// The rates that the driver lists for `pixelFormat` at `size`, as `CaptureDevice::formats` gives them, asked of an

@@ -418,6 +418,31 @@ TEST_F(SystemCameraSession, AControlWhoseDefaultTheDriverTellsBeyondItsLimitsIsR
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 
+// uvcvideo tells a control whose GET_INFO says that it cannot be set as read-only, and refuses a write of it with
+// EACCES without asking the camera: such a control is unsupported, as one whose GET_INFO the camera answers so itself,
+// and a setter of it sends nothing. The roll, mapped by the program, stays the camera's.
+TEST_F(SystemCameraSession, AControlThatTheDriverTellsReadOnlyIsUnsupported)
+{
+    const std::shared_ptr<SKBusProber> prober = proberOfADriverThat("read-only-controls");
+    ASSERT_TRUE(prober);
+    std::map<std::string, std::vector<long>> seen;
+    session->command().post([&] {
+        SKBusProber& camera = *prober;
+        seen["bright"] = {camera.brightSupported(), camera.setBright(10), camera.bright(), camera.maxBright()};
+        seen["focus"] = {camera.focusSupported(), camera.setFocus(100), camera.resetFocus(), camera.maxFocus()};
+        seen["exposure"] = {camera.exposureTimeSupported(), camera.setExposureTime(100), camera.maxExposureTime()};
+        seen["frequency"] = {camera.setDeviceFrequency(true)};
+        seen["roll"] = {camera.rollSupported(), camera.setRoll(5)};
+    });
+    session->command().waitUntilIdle();
+    EXPECT_EQ(seen["bright"], (std::vector<long>{false, false, 0, 0}));
+    EXPECT_EQ(seen["focus"], (std::vector<long>{false, false, false, 0}));
+    EXPECT_EQ(seen["exposure"], (std::vector<long>{false, false, -1}));
+    EXPECT_EQ(seen["frequency"], (std::vector<long>{false}));
+    EXPECT_EQ(seen["roll"], (std::vector<long>{true, true}));
+    EXPECT_EQ(session->cameraAccessAdvice(), "");
+}
+
 // A camera busy streaming may refuse a control for a moment: uvcvideo answers EBUSY where it says that it is not ready,
 // and EIO where it stalls the request. The controls read as the device connects stay the camera's for as long as it
 // is plugged in, and the mains frequency set at each open keeps the picture free of the lamps' flicker: each is asked
