@@ -491,10 +491,12 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
 
     // A camera that cannot be configured runs at the rate it has, as does one whose format could not be set: the rate
     // asked for is one of the format asked for. The driver answers the rate that it set, the nearest that the camera
-    // has.
+    // has. uvcvideo agrees the rate with the camera by a probe of the stream, as it does the format, which the camera
+    // may stall for a moment as well; refused, the stream would run at the default rate that the setting of the format
+    // left, for which a crowded bus may have no room where it has for the rate asked.
     v4l2_streamparm parameters{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
     parameters.parm.capture.timeperframe = {range.numerator, range.denominator};
-    if ((configured && range.numerator && node.ioctl(VIDIOC_S_PARM, &parameters) == 0) ||
+    if ((configured && range.numerator && askedAgainIfRefusedForAMoment(node, VIDIOC_S_PARM, parameters) == 0) ||
         node.ioctl(VIDIOC_G_PARM, &parameters) == 0) {
         const v4l2_fract perFrame = parameters.parm.capture.timeperframe;
         // The rates are those of the format that the driver set: the camera may have answered with a larger size,

@@ -2009,6 +2009,13 @@ INSTANTIATE_TEST_SUITE_P(
                    .started = V4L2_PIX_FMT_MJPEG,
                    .faults = {"fault probe-format"},
                    .named = "ProbeAnsweredWithMjpeg"},
+        // The camera stalls the driver's probe of the slower rate once, as it may that of the format: the rate is
+        // asked again, rather than the stream started at the default rate that the setting of the format left.
+        CrowdedBus{.roomMBps = 30,
+                   .refused = {"NV12 1536x1152 at 15 fps"},
+                   .started = V4L2_PIX_FMT_NV12,
+                   .faults = {formatText("fault call-error selector=%d errno=EIO skip=1", _IOC_NR(VIDIOC_S_PARM))},
+                   .named = "RateProbeStalledOnce"},
         // Its format cannot be set: each stream asked would be the one that it has.
         CrowdedBus{.roomMBps = 5,
                    .refused = {"MJPG 1536x1152 at 15 fps"},
