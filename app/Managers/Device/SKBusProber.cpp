@@ -8,6 +8,7 @@
 #include "app/Managers/Device/BusProbe/LibusbBus.h"
 #include "app/Managers/Device/DeviceTraits.h"
 #include "app/Managers/Device/Packet.h"
+#include "app/Managers/Device/camera/VideoNode.h"
 #include "platform/Log.h"
 
 #include <QScopeGuard>
@@ -50,9 +51,6 @@ constexpr quint32 kRollControl = V4L2_CID_CAMERA_CLASS_BASE + 0x1000;
 
 enum Read { None = 0, Min = 1, Max = 2, Def = 4, All = Min | Max | Def };
 
-/// A request that failed after so long was waited for in vain, as uvcvideo waits up to 5 s for the camera's answer,
-/// rather than refused by the camera or the driver.
-constexpr std::chrono::seconds kWaitedInVain{1};
 /// Requests of the set-up left unanswered one after another, none answered between them, by a camera that has
 /// stopped answering its control endpoint.
 constexpr int kUnansweredOfASilentCamera = 2;
@@ -379,10 +377,22 @@ std::optional<int> SKBusProber::request(bool get, int code, int unit, int select
 {
     // While the video driver holds the video-control interface, only its own query reaches an extension unit.
     if (const int entity = entityOf(unit); camera_ && extensionUnitIDs_.contains(entity)) {
-        if (heard([&] { return camera_->queryExtensionUnit(entity, selector, code, data); }))
+        // What is read as the camera connects stays as read for the connection, as the version, which tells how the
+        // module's button is polled and its focus run: a module just plugged in may refuse it for a moment. Later
+        // requests are polls and commands, which a refusal answers as it stands.
+        const QByteArray asked = data;
+        bool again = false;
+        const auto query = [&] {
+            if (std::exchange(again, true))
+                data = asked;
+            return heard([&] { return camera_->queryExtensionUnit(entity, selector, code, data); });
+        };
+        if (settingUp_ || readingVersion_ ? madeAgainIfRefusedForAMoment(query) : query())
             return int(data.size());
+        const int error = errno;
         logDebug("the driver refused request 0x%x on selector %d of unit %d: %s", code, selector, unit,
-                 std::strerror(errno));
+                 std::strerror(error));
+        errno = error;
         return std::nullopt;
     }
     int moved = 0;
@@ -421,6 +431,8 @@ std::optional<int> SKBusProber::getCur(SKUVCParam& param)
 std::optional<QString> SKBusProber::getSkrimDeviceVersion(int unit)
 {
     // Read as the camera connects, before its stream opens.
+    readingVersion_ = true;
+    const auto read = qScopeGuard([this] { readingVersion_ = false; });
     QByteArray data = packet({0x7A, 0x10}, kVersionBytes);
     if (silent_ || request(true, kGetCurrent, unit, kVersionSelector, data).value_or(0) <= 0)
         return QString();

@@ -231,6 +231,8 @@ private:
     int unansweredInARow_ = 0;
     /// The controls are being read, as the camera connects.
     bool settingUp_ = false;
+    /// The version is being read, as the camera connects.
+    bool readingVersion_ = false;
 
     SKUVCParam autoExposureMode_;
     SKUVCParam autoExposurePriority_;

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace skrim {
 
@@ -77,28 +78,41 @@ private:
 /// been refused by it.
 inline constexpr std::chrono::seconds kWaitedInVain{1};
 
-/// A request that the camera refused for a moment, made again twice, 30 ms apart, each time from what the caller asked:
-/// uvcvideo answers EBUSY where the camera says that it is not ready, and EIO or EPIPE where it stalls the request or
-/// fails to answer it whole. A request that the driver lacks (EINVAL, ENOTTY), a value out of range (ERANGE), or one
-/// that the driver waited for in vain, for longer than a moment, up to its own time-out of seconds, is not asked again.
-template <class Argument>
-int askedAgainIfRefusedForAMoment(const VideoNode& node, unsigned long request, Argument& argument)
+/// A request of the camera that it refused for a moment, made again twice, 30 ms apart: uvcvideo answers EBUSY where
+/// the camera says that it is not ready, and EIO or EPIPE where it stalls the request or fails to answer it whole. A
+/// request that the driver lacks (EINVAL, ENOTTY), a value out of range (ERANGE), or one that the driver waited for in
+/// vain, for longer than a moment, up to its own time-out of seconds, is not asked again. `request` answers whether it
+/// was answered, with `errno` set where not, and is made from what the caller asked each time.
+template <class Request>
+bool madeAgainIfRefusedForAMoment(const Request& request)
 {
     constexpr int kTries = 3;
     constexpr auto kPause = std::chrono::milliseconds(30);
-    const Argument asked = argument;
     for (int tried = 1;; ++tried) {
         const auto started = std::chrono::steady_clock::now();
-        const int result = node.ioctl(request, &argument);
+        const bool answered = request();
         const int error = errno;
-        if (result == 0 || tried == kTries || std::chrono::steady_clock::now() - started > kWaitedInVain ||
+        if (answered || tried == kTries || std::chrono::steady_clock::now() - started > kWaitedInVain ||
             (error != EBUSY && error != EIO && error != EPIPE && error != EAGAIN)) {
             errno = error;
-            return result;
+            return answered;
         }
         std::this_thread::sleep_for(kPause);
-        argument = asked;
     }
+}
+
+/// The driver's `request` of `argument`, as `madeAgainIfRefusedForAMoment` makes it: 0, or -1 with `errno`.
+template <class Argument>
+int askedAgainIfRefusedForAMoment(const VideoNode& node, unsigned long request, Argument& argument)
+{
+    const Argument asked = argument;
+    bool again = false;
+    const bool answered = madeAgainIfRefusedForAMoment([&] {
+        if (std::exchange(again, true))
+            argument = asked;
+        return node.ioctl(request, &argument) == 0;
+    });
+    return answered ? 0 : -1;
 }
 
 } // namespace skrim

@@ -283,6 +283,23 @@ TEST_F(SystemCameraKexModule, AFocusRunOnASlowControlReadsItsStateOnlyOnceTheLas
     EXPECT_EQ(sim->log().filter("XU GET 9/18").size(), 0);
 }
 
+// A module just plugged in may refuse the driver's query of its version for a moment, which uvcvideo answers with EBUSY
+// where the camera says that it is not ready, and with EPIPE where it stalls the request: the version, read once for
+// each connect, tells how the module's button is polled and its focus run, and is asked again.
+TEST_F(SystemCameraKexModule, AVersionThatTheModuleRefusesForAMomentAtTheConnectIsAskedAgain)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::IspVersion});
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s));
+    sim->run("fault stall selector=29 count=2");
+    sim->run("clear-log");
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 20s));
+    EXPECT_EQ(session->device().ispVersion(), "Kex-ISP 3.1");
+    EXPECT_EQ(sim->log().filter(QRegularExpression("^XU GET 9/29 .*stalled")).size(), 2)
+        << sim->log().join('\n').toStdString();
+}
+
 TEST_F(SystemCameraKexModule, AFocusRunWhoseStateTheDriverWaitsForInVainEndsAfterTenSeconds)
 {
     SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::IspVersion});
