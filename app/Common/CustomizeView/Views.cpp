@@ -94,6 +94,18 @@ private:
     QString shownText(int widthPx) const { return keepingPhrasesWhole(text(), fontMetrics(), widthPx); }
 };
 
+class WrappingLine : public Paragraph {
+public:
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins() + margin();
+        const QRect unwrapped = fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, text());
+        // A pixel more than the text's width, which rounding would otherwise leave a word short of.
+        const int widthPx = unwrapped.width() + margins.left() + margins.right() + 1;
+        return {widthPx, heightForWidth(widthPx)};
+    }
+};
+
 class GivingLabel : public QLabel {
 public:
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
@@ -205,15 +217,29 @@ QString startingLinesRightToLeft(const QString& text)
     return lines.join(u'\n');
 }
 
-QLabel* makeParagraph(const QString& text, TextStyle style)
+namespace {
+
+QLabel* asParagraph(QLabel* label, const QString& text, TextStyle style)
 {
-    QLabel* label = styled(new Paragraph, startingLinesRightToLeft(withPathsOnNewLines(text)), style);
+    styled(label, startingLinesRightToLeft(withPathsOnNewLines(text)), style);
     label->setWordWrap(true);
     // A final Arabic letter, as the bowl of ن, reaches nearly a quarter of the line height beyond its advance: past
     // the label's edge, where the lines of a right-to-left interface end, it would be cut off.
     if (QGuiApplication::isRightToLeft())
         label->setContentsMargins(int(std::ceil(label->fontMetrics().height() / 4.0)), 0, 0, 0);
     return label;
+}
+
+} // namespace
+
+QLabel* makeParagraph(const QString& text, TextStyle style)
+{
+    return asParagraph(new Paragraph, text, style);
+}
+
+QLabel* makeWrappingLine(const QString& text, TextStyle style)
+{
+    return asParagraph(new WrappingLine, text, style);
 }
 
 QString keepingPhrasesWhole(const QString& text, const QFontMetrics& metrics, int widthPx)

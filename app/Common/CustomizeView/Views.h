@@ -33,6 +33,9 @@ QLabel* makeGivingLabel(const QString& text, theme::TextStyle style = theme::Tex
 /// they were given.
 QLabel* makeParagraph(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
+/// A `makeParagraph` text that asks for one line, and wraps only where its row has no room for that.
+QLabel* makeWrappingLine(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
+
 /// In a right-to-left interface, a line that starts with a name or a path isolated left to right would take its
 /// direction from that and stand at the left edge: a right-to-left mark before it keeps the line at the right, the
 /// name in its own order. Other texts come back as they were.

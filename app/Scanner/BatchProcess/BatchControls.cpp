@@ -81,7 +81,8 @@ QWidget* makeCaptionedRow(const QList<QWidget*>& controls)
     grid->setHorizontalSpacing(kSpacing * 3 / 2);
     grid->setVerticalSpacing(kSpacing / 2);
     for (int column = 0; QWidget * control : controls) {
-        grid->addWidget(makeLabel(control->accessibleName(), TextStyle::Caption), 0, column);
+        // A long caption takes a second line rather than widening its sheet past a small screen.
+        grid->addWidget(makeWrappingLine(control->accessibleName(), TextStyle::Caption), 0, column, Qt::AlignBottom);
         grid->addWidget(control, 1, column);
         grid->setColumnStretch(column++, 1);
     }

@@ -17,6 +17,8 @@ using namespace theme;
 
 constexpr QSize kAloneSize(560, 440);
 constexpr QSize kOfPairSize(380, 440);
+// Two such pages and the options beside them fit a screen of 1024 pixels, in every language.
+constexpr int kNarrowestOfPairPx = 240;
 constexpr int kCaptionPx = 32;
 constexpr int kRulerPx = 20;
 constexpr int kPaddingPx = 12;
@@ -38,13 +40,13 @@ QRectF markAround(QPointF centre)
 } // namespace
 
 CutPanel::CutPanel(Side side)
-    : side_(side), imageName_(makeLabel({})), sizes_(makeLabel({}, TextStyle::Secondary)),
+    : side_(side), imageName_(makeGivingLabel({})), sizes_(makeLabel({}, TextStyle::Secondary)),
       markingView_(new SKCropMarkingView("markingView", this))
 {
     setObjectName(side == Side::Alone ? "bigView" : side == Side::Left ? "leftView" : "rightView");
     setAccessibleName(localized("预览"));
     setMouseTracking(true);
-    setMinimumSize(sizeHint());
+    setMinimumSize(side == Side::Alone ? kAloneSize : QSize(kNarrowestOfPairPx, kOfPairSize.height()));
     imageName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     sizes_->setObjectName("sizes");
 

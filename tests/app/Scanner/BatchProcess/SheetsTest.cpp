@@ -1208,7 +1208,8 @@ TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)
 }
 
 // Below the sizes that the screens are laid out for, the window under each sheet keeps its minimum within a screen of
-// 1024 pixels in every language, and each text cut for want of room is whole in its tip.
+// 1024 pixels in every language, each sheet can shrink to lie whole on a screen of 1024 × 768, and each text cut for
+// want of room is whole in its tip.
 TEST(Sheets, EveryTextCutOnTheSmallestScreenIsWholeInItsTip)
 {
     const QList<QImage> pages = textPages(2, {600, 800});
@@ -1221,8 +1222,10 @@ TEST(Sheets, EveryTextCutOnTheSmallestScreenIsWholeInItsTip)
              {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
               "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
               "sizeOutputButton", "handwritingButton"}) {
-            app.openSheet(button);
+            const SKSheet* sheet = app.openSheet(button);
             EXPECT_LE(app.window().minimumWidth(), 1024) << code << " " << button.toStdString();
+            EXPECT_LE(sheet->minimumSizeHint().width(), 1024) << code << " " << button.toStdString();
+            EXPECT_LE(sheet->minimumSizeHint().height(), 768) << code << " " << button.toStdString();
             EXPECT_LE(app.window().minimumHeight(), 640) << code << " " << button.toStdString();
             app.screenshot("batch-small-" + button);
             cut << expectCutTextsWholeInTips(&app.window());
