@@ -15,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QScreen>
+#include <utility>
 
 namespace skrim {
 namespace {
@@ -141,6 +142,17 @@ void TopBar::addItems(Screen screen, QWidget* items)
 {
     items_.insert(screen, items);
     itemRow_->addWidget(items);
+    // A screen's items come after the screen, so Tab would reach them after all of it and then go back to the tabs.
+    // They stand before the settings button, and Tab reaches them there.
+    QWidget* previous = settings_->previousInFocusChain();
+    while (previous != this && !(previous->focusPolicy() & Qt::TabFocus))
+        previous = previous->previousInFocusChain();
+    QWidgetList reachable;
+    for (QWidget* widget = items->nextInFocusChain(); items->isAncestorOf(widget); widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() & Qt::TabFocus)
+            reachable << widget;
+    for (QWidget* widget : std::as_const(reachable))
+        setTabOrder(std::exchange(previous, widget), widget);
 }
 
 void TopBar::showFor(Screen screen)

@@ -95,6 +95,9 @@ SKButton* FileListPane::addHeaderButton(const QString& objectName, const QString
     auto* button = new SKImageButton(SKButton::Style::IconOnly, objectName, title, icon);
     connect(button, &SKButton::clicked, this, std::move(action));
     headerButtons_->addWidget(button);
+    // The owner's buttons come once the list is made, but stand before the pane's own: Tab reaches them as it reads.
+    const int count = headerButtons_->count();
+    setTabOrder(count > 1 ? headerButtons_->itemAt(count - 2)->widget() : allSelectButton_, button);
     return button;
 }
 

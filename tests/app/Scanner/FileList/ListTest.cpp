@@ -115,6 +115,44 @@ TEST(FileList, TabReachesEveryButtonOfTheScreen)
     EXPECT_EQ(buttonsThatTabMisses(app.window()), QSet<QString>{});
 }
 
+// Tab goes round the screen as the eye reads it, mirrored in Arabic. The bar's buttons that the list brings with it
+// came after the whole screen, its header's buttons for left and right pages and import after the list's rows: Tab
+// went from help back to the tabs at the far side of the bar, and from the rows up to the header and down again.
+TEST(FileList, TabGoesRoundInReadingOrderInEitherDirection)
+{
+    const QStringList bar = {"showScanView",  "showVideoView", "ocrTaskButton",
+                             "suggestButton", "helpButton",    "settingButton"};
+    const QStringList header = {"allSelectButton", "leftPageButton", "rightPageButton",   "inputFileButton",
+                                "folderButton",    "listTypeButton", "previewTypeButton", "tableView"};
+    for (const QString& language : {QString("en"), QString("ar")}) {
+        FileListApp app({.language = language});
+        app.importPages(2);
+        app.window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+        QStringList round;
+        QList<QPoint> places;
+        do {
+            pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+            const QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            round << focus->objectName();
+            places << focus->mapTo(&app.window(), focus->rect().center());
+        } while (QApplication::focusWidget() != findShown<FileListView>() && round.size() < 100);
+        const std::string code = language.toStdString();
+        for (const QStringList& run : {bar, header}) {
+            const qsizetype start = round.indexOf(run.first());
+            EXPECT_EQ(round.mid(start, run.size()), run) << code << ": " << round.join(' ').toStdString();
+        }
+        // Along one row, each step goes the way that the language reads.
+        for (qsizetype i = 1; i < places.size(); ++i) {
+            if (places[i - 1].y() == places[i].y()) {
+                EXPECT_EQ(places[i].x() > places[i - 1].x(), language == "en")
+                    << code << ": " << round[i].toStdString();
+            }
+        }
+    }
+}
+
 TEST(FileList, AClickDropsThePagesWhoseFilesHaveVanished)
 {
     FileListApp app;
