@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +31,17 @@ constexpr rlimit kNoCoreFile{0, 0};
 constexpr int kRowsScanned = 500;
 /// A single row of print can look like a barcode by chance.
 constexpr int kRowsThatMustAgree = 3;
+struct MatrixKind {
+    BarcodeFormat format;
+    /// Across the narrower side of its smallest symbol (for Aztec, a rune), each module a pixel at the least.
+    int fewestModulesAcross;
+};
+
+constexpr std::array kMatrixKinds{
+    MatrixKind{BarcodeFormat::QRCode, 21},    MatrixKind{BarcodeFormat::MicroQRCode, 11},
+    MatrixKind{BarcodeFormat::DataMatrix, 8}, MatrixKind{BarcodeFormat::Aztec, 11},
+    MatrixKind{BarcodeFormat::PDF417, 3},     MatrixKind{BarcodeFormat::MaxiCode, 30},
+};
 /// As many as the application decodes of a page. The pixels are held before the first is read.
 constexpr int64_t kMostPixels = 200'000'000;
 
@@ -95,14 +107,21 @@ bool runApart(const std::function<void()>& search)
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
+/// Only the searches that could find a code on a page of its size: ZXing takes its time over every pixel all the same,
+/// and on a strip of 200 million pixels, one or two high, the search for linear codes outlasted its limit, as those for
+/// QR codes did on one three high.
 bool printCodes(const ZXing::ImageView& page)
 {
     bool finished = true;
-    for (const BarcodeFormat format : {BarcodeFormat::QRCode, BarcodeFormat::MicroQRCode, BarcodeFormat::DataMatrix,
-                                       BarcodeFormat::Aztec, BarcodeFormat::PDF417, BarcodeFormat::MaxiCode})
-        finished &= runApart([&] { printMatrixCodes(page, format); });
-    for (const int angleDeg : {0, 90})
-        finished &= runApart([&] { printLinearCodes(page.rotated(angleDeg)); });
+    for (const MatrixKind& kind : kMatrixKinds) {
+        if (std::min(page.width(), page.height()) >= kind.fewestModulesAcross)
+            finished &= runApart([&] { printMatrixCodes(page, kind.format); });
+    }
+    for (const int angleDeg : {0, 90}) {
+        const ZXing::ImageView turned = page.rotated(angleDeg);
+        if (turned.height() >= kRowsThatMustAgree)
+            finished &= runApart([&] { printLinearCodes(turned); });
+    }
     return finished;
 }
 

@@ -958,5 +958,34 @@ TEST(Barcodes, TheReaderRefusesASizeThatNoPageHasBeforeItHoldsAByte)
     }
 }
 
+/// A strip too thin for the rows that must agree on a linear code, or for a matrix code, is not searched for them:
+/// ZXing still goes over each of its pixels, 4.4 s of processor time for the linear codes of 20 million pixels of noise
+/// in one row, and a strip of 200 million outlasted the limit of a search, so that the reader gave up on it.
+TEST(Barcodes, AStripTooThinForAnyCodeIsReadWithoutASearchThatCannotFindOne)
+{
+    const QByteArray noise = [] {
+        QByteArray bytes(20'000'000, Qt::Uninitialized);
+        std::minstd_rand random(8);
+        std::generate(bytes.begin(), bytes.end(), [&] { return char(random()); });
+        return bytes;
+    }();
+    for (const QStringList& sizes : {QStringList{"20000000", "1"}, {"1", "20000000"}, {"10000000", "2"}}) {
+        QProcess reader;
+        // Well over what the searches left take, and under what the linear ones took.
+        reader.setChildProcessModifier([] {
+            constexpr rlimit kProcessorSeconds{2, 2};
+            setrlimit(RLIMIT_CPU, &kProcessorSeconds);
+        });
+        reader.start(programPath("SkrimBarcodeReader"), sizes);
+        ASSERT_TRUE(reader.waitForStarted());
+        reader.write(noise);
+        reader.closeWriteChannel();
+        ASSERT_TRUE(reader.waitForFinished(60'000)) << sizes.join(' ').toStdString();
+        EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit) << sizes.join(' ').toStdString();
+        EXPECT_EQ(reader.exitCode(), EXIT_SUCCESS) << sizes.join(' ').toStdString();
+        EXPECT_EQ(reader.readAllStandardOutput(), "") << sizes.join(' ').toStdString();
+    }
+}
+
 } // namespace
 } // namespace skrim::test
