@@ -61,7 +61,7 @@ void FrameAssembler::payloadLost()
 void FrameAssembler::append(std::span<const uint8_t> imageBytes)
 {
     if (collected_.isEmpty())
-        startedAt_ = std::chrono::steady_clock::now();
+        startedAt_ = clock_();
     if (collected_.size() + std::ssize(imageBytes) < kBufferBytes)
         collected_.append(QByteArrayView(imageBytes));
     else
@@ -80,10 +80,8 @@ void FrameAssembler::publishFrame()
     // The frame gets a copy of its exact size, and the buffer keeps its room for the next.
     const bool damaged = isDamaged();
     if (!damaged || stillBit_) {
-        uvc_still_frame frame{.sequence = sequence_,
-                              .startedAt = startedAt_,
-                              .capture_time = std::chrono::steady_clock::now(),
-                              .still_image = stillBit_};
+        uvc_still_frame frame{
+            .sequence = sequence_, .startedAt = startedAt_, .capture_time = clock_(), .still_image = stillBit_};
         if (!damaged)
             frame.data = QByteArray(collected_.constData(), collected_.size());
         frame.data_bytes = frame.valid_bytes = size_t(frame.data.size());

@@ -26,7 +26,7 @@ struct uvc_still_frame {
     size_t step = 0;
     /// Counts the frames of the stream from 1, the damaged ones included.
     uint32_t sequence = 0;
-    /// When its first and its last payload came off the bus.
+    /// When its first and its last payload came off the bus, by the assembler's clock.
     FrameTime startedAt;
     FrameTime capture_time;
     /// 1: the stream allocates `data` and grows it when a frame is larger; 0: `data` is the frame's own.
@@ -43,7 +43,14 @@ public:
     /// A frame must stay below this.
     static constexpr qsizetype kBufferBytes = 16 << 20;
 
-    explicit FrameAssembler(std::function<void(uvc_still_frame)> publish) : publish_(std::move(publish)) {}
+    using Clock = std::function<FrameTime()>;
+
+    /// `clock` stamps the frames; by default the steady clock.
+    explicit FrameAssembler(std::function<void(uvc_still_frame)> publish, Clock clock = {})
+        : publish_(std::move(publish)),
+          clock_(clock ? std::move(clock) : [] { return std::chrono::steady_clock::now(); })
+    {
+    }
 
     void addPayload(std::span<const uint8_t> payload);
 
@@ -56,6 +63,7 @@ private:
     void publishFrame();
 
     std::function<void(uvc_still_frame)> publish_;
+    Clock clock_;
     QByteArray collected_;
     FrameTime startedAt_;
     bool frameId_ = false;

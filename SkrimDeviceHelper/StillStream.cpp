@@ -121,7 +121,7 @@ int negotiateMjpeg(uvc_device_handle_t* handle, QSize frameSize, uvc_stream_ctrl
 uvc_still_stream::uvc_still_stream(uvc_device_handle_t* handle, const libusb_config_descriptor& configuration,
                                    FrameCallback callback)
     : handle_(handle), configuration_(configuration), callback_(std::move(callback)),
-      assembler_([this](uvc_still_frame frame) { publish(std::move(frame)); }),
+      assembler_([this](uvc_still_frame frame) { publish(std::move(frame)); }, [this] { return clock_.now(); }),
       transfers_([this](const libusb_transfer& transfer) { return transferEnded(transfer); })
 {
     deliveryThread_ = std::thread(&uvc_still_stream::deliverFrames, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkrimDeviceHelper/FrameAssembler.h"
+#include "SkrimDeviceHelper/RunningClock.h"
 #include "SkrimDeviceHelper/TransferRing.h"
 #include "SkrimDeviceHelper/UsbConfiguration.h"
 
@@ -57,7 +58,9 @@ private:
 /// A video stream that, unlike libuvc's own, tells the still images inside it from the video frames.
 ///
 /// Frames go to the callback in order, on a thread of the stream. While the callback is busy, stills queue up and of
-/// the video frames the newest wins. The destructor stops the stream, and still delivers the stills that wait.
+/// the video frames the newest wins. Their times leave out those in which the helper stood still (`RunningClock`): what
+/// waited on the bus meanwhile comes as if at once. The destructor stops the stream, and still delivers the stills that
+/// wait.
 class uvc_still_stream {
 public:
     using FrameCallback = std::function<void(const uvc_still_frame&)>;
@@ -94,6 +97,7 @@ private:
     /// Given to the callback; belongs to the delivery thread.
     uvc_still_frame frame_{.library_owns_data = 1};
 
+    RunningClock clock_;
     FrameAssembler assembler_;
     TransferRing transfers_;
 };

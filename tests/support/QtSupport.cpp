@@ -70,17 +70,15 @@ std::vector<pid_t> childrenOf(pid_t parent)
 
 namespace {
 
+/// Every thread of it: until then one may still take and answer what it is sent.
 bool hasStopped(pid_t process)
 {
-    const QByteArray fields = fileBytes(QStringLiteral("/proc/%1/stat").arg(process));
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "T";
-}
-
-/// Stops a process that is not a child of this one; false where it ended before it stopped.
-bool stopOther(pid_t process)
-{
-    return kill(process, SIGSTOP) == 0 && waitUntil([process] { return hasStopped(process) || hasEnded(process); }) &&
-           !hasEnded(process);
+    const QStringList threads =
+        QDir(QStringLiteral("/proc/%1/task").arg(process)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return !threads.isEmpty() && std::ranges::all_of(threads, [process](const QString& thread) {
+        const QByteArray fields = fileBytes(QStringLiteral("/proc/%1/task/%2/stat").arg(process).arg(thread));
+        return fields.mid(fields.lastIndexOf(')') + 2, 1) == "T";
+    });
 }
 
 /// The first child of `parent` for which `holds` holds, once there is one; 0 where none came.
@@ -105,10 +103,16 @@ bool runsAProgramOfItsOwn(pid_t child)
 
 } // namespace
 
+bool stopProcess(pid_t process)
+{
+    return kill(process, SIGSTOP) == 0 && waitUntil([process] { return hasStopped(process) || hasEnded(process); }) &&
+           !hasEnded(process);
+}
+
 bool stopChildWithItsOwn(pid_t child)
 {
     const std::vector<pid_t> own = childrenOf(child);
-    return std::ranges::all_of(own, stopOther) && stopChild(child);
+    return std::ranges::all_of(own, stopProcess) && stopChild(child);
 }
 
 bool aCrashEndsTheHelper(const std::function<void()>& startHelper, bool isStopped,
@@ -122,9 +126,9 @@ bool aCrashEndsTheHelper(const std::function<void()>& startHelper, bool isStoppe
     std::vector<pid_t> helpers{firstChild(application, runsAProgramOfItsOwn)};
     if (helpers.front() > 0 && isChildReady)
         helpers.push_back(
-            firstChild(helpers.front(), [&](pid_t child) { return isChildReady(child) && stopOther(child); }));
+            firstChild(helpers.front(), [&](pid_t child) { return isChildReady(child) && stopProcess(child); }));
     if (helpers.front() > 0 && isStopped) {
-        EXPECT_TRUE(stopOther(helpers.front()));
+        EXPECT_TRUE(stopProcess(helpers.front()));
     }
     kill(application, SIGKILL);
     waitpid(application, nullptr, 0);

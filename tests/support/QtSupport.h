@@ -24,6 +24,9 @@ namespace skrim::test {
 /// before that, and until then the child may still take and answer what it is sent. False if it could not be stopped.
 [[nodiscard]] bool stopChild(pid_t child);
 
+/// The same for a process that is not a child of this one. False if it ended before it stopped.
+[[nodiscard]] bool stopProcess(pid_t process);
+
 /// The processes that `parent` has started and not yet reaped, in the order they came.
 std::vector<pid_t> childrenOf(pid_t parent);
 

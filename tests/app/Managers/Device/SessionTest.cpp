@@ -563,6 +563,68 @@ TEST_P(EachPairing, AShotWhoseStreamStopsBeforeItsPartnerComesIsToldOfOnce)
     EXPECT_TRUE(received.isEmpty());
 }
 
+// The helper stands still (SIGSTOP, then SIGCONT) past its 2 s wait for a still's partner and past the screen's watch
+// of the shot, at one point of a shot whose laser frame comes 1.5 s after its page: before it has read the request,
+// between the two stills, or once it has told of the first. What came meanwhile waits for it to be read: one page, and
+// no notice. The length of the stand-still is what the test does to the helper, not a wait for what it does.
+enum class PausePoint { BeforeTheRequestIsRead, BetweenTheStills, AfterTheFirstStill };
+
+class EachPause : public SessionFixture, public testing::WithParamInterface<std::tuple<int, PausePoint>> {};
+
+std::string nameOfPause(const testing::TestParamInfo<std::tuple<int, PausePoint>>& info)
+{
+    static const std::map<PausePoint, std::string> points{
+        {PausePoint::BeforeTheRequestIsRead, "BeforeTheRequestIsRead"},
+        {PausePoint::BetweenTheStills, "BetweenTheStills"},
+        {PausePoint::AfterTheFirstStill, "AfterTheFirstStill"}};
+    return (std::get<0>(info.param) == kPairsByOrder ? "ByOrder" : "BySize") + points.at(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, EachPause,
+                         testing::Combine(testing::Values(kPairsByOrder, kPairsBySize),
+                                          testing::Values(PausePoint::AfterTheFirstStill)),
+                         nameOfPause);
+
+TEST_P(EachPause, OfTheHelperGivesThePageAndNoNotice)
+{
+    const auto [type, point] = GetParam();
+    constexpr auto kWatch = 3s;
+    ASSERT_TRUE(connectTo({.type = type}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session, kWatch);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    QStringList told;
+    QObject::connect(&control, &CaptureControl::shotLost, [&told] { told << "lost"; });
+    QObject::connect(&control, &CaptureControl::shotMissed, [&told] { told << "missed"; });
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles, &control, &CaptureControl::pairHandled);
+    const QSignalSpy begun(&*session, &SKUVCManager::shotBegun);
+    sim->run("fault late-laser ms=1500");
+    const pid_t helper = sim->helperPid();
+    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+
+    const std::map<PausePoint, std::function<bool()>> reached{
+        {PausePoint::BeforeTheRequestIsRead, [] { return true; }},
+        {PausePoint::BetweenTheStills, [&] { return !sim->shots().isEmpty(); }},
+        {PausePoint::AfterTheFirstStill, [&] { return !begun.isEmpty(); }}};
+    if (point == PausePoint::BeforeTheRequestIsRead) {
+        ASSERT_TRUE(stopProcess(helper));
+    }
+    control.takePhoto();
+    ASSERT_TRUE(waitUntil(reached.at(point)));
+    ASSERT_TRUE(point == PausePoint::BeforeTheRequestIsRead || stopProcess(helper));
+    const QDeadlineTimer standsStill(kWatch + 1s);
+    ASSERT_TRUE(waitUntil([&] { return standsStill.hasExpired(); }));
+    ASSERT_EQ(kill(helper, SIGCONT), 0);
+
+    // Long enough for a still that the helper kept to be given up: it waits 2 s, and gives it up at the next frame.
+    const int frames = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 40 && !control.awaitsShot(); }));
+    EXPECT_EQ(told.join(u' ').toStdString(), "");
+    EXPECT_EQ(received.size(), 1);
+    EXPECT_TRUE(received == sim->shots());
+}
+
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
 {
     ASSERT_TRUE(openCountingLostShots());
