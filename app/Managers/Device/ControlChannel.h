@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <optional>
 
 namespace skrim {
@@ -20,6 +21,13 @@ public:
     /// True when the device took the whole packet.
     [[nodiscard]] virtual bool setData(const QByteArray& packet, Control control) = 0;
     virtual void setDataWithoutWait(const QByteArray& packet, Control control) = 0;
+    /// The same, and then `answered`, on any thread, once the request has ended, whether the device took the packet or
+    /// not. Where the way gives no answer of its own, that is once the packet has been sent.
+    virtual void setDataThen(const QByteArray& packet, Control control, std::function<void()> answered)
+    {
+        setDataWithoutWait(packet, control);
+        answered();
+    }
 
     /// Reads the current value over the start of `buffer`, and answers how many bytes came; they may be fewer than
     /// the buffer holds. A failure answers nothing and leaves the buffer as it was.

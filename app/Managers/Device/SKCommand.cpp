@@ -245,7 +245,14 @@ void SKCommand::skrim_takePhoto()
     case AppType::Veyra:
     case AppType::Orvo:
     case AppType::Corvel:
-        send(kPhoto, packet({0x7A, 0x10, 0xA9, 0x00, 0xA7}));
+        ++unansweredPhotos_;
+        post([this] {
+            channel().setDataThen(packet({0x7A, 0x10, 0xA9, 0x00, 0xA7}), kPhoto, [this] {
+                --unansweredPhotos_;
+                if (photoAnswered_)
+                    photoAnswered_();
+            });
+        });
         logDebug("Notice device to take photo");
         // The system's driver does not mark the device's still in the stream: the frame after the packet is kept.
         if (!SKApplication::useDeviceHelper())

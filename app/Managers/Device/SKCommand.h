@@ -58,6 +58,11 @@ public:
 
     // Capture
     void skrim_takePhoto();
+    /// Take-photo packets sent, or waiting to be, whose requests have not ended: the device has yet to hear of those
+    /// shots, as behind a helper that stands still or behind requests that the device leaves unanswered.
+    [[nodiscard]] int unansweredPhotos() const { return unansweredPhotos_; }
+    /// Runs, on any thread, each time such a request ends. Set it before the first shot.
+    void onPhotoAnswered(std::function<void()> answered) { photoAnswered_ = std::move(answered); }
     /// Arms or disarms the device's own button.
     void skrim_setHardTakePhotoStatus(bool on);
     /// Polls the button of the ZNDR module; a press posts the take-photo notification.
@@ -175,6 +180,8 @@ private:
     /// The writes of `sendNewest` not yet started, by their command; one that a newer write has superseded is flagged.
     std::mutex unsentMutex_;
     std::map<QByteArray, std::shared_ptr<std::atomic<bool>>> unsentWrites_;
+    std::atomic<int> unansweredPhotos_ = 0;
+    std::function<void()> photoAnswered_;
     WorkQueue queue_{"device commands"};
 };
 

@@ -75,14 +75,23 @@ void SKUVCManager::listenToHelper()
     const auto onLinkThread = [this](auto signal, auto slot) {
         connect(&helper_, signal, this, slot, Qt::DirectConnection);
     };
-    onLinkThread(&SKDeviceHelperDriver::videoStreamCallback, [this](const QByteArray& jpeg) { frames_.push(jpeg); });
+    onLinkThread(&SKDeviceHelperDriver::videoStreamCallback, [this](const QByteArray& jpeg) {
+        heard_.heard();
+        frames_.push(jpeg);
+    });
     onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const QByteArray& big, const QByteArray& small) {
+        heard_.heard();
         stills_.write(big, small, StillPairWriter::Source::Device);
     });
-    onLinkThread(&SKDeviceHelperDriver::stillBegun,
-                 [this](int shot) { stills_.afterWaitingPairs([this, shot] { emit shotBegun(shot); }); });
-    onLinkThread(&SKDeviceHelperDriver::stillImageLost,
-                 [this](helper::ShotLoss why) { stills_.afterWaitingPairs([this, why] { emit shotLost(why); }); });
+    onLinkThread(&SKDeviceHelperDriver::stillBegun, [this](int shot) {
+        heard_.heard();
+        stills_.afterWaitingPairs([this, shot] { emit shotBegun(shot); });
+    });
+    onLinkThread(&SKDeviceHelperDriver::stillImageLost, [this](helper::ShotLoss why) {
+        heard_.heard();
+        stills_.afterWaitingPairs([this, why] { emit shotLost(why); });
+    });
+    command_.onPhotoAnswered([this] { emit shotRequestAnswered(); });
     // A still becomes a page by the settings of the model that took it, so a change of device must not overtake it.
     onLinkThread(&SKDeviceHelperDriver::deviceConnected, [this](bool connected) {
         stills_.afterWaitingPairs([this, connected] { presence_.deviceConnectedCallback(connected); });
@@ -377,6 +386,11 @@ void SKUVCManager::dropWantedStill()
 {
     // Never waits for a frame being made a still, which the main thread must not: that still was taken before.
     isTakePhoto_ = false;
+}
+
+HeardClock::time_point SKUVCManager::helperTime() const
+{
+    return SKApplication::useDeviceHelper() ? heard_.now() : std::chrono::steady_clock::now();
 }
 
 void SKUVCManager::withdrawShots(std::function<void()> then)

@@ -2,6 +2,7 @@
 
 #include "app/Managers/Device/DeviceHelperDriver/SKDeviceHelperDriver.h"
 #include "app/Managers/Device/DevicePresence.h"
+#include "app/Managers/Device/HeardClock.h"
 #include "app/Managers/Device/LiveDetection.h"
 #include "app/Managers/Device/LiveView.h"
 #include "app/Managers/Device/SKCommand.h"
@@ -31,6 +32,9 @@ public:
     SKCommand& command() { return command_; }
     SKDevice& device() { return device_; }
     SKDeviceHelperDriver& helper() { return helper_; }
+    /// On the helper's road, a clock that stands still while the helper is silent (`HeardClock`); off it, the steady
+    /// clock. Any thread.
+    [[nodiscard]] HeardClock::time_point helperTime() const;
 
     /// Connects the device that this application expects, now or whenever it appears.
     void startReachability();
@@ -132,6 +136,8 @@ signals:
 
     /// A page was turned, and a pair has been asked for.
     void autoScanTookPhoto();
+    /// A take-photo request has ended: `SKCommand::unansweredPhotos` is one less. From any thread.
+    void shotRequestAnswered();
     /// The computer is too busy to watch every frame, so a turn may get no photo. `message` is for the user.
     void autoScanFellBehind(const QString& message);
     /// True when a pair has arrived. Either `receivedPairFiles` follows, or false and `stillPairLost`.
@@ -245,6 +251,8 @@ private:
     QByteArray tempFrame_;
 
     StillPairWriter stills_;
+    /// Of the helper's frames and stills.
+    HeardClock heard_;
     FramePipeline frames_;
     LiveDetection detection_;
     SKDeviceHelperDriver helper_;

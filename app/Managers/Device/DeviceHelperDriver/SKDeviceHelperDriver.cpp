@@ -311,7 +311,15 @@ bool SKDeviceHelperDriver::setData(const QByteArray& packet, Control control)
 
 void SKDeviceHelperDriver::setDataWithoutWait(const QByteArray& packet, Control control)
 {
-    const auto done = [](const std::optional<DataReply>& reply) { logDebug("command success:%d", succeeded(reply)); };
+    setDataThen(packet, control, [] {});
+}
+
+void SKDeviceHelperDriver::setDataThen(const QByteArray& packet, Control control, std::function<void()> answered)
+{
+    const auto done = [answered = std::move(answered)](const std::optional<DataReply>& reply) {
+        logDebug("command success:%d", succeeded(reply));
+        answered();
+    };
     callAsyncAs("setDataWithoutWait", kSetData, done, packet, int(packet.size()), control.selector, control.unit);
 }
 

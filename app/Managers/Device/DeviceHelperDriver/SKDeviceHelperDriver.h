@@ -61,6 +61,8 @@ public:
 
     bool setData(const QByteArray& packet, Control control) override;
     void setDataWithoutWait(const QByteArray& packet, Control control) override;
+    /// `answered` runs on a thread of the link once the helper has replied, or the link has failed the request.
+    void setDataThen(const QByteArray& packet, Control control, std::function<void()> answered) override;
     std::optional<int> getData(QByteArray& buffer, Control control) override;
     /// Whether `length` bytes could be read with this request; the bytes stay in the helper.
     [[nodiscard]] bool getDataFor(int request, int length, Control control);

@@ -19,6 +19,8 @@ constexpr int kWarmUpMs = 1000;
 constexpr int kCoolDownMs = 1000;
 constexpr int kShutterSoundDelayMs = 800;
 constexpr int kShutterPollMs = 300;
+/// While the helper is silent its time stands still: the watch looks again no sooner than this.
+constexpr std::chrono::milliseconds kLeastWatchStep{250};
 constexpr char kMaybeLateHalf[] = "the still that the helper gave up may be the late half of a shot told of already";
 /// Longer than the helper waits for a silent device.
 static_assert(CaptureControl::kShotLimit > helper::kRequestTimeout);
@@ -41,15 +43,15 @@ void sendImageProfile(SKCommand& command)
 }
 
 CaptureControl::CaptureControl(SKUVCManager& session, std::chrono::milliseconds shotLimit)
-    : session_(session), command_(session.command()), focus_(command_)
+    : session_(session), command_(session.command()), focus_(command_), shotLimitMs_(shotLimit)
 {
     for (QTimer* timer : {&warmUp_, &coolDown_, &turnRest_, &shotLimit_})
         timer->setSingleShot(true);
-    shotLimit_.setInterval(shotLimit);
     warmUp_.callOnTimeout(this, &CaptureControl::becomeReady);
     coolDown_.callOnTimeout(this, &CaptureControl::update);
     turnRest_.callOnTimeout(this, &CaptureControl::update);
-    shotLimit_.callOnTimeout(this, [this] { giveUpAskedShots(true); });
+    shotLimit_.callOnTimeout(this, &CaptureControl::watchRanOut);
+    connect(&session, &SKUVCManager::shotRequestAnswered, this, &CaptureControl::photoRequestAnswered);
     shutterPoll_.callOnTimeout(this, &CaptureControl::pollShutter);
     connect(&focus_, &FocusRun::runningChanged, this, &CaptureControl::update);
     connect(&session, &SKUVCManager::pendingReceviedPictures, this, &CaptureControl::pendingReceviedPictures);
@@ -129,8 +131,44 @@ bool CaptureControl::awaitsShot() const
 void CaptureControl::shotAsked()
 {
     ++askedShots_;
-    shotLimit_.start();
+    startWatch();
     update();
+}
+
+void CaptureControl::startWatch()
+{
+    awaitsAnswer_ = false;
+    watchStartedAt_ = session_.helperTime();
+    watchStartedSteadyAt_ = std::chrono::steady_clock::now();
+    shotLimit_.start(shotLimitMs_);
+}
+
+void CaptureControl::watchRanOut()
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        kLongestWatch - (std::chrono::steady_clock::now() - watchStartedSteadyAt_));
+    if (left > std::chrono::milliseconds(0)) {
+        // The device has not heard of that shot yet, as behind a helper that stands still or behind requests that the
+        // device leaves unanswered: its time starts with the answer.
+        if (askedShots_ > 0 && command_.unansweredPhotos() > 0) {
+            awaitsAnswer_ = true;
+            return shotLimit_.start(left);
+        }
+        // The helper was silent meanwhile, and what it was sent or sends waits for it: only the time heard counts.
+        const auto heard = session_.helperTime() - watchStartedAt_;
+        if (heard < shotLimitMs_) {
+            const auto toCome = std::chrono::ceil<std::chrono::milliseconds>(shotLimitMs_ - heard);
+            return shotLimit_.start(std::min(left, std::max(toCome, kLeastWatchStep)));
+        }
+    }
+    awaitsAnswer_ = false;
+    giveUpAskedShots(true);
+}
+
+void CaptureControl::photoRequestAnswered()
+{
+    if (awaitsAnswer_ && command_.unansweredPhotos() == 0)
+        startWatch();
 }
 
 void CaptureControl::pendingReceviedPictures(bool pending)
@@ -174,7 +212,7 @@ void CaptureControl::shotBegun(int number)
     }
     begunShot_ = {.number = number, .answersAsk = answersAsk};
     if (!shotLimit_.isActive())
-        shotLimit_.start();
+        startWatch();
     update();
 }
 
@@ -198,7 +236,7 @@ void CaptureControl::giveUpLostShot(helper::ShotLoss why)
         if (shot.answersAsk && shot.isAwaited) {
             ++askedShots_;
             if (!shotLimit_.isActive())
-                shotLimit_.start();
+                startWatch();
         }
         return update();
     }

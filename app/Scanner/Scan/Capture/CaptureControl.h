@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Managers/Device/HeardClock.h"
 #include "app/Scanner/Scan/Capture/FocusRun.h"
 #include "protocol/SKDeviceHelperProtocol.h"
 
@@ -19,8 +20,13 @@ class CaptureControl : public QObject {
     Q_OBJECT
 
 public:
-    /// The time that a shot asked for may take to come before it is told of as missing.
+    /// The time that a shot asked for may take to come before it is told of as missing. It runs only while the helper
+    /// is heard from (`SKUVCManager::helperTime`), and starts again once the helper has answered the request of a shot
+    /// that it had yet to answer when the time ran out: until then the device has not heard of the shot.
     static constexpr std::chrono::milliseconds kShotLimit{15000};
+    /// Whatever it waits for, a shot asked for is told of as missing once so long has passed since the watch started:
+    /// a helper that stands still for good holds no screen up for ever.
+    static constexpr std::chrono::milliseconds kLongestWatch{60000};
 
     explicit CaptureControl(SKUVCManager& session, std::chrono::milliseconds shotLimit = kShotLimit);
 
@@ -55,6 +61,9 @@ signals:
 private:
     void becomeReady();
     void shotAsked();
+    void startWatch();
+    void watchRanOut();
+    void photoRequestAnswered();
     void turnTookPhoto();
     void pendingReceviedPictures(bool pending);
     void shotBegun(int number);
@@ -77,6 +86,12 @@ private:
     QTimer coolDown_;
     QTimer turnRest_;
     QTimer shotLimit_;
+    const std::chrono::milliseconds shotLimitMs_;
+    /// When the watch started, on the helper's time and on the steady clock.
+    HeardClock::time_point watchStartedAt_;
+    std::chrono::steady_clock::time_point watchStartedSteadyAt_;
+    /// The watch ran out while the helper had yet to answer the request of a shot, and waits for that answer.
+    bool awaitsAnswer_ = false;
     QTimer shutterPoll_;
     /// A poll of the shutter is on its way: the next waits for it, as a module that answers slowly, or not at all while
     /// the driver waits for it, would have polls pile up on the commands' queue, ahead of the shots.

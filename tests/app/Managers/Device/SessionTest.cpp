@@ -123,6 +123,28 @@ TEST_F(Session, ADragOfTheExposureThatTheDeviceLeavesUnansweredHoldsUpAShotForOn
     EXPECT_EQ(writes.value(writes.size() - 1), "SET 1/15 6: 7A 30 B9 54 0B A7 (no answer)");
 }
 
+// A shot asked behind a write that the device leaves unanswered reaches the device only after the helper's time-out of
+// 10 s, while the helper goes on streaming: the screen's watch of the shot starts with the helper's answer to its
+// request, so that its page comes without a "missed" beside it.
+TEST_F(Session, AShotAskedBehindAWriteThatTheDeviceLeavesUnansweredIsWatchedFromItsRequestsAnswer)
+{
+    ASSERT_TRUE(connectTo({}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session, 3s);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    QStringList told;
+    QObject::connect(&control, &CaptureControl::shotLost, [&told] { told << "lost"; });
+    QObject::connect(&control, &CaptureControl::shotMissed, [&told] { told << "missed"; });
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles, &control, &CaptureControl::pairHandled);
+    sim->run("fault no-answer selector=15");
+    session->command().skrim_setManualExposureValue(1000);
+    control.takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return !received.isEmpty() && !control.awaitsShot(); }));
+    EXPECT_EQ(told.join(u' ').toStdString(), "");
+    EXPECT_TRUE(received == sim->shots());
+}
+
 TEST_F(Session, StillSizeFollowsTheResolutionSetting)
 {
     ASSERT_TRUE(connectTo({}));
@@ -564,12 +586,57 @@ TEST_P(EachPairing, AShotWhoseStreamStopsBeforeItsPartnerComesIsToldOfOnce)
 }
 
 // The helper stands still (SIGSTOP, then SIGCONT) past its 2 s wait for a still's partner and past the screen's watch
-// of the shot, at one point of a shot whose laser frame comes 1.5 s after its page: before it has read the request,
-// between the two stills, or once it has told of the first. What came meanwhile waits for it to be read: one page, and
-// no notice. The length of the stand-still is what the test does to the helper, not a wait for what it does.
+// of the shot, at one point of a shot: before it has read the request, between the two stills, or once it has told of
+// the first. What came meanwhile waits for it to be read, so each page comes once, and each page lost is told of once.
+// The length of the stand-still is what the test does to the helper, not a wait for what it does.
 enum class PausePoint { BeforeTheRequestIsRead, BetweenTheStills, AfterTheFirstStill };
 
-class EachPause : public SessionFixture, public testing::WithParamInterface<std::tuple<int, PausePoint>> {};
+class EachPause : public SessionFixture, public testing::WithParamInterface<std::tuple<int, PausePoint>> {
+protected:
+    static constexpr std::chrono::milliseconds kWatch{3000};
+
+    /// Asks for a shot of which the scanner's `fault` strikes, stops the helper at the test's point and lets it go on;
+    /// returns once nothing is awaited and a still that the helper kept would have been given up.
+    void askThroughAPause(const char* fault)
+    {
+        const auto [type, point] = GetParam();
+        ASSERT_TRUE(connectTo({.type = type}));
+        ASSERT_TRUE(open());
+        CaptureControl& control = control_.emplace(*session, kWatch);
+        control.streamStarted();
+        ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+        QObject::connect(&control, &CaptureControl::shotLost, [this] { told << "lost"; });
+        QObject::connect(&control, &CaptureControl::shotMissed, [this] { told << "missed"; });
+        QObject::connect(&*session, &SKUVCManager::receivedPairFiles, &control, &CaptureControl::pairHandled);
+        const QSignalSpy begun(&*session, &SKUVCManager::shotBegun);
+        sim->run(QString("fault ") + fault);
+        const pid_t helper = sim->helperPid();
+        const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+
+        const std::map<PausePoint, std::function<bool()>> reached{
+            {PausePoint::BeforeTheRequestIsRead, [] { return true; }},
+            {PausePoint::BetweenTheStills, [&] { return !sim->shots().isEmpty(); }},
+            {PausePoint::AfterTheFirstStill, [&] { return !begun.isEmpty(); }}};
+        if (point == PausePoint::BeforeTheRequestIsRead) {
+            ASSERT_TRUE(stopProcess(helper));
+        }
+        control.takePhoto();
+        ASSERT_TRUE(waitUntil(reached.at(point)));
+        ASSERT_TRUE(point == PausePoint::BeforeTheRequestIsRead || stopProcess(helper));
+        const QDeadlineTimer standsStill(kWatch + 1s);
+        ASSERT_TRUE(waitUntil([&] { return standsStill.hasExpired(); }));
+        ASSERT_EQ(kill(helper, SIGCONT), 0);
+
+        // The helper waits 2 s for a partner, and gives a still up at the next frame: 40 frames come in no less.
+        const int frames = view.frames;
+        ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 40 && !control.awaitsShot(); }));
+    }
+
+    QStringList told;
+
+private:
+    std::optional<CaptureControl> control_;
+};
 
 std::string nameOfPause(const testing::TestParamInfo<std::tuple<int, PausePoint>>& info)
 {
@@ -582,47 +649,51 @@ std::string nameOfPause(const testing::TestParamInfo<std::tuple<int, PausePoint>
 
 INSTANTIATE_TEST_SUITE_P(Session, EachPause,
                          testing::Combine(testing::Values(kPairsByOrder, kPairsBySize),
-                                          testing::Values(PausePoint::AfterTheFirstStill)),
+                                          testing::Values(PausePoint::BeforeTheRequestIsRead,
+                                                          PausePoint::BetweenTheStills,
+                                                          PausePoint::AfterTheFirstStill)),
                          nameOfPause);
 
-TEST_P(EachPause, OfTheHelperGivesThePageAndNoNotice)
+// The laser frame comes 1.5 s after its page, while the helper stands still.
+TEST_P(EachPause, OfTheHelperGivesThePageOnceAndNoNotice)
 {
-    const auto [type, point] = GetParam();
-    constexpr auto kWatch = 3s;
-    ASSERT_TRUE(connectTo({.type = type}));
-    ASSERT_TRUE(open());
-    CaptureControl control(*session, kWatch);
-    control.streamStarted();
-    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
-    QStringList told;
-    QObject::connect(&control, &CaptureControl::shotLost, [&told] { told << "lost"; });
-    QObject::connect(&control, &CaptureControl::shotMissed, [&told] { told << "missed"; });
-    QObject::connect(&*session, &SKUVCManager::receivedPairFiles, &control, &CaptureControl::pairHandled);
-    const QSignalSpy begun(&*session, &SKUVCManager::shotBegun);
-    sim->run("fault late-laser ms=1500");
-    const pid_t helper = sim->helperPid();
-    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
-
-    const std::map<PausePoint, std::function<bool()>> reached{
-        {PausePoint::BeforeTheRequestIsRead, [] { return true; }},
-        {PausePoint::BetweenTheStills, [&] { return !sim->shots().isEmpty(); }},
-        {PausePoint::AfterTheFirstStill, [&] { return !begun.isEmpty(); }}};
-    if (point == PausePoint::BeforeTheRequestIsRead) {
-        ASSERT_TRUE(stopProcess(helper));
-    }
-    control.takePhoto();
-    ASSERT_TRUE(waitUntil(reached.at(point)));
-    ASSERT_TRUE(point == PausePoint::BeforeTheRequestIsRead || stopProcess(helper));
-    const QDeadlineTimer standsStill(kWatch + 1s);
-    ASSERT_TRUE(waitUntil([&] { return standsStill.hasExpired(); }));
-    ASSERT_EQ(kill(helper, SIGCONT), 0);
-
-    // Long enough for a still that the helper kept to be given up: it waits 2 s, and gives it up at the next frame.
-    const int frames = view.frames;
-    ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 40 && !control.awaitsShot(); }));
+    ASSERT_NO_FATAL_FAILURE(askThroughAPause("late-laser ms=1500"));
     EXPECT_EQ(told.join(u' ').toStdString(), "");
     EXPECT_EQ(received.size(), 1);
     EXPECT_TRUE(received == sim->shots());
+}
+
+TEST_P(EachPause, OfTheHelperTellsAShotWhoseLaserFrameIsLostOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(askThroughAPause("lost-still skip=1"));
+    EXPECT_EQ(told.join(u' ').toStdString(), "lost");
+    EXPECT_TRUE(received.isEmpty());
+}
+
+// Of a shot of which nothing comes the helper knows nothing: the screen's watch tells of it, once the helper has
+// answered the request and been heard from for the time of the watch.
+TEST_P(EachPairing, AShotAskedOfAHelperThatStandsStillAndOfWhichNothingComesIsToldOfAsMissing)
+{
+    ASSERT_TRUE(connectTo({.type = GetParam()}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session, 3s);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    const QSignalSpy missed(&control, &CaptureControl::shotMissed);
+    const QSignalSpy lost(&control, &CaptureControl::shotLost);
+    sim->run("fault lost-still count=2");
+    const pid_t helper = sim->helperPid();
+    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+    ASSERT_TRUE(stopProcess(helper));
+    control.takePhoto();
+    const QDeadlineTimer standsStill(4s);
+    ASSERT_TRUE(waitUntil([&] { return standsStill.hasExpired(); }));
+    EXPECT_TRUE(missed.isEmpty());
+    ASSERT_EQ(kill(helper, SIGCONT), 0);
+    ASSERT_TRUE(waitUntil([&] { return !control.awaitsShot(); }));
+    EXPECT_EQ(missed.size(), 1);
+    EXPECT_TRUE(lost.isEmpty());
+    EXPECT_TRUE(received.isEmpty());
 }
 
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
