@@ -66,8 +66,10 @@ void StillPairing::giveUpIfOverdue(FrameTime now)
         logWarning(kWithoutPartner);
         endAttempt(false);
     }
-    if (bigImage_)
+    if (bigImage_) {
         loseHeldPage();
+        pageWaitedInVain_ = true;
+    }
     // Should the remembered size be wrong, it must not turn away every later page as well.
     if (std::exchange(lastWasPassedOver_, false))
         lastSmallBytes_ = 0;
@@ -168,12 +170,17 @@ void StillPairing::stillImagePreview(const uvc_still_frame& frame)
     const bool isLate = bigImage_ && isTooLateForHeldPage(frame.startedAt);
     if (bigImage_ && (holdsLaserFrame || isKnownPage(still) || isLate))
         loseHeldPage();
+    const bool followsPageGivenUp = std::exchange(pageWaitedInVain_, false);
 
     if (!bigImage_) {
         // What is shorter than the last laser frame is one too, of a page that was lost; unless it is a blank page.
         lastWasPassedOver_ = !still.isEmpty() && !isKnownPage(still) && still.size() < lastSmallBytes_;
+        // Most likely the laser frame of the page just given up, come late: that page has been told of, and this still
+        // begins no shot of its own, to be told of as well.
+        if (lastWasPassedOver_ && (isLate || followsPageGivenUp))
+            return loseLateStill();
         if (lastWasPassedOver_)
-            return loseShot(kWithoutPartner, isLate ? ShotLoss::MaybeLateHalf : ShotLoss::StillLost);
+            return loseShot(kWithoutPartner);
         bigImage_ = still;
         bigImageEndedAt_ = frame.capture_time;
         bigImageCameLate_ = isLate;
@@ -238,6 +245,12 @@ void StillPairing::loseShot(const char* why, ShotLoss loss)
 {
     logWarning("%@", why);
     tellLoss(loss);
+}
+
+void StillPairing::loseLateStill()
+{
+    logWarning("a still image came after the page before it was given up: it is passed over");
+    hooks_.lost(ShotLoss::MaybeLateHalf);
 }
 
 void StillPairing::beginShot()

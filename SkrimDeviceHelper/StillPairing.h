@@ -36,7 +36,8 @@ public:
         std::function<void(bool received)> acknowledge;
         /// A still has come that begins a shot, numbered from 1: its pair or its loss follows. Every pair, and every
         /// loss but `ShotLoss::NoStillCame`, ends the shot begun last, which has begun before it; such a loss is of a
-        /// shot of which no still came, and so none began.
+        /// shot of which no still came, and so none began. A `ShotLoss::MaybeLateHalf` ends it if it is open: a laser
+        /// frame that comes after its page was given up begins none.
         std::function<void(int shot)> begun;
         std::function<void(const QByteArray& big, const QByteArray& small)> deliver;
         /// A shot was given up. By size, `ShotLoss::NoStillCame` when neither still of the pair announced was among
@@ -68,6 +69,8 @@ private:
     void settleDoubt(bool wasLaserFrame);
     void completePair(const QByteArray& small, std::optional<FrameTime> smallStartedAt);
     void loseShot(const char* why, ShotLoss loss = ShotLoss::StillLost);
+    /// A laser frame whose page has been given up already: it begins no shot, and its loss ends none.
+    void loseLateStill();
 
     void beginShot();
     void tellPair(const QByteArray& big, const QByteArray& small);
@@ -100,6 +103,8 @@ private:
     QSize pagePictureSize_;
     QSize laserPictureSize_;
     bool lastWasPassedOver_ = false;
+    /// The last still given up was a page whose partner did not come in time, and no still has come since.
+    bool pageWaitedInVain_ = false;
 };
 
 } // namespace skrim::helper

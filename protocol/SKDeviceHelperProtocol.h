@@ -104,7 +104,8 @@ inline constexpr Notice<bool> kDeviceConnected{"deviceConnected"};
 inline constexpr Notice<QByteArray> kVideoStreamCallback{"videoStreamCallback", Delivery::NewestWins};
 /// At once when a still comes that begins a shot, before the shot's pair or loss: the shot's number, from 1 in each
 /// stream. Every pair, and every loss but `ShotLoss::NoStillCame`, ends the shot begun last, which it follows; such a
-/// loss is of a shot of which no still came, and none began. A helper of an earlier build sends none.
+/// loss is of a shot of which no still came, and none began. A `ShotLoss::MaybeLateHalf` may also follow an ended shot:
+/// a laser frame that came after its page was given up begins none. A helper of an earlier build sends none.
 inline constexpr Notice<int> kStillBegunCallback{"stillBegunCallback"};
 /// The page, then the laser frame.
 inline constexpr Notice<QByteArray, QByteArray> kStillImageCallback{"stillImageCallback"};

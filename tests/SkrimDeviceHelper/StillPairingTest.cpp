@@ -34,8 +34,8 @@ QByteArray stillOf(int sizeAndKind)
 
 /// What comes of stills of these sizes: "900+200" for a pair, "yes" and "no" for acknowledgements, "lost" for a shot
 /// given up, "gone" for one given up of which no still came, "late" for a still given up that came too late for the
-/// page before it. A pair or loss that does not end the shot begun last, or a shot that begins before the last has
-/// ended, is told as "unbegun" or "unended".
+/// page before it, or after that page was given up. A pair or loss that does not end the shot begun last, or a shot
+/// that begins before the last has ended, is told as "unbegun" or "unended".
 std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<FileSizes>> announced = std::nullopt)
 {
     QStringList events;
@@ -70,7 +70,10 @@ std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<F
             },
         .lost =
             [&](ShotLoss why) {
-                if (why != ShotLoss::NoStillCame)
+                // A late still that did not begin a shot ends none.
+                if (why == ShotLoss::MaybeLateHalf)
+                    isShotOpen = false;
+                else if (why != ShotLoss::NoStillCame)
                     endShot();
                 events += why == ShotLoss::NoStillCame ? "gone" : why == ShotLoss::MaybeLateHalf ? "late" : "lost";
             },
@@ -147,6 +150,10 @@ TEST(StillPairing, ByOrderThePictureSizeTellsPagesFromLaserFrames)
         << "a late laser frame that is kept, and given up for want of a partner";
     EXPECT_EQ(outcomeOf({900, 200, 950, kShortPause, 190}), "900+200 lost late")
         << "a late laser frame of pages that look like laser frames";
+    EXPECT_EQ(outcomeOf({kPage + 900, kLaser + 200, kPage + 950, kPause, kLaser + 190}), "900+200 lost late")
+        << "a laser frame that comes after its page was given up begins no shot of its own";
+    EXPECT_EQ(outcomeOf({900, 200, 950, kPause, 190, 800, 180}), "900+200 lost late 800+180")
+        << "nor one of pages that look like laser frames";
     EXPECT_EQ(outcomeOf({kPage + 900, kShortPause, kLaser + 200, kPage + 950, kShortPause, kLaser + 190}),
               "900+200 950+190")
         << "a device that is slow to send its laser frames";
