@@ -710,6 +710,12 @@ ImageModels unmadeRescansOfJournal(const QList<UnmadeRescan>& journaled, const I
         linkPairs(pages);
         for (const ImageModelPtr& old : std::as_const(olds))
             replacedBy.insert(old.get(), pages.front());
+        if (!rescan.back.isEmpty() && pages.front()->isFrontSide()) {
+            const auto back = std::ranges::find_if(
+                entries, [&](const ImageModelPtr& entry) { return entry->UUID == rescan.back && entry->isBackSide(); });
+            if (back != entries.end())
+                pages.front()->joiningBack = *back;
+        }
         rescans << pages.front();
     }
     return rescans;
@@ -847,8 +853,11 @@ QList<UnmadeRescan> unmadeRescansOf(const ImageModels& captures, const ImageMode
             rescan.pages.append({row, *page});
             rescan.replaced << old->UUID;
         }
-        if (!rescan.pages.isEmpty())
-            rescans << std::move(rescan);
+        if (rescan.pages.isEmpty())
+            continue;
+        if (const ImageModelPtr back = capture->joiningBack.lock(); back && entries.contains(back))
+            rescan.back = back->UUID;
+        rescans << std::move(rescan);
     }
     return rescans;
 }

@@ -305,8 +305,10 @@ Status SKFileManager::commitRescan(const ImageModelPtr& capture)
     return committed;
 }
 
-void SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture)
+void SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture, const ImageModelPtr& back)
 {
+    if (back)
+        capture->joiningBack = back;
     if (unmadeRescans_.contains(capture))
         return;
     logInfo("the re-scan of %@ is still being made; it is put in place once it is made", capture->fileName);
@@ -345,10 +347,21 @@ void SKFileManager::appendingXPCQueueWithModel(const ImageModelPtr& capture, boo
 void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& status)
 {
     if (unmadeRescans_.contains(capture)) {
-        if (status)
+        if (status && !awaitsItsBack(capture))
             commitUnmadeRescan(capture);
         else
-            recordSoon(); // It stays journaled as failed, for the next start to make again.
+            recordSoon(); // It stays journaled as failed, for the next start to make again, or waits for its back.
+    }
+    // Joined or not, the back has had its turn: put in place before it, the front would have left it a page of its own.
+    const auto joined = std::ranges::find_if(
+        unmadeRescans_, [&](const ImageModelPtr& rescan) { return rescan->joiningBack.lock() == capture; });
+    if (joined != unmadeRescans_.end()) {
+        const ImageModelPtr front = *joined;
+        front->joiningBack.reset();
+        if (std::ranges::none_of(pagesOfCapture(front), &SKImageModel::isUnfinished))
+            commitUnmadeRescan(front);
+        else
+            recordSoon();
     }
     if (journalIsStale_)
         record(JournalFile::BeforeProcessing);
@@ -384,7 +397,8 @@ void SKFileManager::retryFailedPages()
     // A failed re-scan is made again, and one that is made but not in place is put there again.
     for (const ImageModelPtr& rescan : ImageModels(unmadeRescans_)) {
         const ImageModels pages = pagesOfCapture(rescan);
-        if (!hasPagesToReplace(rescan) || std::ranges::none_of(pages, &SKImageModel::isUnfinished))
+        if (!hasPagesToReplace(rescan) ||
+            (std::ranges::none_of(pages, &SKImageModel::isUnfinished) && !awaitsItsBack(rescan)))
             commitUnmadeRescan(rescan);
         else if (std::ranges::any_of(pages, [](const ImageModelPtr& page) { return page->state == PageState::Failed; }))
             appendingXPCQueueWithModel(rescan);
@@ -427,12 +441,23 @@ bool SKFileManager::hasPagesToReplace(const ImageModelPtr& rescan) const
     });
 }
 
+bool SKFileManager::awaitsItsBack(const ImageModelPtr& rescan) const
+{
+    const ImageModelPtr back = rescan->joiningBack.lock();
+    return back && back->isUnfinished() && imageList_.indexOf(back) >= 0 && !deleting_.contains(back);
+}
+
 void SKFileManager::loadBeforeTask()
 {
     RestoredList restored = std::exchange(restorable_, {});
     makeUnjournaledCapturesAgain(restored.entries, restored.dpiOfRun);
-    const ImageModels captures = unfinishedCaptures(restored.entries);
+    ImageModels captures = unfinishedCaptures(restored.entries);
     backupUnfinishedCount_ = captures.size() + restored.rescans.size();
+    // A back side that was on its way to a re-scanned front follows it, so as to join it before it takes its place.
+    for (const ImageModelPtr& rescan : std::as_const(restored.rescans)) {
+        if (const ImageModelPtr back = rescan->joiningBack.lock(); !back || captures.removeAll(back) == 0)
+            rescan->joiningBack.reset();
+    }
     if (restored.entries.isEmpty())
         return;
 
@@ -483,6 +508,8 @@ void SKFileManager::loadBeforeTask()
     for (const ImageModelPtr& rescan : std::as_const(restored.rescans)) {
         unmadeRescans_ << rescan;
         appendingXPCQueueWithModel(rescan, true);
+        if (const ImageModelPtr back = rescan->joiningBack.lock())
+            appendingXPCQueueWithModel(back, true);
     }
     if (!restored.rescans.isEmpty())
         record(JournalFile::BeforeProcessing);

@@ -42,8 +42,9 @@ public:
     Status commitRescan(const ImageModelPtr& capture);
     /// A re-scan that is still in the queue as the scanning screen's visit ends, as at a quit: it is journaled as
     /// unmade and committed once it is made, and a quit that gives nothing up keeps it for the next start, which makes
-    /// it again and puts it in place.
-    void keepUnmadeRescan(const ImageModelPtr& capture);
+    /// it again and puts it in place. A front side with its `back` still on its way takes its place once the back has
+    /// joined it, or has failed; the journal carries the two together.
+    void keepUnmadeRescan(const ImageModelPtr& capture, const ImageModelPtr& back = {});
     /// A still pair that no page is made of: the user was told to scan the page again. Its stills stay until the quit,
     /// but no restore offers them, where the page would come twice.
     void giveUpStillPair(const QString& original);
@@ -156,6 +157,8 @@ private:
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.
     bool hasPagesToReplace(const ImageModelPtr& rescan) const;
+    /// The kept re-scan's back side is listed and has yet to be made.
+    bool awaitsItsBack(const ImageModelPtr& rescan) const;
     ImportProgress onMainThread(QObject* context, Progress progress);
     void tellWhatWasLeftOut(const FolderContents& contents);
 

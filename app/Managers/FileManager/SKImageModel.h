@@ -51,6 +51,8 @@ struct SKImageModel : SKImageStoreModel {
 
     /// Of a re-scan: the listed entry whose place it is to take.
     std::weak_ptr<SKImageModel> replaces;
+    /// Of a re-scanned front side: the listed back side that is to join it before it takes that place.
+    std::weak_ptr<SKImageModel> joiningBack;
 
     /// Sets path and name, and takes the naming rule from the name.
     void setFilePath(const QString& path);

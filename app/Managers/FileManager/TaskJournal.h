@@ -59,10 +59,14 @@ struct UnmadeRescan {
     QList<PageReplacement> pages;
     /// The UUIDs of those listed pages, in the same order: a row that holds another page is found by its UUID.
     QStringList replaced;
+    /// Of a re-scanned front side: the UUID of the listed back side that was on its way to join it. Empty for none,
+    /// and in journals of earlier versions.
+    QString back;
 
     static constexpr auto fields()
     {
-        return std::tuple{Field{"pages", &UnmadeRescan::pages}, Field{"replaced", &UnmadeRescan::replaced}};
+        return std::tuple{Field{"pages", &UnmadeRescan::pages}, Field{"replaced", &UnmadeRescan::replaced},
+                          Field{"back", &UnmadeRescan::back}};
     }
 };
 

@@ -463,7 +463,7 @@ void SKScannerViewController::back()
 
 void SKScannerViewController::settleBeforeQuit(bool /*mayAsk*/, std::function<void(bool mayQuit)> done)
 {
-    const auto isSettled = [this] { return !control_.awaitsShot() && visit_.rescanPagesInQueue() == 0; };
+    const auto isSettled = [this] { return !control_.awaitsShot() && !visit_.isRescanInQueue(); };
     if (isSettled())
         return done(true);
     const bool isShotAwaited = control_.awaitsShot();

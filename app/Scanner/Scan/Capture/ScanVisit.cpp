@@ -42,9 +42,11 @@ void ScanVisit::end()
     isActive_ = false;
     // Only quitting ends a visit before its pages are made. The store tells the user of a failure.
     // One still being made is the store's to commit once it is made, or, after the quit, the next start's.
+    const ImageModelPtr back = backOnItsWay();
+    rescanBack_.reset();
     const ImageModelPtr rescan = std::exchange(rescanImageModel_, {});
-    if (rescan && isInQueue(pagesOfCapture(rescan)))
-        store_.keepUnmadeRescan(rescan);
+    if (rescan && (isInQueue(pagesOfCapture(rescan)) || back))
+        store_.keepUnmadeRescan(rescan, back);
     else if (rescan && !store_.commitRescan(rescan))
         logWarning("the re-scan of %@ was not committed", rescan->fileName);
     app().scanMode = ScanMode::Add;
@@ -68,6 +70,18 @@ qsizetype ScanVisit::rescanPagesInQueue() const
 {
     const ImageModels pages = rescanImageModel_ ? pagesOfCapture(rescanImageModel_) : ImageModels();
     return isInQueue(pages) ? pages.size() : 0;
+}
+
+bool ScanVisit::isRescanInQueue() const
+{
+    return rescanPagesInQueue() > 0 || backOnItsWay();
+}
+
+ImageModelPtr ScanVisit::backOnItsWay() const
+{
+    const bool isOnItsWay =
+        rescanBack_ && rescanImageModel_ && rescanBack_->isProcessing && store_.imageList().indexOf(rescanBack_) >= 0;
+    return isOnItsWay ? rescanBack_ : nullptr;
 }
 
 void ScanVisit::take(const ImageModelPtr& capture)
@@ -114,12 +128,16 @@ bool ScanVisit::place(const ImageModelPtr& capture)
         previewImages_.removeIf(
             [this](const ImageModelPtr& page) { return hasFailed(page) && store_.imageList().indexOf(page) < 0; });
         rescanImageModel_ = capture;
+        rescanBack_.reset();
     } else if (mode == ScanMode::InsertBefore || mode == ScanMode::InsertAfter) {
         store_.insertNewImageModel(capture, fileLocate(), mode == ScanMode::InsertAfter);
         if (mode == ScanMode::InsertAfter)
             inserted_ += pagesOfCapture(capture);
     } else {
         store_.addNewImageModel(capture);
+        // It joins the front that is being scanned again, once that is made.
+        if (mode == ScanMode::Rescan && capture->isBackSide() && rescanImageModel_ && rescanImageModel_->isFrontSide())
+            rescanBack_ = capture;
     }
     return true;
 }
@@ -141,9 +159,10 @@ void ScanVisit::rescanOptionSheet(KeptPage kept)
         return;
     ImageModels waiting = std::exchange(undecided_, {});
     const ImageModelPtr capture = waiting.takeFirst();
-    if (store_.replaceNewImageModel(capture, store_.imageList().previewRow, kept))
+    if (store_.replaceNewImageModel(capture, store_.imageList().previewRow, kept)) {
         rescanImageModel_ = capture;
-    else
+        rescanBack_.reset();
+    } else
         store_.addNewImageModel(capture);
     appendPendingProcessingImageModel(capture);
     for (const ImageModelPtr& next : std::as_const(waiting))

@@ -41,6 +41,8 @@ public:
     /// The pages of the re-scan that the end of the visit is to commit, while it is still being made: ended now, the
     /// visit would leave the old page in its place. 0 for none.
     qsizetype rescanPagesInQueue() const;
+    /// The same, or a back side that is listed and on its way to join the re-scanned front.
+    bool isRescanInQueue() const;
 
 signals:
     /// Rows, their states or the counters.
@@ -59,11 +61,14 @@ private:
     void appendPendingProcessingImageModel(const ImageModelPtr& capture);
     void processingCompleted(const ImageModelPtr& capture);
     void reach(const ImageModelPtr& capture);
+    ImageModelPtr backOnItsWay() const;
 
     SKFileManager& store_;
     bool isActive_ = false;
     ImageModels inserted_;
     ImageModelPtr rescanImageModel_;
+    /// The back side taken for the re-scanned front, which joins it before it is committed.
+    ImageModelPtr rescanBack_;
     /// The first waits for the user's choice of page; automatic capture and the device's button go on meanwhile, and
     /// what they bring waits behind it.
     ImageModels undecided_;

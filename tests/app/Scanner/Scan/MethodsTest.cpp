@@ -14,14 +14,6 @@ namespace {
 
 using Method = SKImageProcessingMethod;
 
-/// Reads the number of the one sheet that lies on a part of a white page.
-int numberOfSheetIn(const cv::Mat& part)
-{
-    cv::Mat grey;
-    cv::cvtColor(part, grey, cv::COLOR_BGR2GRAY);
-    return sim::readPageNumber(part(cv::boundingRect(grey < 245))).value_or(0);
-}
-
 TEST(ScanningMethods, SeveralCardsGiveAPageEach)
 {
     ScanningApp app({.scanner = {.scene = "cards"}});

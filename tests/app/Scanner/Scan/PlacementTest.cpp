@@ -293,18 +293,28 @@ TEST(ScanningPlacement, AFailedPageOrRescanIsTriedAgainFromItsThumbnail)
     EXPECT_EQ(app.pageNumbers(), QList({3}));
 }
 
-/// The second of two pages is being scanned again, and the image service stops at each re-scan that it takes up, as
-/// it would at a slow page, for `heldMs` or until `resume`.
+/// What the list holds before one of its pages is scanned again.
+enum class Book {
+    TwoPages,  ///< The second is scanned again.
+    TwoSheets, ///< Each front with its back on one page, in the settings' method; the first is scanned again.
+};
+
+/// A page is being scanned again, and the image service stops at each re-scan that it takes up, as it would at a slow
+/// page, for `heldMs` or until `resume`.
 class RescanInService {
 public:
-    RescanInService(ScanningApp& app, int heldMs, std::function<void()> held = {})
+    RescanInService(ScanningApp& app, int heldMs, std::function<void()> held = {}, Book book = Book::TwoPages)
     {
+        const int row = book == Book::TwoPages ? 1 : 0;
         app.scan();
-        scanNextSheets(app, 1);
+        scanNextSheets(app, book == Book::TwoPages ? 1 : 3);
         app.back();
-        EXPECT_EQ(app.pageNumbers(), QList({2, 3}));
-        replaced_ = app.entries().at(1)->filePath;
-        scanFromRow(app, 1, "rescanButton");
+        EXPECT_EQ(app.entries().size(), 2);
+        if (book == Book::TwoPages) {
+            EXPECT_EQ(app.pageNumbers(), QList({2, 3}));
+        }
+        replaced_ = app.entries().at(row)->filePath;
+        scanFromRow(app, row, "rescanButton");
         // Started with the first page: 0 would stop every process of the test's group.
         service_ = RastraClient::serviceClient().manager().pid();
         if (service_ <= 0)
@@ -490,6 +500,76 @@ TEST_P(ARescanHeldPastARestart, IsPutInPlaceByTheNextStartOnceOrGivenUp)
         EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
     }
     EXPECT_EQ(numberOnPage(replaced), GetParam().pageNumber);
+    EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+}
+
+/// The sheet in a file: the numbers on its front, above, and on its back, below; 0 for a half left blank, -1 without a
+/// file.
+std::pair<int, int> sidesOnPage(const QString& path)
+{
+    const cv::Mat page = cv::imread(path.toStdString());
+    if (page.empty())
+        return {-1, -1};
+    return {numberOfSheetIn(page.rowRange(0, page.rows / 2)), numberOfSheetIn(page.rowRange(page.rows / 2, page.rows))};
+}
+
+// A sheet is scanned again, front and back, and the language restart comes while the service still holds the front:
+// the next start puts the front with the back that waited behind it on the sheet's page, in its place (the back was
+// made a page of its own at the end of the book, and the sheet's page held the new front alone). With only the front
+// taken, it takes the sheet's place as leaving the scanning screen would, and nothing is added.
+struct SheetRescanAfterARestart {
+    const char* name;
+    int sides;
+    std::pair<int, int> rescanned;
+};
+
+class ASheetRescanHeldPastARestart : public testing::TestWithParam<SheetRescanAfterARestart> {};
+INSTANTIATE_TEST_SUITE_P(ScanningPlacement, ASheetRescanHeldPastARestart,
+                         testing::Values(SheetRescanAfterARestart{"FrontAndBack", 2, {6, 7}},
+                                         SheetRescanAfterARestart{"FrontOnly", 1, {6, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ASheetRescanHeldPastARestart, IsPutInPlaceWholeByTheNextStart)
+{
+    QTemporaryDir atTheEnd;
+    QString replaced;
+    {
+        ScanningApp app({.method = SKImageProcessingMethod::CombineSides});
+        RescanInService rescan(app, -1, {}, Book::TwoSheets);
+        for (int side = 1; side <= GetParam().sides; ++side) {
+            app.turn();
+            click("scanButton");
+            ASSERT_TRUE(waitUntil([&] { return app.counters().startsWith(QString("Scanned %1 ").arg(side)); }))
+                << app.counters().toStdString();
+        }
+        SKApplication::sharedApplication().tagAppRelaunch = true;
+        emit Notifications::shared().terminateRequested();
+        ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
+                              std::chrono::seconds(40)));
+        replaced = rescan.replacedPath();
+        EXPECT_EQ(sidesOnPage(replaced), std::pair(2, 3)) << "the re-scan was not made";
+        copyFolder(appStateDirectory(), atTheEnd.filePath("state"));
+        copyFolder(QFileInfo(replaced).path(), atTheEnd.filePath("pages"));
+        rescan.stop();
+        ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+    }
+    copyFolder(atTheEnd.filePath("state"), appStateDirectory());
+    copyFolder(atTheEnd.filePath("pages"), QFileInfo(replaced).path());
+
+    RunningApplication app(productFeatures(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    ASSERT_TRUE(store.hasPendingTasks());
+    click("confirm");
+    const auto sheets = [&store] {
+        QList<std::pair<int, int>> sides;
+        for (const ImageModelPtr& entry : store.imageList().entries())
+            sides << sidesOnPage(entry->filePath);
+        return sides;
+    };
+    const QList<std::pair<int, int>> expected{GetParam().rescanned, {4, 5}};
+    EXPECT_TRUE(waitUntil([&] { return store.isIdle() && store.unfinishedPageCount() == 0 && sheets() == expected; }))
+        << testing::PrintToString(sheets());
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace skrim::test {
 namespace {
@@ -30,6 +31,14 @@ QList<int> numbersIn(const QString& text)
 }
 
 } // namespace
+
+int numberOfSheetIn(const cv::Mat& part)
+{
+    cv::Mat grey;
+    cv::cvtColor(part, grey, cv::COLOR_BGR2GRAY);
+    const cv::Rect printed = cv::boundingRect(grey < 245);
+    return printed.empty() ? 0 : sim::readPageNumber(part(printed)).value_or(0);
+}
 
 ScanningApp::ScannerGone::~ScannerGone()
 {

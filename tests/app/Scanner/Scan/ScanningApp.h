@@ -9,6 +9,9 @@
 
 namespace skrim::test {
 
+/// Reads the number of the one sheet that lies on a part of a white page; 0 where none can be read, as on a blank part.
+int numberOfSheetIn(const cv::Mat& part);
+
 struct ScanningOptions {
     SimulatorOptions scanner = {.scene = "sheet"};
     SKImageProcessingMethod method = SKImageProcessingMethod::FlatSinglePage;
