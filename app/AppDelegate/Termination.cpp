@@ -151,7 +151,11 @@ void Termination::ask()
         &window_, {.message = question(recognition_.unfinishedCount(), unfinishedPages),
                    .warningType = WarningType::Question,
                    .confirm = confirm,
-                   .cancel = [this] { state_ = State::Running; },
+                   .cancel =
+                       [this] {
+                           state_ = State::Running;
+                           app().tagAppRelaunch = false;
+                       },
                    .confirmTitle = localized("退出")});
     // Tasks end and pages are made while the question stands: it would go on counting a task whose notice of its end
     // lies over it. What the user agrees to give up is still reckoned by the pages first named, so a page that comes
@@ -182,6 +186,8 @@ void Termination::saveEditsAndQuit(void (Termination::*quit)())
             limit->deleteLater();
         if (!self || self->state_ != State::SavingEdits || self->editSaves_ != attempt)
             return;
+        if (mayQuit && !self->hasSessionEnded_ && !self->keepsPagesOnTheirWay())
+            return self->ask();
         if (mayQuit || self->hasSessionEnded_)
             return (self.data()->*quit)();
         self->state_ = State::Running;
@@ -194,6 +200,18 @@ void Termination::saveEditsAndQuit(void (Termination::*quit)())
     connect(&store(), &SKFileManager::processingCompleted, limit, qOverload<>(&QTimer::start));
     limit->start(kEditSaveLimitMs);
     content->settleBeforeQuit(false, next);
+}
+
+/// A re-scan still being made is kept for the next start. Where the journal cannot carry it, as with the home folder
+/// full, the user who asked for the quit is asked as at an ordinary quit, which names it among the pages it gives up.
+bool Termination::keepsPagesOnTheirWay()
+{
+    SKMainViewController* content = window_.mainViewController();
+    const Status kept = content ? content->keepPagesOnTheirWay() : Status();
+    if (!kept)
+        logWarning("the pages on their way cannot be kept for the next start, and the user is asked: %@",
+                   kept.reason());
+    return bool(kept);
 }
 
 void Termination::quitAfterRecognition()

@@ -65,6 +65,7 @@ private:
     void ask();
     qsizetype unfinishedPageCount() const;
     void saveEditsAndQuit(void (Termination::*quit)());
+    bool keepsPagesOnTheirWay();
     void quitAfterRecognition();
     void abandonRecognition();
     void applicationWillTerminate();

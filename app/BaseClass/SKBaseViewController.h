@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseClass/SKSwitchViewControllerProtocol.h"
+#include "platform/Status.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -34,6 +35,9 @@ public:
     virtual void settleBeforeQuit(bool /*mayAsk*/, std::function<void(bool mayQuit)> done) { done(true); }
     /// Pages on their way that are not in the document list yet, and that a quit now would give up.
     virtual qsizetype unlistedPagesOnTheirWay() const { return 0; }
+    /// A quit that asks nothing hands those pages over to be kept for the next start. A failure, as with the home
+    /// folder full, says that they would be lost.
+    virtual Status keepPagesOnTheirWay() { return {}; }
 
     /// There may be news to show. A list gets this whenever the window has switched to it, and after a restore.
     /// A screen without news of its own only says so in the log.

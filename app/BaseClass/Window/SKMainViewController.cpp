@@ -50,6 +50,16 @@ qsizetype SKMainViewController::unlistedPagesOnTheirWay() const
     return count;
 }
 
+Status SKMainViewController::keepPagesOnTheirWay()
+{
+    Status kept;
+    for (SKBaseViewController* page : std::as_const(pages_)) {
+        if (Status status = page->keepPagesOnTheirWay(); !status && kept)
+            kept = std::move(status);
+    }
+    return kept;
+}
+
 void SKMainViewController::settleEach(QList<SKBaseViewController*> pages, bool mayAsk,
                                       std::function<void(bool mayQuit)> done)
 {

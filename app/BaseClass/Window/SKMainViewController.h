@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseClass/SKSwitchViewControllerProtocol.h"
+#include "platform/Status.h"
 
 #include <QMap>
 #include <QWidget>
@@ -34,6 +35,8 @@ public:
     void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done);
     /// Of every screen that has been shown, as `unlistedPagesOnTheirWay` of each.
     qsizetype unlistedPagesOnTheirWay() const;
+    /// As `keepPagesOnTheirWay` of each: the first failure.
+    Status keepPagesOnTheirWay();
     /// Tells the screen on show that the application ends.
     void stop();
 

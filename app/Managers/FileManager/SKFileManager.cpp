@@ -305,15 +305,29 @@ Status SKFileManager::commitRescan(const ImageModelPtr& capture)
     return committed;
 }
 
-void SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture, const ImageModelPtr& back)
+Status SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture, const ImageModelPtr& back)
 {
     if (back)
         capture->joiningBack = back;
     if (unmadeRescans_.contains(capture))
-        return;
+        return {};
     logInfo("the re-scan of %@ is still being made; it is put in place once it is made", capture->fileName);
     unmadeRescans_ << capture;
-    record(JournalFile::BeforeProcessing);
+    journalIsStale_ = false;
+    Status kept = journal_.recordNow(snapshot());
+    // It stays kept all the same: a later journal may carry it yet, and this run puts it in place once it is made.
+    if (!kept)
+        logError("the re-scan of %@ could not be journaled, and is lost if the run ends before it is made: %@",
+                 capture->fileName, kept.reason());
+    return kept;
+}
+
+void SKFileManager::letGoOfUnmadeRescan(const ImageModelPtr& capture)
+{
+    if (unmadeRescans_.removeAll(capture) == 0)
+        return;
+    capture->joiningBack.reset();
+    recordSoon();
 }
 
 /// Out of the journal's unmade re-scans before the commit's plan is journaled, which takes it over. One that cannot be

@@ -43,8 +43,12 @@ public:
     /// A re-scan that is still in the queue as the scanning screen's visit ends, as at a quit: it is journaled as
     /// unmade and committed once it is made, and a quit that gives nothing up keeps it for the next start, which makes
     /// it again and puts it in place. A front side with its `back` still on its way takes its place once the back has
-    /// joined it, or has failed; the journal carries the two together.
-    void keepUnmadeRescan(const ImageModelPtr& capture, const ImageModelPtr& back = {});
+    /// joined it, or has failed; the journal carries the two together. Waits for the disk: a failure, as with the home
+    /// folder full, means that the journal does not carry it, and a crash or the end of the run would lose it.
+    Status keepUnmadeRescan(const ImageModelPtr& capture, const ImageModelPtr& back = {});
+    /// The scanning screen's visit takes a kept re-scan back, to commit it itself as it ends.
+    void letGoOfUnmadeRescan(const ImageModelPtr& capture);
+    bool isUnmadeRescan(const ImageModelPtr& capture) const { return unmadeRescans_.contains(capture); }
     /// A still pair that no page is made of: the user was told to scan the page again. Its stills stay until the quit,
     /// but no restore offers them, where the page would come twice.
     void giveUpStillPair(const QString& original);

@@ -41,6 +41,7 @@ public:
     void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done) override;
     /// The re-scan's pages while it is still being made.
     qsizetype unlistedPagesOnTheirWay() const override { return visit_.rescanPagesInQueue(); }
+    Status keepPagesOnTheirWay() override { return visit_.keepRescanForTheNextStart(); }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

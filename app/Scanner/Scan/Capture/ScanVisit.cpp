@@ -45,8 +45,10 @@ void ScanVisit::end()
     const ImageModelPtr back = backOnItsWay();
     rescanBack_.reset();
     const ImageModelPtr rescan = std::exchange(rescanImageModel_, {});
-    if (rescan && (isInQueue(pagesOfCapture(rescan)) || back))
-        store_.keepUnmadeRescan(rescan, back);
+    if (rescan && (isInQueue(pagesOfCapture(rescan)) || back || store_.isUnmadeRescan(rescan)))
+        (void)store_.keepUnmadeRescan(rescan, back); // Told in the log where it fails: nobody is asked here.
+    else if (rescan && store_.imageList().indexOf(rescan) >= 0)
+        logInfo("the re-scan of %@ was put in place once it was made", rescan->fileName);
     else if (rescan && !store_.commitRescan(rescan))
         logWarning("the re-scan of %@ was not committed", rescan->fileName);
     app().scanMode = ScanMode::Add;
@@ -70,6 +72,17 @@ qsizetype ScanVisit::rescanPagesInQueue() const
 {
     const ImageModels pages = rescanImageModel_ ? pagesOfCapture(rescanImageModel_) : ImageModels();
     return isInQueue(pages) ? pages.size() : 0;
+}
+
+Status ScanVisit::keepRescanForTheNextStart()
+{
+    const ImageModelPtr back = backOnItsWay();
+    if (!rescanImageModel_ || !(isInQueue(pagesOfCapture(rescanImageModel_)) || back))
+        return {};
+    Status kept = store_.keepUnmadeRescan(rescanImageModel_, back);
+    if (!kept)
+        store_.letGoOfUnmadeRescan(rescanImageModel_);
+    return kept;
 }
 
 bool ScanVisit::isRescanInQueue() const

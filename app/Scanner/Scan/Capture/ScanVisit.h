@@ -43,6 +43,10 @@ public:
     qsizetype rescanPagesInQueue() const;
     /// The same, or a back side that is listed and on its way to join the re-scanned front.
     bool isRescanInQueue() const;
+    /// Hands a re-scan that is still being made to the store, which journals it for the next start and puts it in
+    /// place once it is made, as the end of the visit would. Where the journal cannot carry it, the visit keeps it, and
+    /// the failure is returned: the quit has to ask before it gives the re-scan up.
+    Status keepRescanForTheNextStart();
 
 signals:
     /// Rows, their states or the counters.

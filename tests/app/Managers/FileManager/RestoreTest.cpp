@@ -288,7 +288,7 @@ protected:
         startWithASpreadAndAPage();
         const ImageModelPtr rescan = capture(5);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, 2));
-        store->keepUnmadeRescan(rescan);
+        EXPECT_TRUE(store->keepUnmadeRescan(rescan));
         store->waitUntilJournaled();
         processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
         restore();
@@ -689,7 +689,7 @@ TEST_F(Restore, ARescanStillBeingMadeAtAQuitIsPutInPlaceByTheNextStartOnceOrGive
         startWithASpreadAndAPage();
         const ImageModelPtr rescan = test.isSpread ? spread(7) : capture(5);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, test.isSpread ? 0 : 2));
-        store->keepUnmadeRescan(rescan);
+        EXPECT_TRUE(store->keepUnmadeRescan(rescan));
         store->waitUntilJournaled();
         restart();
         EXPECT_TRUE(store->hasPendingTasks());
@@ -759,7 +759,7 @@ TEST_F(Restore, ARescanKeptByAQuitThatTheNextStartCannotPutInPlaceOnAFullDiskIsP
         scan(test.isSpread ? spread(2) : capture(2));
         const ImageModelPtr rescan = test.isSpread ? spread(7) : capture(5);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, 1));
-        store->keepUnmadeRescan(rescan);
+        EXPECT_TRUE(store->keepUnmadeRescan(rescan));
         store->waitUntilJournaled();
         setFileFaultHook([&](FileOperation operation, const QString& path) {
             return (operation == FileOperation::Write || operation == FileOperation::Create) && test.isFull(path)
@@ -822,7 +822,7 @@ TEST_F(Restore, AKeptRescanTakesThePlaceOfItsOwnPageAlone)
         startWithASpreadAndAPage();
         const ImageModelPtr first = capture(5);
         ASSERT_TRUE(store->replaceNewImageModel(first, 0));
-        store->keepUnmadeRescan(first);
+        EXPECT_TRUE(store->keepUnmadeRescan(first));
         store->waitUntilJournaled();
         if (test.isSecondRescan) {
             processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
@@ -830,7 +830,7 @@ TEST_F(Restore, AKeptRescanTakesThePlaceOfItsOwnPageAlone)
             processor = copyingProcessor;
             const ImageModelPtr second = capture(6);
             ASSERT_TRUE(store->replaceNewImageModel(second, 0));
-            store->keepUnmadeRescan(second);
+            EXPECT_TRUE(store->keepUnmadeRescan(second));
             store->waitUntilJournaled();
         }
         store.reset();
@@ -880,7 +880,7 @@ TEST_F(Restore, APageToBeMadeIsMadeInTheApplicationsOwnScratchWhateverItsJournal
         makeFile(outside, "a letter");
         const ImageModelPtr rescan = capture(5);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, 2));
-        store->keepUnmadeRescan(rescan);
+        EXPECT_TRUE(store->keepUnmadeRescan(rescan));
         store->waitUntilJournaled();
         processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
         queue(capture(8));

@@ -586,7 +586,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
                 // The screen takes it as a re-scan, which is still in the service as the visit ends.
                 const ImageModelPtr again = SKImageModel::fromStoreModel(*rescan);
                 ASSERT_TRUE(running.replaceNewImageModel(again, 2));
-                running.keepUnmadeRescan(again);
+                (void)running.keepUnmadeRescan(again); // A fault may take the write.
                 running.waitUntilJournaled();
             };
             bool killed = false;

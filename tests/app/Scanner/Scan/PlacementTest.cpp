@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -399,6 +400,103 @@ TEST_P(ARestartWhileARescanIsMade, ReplacesThePage)
     EXPECT_EQ(rescan.pageNumber(), GetParam().pageNumber)
         << "the last re-scan is in the place of the page that it replaces";
     EXPECT_EQ(rescan.filesBeside(), 2);
+}
+
+// The same restart, or another quit that asks nothing, with the home folder full: the journal cannot carry the re-scan
+// for the next start. Where the quit is the user's own, it asks as an ordinary quit does, naming the re-scan among the
+// pages that it gives up, and a user who stays has the re-scan put in place as the screen is left (the quit went on
+// without a word and the old page stood). At the end of the session nobody can be asked: it ends, and the old page
+// stands.
+struct QuitWithTheHomeFolderFull {
+    const char* name;
+    std::function<void()> quit;
+    bool asks;
+};
+
+class AQuitThatCannotKeepARescan : public testing::TestWithParam<QuitWithTheHomeFolderFull> {};
+INSTANTIATE_TEST_SUITE_P(
+    ScanningPlacement, AQuitThatCannotKeepARescan,
+    testing::Values(QuitWithTheHomeFolderFull{"LanguageRestart",
+                                              [] {
+                                                  SKApplication::sharedApplication().tagAppRelaunch = true;
+                                                  emit Notifications::shared().terminateRequested();
+                                              },
+                                              true},
+                    QuitWithTheHomeFolderFull{"ForcedUpdate",
+                                              [] {
+                                                  SKApplication::sharedApplication().isForce = true;
+                                                  emit Notifications::shared().terminateRequested();
+                                              },
+                                              true},
+                    QuitWithTheHomeFolderFull{"SessionEnd", [] { raise(SIGTERM); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(AQuitThatCannotKeepARescan, AsksWhereItMay)
+{
+    ScanningApp app;
+    RescanInService rescan(app, -1);
+    app.turn();
+    click("scanButton");
+    ASSERT_TRUE(waitUntil([&] { return app.counters().startsWith("Scanned 1 "); })) << app.counters().toStdString();
+    const auto mend = qScopeGuard([] {
+        setFileFaultHook({});
+        SKApplication::sharedApplication().isForce = false;
+    });
+    setFileFaultHook([home = appHomeDirectory()](FileOperation operation, const QString& path) {
+        const bool fills = operation == FileOperation::Create || operation == FileOperation::Write;
+        return fills && path.startsWith(home) ? ENOSPC : 0;
+    });
+    GetParam().quit();
+
+    const QString givenUp = localizedCount("尚未处理的页面：%n。现在退出将放弃这些页面。", 1);
+    const auto question = [&]() -> SKWarningViewController* {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (auto* warning : window->findChildren<SKWarningViewController*>()) {
+                if (warning->isVisible() && warning->message().contains(givenUp))
+                    return warning;
+            }
+        }
+        return nullptr;
+    };
+    if (!GetParam().asks) {
+        ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
+                              std::chrono::seconds(40)));
+        EXPECT_FALSE(question());
+        EXPECT_EQ(rescan.pageNumber(), 3);
+        rescan.stop();
+        ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+        return;
+    }
+    ASSERT_TRUE(
+        waitUntil([&] { return question() != nullptr || app.running.ending() != RunningApplication::Ending::None; },
+                  std::chrono::seconds(40)));
+    ASSERT_TRUE(question()) << "the quit gave up the re-scan without a word";
+    saveScreenshot(question(), QString("quit-that-cannot-keep-a-rescan-") + GetParam().name);
+    // The notice that the journal could not be written stands beside it; the user closes it, then stays.
+    // A click handles events, and so may delete windows found before it.
+    QList<QPointer<SKWarningViewController>> notices;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (auto* notice : window->findChildren<SKWarningViewController*>()) {
+            if (notice->isVisible() && notice != question())
+                notices << notice;
+        }
+    }
+    for (const QPointer<SKWarningViewController>& notice : std::as_const(notices)) {
+        if (notice && notice->isVisible())
+            click(notice->findChild<QWidget*>("confirm"));
+    }
+    ASSERT_TRUE(question());
+    click(question()->findChild<QWidget*>("cancel"));
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
+    EXPECT_EQ(app.running.ending(), RunningApplication::Ending::None);
+    setFileFaultHook({});
+    rescan.stop();
+    ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+    EXPECT_EQ(rescan.pageNumber(), 3) << "put in place before the screen is left";
+    app.back();
+    EXPECT_EQ(rescan.pageNumber(), 4) << "the re-scan is in the place of the page that it replaces";
+    EXPECT_EQ(rescan.filesBeside(), 2);
+    EXPECT_EQ(app.pageNumbers(), QList({2, 4}));
 }
 
 /// The number printed on the page in that file; -1 without a file.
