@@ -721,6 +721,25 @@ ImageModels unmadeRescansOfJournal(const QList<UnmadeRescan>& journaled, const I
     return rescans;
 }
 
+/// A back side that was on its way to a re-scanned front, which no kept re-scan waits for, as after a crash before the
+/// end of the scanning screen's visit, goes with its front: the old sheet stands, and the back would be a page of its
+/// own, the sheet's back twice in the book. Its still stays named as used.
+void giveUpBacksOfGoneRescans(RestoredList& list)
+{
+    QSet<const SKImageModel*> awaited;
+    for (const ImageModelPtr& rescan : std::as_const(list.rescans))
+        awaited << rescan->joiningBack.lock().get();
+    list.entries.removeIf([&](const ImageModelPtr& entry) {
+        if (!entry->isBackOfRescan || awaited.contains(entry.get()) || !entry->isUnfinished() ||
+            QFileInfo::exists(entry->filePath))
+            return false;
+        logWarning("the back %@ was taken for a re-scan that is not put in place; it goes with it",
+                   QFileInfo(entry->originalImagePath).fileName());
+        list.usedStills << originalStillOf(entry->originalImagePath);
+        return true;
+    });
+}
+
 /// A re-scan whose page the restore gave up, with neither file nor still, is all that is left of that page: it is
 /// listed as a capture of its own, at the end.
 void listRescansOfGonePages(RestoredList& list)
@@ -797,6 +816,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
         });
     clearResetFolder(list.entries, newest.plan);
     list.rescans = unmadeRescansOfJournal(newest.rescans, list.entries);
+    giveUpBacksOfGoneRescans(list);
     removeStaleTemporaryFilesAround(list.entries);
     findMovedPages(list);
     list.dpiOfRun = dpiOfEntries(list.entries);

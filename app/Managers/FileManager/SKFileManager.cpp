@@ -367,6 +367,8 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
             recordSoon(); // It stays journaled as failed, for the next start to make again, or waits for its back.
     }
     // Joined or not, the back has had its turn: put in place before it, the front would have left it a page of its own.
+    // One that failed stays listed as any page does.
+    capture->isBackOfRescan = false;
     const auto joined = std::ranges::find_if(
         unmadeRescans_, [&](const ImageModelPtr& rescan) { return rescan->joiningBack.lock() == capture; });
     if (joined != unmadeRescans_.end()) {

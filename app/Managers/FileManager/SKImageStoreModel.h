@@ -76,6 +76,9 @@ struct SKImageStoreModel {
     // Combining the two sides of a sheet
     bool isFrontBack = false; ///< This is the front.
     bool hasBack = false;     ///< Its back has been merged into it.
+    /// A back side taken for a front that is being scanned again, until it has had its turn in the queue: after a
+    /// crash, a back that no kept re-scan waits for goes with its front, and the old sheet stands.
+    bool isBackOfRescan = false;
     CompositeFormat compositeFormat{};
     CompositeOrientation compositeOrientation{};
 
@@ -129,6 +132,7 @@ struct SKImageStoreModel {
             Field{"pageWordOrientation", &R::pageWordOrientation},
             Field{"isFrontBack", &R::isFrontBack},
             Field{"hasBack", &R::hasBack},
+            Field{"isBackOfRescan", &R::isBackOfRescan},
             Field{"compositeFormat", &R::compositeFormat},
             Field{"compositeOrientation", &R::compositeOrientation},
             Field{"selectArea", &R::selectArea},

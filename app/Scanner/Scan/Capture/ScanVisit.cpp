@@ -149,8 +149,11 @@ bool ScanVisit::place(const ImageModelPtr& capture)
     } else {
         store_.addNewImageModel(capture);
         // It joins the front that is being scanned again, once that is made.
-        if (mode == ScanMode::Rescan && capture->isBackSide() && rescanImageModel_ && rescanImageModel_->isFrontSide())
+        if (mode == ScanMode::Rescan && capture->isBackSide() && rescanImageModel_ &&
+            rescanImageModel_->isFrontSide()) {
             rescanBack_ = capture;
+            capture->isBackOfRescan = true;
+        }
     }
     return true;
 }

@@ -620,6 +620,93 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
     }
 }
 
+// The same for a sheet scanned again, whose back was taken and waits in the queue behind the front as the quit comes:
+// the next start puts both sides on the sheet's page, in its place. Killed before its journal has the re-scan, the quit
+// leaves the old sheet standing, and its back taken anew is given up with the front: it was made a page of its own, the
+// sheet's back twice in the book. Neither sheet is ever lost or doubled, and nothing is left to make.
+TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOfTheNextStartLosesAndDoublesNothing)
+{
+    const QString oldSheet = "image00001=1|2 image00002=3|4", rescanned = "image00001=5|6 image00002=3|4";
+    const auto sidesIn = [](const QString& path) {
+        const QImage picture = loadImage(path);
+        const int y = picture.height() / 2;
+        return formatText("%@=%d|%d", QFileInfo(path).completeBaseName(), numberAt(picture, {picture.width() / 4, y}),
+                          numberAt(picture, {picture.width() * 3 / 4, y}));
+    };
+    const auto sheets = [&] {
+        QStringList listed;
+        for (const ImageModelPtr& entry : store->imageList().entries())
+            listed << sidesIn(entry->filePath);
+        return listed.join(' ');
+    };
+    const auto sheetsOnDisk = [&] {
+        QStringList files;
+        for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+            files << sidesIn(folder + u'/' + name);
+        return files.join(' ');
+    };
+    const QString saved = QDir::homePath() + "/at-the-quit";
+    ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+    restart();
+    store->targetFolder().setUserSelectedDirectory(folder);
+    for (const int number : {1, 2, 3, 4})
+        scan(side(number, number % 2 == 1));
+    ASSERT_EQ(sheets(), oldSheet);
+    store.reset();
+    copyInto(folder, saved + "/book");
+    copyInto(appStateDirectory(), saved + "/state");
+
+    // The front is still in the service, and its back, journaled as it came, waits behind it as the visit ends. Only
+    // the quit's own file operations are counted.
+    const auto quit = [&](int killAt) {
+        bool isQuitting = false;
+        int count = 0;
+        return inChild([&](FileOperation, const QString&) { return isQuitting && count++ == killAt; },
+                       [&] {
+                           SKFileManager running(copyingProcessor);
+                           startAgain(running);
+                           const ImageModelPtr again = side(5, true), itsBack = side(6, false);
+                           ASSERT_TRUE(running.replaceNewImageModel(again, 0));
+                           running.addNewImageModel(itsBack);
+                           itsBack->isBackOfRescan = true;
+                           running.whenJournaled(&running, [] {});
+                           running.waitUntilJournaled();
+                           isQuitting = true;
+                           (void)running.keepUnmadeRescan(again, itsBack); // A fault may take the write.
+                           running.waitUntilJournaled();
+                       });
+    };
+    for (const bool killsTheQuit : {true, false}) {
+        int killAt = 0;
+        for (;; ++killAt) {
+            SCOPED_TRACE(
+                formatText("%@ killed at its file operation %d", killsTheQuit ? "the quit" : "the next start", killAt)
+                    .toStdString());
+            copyInto(saved + "/book", folder);
+            copyInto(saved + "/state", appStateDirectory());
+            bool killed = false;
+            if (killsTheQuit) {
+                killed = quit(killAt);
+            } else {
+                ASSERT_FALSE(quit(-1));
+                killed = inChild(killAt, false, [&] {
+                    SKFileManager starting(copyingProcessor);
+                    startAgain(starting);
+                });
+            }
+            restart();
+            startAgain(*store);
+            const QString pages = sheets();
+            EXPECT_TRUE(pages == rescanned || (killsTheQuit && pages == oldSheet)) << pages.toStdString();
+            EXPECT_EQ(sheetsOnDisk(), pages);
+            EXPECT_EQ(store->unfinishedPageCount(), 0);
+            if (!killed || HasFailure())
+                break;
+        }
+        EXPECT_GT(killAt, killsTheQuit ? 2 : 5);
+    }
+}
+
 // A trade of names killed between its two passes, as it journals the second, leaves the first one's page under the
 // name that it stepped aside to. The next start, with no room left in the home folder for a journal, cannot journal
 // that pass either: it makes it all the same, since the journal that it read still leads there from wherever the
