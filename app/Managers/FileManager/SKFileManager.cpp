@@ -291,6 +291,8 @@ void SKFileManager::giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan)
             }))
             return false;
         logInfo("the kept re-scan of %@ is scanned again; the new scan takes its place", earlier->fileName);
+        if (std::ranges::any_of(pages, &SKImageModel::isProcessing))
+            givenUpRescans_ << earlier;
         return true;
     });
     if (kept > 0)
@@ -360,11 +362,20 @@ void SKFileManager::appendingXPCQueueWithModel(const ImageModelPtr& capture, boo
 
 void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& status)
 {
+    // A kept re-scan that was given up on its way, or whose page has left the list, is nobody's page any more.
+    bool isGivenUp = givenUpRescans_.removeAll(capture) > 0;
     if (unmadeRescans_.contains(capture)) {
-        if (status && !awaitsItsBack(capture))
+        if (status && !awaitsItsBack(capture)) {
             commitUnmadeRescan(capture);
-        else
+        } else if (!status && !hasPagesToReplace(capture)) {
+            logInfo("the page that the failed re-scan of %@ was to replace has left the list; the re-scan is given up",
+                    capture->fileName);
+            unmadeRescans_.removeOne(capture);
+            isGivenUp = true;
+            recordSoon();
+        } else {
             recordSoon(); // It stays journaled as failed, for the next start to make again, or waits for its back.
+        }
     }
     // Joined or not, the back has had its turn: put in place before it, the front would have left it a page of its own.
     // One that failed stays listed as any page does.
@@ -383,7 +394,7 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
         record(JournalFile::BeforeProcessing);
     record(JournalFile::AfterProcessing);
     emit processingCompleted(capture, status);
-    if (status)
+    if (status || isGivenUp)
         return;
 
     // A page that is being deleted is not marked failed, and cannot be tried again.

@@ -181,6 +181,8 @@ private:
     RestoredList restorable_;
     /// Re-scans to be committed once the queue has made them; they stay journaled as unmade until then.
     ImageModels unmadeRescans_;
+    /// Kept re-scans that were given up while the queue held them: what becomes of them is told of nobody.
+    ImageModels givenUpRescans_;
     /// The original stills of every entry that this run has listed, offered or re-scanned, and those that the earlier
     /// runs used up. Journaled, so that a restore never offers them again.
     QSet<QString> knownStills_;

@@ -869,6 +869,52 @@ TEST_F(Restore, AKeptRescanOfAPageThatTheUserDeletesIsGivenUpQuietly)
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
 }
 
+// The next start has queued a kept re-scan, and the user gives it up before it is made, by scanning the page anew or
+// by deleting it; then it fails. Given up, it is no page of the user's any more, and its failure is told of nobody.
+TEST_F(Restore, AKeptRescanGivenUpWhileQueuedFailsWithoutAWord)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SKFileManager& store)> giveUp;
+        const char* pages;
+    };
+    for (const Case& test :
+         {Case{"scanned anew",
+               [](SKFileManager& store) {
+                   // Still in the service as the visit ends, and put in place once it is made.
+                   const ImageModelPtr again = capture(6);
+                   ASSERT_TRUE(store.replaceNewImageModel(again, 2));
+                   EXPECT_TRUE(store.keepUnmadeRescan(again));
+                   store.appendingXPCQueueWithModel(again);
+               },
+               "image00001=1 image00002=2 image00003=6"},
+          Case{"deleted",
+               [](SKFileManager& store) { EXPECT_TRUE(store.deleteImageModel(store.imageList().at(2), false)); },
+               "image00001=1 image00002=2"}}) {
+        SCOPED_TRACE(test.name);
+        startWithASpreadAndAPage();
+        const ImageModelPtr rescan = capture(5);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, 2));
+        EXPECT_TRUE(store->keepUnmadeRescan(rescan));
+        store->waitUntilJournaled();
+        restart();
+        warnings.clear();
+        // The kept one fails, the new one is made.
+        processor = [](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+            if (numberIn(request.originalImage) == 5)
+                return std::nullopt;
+            return copyingProcessor(request, size);
+        };
+        store->loadBeforeTask();
+        test.giveUp(*store);
+        waitUntilIdle(*store);
+        processor = copyingProcessor;
+        EXPECT_EQ(warnings, QStringList());
+        EXPECT_EQ(onDisk(), test.pages);
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+    }
+}
+
 // A journal whose page to be made, listed or a kept re-scan, names scratch beyond the application's folders: the page
 // is made all the same, and the file there is neither removed nor written.
 TEST_F(Restore, APageToBeMadeIsMadeInTheApplicationsOwnScratchWhateverItsJournalGives)
