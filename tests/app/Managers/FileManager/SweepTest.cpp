@@ -658,7 +658,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
 
     // The front is still in the service, and its back, journaled as it came, waits behind it as the visit ends. Only
     // the quit's own file operations are counted.
-    const auto quit = [&](int killAt) {
+    const auto quit = [&](int killAt, bool homeIsFull = false) {
         bool isQuitting = false;
         int count = 0;
         return inChild([&](FileOperation, const QString&) { return isQuitting && count++ == killAt; },
@@ -672,6 +672,13 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
                            running.whenJournaled(&running, [] {});
                            running.waitUntilJournaled();
                            isQuitting = true;
+                           if (homeIsFull) {
+                               setFileFaultHook([](FileOperation operation, const QString& path) {
+                                   const bool fills =
+                                       operation == FileOperation::Create || operation == FileOperation::Write;
+                                   return fills && path.startsWith(appHomeDirectory()) ? ENOSPC : 0;
+                               });
+                           }
                            (void)running.keepUnmadeRescan(again, itsBack); // A fault may take the write.
                            running.waitUntilJournaled();
                        });
@@ -705,6 +712,16 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
         }
         EXPECT_GT(killAt, killsTheQuit ? 2 : 5);
     }
+
+    // With the home folder full at the quit, no journal can carry the re-scan: the next start finds the old sheet.
+    copyInto(saved + "/book", folder);
+    copyInto(saved + "/state", appStateDirectory());
+    ASSERT_FALSE(quit(-1, true));
+    restart();
+    startAgain(*store);
+    EXPECT_EQ(sheets(), oldSheet);
+    EXPECT_EQ(sheetsOnDisk(), oldSheet);
+    EXPECT_EQ(store->unfinishedPageCount(), 0);
 }
 
 // A trade of names killed between its two passes, as it journals the second, leaves the first one's page under the
