@@ -464,6 +464,15 @@ protected:
         waitUntilIdle(started);
     }
 
+    /// A start, in a child that dies at its `killAt`th file operation. False once it ends before.
+    bool startKilledAt(int killAt)
+    {
+        return inChild(killAt, false, [&] {
+            SKFileManager starting(copyingProcessor);
+            startAgain(starting);
+        });
+    }
+
     static void copyInto(const QString& from, const QString& to)
     {
         std::filesystem::remove_all(to.toStdString());
@@ -528,10 +537,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
                 SCOPED_TRACE(killAt);
                 copyInto(saved + "/book", folder);
                 copyInto(saved + "/state", appStateDirectory());
-                const bool killed = inChild(killAt, false, [&] {
-                    SKFileManager starting(copyingProcessor);
-                    startAgain(starting);
-                });
+                const bool killed = startKilledAt(killAt);
                 restart();
                 startAgain(*store);
                 EXPECT_EQ(listed(), test.listed);
@@ -602,10 +608,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
                         running.insertNewImageModel(capture(9), 0, false);
                     }));
                 }
-                killed = inChild(killAt, false, [&] {
-                    SKFileManager starting(copyingProcessor);
-                    startAgain(starting);
-                });
+                killed = startKilledAt(killAt);
             }
             restart();
             startAgain(*store);
@@ -696,10 +699,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
                 killed = quit(killAt);
             } else {
                 ASSERT_FALSE(quit(-1));
-                killed = inChild(killAt, false, [&] {
-                    SKFileManager starting(copyingProcessor);
-                    startAgain(starting);
-                });
+                killed = startKilledAt(killAt);
             }
             restart();
             startAgain(*store);

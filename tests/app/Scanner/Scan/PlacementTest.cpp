@@ -362,6 +362,18 @@ private:
     QObject holding_;
 };
 
+/// Takes so many shots of the next pages by the button, each counted once the journal has it, while the service may
+/// still hold them.
+void scanWhileTheServiceHoldsThem(ScanningApp& app, int count)
+{
+    for (int shot = 1; shot <= count; ++shot) {
+        app.turn();
+        click("scanButton");
+        ASSERT_TRUE(waitUntil([&] { return app.counters().startsWith(QString("Scanned %1 ").arg(shot)); }))
+            << app.counters().toStdString();
+    }
+}
+
 // The language is changed, and the application starts again, while a re-scan is still in the image service: the page
 // that the user scanned again is replaced once it is made, as leaving the scanning screen would do, and not given up
 // with the list while the old page stands in its place. Nobody is asked at a restart, so nobody could be told: the
@@ -385,12 +397,7 @@ TEST_P(ARestartWhileARescanIsMade, ReplacesThePage)
 {
     ScanningApp app;
     RescanInService rescan(app, GetParam().heldMs);
-    for (int count = 1; count <= GetParam().rescans; ++count) {
-        app.turn();
-        click("scanButton");
-        ASSERT_TRUE(waitUntil([&] { return app.counters().startsWith(QString("Scanned %1 ").arg(count)); }))
-            << app.counters().toStdString();
-    }
+    scanWhileTheServiceHoldsThem(app, GetParam().rescans);
     SKApplication::sharedApplication().tagAppRelaunch = true;
     emit Notifications::shared().terminateRequested();
     ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; }));
@@ -513,6 +520,27 @@ void copyFolder(const QString& from, const QString& to)
     std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
 }
 
+/// What a run leaves for the next start as its process ends, the state and the folder of pages, taken then and put back
+/// once the test's own application has let go of them.
+class LeftAtTheEnd {
+public:
+    void take(const QString& pageFolder)
+    {
+        pageFolder_ = pageFolder;
+        copyFolder(appStateDirectory(), kept_.filePath("state"));
+        copyFolder(pageFolder_, kept_.filePath("pages"));
+    }
+    void putBack() const
+    {
+        copyFolder(kept_.filePath("state"), appStateDirectory());
+        copyFolder(kept_.filePath("pages"), pageFolder_);
+    }
+
+private:
+    QTemporaryDir kept_;
+    QString pageFolder_;
+};
+
 // The same restart while the image service makes nothing for longer than a quit waits for it: nobody is asked, so the
 // re-scan is not given up but kept for the next start, which puts it in the place of its page once the user restores
 // the list (the old page, 3, stood and nothing was offered), and a start after that has nothing more to offer. A
@@ -531,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(ScanningPlacement, ARescanHeldPastARestart,
 
 TEST_P(ARescanHeldPastARestart, IsPutInPlaceByTheNextStartOnceOrGivenUp)
 {
-    QTemporaryDir atTheEnd;
+    LeftAtTheEnd atTheEnd;
     QString replaced, rescanStill;
     {
         ScanningApp app;
@@ -547,13 +575,11 @@ TEST_P(ARescanHeldPastARestart, IsPutInPlaceByTheNextStartOnceOrGivenUp)
         replaced = rescan.replacedPath();
         EXPECT_EQ(numberOnPage(replaced), 3) << "the re-scan was not made";
         // The process ends here: what it leaves is what the next start finds.
-        copyFolder(appStateDirectory(), atTheEnd.filePath("state"));
-        copyFolder(QFileInfo(replaced).path(), atTheEnd.filePath("pages"));
+        atTheEnd.take(QFileInfo(replaced).path());
         rescan.stop();
         ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
     }
-    copyFolder(atTheEnd.filePath("state"), appStateDirectory());
-    copyFolder(atTheEnd.filePath("pages"), QFileInfo(replaced).path());
+    atTheEnd.putBack();
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
     const QStringList trashed = QDir(trash).entryList(QDir::Files);
 
@@ -629,30 +655,23 @@ INSTANTIATE_TEST_SUITE_P(ScanningPlacement, ASheetRescanHeldPastARestart,
 
 TEST_P(ASheetRescanHeldPastARestart, IsPutInPlaceWholeByTheNextStart)
 {
-    QTemporaryDir atTheEnd;
+    LeftAtTheEnd atTheEnd;
     QString replaced;
     {
         ScanningApp app({.method = SKImageProcessingMethod::CombineSides});
         RescanInService rescan(app, -1, {}, Book::TwoSheets);
-        for (int side = 1; side <= GetParam().sides; ++side) {
-            app.turn();
-            click("scanButton");
-            ASSERT_TRUE(waitUntil([&] { return app.counters().startsWith(QString("Scanned %1 ").arg(side)); }))
-                << app.counters().toStdString();
-        }
+        scanWhileTheServiceHoldsThem(app, GetParam().sides);
         SKApplication::sharedApplication().tagAppRelaunch = true;
         emit Notifications::shared().terminateRequested();
         ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
                               std::chrono::seconds(40)));
         replaced = rescan.replacedPath();
         EXPECT_EQ(sidesOnPage(replaced), std::pair(2, 3)) << "the re-scan was not made";
-        copyFolder(appStateDirectory(), atTheEnd.filePath("state"));
-        copyFolder(QFileInfo(replaced).path(), atTheEnd.filePath("pages"));
+        atTheEnd.take(QFileInfo(replaced).path());
         rescan.stop();
         ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
     }
-    copyFolder(atTheEnd.filePath("state"), appStateDirectory());
-    copyFolder(atTheEnd.filePath("pages"), QFileInfo(replaced).path());
+    atTheEnd.putBack();
 
     RunningApplication app(productFeatures(), {.continuesLastRun = true});
     app.enter(Screen::FileList);
