@@ -249,33 +249,6 @@ QByteArray wholeMidGreyJpeg(int width, int height, QByteArrayView loneMarker = {
            QByteArray("\x28\xA2\x8A", 3).repeated(blocks / 4) + "\xFF\xD9";
 }
 
-/// A grey TIFF of `side` × `side` pixels in one tile, uncompressed, with `dataBytes` of pixels for it.
-QByteArray tiledTiff(int side, int tileSide, qsizetype dataBytes)
-{
-    QByteArray bytes("II*\0", 4);
-    const auto put = [&](quint32 value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += char(value >> (8 * i) & 0xFF);
-    };
-    put(quint32(8 + dataBytes), 4);
-    for (qsizetype i = 0; i < dataBytes; ++i)
-        bytes += char(i % 251);
-    // Width, height, 8 bits, no compression, black is 0, one sample, the tile's width and height, where its pixels lie
-    // and how many bytes they take.
-    const std::vector<std::pair<int, quint32>> entries{
-        {256, side}, {257, side},     {258, 8},        {259, 1},  {262, 1},
-        {277, 1},    {322, tileSide}, {323, tileSide}, {324, 8u}, {325, quint32(dataBytes)}};
-    put(quint32(entries.size()), 2);
-    for (const auto& [tag, value] : entries) {
-        put(tag, 2);
-        put(4, 2); // A long.
-        put(1, 4);
-        put(value, 4);
-    }
-    put(0, 4);
-    return bytes;
-}
-
 TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
 {
     // A page of 16 × 16 pixels in a tile of 16384 × 16384, for which the reader took four bytes a pixel of the tile.

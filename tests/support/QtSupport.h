@@ -87,6 +87,9 @@ QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes
 QByteArray greyJpeg2000InTiles(int width, int height, int tileSide, const QByteArray& precincts = {},
                                bool precinctsInTileParts = false);
 
+/// A grey TIFF of `side` × `side` pixels in one tile of `tileSide`, uncompressed, with `dataBytes` of pixels for it.
+QByteArray tiledTiff(int side, int tileSide, qsizetype dataBytes);
+
 /// A JP2 file of a blank grey picture of one tile whose samples go through a palette of two entries and `columns`
 /// columns, each column a channel.
 QByteArray jp2ThroughPalette(int width, int height, int columns);

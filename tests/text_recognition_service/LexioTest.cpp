@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <tiffio.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -582,6 +583,144 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
     EXPECT_FALSE(lexio::PageImage::read(corpusPage("crash-jpeg-scans-over-too-many-pixels")));
     for (const char* name : {"seed-tiles.jp2", "seed-tiles.j2k", "seed-lossy.webp", "seed-lzw.tif", "seed.ppm"})
         EXPECT_TRUE(lexio::PageImage::read(corpusPage(name))) << name;
+}
+
+/// How a TIFF lays a page out: the bits of a pixel (1 for black and white, 8 for grey, 24 for colour), their coding,
+/// the side of its tiles (nought for strips), whether its colours lie in planes of their own, and its orientation.
+struct TiffLayout {
+    int bits;
+    uint16_t compression;
+    uint32_t tileSide = 0;
+    bool inPlanes = false;
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+};
+
+/// The page written by libtiff in that layout at 300 dpi, black where its grey is below the middle for a bit a pixel.
+QString tiffOf(const QImage& page, const TiffLayout& layout, const QString& path)
+{
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    const QImage colour = page.convertToFormat(QImage::Format_RGB888);
+    const int samples = layout.bits == 24 ? 3 : 1;
+    const int planes = layout.inPlanes ? samples : 1;
+    const int held = samples / planes;
+    const auto width = uint32_t(page.width()), height = uint32_t(page.height());
+    const std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(TIFFOpen(qPrintable(path), "w"), TIFFClose);
+    if (!tiff)
+        return {};
+    TIFF* const out = tiff.get();
+    TIFFSetField(out, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(out, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(out, TIFFTAG_BITSPERSAMPLE, layout.bits == 1 ? 1 : 8);
+    TIFFSetField(out, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(out, TIFFTAG_PHOTOMETRIC,
+                 layout.bits == 1   ? PHOTOMETRIC_MINISWHITE
+                 : layout.bits == 8 ? PHOTOMETRIC_MINISBLACK
+                                    : PHOTOMETRIC_RGB);
+    TIFFSetField(out, TIFFTAG_PLANARCONFIG, layout.inPlanes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    TIFFSetField(out, TIFFTAG_COMPRESSION, layout.compression);
+    TIFFSetField(out, TIFFTAG_ORIENTATION, layout.orientation);
+    TIFFSetField(out, TIFFTAG_XRESOLUTION, 300.0f);
+    TIFFSetField(out, TIFFTAG_YRESOLUTION, 300.0f);
+    TIFFSetField(out, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    if (layout.tileSide > 0) {
+        TIFFSetField(out, TIFFTAG_TILEWIDTH, layout.tileSide);
+        TIFFSetField(out, TIFFTAG_TILELENGTH, layout.tileSide);
+    } else {
+        TIFFSetField(out, TIFFTAG_ROWSPERSTRIP, 16);
+    }
+    const uint32_t chunkWidth = layout.tileSide > 0 ? layout.tileSide : width;
+    const uint32_t chunkHeight = layout.tileSide > 0 ? layout.tileSide : 1;
+    const size_t rowBytes = layout.bits == 1 ? (chunkWidth + 7) / 8 : chunkWidth * held;
+    std::vector<uint8_t> chunk(rowBytes * chunkHeight);
+    for (int plane = 0; plane < planes; ++plane) {
+        for (uint32_t top = 0; top < height; top += chunkHeight) {
+            for (uint32_t left = 0; left < width; left += chunkWidth) {
+                std::ranges::fill(chunk, 0);
+                for (uint32_t row = 0; row < chunkHeight && top + row < height; ++row) {
+                    uint8_t* const line = chunk.data() + row * rowBytes;
+                    const uint32_t y = top + row;
+                    for (uint32_t column = 0; column < chunkWidth && left + column < width; ++column) {
+                        const uint32_t x = left + column;
+                        if (layout.bits == 1 && grey.constScanLine(int(y))[x] < 128)
+                            line[column / 8] |= uint8_t(0x80 >> column % 8);
+                        for (int sample = 0; layout.bits != 1 && sample < held; ++sample)
+                            line[column * held + sample] = layout.bits == 8
+                                                               ? grey.constScanLine(int(y))[x]
+                                                               : colour.constScanLine(int(y))[3 * x + plane + sample];
+                    }
+                }
+                const bool written = layout.tileSide > 0
+                                         ? TIFFWriteTile(out, chunk.data(), left, top, 0, uint16_t(plane)) > 0
+                                         : TIFFWriteScanline(out, chunk.data(), top, uint16_t(plane)) > 0;
+                if (!written)
+                    return {};
+            }
+        }
+    }
+    return path;
+}
+
+// Other programs write a TIFF page in tiles, or with its colours in planes of their own; the library's reader takes
+// neither, and such a page was left out of the text. It is the same page as in strips, pixel for pixel, its density
+// and its orientation taken alike, whatever its coding, with tiles whose edges run past the picture.
+TEST_F(Lexio, ATiffPageInTilesOrPlanesIsReadAsTheSamePageInStrips)
+{
+    const QImage page = printText(kProse);
+    const struct {
+        const char* name;
+        TiffLayout layout;
+    } pages[] = {
+        {"fax-tiles.tif", {1, COMPRESSION_CCITTFAX4, 64}},
+        {"grey-tiles.tif", {8, COMPRESSION_LZW, 64}},
+        {"colour-tiles.tif", {24, COMPRESSION_ADOBE_DEFLATE, 256}},
+        {"colour-planes.tif", {24, COMPRESSION_LZW, 0, true}},
+        {"colour-tiles-in-planes.tif", {24, COMPRESSION_NONE, 128, true}},
+        {"turned-tiles.tif", {8, COMPRESSION_NONE, 64, false, ORIENTATION_LEFTBOT}},
+        {"mirrored-fax-tiles.tif", {1, COMPRESSION_CCITTFAX4, 256, false, ORIENTATION_TOPRIGHT}},
+    };
+    QStringList upright;
+    for (const auto& [name, layout] : pages) {
+        TiffLayout strips = layout;
+        strips.tileSide = 0;
+        strips.inPlanes = false;
+        const std::optional<lexio::PageImage> expected =
+            lexio::PageImage::read(tiffOf(page, strips, path("strips.tif")));
+        const std::optional<lexio::PageImage> read = lexio::PageImage::read(tiffOf(page, layout, path(name)));
+        ASSERT_TRUE(expected) << name;
+        ASSERT_TRUE(read) << name;
+        int same = 0;
+        ASSERT_EQ(pixEqual(read->pix(), expected->pix(), &same), 0);
+        EXPECT_TRUE(same) << name;
+        EXPECT_EQ(read->dpi(), 300) << name;
+        if (layout.orientation == ORIENTATION_TOPLEFT)
+            upright << path(name);
+    }
+    runInLexio(jobFor(upright, Text));
+    const QByteArrayList texts = fileBytes(output).split('\f');
+    ASSERT_EQ(texts.size(), upright.size());
+    for (const QByteArray& text : texts)
+        EXPECT_EQ(text.simplified(), kProse.toUtf8());
+    // Black and white in tiles stays two levels in a searchable PDF.
+    runInLexio(jobFor({path("fax-tiles.tif")}, Pdf));
+    EXPECT_THAT(printed("pdfimages", {"-list", output}), HasSubstr("ccitt"));
+}
+
+// The header's checks come before any tile is read: a tiled TIFF of a few hundred bytes that announces 14000 × 14000
+// pixels, and one whose picture of 16 × 16 pixels lies in a tile of 16384 × 16384, for which a tile's room would be
+// taken, are not read, and take no room. A tile larger than its picture, as writers make them, is read.
+TEST_F(Lexio, ATiledTiffShortOfItsPixelsOrInATileFarLargerThanItsPictureIsNotRead)
+{
+    makeFile(path("short.tif"), tiledTiff(14000, 256, 256));
+    makeFile(path("one-short-tile.tif"), tiledTiff(14000, 14000, 256));
+    makeFile(path("large-tile.tif"), tiledTiff(16, 16384, 256));
+    const qint64 before = peakMemory();
+    for (const char* name : {"short.tif", "one-short-tile.tif", "large-tile.tif"})
+        EXPECT_FALSE(lexio::PageImage::read(path(name))) << name;
+    EXPECT_LT(peakMemory() - before, 100 << 20);
+    makeFile(path("tiled.tif"), tiledTiff(100, 256, 256 * 256));
+    const std::optional<lexio::PageImage> read = lexio::PageImage::read(path("tiled.tif"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->sizePx(), QSize(100, 100));
 }
 
 // A JPEG 2000 page whose colour differences are sampled for fewer pixels than its luma: the library took each

@@ -5,6 +5,7 @@
 #include "platform/JpegVerdict.h"
 #include "platform/PictureData.h"
 #include "platform/PngChunks.h"
+#include "text_recognition_service/engine/TiffLayouts.h"
 
 #include <QFile>
 #include <leptonica/allheaders.h>
@@ -107,6 +108,11 @@ bool isAnimatedWebp(QByteArrayView file)
            (file[kFlagsAt] & kAnimationFlag) != 0;
 }
 
+bool isTiff(QByteArrayView file)
+{
+    return file.startsWith(QByteArrayView("II*\0", 4)) || file.startsWith(QByteArrayView("MM\0*", 4));
+}
+
 bool isBeyondTheLimits(const Header& header)
 {
     return header.decodedPixels > kMostPixels || std::max(header.size.width(), header.size.height()) > kLongestSidePx;
@@ -181,7 +187,11 @@ Pixels decode(const QByteArray& file)
             mapsJpeg2000ToMoreChannelsThanAPage(file))
             return nullptr;
         const QByteArray pixels = withoutPngText(file);
-        return Pixels(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));
+        Pixels read(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));
+        // The library's reader takes a TIFF page in strips of contiguous samples alone.
+        if (!read && isTiff(file))
+            read = Pixels(readTiffInTilesOrPlanes(file));
+        return read;
     }
     if (hasTooManyJpegScans(file) || hasTooMuchScanWork(file) || isTooShortForItsFrame(file) ||
         !decodesWholeUnlessInks(file))
