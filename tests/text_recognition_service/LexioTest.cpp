@@ -705,6 +705,81 @@ TEST_F(Lexio, ATiffPageInTilesOrPlanesIsReadAsTheSamePageInStrips)
     EXPECT_THAT(printed("pdfimages", {"-list", output}), HasSubstr("ccitt"));
 }
 
+/// A picture of 70 × 45 pixels of a pattern of every level that `bits` hold, in strips of 8 rows or tiles of 16 pixels
+/// whose edges run past it, through a palette where the photometric interpretation names one.
+QString patternTiff(int bits, uint16_t photometric, bool tiled, const QString& path)
+{
+    constexpr uint32_t kWidth = 70, kHeight = 45, kTileSide = 16;
+    const std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(TIFFOpen(qPrintable(path), "w"), TIFFClose);
+    if (!tiff)
+        return {};
+    TIFF* const out = tiff.get();
+    TIFFSetField(out, TIFFTAG_IMAGEWIDTH, kWidth);
+    TIFFSetField(out, TIFFTAG_IMAGELENGTH, kHeight);
+    TIFFSetField(out, TIFFTAG_BITSPERSAMPLE, bits);
+    TIFFSetField(out, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(out, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(out, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    std::array<std::vector<uint16_t>, 3> palette;
+    for (int channel = 0; channel < 3; ++channel) {
+        for (int index = 0; index < 1 << std::min(bits, 8); ++index)
+            palette[size_t(channel)].push_back(uint16_t((index * (channel * 80 + 37) % 256) * 257));
+    }
+    if (photometric == PHOTOMETRIC_PALETTE)
+        TIFFSetField(out, TIFFTAG_COLORMAP, palette[0].data(), palette[1].data(), palette[2].data());
+    if (tiled) {
+        TIFFSetField(out, TIFFTAG_TILEWIDTH, kTileSide);
+        TIFFSetField(out, TIFFTAG_TILELENGTH, kTileSide);
+    } else {
+        TIFFSetField(out, TIFFTAG_ROWSPERSTRIP, 8);
+    }
+    const uint32_t chunkWidth = tiled ? kTileSide : kWidth, chunkHeight = tiled ? kTileSide : 1;
+    const size_t rowBytes = (size_t(chunkWidth) * size_t(bits) + 7) / 8;
+    std::vector<uint8_t> chunk(rowBytes * chunkHeight);
+    for (uint32_t top = 0; top < kHeight; top += chunkHeight) {
+        for (uint32_t left = 0; left < kWidth; left += chunkWidth) {
+            std::ranges::fill(chunk, 0);
+            for (uint32_t row = 0; row < chunkHeight && top + row < kHeight; ++row) {
+                for (uint32_t column = 0; column < chunkWidth && left + column < kWidth; ++column) {
+                    const uint32_t level = ((left + column) * 7 + (top + row) * 13) % (1u << bits);
+                    uint8_t* const line = chunk.data() + row * rowBytes;
+                    if (bits == 16)
+                        std::memcpy(line + 2 * column, &level, 2);
+                    else
+                        line[column * bits / 8] |= uint8_t(level << (8 - bits - column * bits % 8));
+                }
+            }
+            const bool written = tiled ? TIFFWriteTile(out, chunk.data(), left, top, 0, 0) > 0
+                                       : TIFFWriteScanline(out, chunk.data(), top, 0) > 0;
+            if (!written)
+                return {};
+        }
+    }
+    return path;
+}
+
+// Grey of 2, 4 or 16 bits and colours through a palette, in tiles, are the same pictures as in strips.
+TEST_F(Lexio, ATiffPageInTilesOfOtherDepthsOrThroughAPaletteIsTheSamePictureAsInStrips)
+{
+    const struct {
+        int bits;
+        uint16_t photometric;
+    } kinds[] = {{2, PHOTOMETRIC_MINISWHITE},  {4, PHOTOMETRIC_MINISBLACK}, {16, PHOTOMETRIC_MINISWHITE},
+                 {16, PHOTOMETRIC_MINISBLACK}, {2, PHOTOMETRIC_PALETTE},    {4, PHOTOMETRIC_PALETTE},
+                 {8, PHOTOMETRIC_PALETTE}};
+    for (const auto& [bits, photometric] : kinds) {
+        const std::optional<lexio::PageImage> expected =
+            lexio::PageImage::read(patternTiff(bits, photometric, false, path("strips.tif")));
+        const std::optional<lexio::PageImage> read =
+            lexio::PageImage::read(patternTiff(bits, photometric, true, path("tiles.tif")));
+        ASSERT_TRUE(expected) << bits << " bits of " << photometric;
+        ASSERT_TRUE(read) << bits << " bits of " << photometric;
+        int same = 0;
+        ASSERT_EQ(pixEqual(read->pix(), expected->pix(), &same), 0);
+        EXPECT_TRUE(same) << bits << " bits of " << photometric;
+    }
+}
+
 // The header's checks come before any tile is read: a tiled TIFF of a few hundred bytes that announces 14000 × 14000
 // pixels, and one whose picture of 16 × 16 pixels lies in a tile of 16384 × 16384, for which a tile's room would be
 // taken, are not read, and take no room. A tile larger than its picture, as writers make them, is read.

@@ -80,8 +80,11 @@ constexpr double kLargestTilePixels = 4096.0 * 4096.0;
 int depthOf(const Page& page)
 {
     const bool grey = page.photometric == PHOTOMETRIC_MINISWHITE || page.photometric == PHOTOMETRIC_MINISBLACK;
+    const bool bitsOfAPicture = page.bits == 1 || page.bits == 2 || page.bits == 4 || page.bits == 8 || page.bits == 16;
+    // The reader makes colour of a palette of two colours, and keeps a larger one as a table.
+    const bool palette = page.photometric == PHOTOMETRIC_PALETTE && page.bits > 1 && page.bits <= 8;
     if (page.samples == 1)
-        return grey && (page.bits == 1 || page.bits == 8) ? page.bits : 0;
+        return (grey && bitsOfAPicture) || palette ? page.bits : 0;
     // Grey and its alpha, as the reader takes them, become colour with alpha.
     const bool colour = page.samples == 2 ? grey : page.samples <= 4 && page.photometric == PHOTOMETRIC_RGB;
     return colour && page.bits == 8 ? 32 : 0;
@@ -120,8 +123,8 @@ bool isReadHere(const Page& page)
 {
     const bool inPlanes = page.planes == PLANARCONFIG_SEPARATE && page.samples > 1;
     const double tilePixels = double(page.chunkWidth) * page.chunkHeight;
-    // A picture of a bit a pixel is copied a byte at a time, from where each tile begins.
-    const bool tilesOnBytes = !page.tiled || page.depth != 1 || page.chunkWidth % 8 == 0;
+    // A picture of fewer bits a pixel than a byte is copied a byte at a time, from where each tile begins.
+    const bool tilesOnBytes = !page.tiled || page.depth >= 8 || page.chunkWidth * page.depth % 8 == 0;
     return (page.tiled || inPlanes) && page.depth != 0 && page.width > 0 && page.height > 0 && tilePixels > 0 &&
            tilesOnBytes &&
            !(page.tiled && tilePixels > kLargestTilePixels && tilePixels > double(page.width) * page.height);
@@ -141,12 +144,21 @@ void copyRow(const Page& page, const uint8_t* from, uint32_t x, uint32_t pixels,
 {
     switch (page.depth) {
     case 1:
-        for (uint32_t index = 0; index < (pixels + 7) / 8; ++index)
-            SET_DATA_BYTE(line, x / 8 + index, from[index]);
+    case 2:
+    case 4:
+        for (uint32_t index = 0; index < (pixels * page.depth + 7) / 8; ++index)
+            SET_DATA_BYTE(line, x * page.depth / 8 + index, from[index]);
         return;
     case 8:
         for (uint32_t index = 0; index < pixels; ++index)
             SET_DATA_BYTE(line, x + index, from[index]);
+        return;
+    case 16: // libtiff gives them in the machine's order.
+        for (uint32_t index = 0; index < pixels; ++index) {
+            uint16_t value = 0;
+            std::memcpy(&value, from + 2 * size_t(index), sizeof value);
+            SET_DATA_TWO_BYTES(line, x + index, value);
+        }
         return;
     default: {
         const int held = page.planes == PLANARCONFIG_SEPARATE ? 1 : page.samples;
@@ -176,9 +188,9 @@ bool readChunks(TIFF* tiff, const Page& page, Pix* into)
             for (uint32_t x = 0; x < page.width; x += page.chunkWidth) {
                 const auto sample = uint16_t(plane);
                 const tmsize_t read =
-                    page.tiled ? TIFFReadEncodedTile(tiff, TIFFComputeTile(tiff, x, y, 0, sample), chunk.data(),
-                                                     chunkBytes)
-                               : TIFFReadEncodedStrip(tiff, TIFFComputeStrip(tiff, y, sample), chunk.data(), chunkBytes);
+                    page.tiled
+                        ? TIFFReadEncodedTile(tiff, TIFFComputeTile(tiff, x, y, 0, sample), chunk.data(), chunkBytes)
+                        : TIFFReadEncodedStrip(tiff, TIFFComputeStrip(tiff, y, sample), chunk.data(), chunkBytes);
                 // A strip at the foot of the page holds only the rows left; a tile holds them all.
                 const uint32_t rows = std::min(page.chunkHeight, page.height - y);
                 if (read < tmsize_t(rows) * rowBytes)
@@ -191,6 +203,20 @@ bool readChunks(TIFF* tiff, const Page& page, Pix* into)
         }
     }
     return true;
+}
+
+/// The palette, of 16 bits a channel, as the reader takes it: the upper 8 of each.
+bool setColours(TIFF* tiff, const Page& page, Pix* pix)
+{
+    uint16_t *reds = nullptr, *greens = nullptr, *blues = nullptr;
+    if (!TIFFGetField(tiff, TIFFTAG_COLORMAP, &reds, &greens, &blues))
+        return false;
+    PIXCMAP* colours = pixcmapCreate(page.depth);
+    if (!colours)
+        throw std::bad_alloc();
+    for (int index = 0; index < 1 << page.depth; ++index)
+        pixcmapAddColor(colours, reds[index] >> 8, greens[index] >> 8, blues[index] >> 8);
+    return pixSetColormap(pix, colours) == 0;
 }
 
 void setDensity(TIFF* tiff, Pix* pix)
@@ -213,9 +239,14 @@ Picture oriented(TIFF* tiff, Picture pix)
         bool upsideDown, mirrored;
         int quarters;
     };
-    static constexpr std::array<Turn, 8> kTurns{
-        {{false, false, 0}, {false, true, 0}, {true, true, 0}, {true, false, 0}, {true, false, 1}, {false, false, 1},
-         {false, true, 1}, {false, false, 3}}};
+    static constexpr std::array<Turn, 8> kTurns{{{false, false, 0},
+                                                 {false, true, 0},
+                                                 {true, true, 0},
+                                                 {true, false, 0},
+                                                 {true, false, 1},
+                                                 {false, false, 1},
+                                                 {false, true, 1},
+                                                 {false, false, 3}}};
     uint16_t orientation = ORIENTATION_TOPLEFT;
     if (!TIFFGetField(tiff, TIFFTAG_ORIENTATION, &orientation) || orientation < 1 || orientation > kTurns.size())
         return pix;
@@ -232,9 +263,9 @@ Picture oriented(TIFF* tiff, Picture pix)
 Pix* readTiffInTilesOrPlanes(QByteArrayView file)
 {
     Stream stream{file};
-    const Tiff tiff(TIFFClientOpen("page", "rm", &stream, readFrom, writeNothing, seekIn, closeNothing, sizeOf, nullptr,
-                                   nullptr),
-                    TIFFClose);
+    const Tiff tiff(
+        TIFFClientOpen("page", "rm", &stream, readFrom, writeNothing, seekIn, closeNothing, sizeOf, nullptr, nullptr),
+        TIFFClose);
     if (!tiff)
         return nullptr;
     const Page page = pageOf(tiff.get());
@@ -249,6 +280,8 @@ Pix* readTiffInTilesOrPlanes(QByteArrayView file)
         (page.depth == 8 && page.photometric == PHOTOMETRIC_MINISWHITE))
         pixInvert(pix.get(), pix.get());
     pixSetPadBits(pix.get(), 0);
+    if (page.photometric == PHOTOMETRIC_PALETTE && !setColours(tiff.get(), page, pix.get()))
+        return nullptr;
     if (page.samples == 2 || page.samples == 4)
         pixSetSpp(pix.get(), 4);
     setDensity(tiff.get(), pix.get());
