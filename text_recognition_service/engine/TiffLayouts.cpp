@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace skrim::lexio {
@@ -131,12 +132,13 @@ bool isReadHere(const Page& page)
 }
 
 /// The bytes of a pixel's word that a sample of the file fills.
-std::vector<int> bytesOfSample(const Page& page, int sample)
+std::span<const int> bytesOfSample(const Page& page, int sample)
 {
+    static constexpr std::array<int, 3> kGrey{COLOR_RED, COLOR_GREEN, COLOR_BLUE};
+    static constexpr std::array<int, 4> kColour{COLOR_RED, COLOR_GREEN, COLOR_BLUE, kAlphaByte};
     if (page.samples == 2)
-        return sample == 0 ? std::vector<int>{COLOR_RED, COLOR_GREEN, COLOR_BLUE} : std::vector<int>{kAlphaByte};
-    static constexpr std::array<int, 4> kOrder{COLOR_RED, COLOR_GREEN, COLOR_BLUE, kAlphaByte};
-    return {kOrder[size_t(sample)]};
+        return sample == 0 ? std::span<const int>(kGrey) : std::span<const int>(kColour).last(1);
+    return std::span<const int>(kColour).subspan(size_t(sample), 1);
 }
 
 /// One row of a tile or strip, `pixels` of it within the page from `x` on, into the picture's line.
