@@ -3,15 +3,18 @@
 #include "simulator/scene/Scene.h"
 #include "tests/support/Sandbox.h"
 #include "tests/text_recognition_service/RecognitionSupport.h"
+#include "text_recognition_service/engine/PageImage.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
+#include <leptonica/allheaders.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <sys/resource.h>
+#include <tiffio.h>
 
 #include <algorithm>
 #include <iostream>
@@ -175,6 +178,38 @@ std::optional<double> sizeToPeer(const QStringList& pages, const std::function<Q
     return ownBytes / peerBytes;
 }
 
+/// Reading a colour page of 24 megapixels in tiles, and with its colours in separate planes, against reading it in
+/// strips, which the engine's own reader does. False where a layout is not the same picture.
+bool reportTiffLayouts(const std::function<QString(const std::string&)>& path)
+{
+    cv::Mat picture;
+    cv::resize(sim::renderPage(1).picture, picture, cv::Size(6000, 4000));
+    const QImage page =
+        QImage(picture.data, picture.cols, picture.rows, int(picture.step), QImage::Format_BGR888).copy();
+    const QString strips = test::tiffOf(page, {24, COMPRESSION_ADOBE_DEFLATE}, path("strips.tif"));
+    const struct {
+        const char* name;
+        test::TiffLayout layout;
+    } layouts[] = {{"tiles", {24, COMPRESSION_ADOBE_DEFLATE, 256}},
+                   {"planes", {24, COMPRESSION_ADOBE_DEFLATE, 0, true}}};
+    const std::optional<lexio::PageImage> expected = lexio::PageImage::read(strips);
+    for (const auto& [name, layout] : layouts) {
+        const QString file = test::tiffOf(page, layout, path(std::string(name) + ".tif"));
+        const std::optional<lexio::PageImage> read = lexio::PageImage::read(file);
+        int same = 0;
+        if (!expected || !read || pixEqual(read->pix(), expected->pix(), &same) != 0 || !same) {
+            std::cerr << "ocr: a TIFF page in " << name << " is not the same picture as in strips\n";
+            return false;
+        }
+        const bench::Turns turns = bench::inTurns(
+            5, [&] { return bench::elapsedMs([&] { (void)lexio::PageImage::read(file); }); },
+            [&] { return bench::elapsedMs([&] { (void)lexio::PageImage::read(strips); }); });
+        bench::report("ocr.tiff_" + std::string(name) + "_read_ms", turns.measured);
+        bench::report("ocr.tiff_" + std::string(name) + "_read_to_strips", turns.ratio);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -217,5 +252,5 @@ int main(int argc, char** argv)
     if (!sizeRatio)
         return 1;
     bench::report("ocr.pdf_size_to_ocrmypdf", *sizeRatio);
-    return 0;
+    return reportTiffLayouts(path) ? 0 : 1;
 }
