@@ -61,7 +61,10 @@ toff_t sizeOf(thandle_t handle)
 }
 
 using Tiff = std::unique_ptr<TIFF, decltype(&TIFFClose)>;
-using Picture = std::unique_ptr<Pix, decltype([](Pix* pix) { pixDestroy(&pix); })>;
+struct Release {
+    void operator()(Pix* pix) const { pixDestroy(&pix); }
+};
+using Picture = std::unique_ptr<Pix, Release>;
 
 /// What the first page holds and how it lies in the file.
 struct Page {
