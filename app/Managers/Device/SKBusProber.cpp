@@ -236,6 +236,17 @@ auto SKBusProber::heard(const Call& call)
     return answer;
 }
 
+template <class Call>
+auto SKBusProber::heardAgainIfRefusedForAMoment(const Call& call)
+{
+    decltype(call()) answer{};
+    madeAgainIfRefusedForAMoment([&] {
+        answer = heard(call);
+        return bool(answer);
+    });
+    return answer;
+}
+
 void SKBusProber::generalInit()
 {
     settingUp_ = true;
@@ -284,14 +295,16 @@ bool SKBusProber::populateFromDriver(SKUVCParam& param)
     const SKUVCControlInfo& info = param.ctrlInfo;
     if (!camera_ || !info.driverControl)
         return false;
-    const std::optional<ControlRange> range = heard([&] { return camera_->controlRange(info.driverControl); });
+    const std::optional<ControlRange> range =
+        heardAgainIfRefusedForAMoment([&] { return camera_->controlRange(info.driverControl); });
     // The camera's GET_INFO, which the driver read, says that it cannot be set: such a control is unsupported, as one
     // that the camera itself answers so. Its setters would store a value that the driver refuses to send.
     if (range && range->readOnly) {
         logDebug("the driver tells control 0x%x read-only", info.driverControl);
         return true;
     }
-    const std::optional<int> value = range ? heard([&] { return camera_->control(info.driverControl); }) : std::nullopt;
+    const std::optional<int> value =
+        range ? heardAgainIfRefusedForAMoment([&] { return camera_->control(info.driverControl); }) : std::nullopt;
     if (!value)
         return false;
     param.supported = true;
@@ -381,13 +394,11 @@ std::optional<int> SKBusProber::request(bool get, int code, int unit, int select
         // module's button is polled and its focus run: a module just plugged in may refuse it for a moment. Later
         // requests are polls and commands, which a refusal answers as it stands.
         const QByteArray asked = data;
-        bool again = false;
         const auto query = [&] {
-            if (std::exchange(again, true))
-                data = asked;
-            return heard([&] { return camera_->queryExtensionUnit(entity, selector, code, data); });
+            data = asked;
+            return camera_->queryExtensionUnit(entity, selector, code, data);
         };
-        if (settingUp_ || readingVersion_ ? madeAgainIfRefusedForAMoment(query) : query())
+        if (settingUp_ || readingVersion_ ? heardAgainIfRefusedForAMoment(query) : heard(query))
             return int(data.size());
         const int error = errno;
         logDebug("the driver refused request 0x%x on selector %d of unit %d: %s", code, selector, unit,

@@ -228,7 +228,7 @@ std::optional<int> CaptureDevice::control(quint32 id) const
 {
     const std::shared_ptr<const VideoNode> node = this->node();
     v4l2_control control{id, 0};
-    if (!*node || askedAgainIfRefusedForAMoment(*node, VIDIOC_G_CTRL, control) != 0)
+    if (!*node || node->ioctl(VIDIOC_G_CTRL, &control) != 0)
         return std::nullopt;
     return control.value;
 }
@@ -242,9 +242,13 @@ std::optional<ControlRange> CaptureDevice::controlRange(quint32 id) const
 {
     const std::shared_ptr<const VideoNode> node = this->node();
     v4l2_queryctrl query{.id = id};
-    if (!*node || askedAgainIfRefusedForAMoment(*node, VIDIOC_QUERYCTRL, query) != 0 ||
-        (query.flags & V4L2_CTRL_FLAG_DISABLED))
+    if (!*node || node->ioctl(VIDIOC_QUERYCTRL, &query) != 0)
         return std::nullopt;
+    // As one that the driver lacks: the call itself succeeded, and would tell nothing of why.
+    if (query.flags & V4L2_CTRL_FLAG_DISABLED) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
     // A faulty driver may answer the two limits the wrong way round, or a default beyond them, which a reset would
     // then send.
     const int minimum = std::min(query.minimum, query.maximum), maximum = std::max(query.minimum, query.maximum);

@@ -102,11 +102,14 @@ public:
     /// it cannot be opened; the questions then open it each.
     bool keepOpen();
 
-    /// A control of the driver: false when the camera does not have it or refuses the value.
+    /// A control of the driver: false when the camera does not have it or refuses the value, which it is asked again
+    /// where it refuses it for a moment.
     bool setControl(quint32 id, int value) const;
+    /// Read once, nothing with `errno` set where it fails: a caller that asks again judges each try, as the camera
+    /// control does whether the camera answered it.
     std::optional<int> control(quint32 id) const;
     bool hasControl(quint32 id) const;
-    /// Nothing when the camera does not have the control.
+    /// Nothing when the camera does not have the control, with `errno` set; read once, as `control`.
     std::optional<ControlRange> controlRange(quint32 id) const;
 
     /// A request of the USB Video Class to a control of an extension unit, which the driver makes for the caller: the

@@ -300,6 +300,30 @@ TEST_F(SystemCameraKexModule, AVersionThatTheModuleRefusesForAMomentAtTheConnect
         << sim->log().join('\n').toStdString();
 }
 
+// A camera that refuses its controls as it connects, each time after a while, as a module busy just after it was
+// plugged in may, answers them: refused three times, a control is unreadable, yet the camera is no silent one, though
+// the three refusals of each take more than a second together, and the version and the rest are read.
+TEST_F(SystemCameraKexModule, ControlsRefusedSlowlyAtTheConnectLeaveTheRestRead)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::IspVersion});
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s));
+    sim->run(formatText("fault call-error selector=%d errno=EBUSY ms=400 count=6", _IOC_NR(VIDIOC_G_CTRL)));
+    sim->run("clear-log");
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 30s));
+    EXPECT_EQ(session->device().ispVersion(), "Kex-ISP 3.1");
+    std::vector<bool> supported;
+    session->command().post([&, prober = session->device().busProber()] {
+        supported = {prober->autoExposureModeSupported(), prober->autoExposurePrioritySupported(),
+                     prober->exposureTimeSupported(), prober->brightSupported(), prober->afFocusSupported()};
+    });
+    session->command().waitUntilIdle();
+    EXPECT_EQ(supported, (std::vector<bool>{false, false, true, true, true}));
+    EXPECT_EQ(sim->log().filter("failed: Device or resource busy").size(), 6) << sim->log().join('\n').toStdString();
+    EXPECT_FALSE(appLog().contains("unanswered")) << appLog().toStdString();
+}
+
 TEST_F(SystemCameraKexModule, AFocusRunWhoseStateTheDriverWaitsForInVainEndsAfterTenSeconds)
 {
     SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::IspVersion});
