@@ -97,13 +97,14 @@ int UnitControls::query(uvc_xu_control_query& query)
         return failure(ENOENT);
     std::optional<std::pair<int, int>> known = knownExtensionControl(device_, query.unit, query.selector);
     if (!known) {
-        // A request that fails ends the query with its error, as a camera that left it unanswered, ETIMEDOUT.
+        // A request that fails ends the query, whatever its error, with ENOENT, as with a control that the unit
+        // lacks: the control is asked again at its next query.
         const std::optional<QByteArray> info = request_(kGetInfo, query.unit, query.selector, {}, 1);
         if (!info)
-            return -1;
+            return failure(ENOENT);
         const std::optional<QByteArray> length = request_(kGetLength, query.unit, query.selector, {}, 2);
         if (!length)
-            return -1;
+            return failure(ENOENT);
         known = {uint8_t(info->at(0)), uint8_t(length->at(0)) | uint8_t(length->at(1)) << 8};
         const std::lock_guard lock(mappingsMutex);
         extensionControls[{device_, query.unit, query.selector}] = *known;

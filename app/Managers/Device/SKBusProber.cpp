@@ -237,13 +237,15 @@ auto SKBusProber::heard(const Call& call)
 }
 
 template <class Call>
-auto SKBusProber::heardAgainIfRefusedForAMoment(const Call& call)
+auto SKBusProber::heardAgainIfRefusedForAMoment(const Call& call, std::optional<int> alsoForAMoment)
 {
     decltype(call()) answer{};
-    madeAgainIfRefusedForAMoment([&] {
-        answer = heard(call);
-        return bool(answer);
-    });
+    madeAgainIfRefusedForAMoment(
+        [&] {
+            answer = heard(call);
+            return bool(answer);
+        },
+        alsoForAMoment);
     return answer;
 }
 
@@ -392,13 +394,15 @@ std::optional<int> SKBusProber::request(bool get, int code, int unit, int select
     if (const int entity = entityOf(unit); camera_ && extensionUnitIDs_.contains(entity)) {
         // What is read as the camera connects stays as read for the connection, as the version, which tells how the
         // module's button is polled and its focus run: a module just plugged in may refuse it for a moment. Later
-        // requests are polls and commands, which a refusal answers as it stands.
+        // requests are polls and commands, which a refusal answers as it stands. The first query of each control since
+        // the plugging in is made then, at which uvcvideo asks the control's length and capabilities, and answers a
+        // refusal of either with ENOENT, as it does a control that the unit lacks.
         const QByteArray asked = data;
         const auto query = [&] {
             data = asked;
             return camera_->queryExtensionUnit(entity, selector, code, data);
         };
-        if (settingUp_ || readingVersion_ ? heardAgainIfRefusedForAMoment(query) : heard(query))
+        if (settingUp_ || readingVersion_ ? heardAgainIfRefusedForAMoment(query, ENOENT) : heard(query))
             return int(data.size());
         const int error = errno;
         logDebug("the driver refused request 0x%x on selector %d of unit %d: %s", code, selector, unit,

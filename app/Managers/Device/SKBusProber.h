@@ -195,9 +195,10 @@ private:
     template <class Call>
     auto heard(const Call& call);
     /// `call`, made again where the camera refused it for a moment, each try `heard` on its own: three refusals that
-    /// take more than a second together were answered all the same.
+    /// take more than a second together were answered all the same. `alsoForAMoment` as `madeAgainIfRefusedForAMoment`
+    /// takes it.
     template <class Call>
-    auto heardAgainIfRefusedForAMoment(const Call& call);
+    auto heardAgainIfRefusedForAMoment(const Call& call, std::optional<int> alsoForAMoment = std::nullopt);
     /// The unit id that the request names in wIndex.
     int entityOf(int unit) const;
     /// The bytes moved, or nothing when the request failed.

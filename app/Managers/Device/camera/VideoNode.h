@@ -82,9 +82,10 @@ inline constexpr std::chrono::seconds kWaitedInVain{1};
 /// the camera says that it is not ready, and EIO or EPIPE where it stalls the request or fails to answer it whole. A
 /// request that the driver lacks (EINVAL, ENOTTY), a value out of range (ERANGE), or one that the driver waited for in
 /// vain, for longer than a moment, up to its own time-out of seconds, is not asked again. `request` answers whether it
-/// was answered, with `errno` set where not, and is made from what the caller asked each time.
+/// was answered, with `errno` set where not, and is made from what the caller asked each time. `alsoForAMoment` is an
+/// error that the caller knows to tell such a refusal too.
 template <class Request>
-bool madeAgainIfRefusedForAMoment(const Request& request)
+bool madeAgainIfRefusedForAMoment(const Request& request, std::optional<int> alsoForAMoment = std::nullopt)
 {
     constexpr int kTries = 3;
     constexpr auto kPause = std::chrono::milliseconds(30);
@@ -93,7 +94,7 @@ bool madeAgainIfRefusedForAMoment(const Request& request)
         const bool answered = request();
         const int error = errno;
         if (answered || tried == kTries || std::chrono::steady_clock::now() - started > kWaitedInVain ||
-            (error != EBUSY && error != EIO && error != EPIPE && error != EAGAIN)) {
+            (error != EBUSY && error != EIO && error != EPIPE && error != EAGAIN && error != alsoForAMoment)) {
             errno = error;
             return answered;
         }
