@@ -10,6 +10,7 @@
 #include "app/Managers/Recognition/RecognitionQueue.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "platform/Log.h"
+#include "platform/ServiceProcess.h"
 #include "simulator/scene/Pages.h"
 #include "tests/app/Managers/FileManager/PowerCut.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <opencv2/imgcodecs.hpp>
 
 #include <cstdio>
@@ -162,6 +164,8 @@ private:
                 say("taken meanwhile");
         } else if (verb == "back-in-turn") {
             backInTurn(words.value(1).toInt());
+        } else if (verb == "held-rescan") {
+            rescanHeld(words.value(1).toInt());
         } else if (verb == "rescan" || verb == "insert") {
             scanFromRow(words.value(1).toInt(), verb == "rescan" ? "rescanButton" : "insertButton");
         } else if (verb == "delete") {
@@ -384,6 +388,14 @@ private:
 
     void scanFromRow(int row, const char* button)
     {
+        openScanningFromRow(row, button);
+        capture();
+        leaveScanning();
+    }
+
+    /// From the file list, the row's page on show and the button that scans again at it or inserts before it.
+    void openScanningFromRow(int row, const char* button)
+    {
         leaveScanning();
         test::FileListApp::clickRow(row);
         require([&] { return store().imageList().previewRow == row; }, "the row on show");
@@ -391,8 +403,36 @@ private:
         if (test::findShown<SKSheet>())
             test::click("confirm");
         waitUntilReady();
-        capture();
-        leaveScanning();
+    }
+
+    /// The spread of the row scanned again while the sitting holds the image service: once the scanning screen is
+    /// ready, says "hold" and waits for the order "held", then the page turned and the button pressed. Says "shown"
+    /// once the screen counts the re-scan, then presses Back, which is refused while the re-scan is being made, so that
+    /// the application stays on the scanning screen with the re-scan on its way, for the session's end to find it.
+    void rescanHeld(int row)
+    {
+        openScanningFromRow(row, "rescanButton");
+        say("hold");
+        require([this] { return !orders_.empty() && orders_.front() == "held"; }, "the image service to be held");
+        orders_.pop_front();
+        const QList<int> before = counters();
+        if (before.size() < 2)
+            throw std::runtime_error("no counters");
+        turnThePage();
+        test::click("scanButton");
+        require(
+            [&] {
+                answerSheets();
+                const QList<int> now = counters();
+                return now.size() >= 2 && now[0] > before[0];
+            },
+            "the re-scan to be counted", kLongestCapture);
+        say("shown");
+        test::click("backButton");
+        require([] { return test::findShown<SKWarningViewController>() != nullptr; }, "Back to be refused");
+        answerSheets();
+        if (!isOn(Screen::Scanner))
+            throw std::runtime_error("Back left the scanning screen with the re-scan on its way");
     }
 
     /// The capture button, and Back at once while the shot is still being made (hands-free, the page turned and Back
@@ -536,6 +576,16 @@ int runApplication(int argc, char** argv)
                                       startLogFile(stateFolder() + "/SkrimScanner.log");
                                       say("ready");
                                       Driver driver(running);
+                                      // The end of the session quits the application: then, as its main does, the
+                                      // program ends with its services.
+                                      QTimer quitting;
+                                      QObject::connect(&quitting, &QTimer::timeout, [&running] {
+                                          if (running.ending() != test::RunningApplication::Ending::Quit)
+                                              return;
+                                          say("ended");
+                                          ServiceProcess::endAllAndExit(EXIT_SUCCESS);
+                                      });
+                                      quitting.start(50);
                                       QApplication::exec();
                                   });
 }

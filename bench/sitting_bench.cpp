@@ -1,4 +1,5 @@
 #include "bench/sitting_application.h"
+#include "bench/sitting_hold.h"
 #include "bench/sitting_watch.h"
 #include "bench/soak_application.h"
 #include "bench/soak_child.h"
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -38,6 +40,8 @@
 // each time just as a capture is made, and the application starts again in its own process, as the language page asks;
 // after the first, one relaunch in two is cut short by SIGKILL at a random moment, and the application started again
 // with the restore accepted. The restart clears the list and leaves its pages in their folders, where they are counted.
+// SKRIM_SITTING_HELD_RELAUNCHES of them hold the image service while a spread is scanned again: Back is refused, and
+// the session's end quits with the re-scan still being made; the next start must put it in the place of its spread.
 //
 // After every step the pages are counted: those listed and the numbers printed on them, set against what the step
 // should have made of the list before; the files, the journal's entries, and doubles by name, content and number. The
@@ -57,6 +61,8 @@ using Numbers = QList<int>;
 const int kSpreads =
     qEnvironmentVariableIsSet("SKRIM_SITTING_SPREADS") ? qEnvironmentVariableIntValue("SKRIM_SITTING_SPREADS") : 300;
 constexpr auto kLongestOrder = 40min;
+/// A quit that waits for a held service waits this long at most before the application counts as hung.
+constexpr auto kLongestQuit = 90s;
 /// The kind of edit that the kill falls in: "rescan", "delete" or "insert" in SKRIM_SITTING_KILLED_EDIT, or any.
 const QString kKilledEdit = qEnvironmentVariable("SKRIM_SITTING_KILLED_EDIT");
 /// Kills in edits, spread over the second quarter of the book: 1, unless SKRIM_SITTING_EDIT_KILLS asks for more.
@@ -66,6 +72,9 @@ const int kEditKills = std::max(1, qEnvironmentVariableIntValue("SKRIM_SITTING_E
 const int kBurstKills = std::max(1, qEnvironmentVariableIntValue("SKRIM_SITTING_BURST_KILLS"));
 /// Changes of language, each with the restart that it asks for: none, unless SKRIM_SITTING_RELAUNCHES asks for some.
 const int kRelaunches = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_RELAUNCHES"));
+/// Of those, how many hold the image service while a spread is scanned again, so that the restart that asks nothing
+/// finds the re-scan still being made: none, unless SKRIM_SITTING_HELD_RELAUNCHES asks for some.
+const int kHeldRelaunches = std::clamp(qEnvironmentVariableIntValue("SKRIM_SITTING_HELD_RELAUNCHES"), 0, kRelaunches);
 /// Edits wait for a list of this many pages, as after a relaunch has cleared it.
 constexpr qsizetype kFewestToEdit = 4;
 /// The languages that the relaunches go through in turn, back to English at the end.
@@ -138,6 +147,10 @@ public:
         for (int relaunch = 0; relaunch < kRelaunches; ++relaunch)
             relaunchAt.push_back(std::uniform_int_distribution<qsizetype>(pages / 10, pages * 9 / 10)(random_));
         std::ranges::sort(relaunchAt);
+        std::vector<int> drawn(size_t(kRelaunches), 0);
+        std::iota(drawn.begin(), drawn.end(), 0);
+        std::ranges::shuffle(drawn, random_);
+        const std::set<int> held(drawn.begin(), drawn.begin() + kHeldRelaunches);
         int capturesAtRelaunch = 0;
         // A relaunch clears the list, as the language page says; the pages it held count on, in their folders.
         while (model_.size() + setAside_ < pages) {
@@ -145,7 +158,10 @@ public:
             // A few captures between two relaunches, whose points a short book may draw close together.
             if (size_t(relaunches_) < relaunchAt.size() && listed >= relaunchAt[relaunches_] &&
                 captures_ >= capturesAtRelaunch + 4) {
-                relaunch(relaunches_ > 0 && random_() % 2 == 0);
+                if (held.contains(relaunches_))
+                    heldRelaunch();
+                else
+                    relaunch(relaunches_ > 0 && random_() % 2 == 0);
                 takeLyingSpreadAfter("a relaunch");
                 capturesAtRelaunch = captures_;
             } else if (burstKills < kBurstKills && listed >= killInBurstAt + burstKills * pages / 2 / kBurstKills) {
@@ -218,6 +234,11 @@ public:
             bench::report("sitting.relaunches_killed", relaunchesKilled_);
             bench::report("sitting.relaunch_ms", relaunchMs_.mean());
             bench::report("sitting.captures_at_a_relaunch_not_made", atRelaunchNotMade_);
+        }
+        if (kHeldRelaunches > 0) {
+            bench::report("sitting.relaunches_held", heldRelaunches_);
+            bench::report("sitting.held_relaunch_quit_ms", heldQuitMs_.mean());
+            bench::report("sitting.held_services_left_by_the_quit", heldLeft_);
         }
         bench::report("sitting.steps", faults_.steps);
         bench::report("sitting.steps_with_a_fault", faults_.stepsWithAFault);
@@ -708,7 +729,8 @@ private:
         const Numbers before = model_;
         const QStringList listedBefore = listed_;
         const QStringList filesBefore = soak::filesUnder(imageFolder());
-        QString command = "language " + kLanguages[relaunches_++ % kLanguages.size()];
+        ++relaunches_;
+        QString command = "language " + kLanguages[languageChanges_++ % kLanguages.size()];
         if (kHandsFree) // Back at a random moment of a turn.
             command += QString(" %1").arg(std::uniform_int_distribution(0, 4500)(random_));
         const int latestMs = int(1.2 * relaunchMs_.mean(8000));
@@ -797,6 +819,65 @@ private:
                      step.constData(), qlonglong(before.size()), gone, qlonglong(made.size()), qPrintable(textOf(made)),
                      again, lost + again + unexpected ? " <- fault" : "");
         checkAgainst(step, listed, listed, lost + again + unexpected > 0 || spreads > 1);
+    }
+
+    /// A relaunch with the image service held: a spread scanned again while the service makes nothing, so that Back is
+    /// refused and the language page out of reach; the restart that asks nothing comes as the session's end, past the
+    /// quit's wait for the service, and the service is left for the quit to end. Started again with the restore
+    /// accepted, the list is the one before, with the re-scan in the place of its spread, once.
+    void heldRelaunch()
+    {
+        const QString edit = drawEdit("rescan");
+        if (!edit.startsWith("rescan"))
+            return relaunch(false);
+        ++relaunches_;
+        ++heldRelaunches_;
+        const int row = edit.section(u' ', 1, 1).toInt();
+        const Numbers before = model_;
+        const qsizetype sentBefore = shotsSent().size();
+        const QString command = "held-rescan " + QString::number(row);
+        application_->order(command.toUtf8());
+        await([](const QString& line) { return line == "hold"; }, "the re-scan to be ready");
+        sitting::HeldServices held(application_->pid());
+        application_->order("held");
+        const QStringList heard =
+            await([&](const QString& line) { return line == "done " + command; }, "the held re-scan");
+        const bool onItsWay = heard.contains("shown") && !std::ranges::any_of(heard, [](const QString& line) {
+                                  return line.startsWith("trouble ");
+                              });
+        const auto began = Clock::now();
+        sitting::endSession(application_->pid());
+        while (application_->isRunning() && Clock::now() < began + kLongestQuit)
+            if (const std::optional<QString> line = application_->nextLine(500ms))
+                hear(*line);
+        const double quitMs = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+        const bool ended = !application_->isRunning();
+        heldQuitMs_.add(quitMs);
+        const int left = held.leftBehind();
+        heldLeft_ += left;
+        application_.reset();
+        std::fprintf(stderr,
+                     "sitting: the session ended with %d image service(s) held and the re-scan of row %d %s; the "
+                     "application %s after %.0f ms, %d service(s) left%s\n",
+                     held.count(), row, onItsWay ? "on its way" : "not shown on its way",
+                     ended ? "ended" : "had not ended and was killed", quitMs, left,
+                     onItsWay && ended && left == 0 && held.count() > 0 ? "" : " <- fault");
+        start("--sitting-again");
+        const Numbers listed = listNow();
+        const Numbers made = pagesSince(sentBefore);
+        captures_ += int(made.size() / 2);
+        knowPairs(made);
+        Numbers expected = before;
+        if (made.size() == 2) {
+            expected[row] = made[0];
+            expected[row + 1] = made[1];
+        }
+        std::fprintf(stderr, "sitting: the re-scan of %s by %s\n", qPrintable(textOf(before.mid(row, 2))),
+                     qPrintable(textOf(made)));
+        const QByteArray step = QString("restored after the session ended during \"%1\"").arg(command).toUtf8();
+        checkAgainst(step, listed, expected,
+                     !onItsWay || !ended || left > 0 || held.count() == 0 || made.size() != 2 || asked_.isEmpty());
+        takeLyingSpreadAfter(step);
     }
 
     Numbers listNow()
@@ -1023,6 +1104,7 @@ private:
     /// The pages that relaunches took off the list, left in their folders.
     qsizetype setAside_ = 0;
     int captures_ = 0, edits_ = 0, kills_ = 0, cuts_ = 0, relaunches_ = 0, relaunchesKilled_ = 0;
+    int languageChanges_ = 0, heldRelaunches_ = 0, heldLeft_ = 0;
     int atRelaunchNotMade_ = 0;
     /// How long a capture and an edit have taken, so that a kill falls within one.
     struct Mean {
@@ -1033,6 +1115,7 @@ private:
     };
     Mean captureMs_;
     Mean relaunchMs_;
+    Mean heldQuitMs_;
     /// Each pressed capture's steps, as the application timed them.
     std::vector<double> pressedSteps_[4];
     /// The start on its way, since when and with how many pages in the journal.

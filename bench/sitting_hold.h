@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+#include <utility>
+#include <vector>
+
+namespace skrim::sitting {
+
+/// The application's image services held, as a machine under load or a page that the engine cannot finish holds them:
+/// each stopped with SIGSTOP by its process id, found among the application's children. Nothing here lets them go on:
+/// the application's quit is to end them, stopped as they are, as it does on a user's machine; whatever is left once
+/// the application has ended is told and killed. For the sitting's thread alone.
+class HeldServices {
+public:
+    /// Stops each image service of `application`.
+    explicit HeldServices(pid_t application);
+    /// Kills those still there.
+    ~HeldServices();
+    HeldServices(const HeldServices&) = delete;
+    HeldServices& operator=(const HeldServices&) = delete;
+
+    /// How many were stopped.
+    int count() const { return int(held_.size()); }
+
+    /// Once the application has ended: those of them that have not ended within a few seconds, each told on standard
+    /// error with its state, and killed.
+    int leftBehind();
+
+private:
+    std::vector<std::pair<pid_t, QString>> held_;
+};
+
+/// The end of the desktop session as the application meets it: SIGTERM, as the session's manager asks a program to
+/// end, and SIGHUP right after it, as the session's scope sends.
+void endSession(pid_t application);
+
+} // namespace skrim::sitting
