@@ -237,6 +237,7 @@ public:
         }
         if (kHeldRelaunches > 0) {
             bench::report("sitting.relaunches_held", heldRelaunches_);
+            bench::report("sitting.relaunches_held_and_released_during_the_quit", heldReleased_);
             bench::report("sitting.held_relaunch_quit_ms", heldQuitMs_.mean());
             bench::report("sitting.held_services_left_by_the_quit", heldLeft_);
         }
@@ -823,8 +824,11 @@ private:
 
     /// A relaunch with the image service held: a spread scanned again while the service makes nothing, so that Back is
     /// refused and the language page out of reach; the restart that asks nothing comes as the session's end, past the
-    /// quit's wait for the service, and the service is left for the quit to end. Started again with the restore
-    /// accepted, the list is the one before, with the re-scan in the place of its spread, once.
+    /// quit's wait for the service. In half of them the service is released at a random moment of the quit, before its
+    /// wait ends or after, as a machine that catches up; else it is left for the quit to end. Started again with the
+    /// restore accepted, the list is the one before, with the re-scan in the place of its spread, once; or, where the
+    /// re-scan was made before the quit, which then kept nothing, the list was let go and the re-scan stands in the
+    /// files of its spread.
     void heldRelaunch()
     {
         const QString edit = drawEdit("rescan");
@@ -833,7 +837,9 @@ private:
         ++relaunches_;
         ++heldRelaunches_;
         const int row = edit.section(u' ', 1, 1).toInt();
+        const int releaseAfterMs = random_() % 2 == 0 ? std::uniform_int_distribution(0, 12000)(random_) : -1;
         const Numbers before = model_;
+        const QStringList pathsBefore = listed_;
         const qsizetype sentBefore = shotsSent().size();
         const QString command = "held-rescan " + QString::number(row);
         application_->order(command.toUtf8());
@@ -847,19 +853,27 @@ private:
                               });
         const auto began = Clock::now();
         sitting::endSession(application_->pid());
-        while (application_->isRunning() && Clock::now() < began + kLongestQuit)
-            if (const std::optional<QString> line = application_->nextLine(500ms))
+        bool released = false;
+        while (application_->isRunning() && Clock::now() < began + kLongestQuit) {
+            if (const std::optional<QString> line = application_->nextLine(20ms))
                 hear(*line);
+            if (!released && releaseAfterMs >= 0 && Clock::now() >= began + releaseAfterMs * 1ms) {
+                held.release();
+                released = true;
+            }
+        }
         const double quitMs = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
         const bool ended = !application_->isRunning();
         heldQuitMs_.add(quitMs);
         const int left = held.leftBehind();
         heldLeft_ += left;
+        heldReleased_ += released;
         application_.reset();
         std::fprintf(stderr,
-                     "sitting: the session ended with %d image service(s) held and the re-scan of row %d %s; the "
+                     "sitting: the session ended with %d image service(s) held%s and the re-scan of row %d %s; the "
                      "application %s after %.0f ms, %d service(s) left%s\n",
-                     held.count(), row, onItsWay ? "on its way" : "not shown on its way",
+                     held.count(), released ? qPrintable(QString(", released after %1 ms,").arg(releaseAfterMs)) : "",
+                     row, onItsWay ? "on its way" : "not shown on its way",
                      ended ? "ended" : "had not ended and was killed", quitMs, left,
                      onItsWay && ended && left == 0 && held.count() > 0 ? "" : " <- fault");
         start("--sitting-again");
@@ -872,11 +886,23 @@ private:
             expected[row] = made[0];
             expected[row + 1] = made[1];
         }
-        std::fprintf(stderr, "sitting: the re-scan of %s by %s\n", qPrintable(textOf(before.mid(row, 2))),
-                     qPrintable(textOf(made)));
+        const bool kept = !asked_.isEmpty();
+        const Numbers inTheFiles{numberOn(cv::imread(pathsBefore.value(row).toStdString())),
+                                 numberOn(cv::imread(pathsBefore.value(row + 1).toStdString()))};
+        std::fprintf(stderr, "sitting: the re-scan of %s by %s, %s; the files of the spread show %s\n",
+                     qPrintable(textOf(before.mid(row, 2))), qPrintable(textOf(made)),
+                     kept ? "kept for the start" : "made before the quit", qPrintable(textOf(inTheFiles)));
+        const bool isSound = onItsWay && ended && left == 0 && held.count() > 0 && made.size() == 2 &&
+                             inTheFiles == made && (kept || released);
         const QByteArray step = QString("restored after the session ended during \"%1\"").arg(command).toUtf8();
-        checkAgainst(step, listed, expected,
-                     !onItsWay || !ended || left > 0 || held.count() == 0 || made.size() != 2 || asked_.isEmpty());
+        if (kept) {
+            checkAgainst(step, listed, expected, !isSound);
+        } else {
+            // Nothing was left unfinished, so the quit let the list go, its pages in their folders.
+            setAside_ += before.size();
+            letGo_.insert(expected.begin(), expected.end());
+            checkAgainst(step, listed, {}, !isSound);
+        }
         takeLyingSpreadAfter(step);
     }
 
@@ -1104,7 +1130,7 @@ private:
     /// The pages that relaunches took off the list, left in their folders.
     qsizetype setAside_ = 0;
     int captures_ = 0, edits_ = 0, kills_ = 0, cuts_ = 0, relaunches_ = 0, relaunchesKilled_ = 0;
-    int languageChanges_ = 0, heldRelaunches_ = 0, heldLeft_ = 0;
+    int languageChanges_ = 0, heldRelaunches_ = 0, heldReleased_ = 0, heldLeft_ = 0;
     int atRelaunchNotMade_ = 0;
     /// How long a capture and an edit have taken, so that a kill falls within one.
     struct Mean {

@@ -42,6 +42,13 @@ HeldServices::~HeldServices()
             ::kill(service, SIGKILL);
 }
 
+void HeldServices::release()
+{
+    for (const auto& [service, command] : held_)
+        if (stateOf(service, command) == "T")
+            ::kill(service, SIGCONT);
+}
+
 int HeldServices::leftBehind()
 {
     int left = 0;

@@ -9,9 +9,9 @@
 namespace skrim::sitting {
 
 /// The application's image services held, as a machine under load or a page that the engine cannot finish holds them:
-/// each stopped with SIGSTOP by its process id, found among the application's children. Nothing here lets them go on:
-/// the application's quit is to end them, stopped as they are, as it does on a user's machine; whatever is left once
-/// the application has ended is told and killed. For the sitting's thread alone.
+/// each stopped with SIGSTOP by its process id, found among the application's children, and let go on only if released,
+/// as a machine that catches up; else the application's quit is to end them, stopped as they are, as it does on a
+/// user's machine. Whatever is left once the application has ended is told and killed. For the sitting's thread alone.
 class HeldServices {
 public:
     /// Stops each image service of `application`.
@@ -23,6 +23,9 @@ public:
 
     /// How many were stopped.
     int count() const { return int(held_.size()); }
+
+    /// Lets those still stopped go on (SIGCONT).
+    void release();
 
     /// Once the application has ended: those of them that have not ended within a few seconds, each told on standard
     /// error with its state, and killed.
