@@ -846,8 +846,7 @@ private:
         await([](const QString& line) { return line == "hold"; }, "the re-scan to be ready");
         sitting::HeldServices held(application_->pid());
         application_->order("held");
-        const QStringList heard =
-            await([&](const QString& line) { return line == "done " + command; }, "the held re-scan");
+        const QStringList heard = awaitHolding(held, command);
         const bool onItsWay = heard.contains("shown") && !std::ranges::any_of(heard, [](const QString& line) {
                                   return line.startsWith("trouble ");
                               });
@@ -904,6 +903,25 @@ private:
             checkAgainst(step, listed, {}, !isSound);
         }
         takeLyingSpreadAfter(step);
+    }
+
+    /// The lines until the order is done, holding meanwhile the image service that the application starts for the
+    /// re-scan where none ran yet, as after a start that had no page to make. The service loads its engine before it
+    /// can make a page, and is found within a few milliseconds of its start.
+    QStringList awaitHolding(sitting::HeldServices& held, const QString& command)
+    {
+        QStringList heard;
+        const auto giveUp = Clock::now() + kLongestOrder;
+        while (heard.isEmpty() || heard.back() != "done " + command) {
+            held.holdNew();
+            if (const std::optional<QString> line = application_->nextLine(5ms)) {
+                hear(*line);
+                heard << *line;
+            } else if (!application_->isRunning() || Clock::now() > giveUp) {
+                throw std::runtime_error("waited in vain for the held re-scan");
+            }
+        }
+        return heard;
     }
 
     Numbers listNow()

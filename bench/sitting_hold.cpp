@@ -3,6 +3,7 @@
 #include "bench/soak_child.h"
 #include "tests/support/QtSupport.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -25,10 +26,15 @@ QByteArray stateOf(pid_t service, const QString& command)
 
 } // namespace
 
-HeldServices::HeldServices(pid_t application)
+HeldServices::HeldServices(pid_t application) : application_(application)
 {
-    for (const auto& [service, command] : soak::childrenOf(application)) {
-        if (command != "Rastra2")
+    holdNew();
+}
+
+void HeldServices::holdNew()
+{
+    for (const auto& [service, command] : soak::childrenOf(application_)) {
+        if (command != "Rastra2" || std::ranges::find(held_, service, &std::pair<pid_t, QString>::first) != held_.end())
             continue;
         ::kill(service, SIGSTOP);
         held_.emplace_back(service, command);

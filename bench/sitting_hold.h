@@ -21,6 +21,10 @@ public:
     HeldServices(const HeldServices&) = delete;
     HeldServices& operator=(const HeldServices&) = delete;
 
+    /// Stops each image service that the application has started since, as it starts one for the first page that
+    /// needs it, where none ran yet.
+    void holdNew();
+
     /// How many were stopped.
     int count() const { return int(held_.size()); }
 
@@ -32,6 +36,7 @@ public:
     int leftBehind();
 
 private:
+    pid_t application_;
     std::vector<std::pair<pid_t, QString>> held_;
 };
 
