@@ -902,7 +902,6 @@ private:
             letGo_.insert(expected.begin(), expected.end());
             checkAgainst(step, listed, {}, !isSound);
         }
-        takeLyingSpreadAfter(step);
     }
 
     /// The lines until the order is done, holding meanwhile the image service that the application starts for the
