@@ -2,6 +2,7 @@
 
 #include "app/BaseClass/DeviceStatusView.h"
 #include "app/BaseClass/WindowZoom.h"
+#include "app/Common/CustomizeView/GivingWay.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/Views.h"
@@ -77,6 +78,12 @@ TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
     column->setContentsMargins({});
     column->addLayout(row_, 1);
     column->addWidget(makeDivider());
+    new GivingWay(*this, *row_, [this] {
+        QList<GivingControl> inTurn;
+        for (QWidget* items : std::as_const(items_))
+            inTurn << GivingControl{items};
+        return inTurn << GivingControl{status_};
+    });
 
     connect(settings_, &SKButton::clicked, this, [this] { (new SKSettingViewController(window()))->open(); });
     connect(&SKApplication::sharedApplication(), &SKApplication::deviceChanged, this, &TopBar::refresh);
@@ -94,48 +101,6 @@ SKButton* TopBar::makeTab(Screen screen, const QString& objectName, const QStrin
 void TopBar::mouseDoubleClickEvent(QMouseEvent*)
 {
     toggleWindowZoom(window());
-}
-
-bool TopBar::event(QEvent* event)
-{
-    // Sent once the row has been laid out anew, after a text or an item has changed.
-    if (event->type() == QEvent::LayoutRequest)
-        giveWayInTurn();
-    return QWidget::event(event);
-}
-
-void TopBar::resizeEvent(QResizeEvent*)
-{
-    giveWayInTurn();
-}
-
-void TopBar::giveWayInTurn()
-{
-    // Sizes as they are now, should a change still wait to be laid out.
-    layout()->activate();
-    QList<QWidget*> inTurn;
-    for (QWidget* items : std::as_const(items_)) {
-        if (!items->isHidden())
-            inTurn << items;
-    }
-    inTurn << status_;
-
-    const auto wholePx = [](const QWidget* item) { return item->sizeHint().width(); };
-    int shortPx = row_->sizeHint().width() - width();
-    for (const QWidget* item : inTurn)
-        shortPx += wholePx(item) - std::min(wholePx(item), item->maximumWidth());
-    bool changed = false;
-    for (QWidget* item : inTurn) {
-        const int givenPx = std::clamp(shortPx, 0, std::max(0, wholePx(item) - item->minimumSizeHint().width()));
-        shortPx -= givenPx;
-        const int widestPx = givenPx > 0 ? wholePx(item) - givenPx : QWIDGETSIZE_MAX;
-        if (item->maximumWidth() == widestPx)
-            continue;
-        item->setMaximumWidth(widestPx);
-        changed = true;
-    }
-    if (changed)
-        layout()->activate();
 }
 
 void TopBar::addItems(Screen screen, QWidget* items)

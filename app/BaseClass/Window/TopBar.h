@@ -31,13 +31,9 @@ public:
 protected:
     /// `toggleWindowZoom`.
     void mouseDoubleClickEvent(QMouseEvent*) override;
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent*) override;
 
 private:
     SKButton* makeTab(Screen screen, const QString& objectName, const QString& title);
-    /// Narrows what may give way, in turn, to fit the bar's width.
-    void giveWayInTurn();
 
     SKSwitchViewControllerProtocol& screens_;
     Screen current_ = Screen::FileList;

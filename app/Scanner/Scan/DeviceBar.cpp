@@ -23,6 +23,8 @@ DeviceBar::DeviceBar(CaptureControl& control, QWidget* parent)
     row->setSpacing(theme::kSpacing / 2);
     for (QWidget* item : QWidgetList{focusButton_, beepButton_, exposure_})
         row->addWidget(item);
+    for (SKButton* button : {focusButton_, beepButton_})
+        button->setTextMayGiveWay(true);
 
     connect(focusButton_, &SKButton::clicked, &control.focus(), &FocusRun::start);
     connect(beepButton_, &SKButton::clicked, this, [this] { control_.setBeep(!control_.beep()); });
@@ -40,6 +42,11 @@ void DeviceBar::showFeatures()
                             app.hasFeature(DeviceFeature::CaptureSound));
     exposure_->setVisible(app.hasFeature(DeviceFeature::Exposure) && reachesCameraTerminal);
     exposure_->showAutomatic();
+}
+
+QList<GivingControl> DeviceBar::givingInTurn() const
+{
+    return {{beepButton_, true}, {focusButton_, true}, {exposure_}};
 }
 
 void DeviceBar::showBeep()

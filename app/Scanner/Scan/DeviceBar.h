@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Common/CustomizeView/GivingWay.h"
+
 #include <QWidget>
 
 namespace skrim {
@@ -17,6 +19,9 @@ public:
 
     /// Offers what the connected model has. Each stream starts with automatic exposure, so that is shown too.
     void showFeatures();
+    /// Where the bar under the picture is short of room: the beep, then the focus, each down to its icon, and the
+    /// exposure last.
+    QList<GivingControl> givingInTurn() const;
 
 private:
     void showBeep();

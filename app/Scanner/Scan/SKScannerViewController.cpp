@@ -2,6 +2,7 @@
 
 #include "app/BaseClass/Sheets.h"
 #include "app/BaseClass/WindowZoom.h"
+#include "app/Common/CustomizeView/GivingWay.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -86,7 +87,7 @@ SKScannerViewController::SKScannerViewController(SKSwitchViewControllerProtocol&
     grid->addWidget(strip, 1, 0, 2, 1);
     grid->addWidget(importProgress_, 1, 0, Qt::AlignTop);
     grid->addWidget(liveArea_, 1, 1);
-    grid->addLayout(makeBottomBar(), 2, 1);
+    grid->addWidget(makeBottomBar(), 2, 1);
     grid->addWidget(makeRightColumn(), 0, 2, 3, 1);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
@@ -116,14 +117,13 @@ QLayout* SKScannerViewController::makeTopBar()
     return row;
 }
 
-QLayout* SKScannerViewController::makeBottomBar()
+QWidget* SKScannerViewController::makeBottomBar()
 {
     deviceBar_ = new DeviceBar(control_);
     inputFileButton_ = new SKButton(Style::Flat, "inputFileButton", localized("导入"), Icon::Import);
     renameButton_ = new SKButton(Style::Flat, "renameButton", localized("命名规则"), Icon::Rename);
     auto* folderButton = new SKButton(Style::IconOnly, "openFolderButton", localized("打开保存文件夹"), Icon::Folder);
     auto* settingButton = new SKButton(Style::IconOnly, "scanSettingButton", localized("设置"), Icon::Settings);
-    // Where the longest captions would hold the window wider than a small screen.
     for (SKButton* button : {inputFileButton_, renameButton_})
         button->setTextMayGiveWay(true);
 
@@ -139,7 +139,9 @@ QLayout* SKScannerViewController::makeBottomBar()
         settings->open();
     });
 
+    auto* bar = new QWidget;
     QHBoxLayout* row = makeLiveBar(kBottomBarPx);
+    bar->setLayout(row);
     row->addWidget(deviceBar_);
     if (hasAppFeature(AppFeature::RotateButtons)) {
         row->addWidget(makeRotateButton(kTurnedLeft));
@@ -148,7 +150,13 @@ QLayout* SKScannerViewController::makeBottomBar()
     row->addStretch();
     for (SKButton* button : {inputFileButton_, renameButton_, folderButton, settingButton})
         row->addWidget(button);
-    return row;
+    // Where the longest captions would hold the bar wider than a small screen, the buttons that a sitting needs once,
+    // at its start, give way first; the camera's own controls follow, and the exposure, whose text alone tells whether
+    // it is the camera's or the user's, comes last. A button keeps its whole text or shows its icon alone.
+    new GivingWay(*bar, *row, [this] {
+        return QList<GivingControl>{{renameButton_, true}, {inputFileButton_, true}} + deviceBar_->givingInTurn();
+    });
+    return bar;
 }
 
 SKButton* SKScannerViewController::makeRotateButton(int degrees)

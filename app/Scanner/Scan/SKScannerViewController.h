@@ -48,7 +48,7 @@ protected:
 
 private:
     QLayout* makeTopBar();
-    QLayout* makeBottomBar();
+    QWidget* makeBottomBar();
     QWidget* makeRightColumn();
     SKButton* makeRotateButton(int degrees);
     void listenToDevice();

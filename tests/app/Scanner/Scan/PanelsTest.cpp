@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/LiveScreen/SKExposurePopUpButton.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
@@ -68,15 +69,53 @@ TEST(ScanningPanels, FitTheWindowInBothLanguages)
 
 // Below the sizes that the screen is laid out for, a control's text may be cut where the window has no room for it; its
 // tool tip then shows it whole, in every language: the exposure button read "Belich…" in German, with a tip of
-// "Belichtung" alone.
-TEST(ScanningPanels, EveryTextCutBelowTheSmallestWindowIsWholeInItsTip)
+// "Belichtung" alone. The bar under the picture gives way in turn, each button whole or down to its icon alone: the
+// naming rule and the import first, then the beep, and the exposure, whose text alone tells whose it is, last. With
+// manual exposure at 1024 pixels the import and the naming read "I…" and "Na…" in English, and the exposure
+// "Esposizio…" in Italian, its mode cut off.
+TEST(ScanningPanels, BelowTheSmallestWindowTheBarUnderThePictureGivesWayInTurnAndCutTextsAreWholeInTheirTips)
 {
+    const QStringList inTurn = {"renameButton", "inputFileButton", "beepButton", "expsurePopupButton"};
+    const auto givenWayInTurn = [&](const std::string& where) {
+        std::string faults;
+        bool before = true; // Every control ahead of this one has given all it can.
+        for (const QString& name : inTurn) {
+            const auto* control = findShown(name);
+            if (!control) {
+                faults += " " + name.toStdString() + " is hidden;";
+                continue;
+            }
+            const auto* button = qobject_cast<const SKButton*>(control);
+            const bool whole = button ? button->showsWholeText() : findShown<SKPopUpButton>(name)->showsWholeText();
+            const bool least = control->width() <= control->minimumSizeHint().width();
+            if (button && !whole && !least)
+                faults += " " + name.toStdString() + " shows a cut word;";
+            if (!whole && !before)
+                faults += " " + name.toStdString() + " gives way before those ahead of it;";
+            before = before && least;
+        }
+        return faults.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << where << ":" << faults;
+    };
     for (const Language& language : offeredLanguages()) {
+        const std::string code = language.code.toStdString();
         ScanningApp app({.application = {.language = language.code, .windowSize = {1024, 640}}});
         app.running.screenshot("scanning-small");
+        auto* exposure = findShown<SKExposurePopUpButton>("expsurePopupButton");
+        exposure->setFocus();
+        pressKey(exposure, Qt::Key_Down);
+        ASSERT_TRUE(waitForShown("exposureSlider"));
+        app.running.resize({1024, 640});
+        std::ignore = waitUntil([&] { return bool(givenWayInTurn({})); }, std::chrono::seconds(2));
+        EXPECT_TRUE(givenWayInTurn(code + " at 1024"));
+        EXPECT_TRUE(exposure->showsWholeText()) << code << ": " << exposure->currentText().toStdString();
+        app.running.screenshot("scanning-small-manual-exposure");
         const QStringList cut = expectCutTextsWholeInTips(&app.running.window());
         if (!cut.isEmpty())
-            std::cout << language.code.toStdString() << " cut: " << cut.join(" | ").toStdString() << '\n';
+            std::cout << code << " cut: " << cut.join(" | ").toStdString() << '\n';
+
+        app.running.resize({app.running.window().minimumWidth(), 640});
+        std::ignore = waitUntil([&] { return bool(givenWayInTurn({})); }, std::chrono::seconds(2));
+        EXPECT_TRUE(givenWayInTurn(code + " at its narrowest"));
     }
 }
 
