@@ -42,8 +42,10 @@ void sendImageProfile(SKCommand& command)
     command.skrim_switch_iq(app().imageColorMode() == SKImageColorMode::Picture && app().supportPictureMode());
 }
 
-CaptureControl::CaptureControl(SKUVCManager& session, std::chrono::milliseconds shotLimit)
-    : session_(session), command_(session.command()), focus_(command_), shotLimitMs_(shotLimit)
+CaptureControl::CaptureControl(SKUVCManager& session, std::chrono::milliseconds shotLimit,
+                               std::chrono::milliseconds longestWatch)
+    : session_(session), command_(session.command()), focus_(command_), shotLimitMs_(shotLimit),
+      longestWatch_(longestWatch)
 {
     for (QTimer* timer : {&warmUp_, &coolDown_, &turnRest_, &shotLimit_})
         timer->setSingleShot(true);
@@ -146,7 +148,7 @@ void CaptureControl::startWatch()
 void CaptureControl::watchRanOut()
 {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        kLongestWatch - (std::chrono::steady_clock::now() - watchStartedSteadyAt_));
+        longestWatch_ - (std::chrono::steady_clock::now() - watchStartedSteadyAt_));
     if (left > std::chrono::milliseconds(0)) {
         // The device has not heard of that shot yet, as behind a helper that stands still or behind requests that the
         // device leaves unanswered: its time starts with the answer.

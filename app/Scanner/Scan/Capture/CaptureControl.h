@@ -28,7 +28,8 @@ public:
     /// a helper that stands still for good holds no screen up for ever.
     static constexpr std::chrono::milliseconds kLongestWatch{60000};
 
-    explicit CaptureControl(SKUVCManager& session, std::chrono::milliseconds shotLimit = kShotLimit);
+    explicit CaptureControl(SKUVCManager& session, std::chrono::milliseconds shotLimit = kShotLimit,
+                            std::chrono::milliseconds longestWatch = kLongestWatch);
 
     void streamStarted();
     void streamEnded();
@@ -87,6 +88,7 @@ private:
     QTimer turnRest_;
     QTimer shotLimit_;
     const std::chrono::milliseconds shotLimitMs_;
+    const std::chrono::milliseconds longestWatch_;
     /// When the watch started, on the helper's time and on the steady clock.
     HeardClock::time_point watchStartedAt_;
     std::chrono::steady_clock::time_point watchStartedSteadyAt_;

@@ -696,6 +696,25 @@ TEST_P(EachPairing, AShotAskedOfAHelperThatStandsStillAndOfWhichNothingComesIsTo
     EXPECT_TRUE(received.isEmpty());
 }
 
+// A helper that stands still for good holds the screen up only until the longest watch: its shot is told of once.
+TEST_F(Session, AShotAskedOfAHelperThatNeverRunsAgainIsToldOfAsMissingAtTheLongestWatch)
+{
+    ASSERT_TRUE(connectTo({}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session, 2s, 5s);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    const QSignalSpy missed(&control, &CaptureControl::shotMissed);
+    const QSignalSpy lost(&control, &CaptureControl::shotLost);
+    const pid_t helper = sim->helperPid();
+    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+    ASSERT_TRUE(stopProcess(helper));
+    control.takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return !control.awaitsShot(); }, 30s));
+    EXPECT_EQ(missed.size(), 1);
+    EXPECT_TRUE(lost.isEmpty());
+}
+
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
 {
     ASSERT_TRUE(openCountingLostShots());
