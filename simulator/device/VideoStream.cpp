@@ -107,6 +107,7 @@ void VideoStream::stop()
     captures_.clear();
     unacknowledged_.clear();
     lateLaser_.reset();
+    silent_ = false;
 }
 
 bool VideoStream::isRunning() const
@@ -133,7 +134,7 @@ void VideoStream::acknowledge()
 BusReply VideoStream::read()
 {
     BusReply reply{.waitMs = kLookAgainMs};
-    if (!isRunning())
+    if (!isRunning() || silent_)
         return reply;
 
     const Clock::time_point now = Clock::now();
@@ -142,6 +143,8 @@ BusReply VideoStream::read()
     } else if (!lateLaser_ && !captures_.empty() && captures_.front().stills->ready) {
         sendPair(captures_.front(), reply);
         captures_.pop_front();
+    } else if (now >= nextFrameAt_ && faults_.strikes(Fault::StreamStops, {.isVideoFrame = true})) {
+        silent_ = true;
     } else if (now >= nextFrameAt_) {
         nextFrameAt_ = std::max(nextFrameAt_ + frameInterval_, now);
         if (const QByteArray frame = camera_.nextPreviewFrame(frameSize_); !frame.isEmpty())

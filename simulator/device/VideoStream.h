@@ -70,6 +70,8 @@ private:
     std::deque<QByteArray> unacknowledged_;
     /// A laser frame held back by `late-laser`, and when it goes. Video frames go on meanwhile, and no other still.
     std::optional<std::pair<QByteArray, Clock::time_point>> lateLaser_;
+    /// `stream-stops` struck: nothing more comes, stills included, until the stream is started again.
+    bool silent_ = false;
 };
 
 } // namespace skrim::sim

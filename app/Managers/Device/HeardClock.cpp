@@ -17,6 +17,12 @@ HeardClock::time_point HeardClock::now() const
     return steady - leftOutAt(steady);
 }
 
+std::chrono::steady_clock::duration HeardClock::silence() const
+{
+    const std::lock_guard lock(mutex_);
+    return std::chrono::steady_clock::now() - lastHeard_;
+}
+
 std::chrono::steady_clock::duration HeardClock::leftOutAt(time_point steady) const
 {
     const std::chrono::steady_clock::duration silence = steady - lastHeard_;

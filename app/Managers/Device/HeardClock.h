@@ -20,6 +20,8 @@ public:
     /// Something came from the link.
     void heard();
     [[nodiscard]] time_point now() const;
+    /// How long ago the link was last heard from, on the steady clock.
+    [[nodiscard]] std::chrono::steady_clock::duration silence() const;
 
 private:
     [[nodiscard]] std::chrono::steady_clock::duration leftOutAt(time_point steady) const;

@@ -75,22 +75,14 @@ void SKUVCManager::listenToHelper()
     const auto onLinkThread = [this](auto signal, auto slot) {
         connect(&helper_, signal, this, slot, Qt::DirectConnection);
     };
-    onLinkThread(&SKDeviceHelperDriver::videoStreamCallback, [this](const QByteArray& jpeg) {
-        heard_.heard();
-        frames_.push(jpeg);
-    });
+    onLinkThread(&SKDeviceHelperDriver::videoStreamCallback, [this](const QByteArray& jpeg) { frames_.push(jpeg); });
     onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const QByteArray& big, const QByteArray& small) {
-        heard_.heard();
         stills_.write(big, small, StillPairWriter::Source::Device);
     });
-    onLinkThread(&SKDeviceHelperDriver::stillBegun, [this](int shot) {
-        heard_.heard();
-        stills_.afterWaitingPairs([this, shot] { emit shotBegun(shot); });
-    });
-    onLinkThread(&SKDeviceHelperDriver::stillImageLost, [this](helper::ShotLoss why) {
-        heard_.heard();
-        stills_.afterWaitingPairs([this, why] { emit shotLost(why); });
-    });
+    onLinkThread(&SKDeviceHelperDriver::stillBegun,
+                 [this](int shot) { stills_.afterWaitingPairs([this, shot] { emit shotBegun(shot); }); });
+    onLinkThread(&SKDeviceHelperDriver::stillImageLost,
+                 [this](helper::ShotLoss why) { stills_.afterWaitingPairs([this, why] { emit shotLost(why); }); });
     command_.onPhotoAnswered([this] { emit shotRequestAnswered(); });
     // A still becomes a page by the settings of the model that took it, so a change of device must not overtake it.
     onLinkThread(&SKDeviceHelperDriver::deviceConnected, [this](bool connected) {
@@ -390,7 +382,17 @@ void SKUVCManager::dropWantedStill()
 
 HeardClock::time_point SKUVCManager::helperTime() const
 {
-    return SKApplication::useDeviceHelper() ? heard_.now() : std::chrono::steady_clock::now();
+    return SKApplication::useDeviceHelper() ? helper_.heard().now() : std::chrono::steady_clock::now();
+}
+
+bool SKUVCManager::askHelperWhetherRunning(std::function<void()> answered)
+{
+    // A helper heard from so lately runs: its time goes on without a question.
+    constexpr auto kHeardLately = HeardClock::kLongestSilence / 2;
+    if (!SKApplication::useDeviceHelper() || helper_.heard().silence() < kHeardLately)
+        return false;
+    helper_.askWhetherRunning(std::move(answered));
+    return true;
 }
 
 void SKUVCManager::withdrawShots(std::function<void()> then)

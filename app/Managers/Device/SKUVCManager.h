@@ -35,6 +35,10 @@ public:
     /// On the helper's road, a clock that stands still while the helper is silent (`HeardClock`); off it, the steady
     /// clock. Any thread.
     [[nodiscard]] HeardClock::time_point helperTime() const;
+    /// On the helper's road, where the helper has been silent for a while, as over a camera that sends nothing, asks it
+    /// something that it answers at once, so that its time goes on while it runs; then `answered` runs, on any thread.
+    /// False, and nothing asked, off that road or where the helper was heard from just now.
+    bool askHelperWhetherRunning(std::function<void()> answered);
 
     /// Connects the device that this application expects, now or whenever it appears.
     void startReachability();
@@ -251,8 +255,6 @@ private:
     QByteArray tempFrame_;
 
     StillPairWriter stills_;
-    /// Of the helper's frames and stills.
-    HeardClock heard_;
     FramePipeline frames_;
     LiveDetection detection_;
     SKDeviceHelperDriver helper_;

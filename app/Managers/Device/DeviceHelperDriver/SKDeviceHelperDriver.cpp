@@ -155,19 +155,26 @@ void SKDeviceHelperDriver::handleCallbacks(Channel& channel)
 {
     using namespace SKDeviceHelperDriverProtocal;
     channel.handle(kDeviceConnected, [this](bool connected) {
+        heard_.heard();
         logDebug("Skrim device connected: %d", connected);
         emit deviceConnected(connected);
     });
-    channel.handle(kVideoStreamCallback, [this](const QByteArray& jpeg) { emit videoStreamCallback(jpeg); });
+    channel.handle(kVideoStreamCallback, [this](const QByteArray& jpeg) {
+        heard_.heard();
+        emit videoStreamCallback(jpeg);
+    });
     channel.handle(kStillBegunCallback, [this](int shot) {
+        heard_.heard();
         logDebug("a still of shot %d has come", shot);
         emit stillBegun(shot);
     });
     channel.handle(kStillImageCallback, [this](const QByteArray& bigPic, const QByteArray& smallPic) {
+        heard_.heard();
         logDebug("received a still image");
         emit stillImageCallback(bigPic, smallPic);
     });
     channel.handle(kStillImageLostCallback, [this](int why) {
+        heard_.heard();
         // By the values of `ShotLoss`; anything else from the peer counts as a lost still.
         constexpr std::array kLosses{"a shot", "a shot of which no still came", "a still that came late"};
         const auto loss = why >= 0 && why < int(kLosses.size()) ? ShotLoss(why) : ShotLoss::StillLost;
@@ -175,6 +182,7 @@ void SKDeviceHelperDriver::handleCallbacks(Channel& channel)
         emit stillImageLost(loss);
     });
     channel.handle(kAudioFrameCallback, [this](const QByteArray& pcm, int sampleRate, int channels, int bits) {
+        heard_.heard();
         if (audioCapture_)
             emit audioStreamOutput({pcm, sampleRate, channels, bits});
     });
@@ -193,8 +201,10 @@ template <class Method, class... Args>
 auto SKDeviceHelperDriver::call(Method method, const Args&... arguments)
 {
     const std::shared_ptr<Channel> channel = connectToDeviceHelper();
-    return logIfMissing(proxyErrorName(method.name),
-                        channel ? channel->call(method, authorization_, arguments...) : noReplyTo(method));
+    const auto reply = channel ? channel->call(method, authorization_, arguments...) : noReplyTo(method);
+    if (reply)
+        heard_.heard();
+    return logIfMissing(proxyErrorName(method.name), reply);
 }
 
 template <class Method, class Done, class... Args>
@@ -209,8 +219,18 @@ void SKDeviceHelperDriver::callAsyncAs(const std::string& name, Method method, D
     const std::shared_ptr<Channel> channel = connectToDeviceHelper();
     if (!channel)
         return done(noReplyTo(method));
-    const auto finish = [name, done](const auto& reply) { done(logIfMissing(name, reply)); };
+    const auto finish = [this, name, done](const auto& reply) {
+        if (reply)
+            heard_.heard();
+        done(logIfMissing(name, reply));
+    };
     channel->callAsync(method, finish, authorization_, arguments...);
+}
+
+void SKDeviceHelperDriver::askWhetherRunning(std::function<void()> answered)
+{
+    callAsync(kGetVersion,
+              [answered = std::move(answered)](const std::optional<std::optional<QString>>&) { answered(); });
 }
 
 bool SKDeviceHelperDriver::isServiceInstalled()

@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/AudioFrame.h"
 #include "app/Common/Foundation/SKLock.h"
 #include "app/Managers/Device/ControlChannel.h"
+#include "app/Managers/Device/HeardClock.h"
 #include "protocol/SKDeviceHelperProtocol.h"
 
 #include <QObject>
@@ -46,6 +47,13 @@ public:
 
     /// Ends the link for good, after the signals for all that has arrived. Waiting and later commands fail.
     void shutDown();
+
+    /// Stands still while the helper is silent: fed by every message and every reply that comes from it.
+    const HeardClock& heard() const { return heard_; }
+    /// Asks the helper something that it answers at once, without the device, for its answer to be heard: a helper that
+    /// runs is heard from though its stream sends nothing. `answered` runs on a thread of the link, with the reply or
+    /// with the link's failure.
+    void askWhetherRunning(std::function<void()> answered);
 
     void connectDeviceWithVonderId(int vonderId, int productId, Reply callback);
     void disconnectDevice(Reply callback);
@@ -96,6 +104,7 @@ private:
     void callAsyncAs(const std::string& name, Method method, Done done, const Args&... arguments);
 
     const QByteArray authorization_;
+    HeardClock heard_;
     std::atomic<bool> audioCapture_ = false;
     /// Counts the stops, so that the reply to an earlier start does not switch the sound back on.
     std::atomic<int> audioStops_ = 0;

@@ -21,6 +21,8 @@ constexpr int kShutterSoundDelayMs = 800;
 constexpr int kShutterPollMs = 300;
 /// While the helper is silent its time stands still: the watch looks again no sooner than this.
 constexpr std::chrono::milliseconds kLeastWatchStep{250};
+/// Often enough that a helper that answers is never silent for as long as `HeardClock::kLongestSilence`.
+constexpr std::chrono::milliseconds kHelperAskedEvery{250};
 constexpr char kMaybeLateHalf[] = "the still that the helper gave up may be the late half of a shot told of already";
 /// Longer than the helper waits for a silent device.
 static_assert(CaptureControl::kShotLimit > helper::kRequestTimeout);
@@ -53,6 +55,7 @@ CaptureControl::CaptureControl(SKUVCManager& session, std::chrono::milliseconds 
     coolDown_.callOnTimeout(this, &CaptureControl::update);
     turnRest_.callOnTimeout(this, &CaptureControl::update);
     shotLimit_.callOnTimeout(this, &CaptureControl::watchRanOut);
+    helperAsked_.callOnTimeout(this, &CaptureControl::askWhetherHelperRuns);
     connect(&session, &SKUVCManager::shotRequestAnswered, this, &CaptureControl::photoRequestAnswered);
     shutterPoll_.callOnTimeout(this, &CaptureControl::pollShutter);
     connect(&focus_, &FocusRun::runningChanged, this, &CaptureControl::update);
@@ -143,6 +146,23 @@ void CaptureControl::startWatch()
     watchStartedAt_ = session_.helperTime();
     watchStartedSteadyAt_ = std::chrono::steady_clock::now();
     shotLimit_.start(shotLimitMs_);
+    keepAskingHelper();
+}
+
+void CaptureControl::keepAskingHelper()
+{
+    if (shotLimit_.isActive() && awaitsShot() && !helperAsked_.isActive())
+        helperAsked_.start(kHelperAskedEvery);
+}
+
+void CaptureControl::askWhetherHelperRuns()
+{
+    if (!shotLimit_.isActive() || !awaitsShot())
+        return helperAsked_.stop();
+    if (askingHelper_->exchange(true))
+        return;
+    if (!session_.askHelperWhetherRunning([asking = askingHelper_] { *asking = false; }))
+        *askingHelper_ = false;
 }
 
 void CaptureControl::watchRanOut()
@@ -352,6 +372,7 @@ void CaptureControl::update()
     const bool isBusy = warmUp_.isActive() || coolDown_.isActive() || focus_.isRunning();
     canSwitchAutoScan_ = isStreaming_ && isConfigured_ && !isBusy && (arrivedPairs_ == 0 || pollsItsButton());
     canCapture_ = canSwitchAutoScan_ && !turnRest_.isActive();
+    keepAskingHelper();
     if (!canCapture_) {
         shutterPoll_.stop();
     } else if (pollsItsButton() && !shutterPoll_.isActive()) {

@@ -4,6 +4,8 @@
 #include "app/Scanner/Scan/Capture/FocusRun.h"
 #include "protocol/SKDeviceHelperProtocol.h"
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 class QSoundEffect;
@@ -64,6 +66,8 @@ private:
     void shotAsked();
     void startWatch();
     void watchRanOut();
+    void keepAskingHelper();
+    void askWhetherHelperRuns();
     void photoRequestAnswered();
     void turnTookPhoto();
     void pendingReceviedPictures(bool pending);
@@ -94,6 +98,10 @@ private:
     std::chrono::steady_clock::time_point watchStartedSteadyAt_;
     /// The watch ran out while the helper had yet to answer the request of a shot, and waits for that answer.
     bool awaitsAnswer_ = false;
+    /// While the watch runs, a helper that has fallen silent, as over a camera that sends nothing, is asked whether it
+    /// runs, so that its time goes on while it does; one question at a time, answered on a thread of the link.
+    QTimer helperAsked_;
+    const std::shared_ptr<std::atomic<bool>> askingHelper_ = std::make_shared<std::atomic<bool>>(false);
     QTimer shutterPoll_;
     /// A poll of the shutter is on its way: the next waits for it, as a module that answers slowly, or not at all while
     /// the driver waits for it, would have polls pile up on the commands' queue, ahead of the shots.

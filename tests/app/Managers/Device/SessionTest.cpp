@@ -715,6 +715,33 @@ TEST_F(Session, AShotAskedOfAHelperThatNeverRunsAgainIsToldOfAsMissingAtTheLonge
     EXPECT_TRUE(lost.isEmpty());
 }
 
+// The camera sends nothing more, stills included, while the helper goes on answering: the helper is heard from, and
+// the shot is told of in the watch's own time, not held up to the longest watch as behind a helper that stands still.
+TEST_P(EachPairing, AShotAskedOfACameraThatHasFallenSilentIsToldOfAsMissingInTheWatchsTime)
+{
+    ASSERT_TRUE(connectTo({.type = GetParam()}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session, 3s, 10min);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    const QSignalSpy missed(&control, &CaptureControl::shotMissed);
+    const QSignalSpy lost(&control, &CaptureControl::shotLost);
+    sim->run("fault stream-stops");
+    int frames = view.frames;
+    QDeadlineTimer quiet(500ms);
+    ASSERT_TRUE(waitUntil([&] {
+        if (view.frames != std::exchange(frames, view.frames))
+            quiet.setRemainingTime(500ms);
+        return quiet.hasExpired();
+    }));
+    control.takePhoto();
+    // Far longer than the watch, far shorter than the longest watch.
+    ASSERT_TRUE(waitUntil([&] { return !control.awaitsShot(); }, 30s));
+    EXPECT_EQ(missed.size(), 1);
+    EXPECT_TRUE(lost.isEmpty());
+    EXPECT_TRUE(received.isEmpty());
+}
+
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
 {
     ASSERT_TRUE(openCountingLostShots());
