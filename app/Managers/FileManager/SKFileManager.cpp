@@ -293,6 +293,7 @@ void SKFileManager::giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan)
         logInfo("the kept re-scan of %@ is scanned again; the new scan takes its place", earlier->fileName);
         if (std::ranges::any_of(pages, &SKImageModel::isProcessing))
             givenUpRescans_ << earlier;
+        giveUpBackOf(earlier);
         return true;
     });
     if (kept > 0)
@@ -324,6 +325,21 @@ Status SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture, const Image
     return kept;
 }
 
+/// The back side on its way to a kept re-scan that is given up goes with it: made a page of its own, it would be half
+/// of a sheet that the user deleted, or a second back beside that of the new scan. Its still stays named as used.
+void SKFileManager::giveUpBackOf(const ImageModelPtr& rescan)
+{
+    const ImageModelPtr back = std::exchange(rescan->joiningBack, {}).lock();
+    if (!back || !back->isBackOfRescan || !back->isUnfinished() || imageList_.indexOf(back) < 0 ||
+        deleting_.contains(back))
+        return;
+    logInfo("the back %@ was taken for a re-scan that is given up; it goes with it", back->fileName);
+    back->isBackOfRescan = false;
+    imageList_.remove(back);
+    back->filePath.clear(); // So that work which is under way writes nothing.
+    recordSoon();
+}
+
 void SKFileManager::letGoOfUnmadeRescan(const ImageModelPtr& capture)
 {
     if (unmadeRescans_.removeAll(capture) == 0)
@@ -340,6 +356,7 @@ void SKFileManager::commitUnmadeRescan(const ImageModelPtr& capture)
     if (!hasPagesToReplace(capture)) {
         logInfo("the page that the re-scan of %@ was to replace has left the list; the re-scan is given up",
                 capture->fileName);
+        giveUpBackOf(capture);
         recordSoon();
         return;
     }
@@ -371,6 +388,7 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
             logInfo("the page that the failed re-scan of %@ was to replace has left the list; the re-scan is given up",
                     capture->fileName);
             unmadeRescans_.removeOne(capture);
+            giveUpBackOf(capture);
             isGivenUp = true;
             recordSoon();
         } else {
@@ -794,6 +812,10 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
     imageList_.remove(held);
     videoAndImageList_.remove(held);
     held->filePath.clear(); // So that work which is under way writes nothing.
+    for (const ImageModelPtr& rescan : std::as_const(unmadeRescans_)) {
+        if (!hasPagesToReplace(rescan))
+            giveUpBackOf(rescan);
+    }
 }
 
 void SKFileManager::journalAsDeleted(const ImageModels& entries)

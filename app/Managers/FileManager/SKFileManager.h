@@ -158,6 +158,7 @@ private:
     /// A kept re-scan that has yet to take its place gives way to a new re-scan of one of its pages: the user's last
     /// scan of a page stands, as at the next start.
     void giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan);
+    void giveUpBackOf(const ImageModelPtr& rescan);
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.
     bool hasPagesToReplace(const ImageModelPtr& rescan) const;

@@ -77,6 +77,22 @@ ImageModelPtr side(int number, bool isFront)
     return entry;
 }
 
+QString sidesIn(const QString& path)
+{
+    const QImage picture = loadImage(path);
+    const int y = picture.height() / 2;
+    return formatText("%@=%d|%d", QFileInfo(path).completeBaseName(), numberAt(picture, {picture.width() / 4, y}),
+                      numberAt(picture, {picture.width() * 3 / 4, y}));
+}
+
+QString sheetsIn(const QString& folder)
+{
+    QStringList sheets;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        sheets << sidesIn(folder + u'/' + name);
+    return sheets.join(' ');
+}
+
 void connectScanner()
 {
     SKApplication& settings = SKApplication::sharedApplication();

@@ -22,6 +22,11 @@ ImageModelPtr capture(int number, SKImageProcessingMethod method = SKImageProces
 ImageModelPtr spread(int number, ImageCutType cutType = ImageCutType::LeftPageFirst);
 /// A side of a sheet whose two sides are combined, on a small A4 canvas.
 ImageModelPtr side(int number, bool isFront);
+/// A sheet's file as its name and the numbers of its two halves: "image00001=1|2". A side alone fills its sheet:
+/// "image00002=3|3".
+QString sidesIn(const QString& path);
+/// The sheets of a folder, in the order of their names.
+QString sheetsIn(const QString& folder);
 
 void connectScanner();
 void waitUntilIdle(SKFileManager& store);

@@ -915,6 +915,73 @@ TEST_F(Restore, AKeptRescanGivenUpWhileQueuedFailsWithoutAWord)
     }
 }
 
+// The same for a kept sheet whose back was on its way: the back goes with its front. Made a page of its own, it was
+// half of the sheet that the user had deleted, or a second back beside the new scan's.
+TEST_F(Restore, TheBackOfAKeptSheetGivenUpWhileQueuedGoesWithItsFront)
+{
+    const auto scanAnew = [](SKFileManager& store) {
+        const ImageModelPtr again = side(7, true), itsBack = side(8, false);
+        ASSERT_TRUE(store.replaceNewImageModel(again, 0));
+        store.addNewImageModel(itsBack);
+        itsBack->isBackOfRescan = true;
+        store.appendingXPCQueueWithModel(again);
+        store.appendingXPCQueueWithModel(itsBack);
+        EXPECT_TRUE(store.keepUnmadeRescan(again, itsBack));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(SKFileManager& store)> giveUp;
+        const char* sheets;
+        bool isBackInTheService = false;
+    };
+    for (const Case& test :
+         {Case{"scanned anew", scanAnew, "image00001=7|8 image00002=3|4"},
+          Case{"scanned anew while its back is in the service", scanAnew, "image00001=7|8 image00002=3|4", true},
+          Case{"deleted",
+               [](SKFileManager& store) { EXPECT_TRUE(store.deleteImageModel(store.imageList().at(0), false)); },
+               "image00002=3|4"}}) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        for (const int number : {1, 2, 3, 4})
+            scan(side(number, number % 2 == 1));
+        ASSERT_EQ(sheetsIn(folder), "image00001=1|2 image00002=3|4");
+        const ImageModelPtr rescan = side(5, true), back = side(6, false);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+        store->addNewImageModel(back);
+        back->isBackOfRescan = true;
+        EXPECT_TRUE(store->keepUnmadeRescan(rescan, back));
+        store->waitUntilJournaled();
+        restart();
+        warnings.clear();
+        std::atomic<bool> isBackInTheService = false;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        auto releaseTheBack = qScopeGuard([&] { release.set_value(); });
+        processor = [&, released](const PageParamModel& request, std::optional<QSize> size) {
+            if (test.isBackInTheService && numberIn(request.originalImage) == 6) {
+                isBackInTheService = true;
+                released.wait();
+            }
+            return copyingProcessor(request, size);
+        };
+        store->loadBeforeTask();
+        if (test.isBackInTheService) {
+            ASSERT_TRUE(waitUntil([&] { return bool(isBackInTheService); }));
+        }
+        test.giveUp(*store);
+        releaseTheBack.dismiss();
+        release.set_value();
+        waitUntilIdle(*store);
+        processor = copyingProcessor;
+        EXPECT_EQ(warnings, QStringList());
+        EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
+        EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1);
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+    }
+}
+
 // A journal whose page to be made, listed or a kept re-scan, names scratch beyond the application's folders: the page
 // is made all the same, and the file there is neither removed nor written.
 TEST_F(Restore, APageToBeMadeIsMadeInTheApplicationsOwnScratchWhateverItsJournalGives)

@@ -630,23 +630,11 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
 TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOfTheNextStartLosesAndDoublesNothing)
 {
     const QString oldSheet = "image00001=1|2 image00002=3|4", rescanned = "image00001=5|6 image00002=3|4";
-    const auto sidesIn = [](const QString& path) {
-        const QImage picture = loadImage(path);
-        const int y = picture.height() / 2;
-        return formatText("%@=%d|%d", QFileInfo(path).completeBaseName(), numberAt(picture, {picture.width() / 4, y}),
-                          numberAt(picture, {picture.width() * 3 / 4, y}));
-    };
     const auto sheets = [&] {
         QStringList listed;
         for (const ImageModelPtr& entry : store->imageList().entries())
             listed << sidesIn(entry->filePath);
         return listed.join(' ');
-    };
-    const auto sheetsOnDisk = [&] {
-        QStringList files;
-        for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
-            files << sidesIn(folder + u'/' + name);
-        return files.join(' ');
     };
     const QString saved = QDir::homePath() + "/at-the-quit";
     ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
@@ -705,7 +693,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
             startAgain(*store);
             const QString pages = sheets();
             EXPECT_TRUE(pages == rescanned || (killsTheQuit && pages == oldSheet)) << pages.toStdString();
-            EXPECT_EQ(sheetsOnDisk(), pages);
+            EXPECT_EQ(sheetsIn(folder), pages);
             EXPECT_EQ(store->unfinishedPageCount(), 0);
             if (!killed || HasFailure())
                 break;
@@ -720,7 +708,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
     restart();
     startAgain(*store);
     EXPECT_EQ(sheets(), oldSheet);
-    EXPECT_EQ(sheetsOnDisk(), oldSheet);
+    EXPECT_EQ(sheetsIn(folder), oldSheet);
     EXPECT_EQ(store->unfinishedPageCount(), 0);
 }
 
