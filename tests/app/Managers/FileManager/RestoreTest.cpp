@@ -979,6 +979,11 @@ TEST_F(Restore, TheBackOfAKeptSheetGivenUpWhileQueuedGoesWithItsFront)
         EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
         EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1);
         EXPECT_EQ(store->unfinishedPageCount(), 0);
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        EXPECT_EQ(sheetsIn(folder), QString(test.sheets)) << "after a crash";
+        EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1) << "after a crash";
     }
 }
 
