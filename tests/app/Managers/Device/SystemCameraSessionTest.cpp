@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <linux/videodev2.h>
 
 #include <condition_variable>
@@ -319,7 +321,10 @@ TEST_F(SystemCameraKexModule, ControlsRefusedSlowlyAtTheConnectLeaveTheRestRead)
                      prober->exposureTimeSupported(), prober->brightSupported(), prober->afFocusSupported()};
     });
     session->command().waitUntilIdle();
-    EXPECT_EQ(supported, (std::vector<bool>{false, false, true, true, true}));
+    // Six refusals make at most two controls unreadable, which two depending on what else reads the node meanwhile
+    // (the stream's own reads, where the node could not be kept open for the prober); a camera taken for a silent one
+    // has none of them read.
+    EXPECT_GE(std::count(supported.begin(), supported.end(), true), 3) << testing::PrintToString(supported);
     EXPECT_EQ(sim->log().filter("failed: Device or resource busy").size(), 6) << sim->log().join('\n').toStdString();
     EXPECT_FALSE(appLog().contains("unanswered")) << appLog().toStdString();
 }
