@@ -321,9 +321,9 @@ TEST_F(SystemCameraKexModule, ControlsRefusedSlowlyAtTheConnectLeaveTheRestRead)
                      prober->exposureTimeSupported(), prober->brightSupported(), prober->afFocusSupported()};
     });
     session->command().waitUntilIdle();
-    // Six refusals make at most two controls unreadable, which two depending on what else reads the node meanwhile
-    // (the stream's own reads, where the node could not be kept open for the prober); a camera taken for a silent one
-    // has none of them read.
+    // Six refusals make at most two controls unreadable. Which two is not fixed: in one run on a loaded machine, where
+    // the node could not be kept open for the prober, all six went to reads other than these five. A camera taken for
+    // a silent one has none of them read.
     EXPECT_GE(std::count(supported.begin(), supported.end(), true), 3) << testing::PrintToString(supported);
     EXPECT_EQ(sim->log().filter("failed: Device or resource busy").size(), 6) << sim->log().join('\n').toStdString();
     EXPECT_FALSE(appLog().contains("unanswered")) << appLog().toStdString();
