@@ -322,8 +322,8 @@ TEST_F(SystemCameraKexModule, ControlsRefusedSlowlyAtTheConnectLeaveTheRestRead)
     });
     session->command().waitUntilIdle();
     // Six refusals make at most two controls unreadable. Which two is not fixed: in one run on a loaded machine, where
-    // the node could not be kept open for the prober, all six went to reads other than these five. A camera taken for
-    // a silent one has none of them read.
+    // the node could not be kept open for the prober, the six fell so that none of these five was refused three times
+    // in a row, and all five were read. A camera taken for a silent one has none of them read.
     EXPECT_GE(std::count(supported.begin(), supported.end(), true), 3) << testing::PrintToString(supported);
     EXPECT_EQ(sim->log().filter("failed: Device or resource busy").size(), 6) << sim->log().join('\n').toStdString();
     EXPECT_FALSE(appLog().contains("unanswered")) << appLog().toStdString();
