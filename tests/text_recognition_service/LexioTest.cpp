@@ -631,8 +631,10 @@ TEST_F(Lexio, ATiffPageInTilesOrPlanesIsReadAsTheSamePageInStrips)
 }
 
 /// A picture of 70 × 45 pixels of a pattern of every level that `bits` hold, in strips of 8 rows or tiles of 16 pixels
-/// whose edges run past it, through a palette where the photometric interpretation names one.
-QString patternTiff(int bits, uint16_t photometric, bool tiled, const QString& path)
+/// whose edges run past it, through a palette where the photometric interpretation names one, with the tags that
+/// `tag` sets besides.
+QString patternTiff(int bits, uint16_t photometric, bool tiled, const QString& path,
+                    const std::function<void(TIFF*)>& tag = {})
 {
     constexpr uint32_t kWidth = 70, kHeight = 45, kTileSide = 16;
     const std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(TIFFOpen(qPrintable(path), "w"), TIFFClose);
@@ -652,6 +654,8 @@ QString patternTiff(int bits, uint16_t photometric, bool tiled, const QString& p
     }
     if (photometric == PHOTOMETRIC_PALETTE)
         TIFFSetField(out, TIFFTAG_COLORMAP, palette[0].data(), palette[1].data(), palette[2].data());
+    if (tag)
+        tag(out);
     if (tiled) {
         TIFFSetField(out, TIFFTAG_TILEWIDTH, kTileSide);
         TIFFSetField(out, TIFFTAG_TILELENGTH, kTileSide);
@@ -702,6 +706,43 @@ TEST_F(Lexio, ATiffPageInTilesOfOtherDepthsOrThroughAPaletteIsTheSamePictureAsIn
         int same = 0;
         ASSERT_EQ(pixEqual(read->pix(), expected->pix(), &same), 0);
         EXPECT_TRUE(same) << bits << " bits of " << photometric;
+    }
+}
+
+// A page's density is taken in tiles as in strips, each of its two alone where the file gives only one, in dots a
+// centimetre or of no unit. Where one is beyond any scanner's, strips have none: in tiles its conversion to whole
+// dots overflowed, leaving the other alone, and 600,000,000 dots an inch were taken as they stood.
+TEST_F(Lexio, ATiffPageInTilesHasTheDensityOfTheSamePageInStrips)
+{
+    const struct {
+        std::optional<float> across, down;
+        uint16_t unit;
+    } densities[] = {
+        {118.11f, 118.11f, RESUNIT_CENTIMETER}, {200, 300, RESUNIT_NONE},  {std::nullopt, 300, RESUNIT_INCH},
+        {300, std::nullopt, RESUNIT_INCH},      {4e9f, 300, RESUNIT_INCH}, {1e9f, 300, RESUNIT_CENTIMETER},
+        {300, 536870000, RESUNIT_INCH},         {300, 6e8f, RESUNIT_INCH},
+    };
+    for (const auto& [across, down, unit] : densities) {
+        const auto tags = [&](TIFF* tiff) {
+            if (across)
+                TIFFSetField(tiff, TIFFTAG_XRESOLUTION, *across);
+            if (down)
+                TIFFSetField(tiff, TIFFTAG_YRESOLUTION, *down);
+            TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, unit);
+        };
+        const std::optional<lexio::PageImage> expected =
+            lexio::PageImage::read(patternTiff(8, PHOTOMETRIC_MINISBLACK, false, path("strips.tif"), tags));
+        const std::optional<lexio::PageImage> read =
+            lexio::PageImage::read(patternTiff(8, PHOTOMETRIC_MINISBLACK, true, path("tiles.tif"), tags));
+        const std::string density = QStringLiteral("%1 × %2 of unit %3")
+                                        .arg(across.value_or(-1), 0, 'g', 10)
+                                        .arg(down.value_or(-1), 0, 'g', 10)
+                                        .arg(unit)
+                                        .toStdString();
+        ASSERT_TRUE(expected) << density;
+        ASSERT_TRUE(read) << density;
+        EXPECT_EQ(pixGetXRes(read->pix()), pixGetXRes(expected->pix())) << density;
+        EXPECT_EQ(pixGetYRes(read->pix()), pixGetYRes(expected->pix())) << density;
     }
 }
 

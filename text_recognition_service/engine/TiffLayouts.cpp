@@ -224,16 +224,23 @@ bool setColours(TIFF* tiff, const Page& page, Pix* pix)
     return pixSetColormap(pix, colours) == 0;
 }
 
+/// The density as the engine's reader takes it from a page in strips: each of the two that the file gives, the other
+/// left nought, in dots a centimetre where it says so; neither where one is beyond any scanner's, for which the
+/// conversion to whole dots would overflow.
 void setDensity(TIFF* tiff, Pix* pix)
 {
+    constexpr double kMostDensity = 1 << 29;
+    constexpr double kCentimetresPerInch = 2.54;
     float across = 0, down = 0;
     uint16_t unit = RESUNIT_INCH;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
-    if (!TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &across) || !TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &down) ||
-        across <= 0 || down <= 0)
+    const bool hasAcross = TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &across) != 0;
+    const bool hasDown = TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &down) != 0;
+    const auto isDensity = [&](float value) { return value >= 0 && value <= kMostDensity; };
+    if ((!hasAcross && !hasDown) || !isDensity(across) || !isDensity(down))
         return;
-    const float perInch = unit == RESUNIT_CENTIMETER ? 2.54f : 1;
-    pixSetResolution(pix, l_int32(across * perInch + 0.5f), l_int32(down * perInch + 0.5f));
+    const double perInch = unit == RESUNIT_CENTIMETER ? kCentimetresPerInch : 1;
+    pixSetResolution(pix, l_int32(perInch * across + 0.5), l_int32(perInch * down + 0.5));
 }
 
 /// Mirrored top to bottom, left to right, then turned clockwise by quarters, as the engine's reader does it for each
