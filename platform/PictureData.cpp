@@ -288,7 +288,28 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
     if (!littleEndian && !bytes.startsWith(QByteArrayView("MM\0*", 4)))
         return false;
     const Reader file{bytes, littleEndian};
-    constexpr int kShort = 3, kLong = 4, kEntryBytes = 12;
+    constexpr int kEntryBytes = 12;
+    // The decoder takes these tags' numbers in any integer type, signed or not, those of eight bytes too.
+    const auto integerBytes = [](quint64 type) {
+        constexpr quint64 kByte = 1, kShort = 3, kLong = 4, kSignedByte = 6, kSignedShort = 8, kSignedLong = 9,
+                          kLong8 = 16, kSignedLong8 = 17;
+        switch (type) {
+        case kByte:
+        case kSignedByte:
+            return 1;
+        case kShort:
+        case kSignedShort:
+            return 2;
+        case kLong:
+        case kSignedLong:
+            return 4;
+        case kLong8:
+        case kSignedLong8:
+            return 8;
+        default:
+            return 0;
+        }
+    };
     struct Values {
         qint64 count = 0, at = -1;
         int size = 0;
@@ -306,9 +327,9 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
                                      count = file.number(at + 4, 4);
         if (!tag || !count)
             return false;
-        if (*type != kShort && *type != kLong)
+        const int size = integerBytes(*type);
+        if (size == 0)
             continue;
-        const int size = *type == kShort ? 2 : 4;
         // Values that fit in four bytes stand in the entry, the others where it points.
         const qint64 valuesAt = qint64(*count) * size <= 4 ? at + 8 : qint64(file.number(at + 8, 4).value_or(0));
         const quint64 first = file.number(valuesAt, size).value_or(0);

@@ -9,7 +9,9 @@
 #include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <tuple>
 #include <vector>
 
@@ -93,6 +95,18 @@ QByteArray withStripLengths(QByteArray tiff, const std::function<quint32(quint32
     return tiff;
 }
 
+/// A little-endian TIFF whose tags `tags` are given in another integer type of the same or a smaller size.
+QByteArray withTagsOfType(QByteArray tiff, std::initializer_list<quint16> tags, quint16 type)
+{
+    const qsizetype directory = qFromLittleEndian<quint32>(tiff.constData() + 4);
+    for (quint16 entry = 0; entry < qFromLittleEndian<quint16>(tiff.constData() + directory); ++entry) {
+        char* const at = tiff.data() + directory + 2 + entry * 12;
+        if (std::ranges::find(tags, qFromLittleEndian<quint16>(at)) != tags.end())
+            qToLittleEndian(type, at + 2);
+    }
+    return tiff;
+}
+
 TEST(PictureData, WholeFilesHoldTheirPictures)
 {
     for (const auto& [name, bytes] : blankPages())
@@ -119,6 +133,13 @@ TEST(PictureData, WholeFilesHoldTheirPictures)
         withStripLengths(encoded(".tif", cv::Mat(300, 400, CV_8UC1, cv::Scalar(9)), {cv::IMWRITE_TIFF_COMPRESSION, 1}),
                          [](quint32 offset) { return offset; })))
         << "uncompressed strips whose lengths are their offsets";
+    // Where its tiles lie and their lengths may be given in signed numbers.
+    constexpr quint16 kTileOffsets = 324, kTileLengths = 325, kSignedShort = 8, kSignedLong = 9;
+    for (const quint16 type : {kSignedShort, kSignedLong}) {
+        EXPECT_FALSE(holdsLessThanItsPictureNeeds(
+            withTagsOfType(tiledTiff(100, 256, 256 * 256), {kTileOffsets, kTileLengths}, type)))
+            << "tiles placed in numbers of type " << type;
+    }
     // A WebP file is read up to the end of its RIFF, whatever follows.
     const QByteArray webp = encoded(".webp", cv::Mat(30, 40, CV_8UC3, cv::Scalar::all(9)));
     for (const QByteArray& after : {QByteArray(1, '\0'), QByteArray("\n\n\n"), QByteArray(16, '\xEE')})
@@ -154,6 +175,16 @@ TEST(PictureData, FilesCutShortOrLackingTheirPixelsAreFound)
     ASSERT_EQ(taller.count(height), 1);
     taller.replace(height, height.first(8) + QByteArray("\xE8\x03", 2)); // 1000 rows
     EXPECT_TRUE(holdsLessThanItsPictureNeeds(taller));
+    // The decoder takes where the tiles lie and their lengths, and the picture's size, in any integer type: in a signed
+    // one, 168 bytes announcing 14000 × 14000 pixels of colour in one tile took the text engine's reader 1.3 GB.
+    constexpr quint16 kWidth = 256, kHeight = 257, kTileOffsets = 324, kTileLengths = 325;
+    for (const quint16 type : {8, 9}) {
+        EXPECT_TRUE(holdsLessThanItsPictureNeeds(
+            withTagsOfType(tiledTiff(14000, 14000, 256), {kTileOffsets, kTileLengths}, type)))
+            << "tiles placed in numbers of type " << type;
+        EXPECT_TRUE(holdsLessThanItsPictureNeeds(withTagsOfType(tiledTiff(14000, 256, 256), {kWidth, kHeight}, type)))
+            << "a size in numbers of type " << type;
+    }
 }
 
 // The decoder takes room for each tile and each precinct of a JPEG 2000 file, whatever it holds: a picture of
