@@ -2,6 +2,7 @@
 
 #include "app/Common/Theme/Theme.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -26,6 +27,14 @@ void paintDot(QPainter& painter, QPointF centre, qreal diameter, const QColor& f
     paintBox(painter, box, fill, outline, diameter / 2);
 }
 
+/// Whether the focus that comes in was brought by a click: so it still is when the window or a pop-up gives it back.
+bool cameByClick(const QFocusEvent* event, bool before)
+{
+    const Qt::FocusReason reason = event->reason();
+    return reason == Qt::MouseFocusReason ||
+           (before && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason));
+}
+
 } // namespace
 
 SKSlider::SKSlider(const QString& objectName, const QString& accessibleName, int minimum, int maximum, QWidget* parent)
@@ -35,7 +44,8 @@ SKSlider::SKSlider(const QString& objectName, const QString& accessibleName, int
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
     setRange(minimum, maximum);
-    setFocusPolicy(Qt::TabFocus);
+    // A click gives the slider the keys, so that the arrows move the value just clicked.
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(kKnobPx + kSpacing);
 }
 
@@ -59,7 +69,13 @@ void SKSlider::paintEvent(QPaintEvent*)
     mirrored ? bar.setLeft(knobX) : bar.setRight(knobX);
     paintBox(painter, bar, kAccent, Qt::transparent, kBarPx / 2.0);
     paintDot(painter, {knobX, bar.center().y()}, kKnobPx, kWhite, isSliderDown() ? kAccent : kFrame);
-    paintFocusRing(painter, this);
+    paintClickableFocusRing(painter, this, focusByClick_);
+}
+
+void SKSlider::focusInEvent(QFocusEvent* event)
+{
+    focusByClick_ = cameByClick(event, focusByClick_);
+    QSlider::focusInEvent(event);
 }
 
 int SKSlider::valueAt(const QMouseEvent* event) const
@@ -188,7 +204,7 @@ void SKGradientView::setMouseSwitch(bool active)
 {
     mouseSwitch_ = active;
     hovered_ = kNoStep;
-    setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
+    setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
     update();
 }
 
@@ -231,7 +247,13 @@ void SKGradientView::paintEvent(QPaintEvent*)
         else
             paintDot(painter, centreOf(step), height() - 4, line);
     }
-    paintFocusRing(painter, this);
+    paintClickableFocusRing(painter, this, focusByClick_);
+}
+
+void SKGradientView::focusInEvent(QFocusEvent* event)
+{
+    focusByClick_ = cameByClick(event, focusByClick_);
+    QWidget::focusInEvent(event);
 }
 
 void SKGradientView::mousePressEvent(QMouseEvent* event)

@@ -4,7 +4,8 @@
 
 namespace skrim {
 
-/// A horizontal slider that jumps to where it is clicked. `valueChanged` tells of every change, the owner's too.
+/// A horizontal slider that jumps to where it is clicked and takes the keys by that click as by Tab. `valueChanged`
+/// tells of every change, the owner's too.
 class SKSlider : public QSlider {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -30,6 +32,8 @@ protected:
 
 private:
     int valueAt(const QMouseEvent* event) const;
+
+    bool focusByClick_ = false;
 };
 
 /// The seek slider of a video and the size and opacity sliders of a mark. It maps the pointer itself, so that the
@@ -74,7 +78,7 @@ public:
     /// 0 to 4, or `kNoStep` as at first. Setting it does not emit.
     int currentGradient() const { return current_; }
     void setCurrentGradient(int step);
-    /// While this is off, as at first, the selector only shows.
+    /// While this is off, as at first, the selector only shows; while it is on, a click or Tab gives it the keys.
     void setMouseSwitch(bool active);
 
     QSize sizeHint() const override;
@@ -85,6 +89,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent*) override;
@@ -98,6 +103,7 @@ private:
     int current_ = kNoStep;
     int hovered_ = kNoStep;
     bool mouseSwitch_ = false;
+    bool focusByClick_ = false;
 };
 
 } // namespace skrim

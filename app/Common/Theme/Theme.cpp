@@ -307,6 +307,20 @@ double getCurrentScreenDeviceScaleFactor(const QWidget* shown)
     return screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
 }
 
+namespace {
+
+void drawFocusRing(QPainter& painter, const QWidget* widget, const QRectF& box, qreal radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(isOnDark(widget) ? kWhite : kChosenText, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), radius, radius);
+    painter.restore();
+}
+
+} // namespace
+
 void paintFocusRing(QPainter& painter, const QWidget* widget, qreal radius)
 {
     paintFocusRing(painter, widget, widget->rect(), radius);
@@ -314,14 +328,14 @@ void paintFocusRing(QPainter& painter, const QWidget* widget, qreal radius)
 
 void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& box, qreal radius)
 {
-    if (!widget->hasFocus() || !widget->window()->testAttribute(Qt::WA_KeyboardFocusChange))
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(isOnDark(widget) ? kWhite : kChosenText, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), radius, radius);
-    painter.restore();
+    if (widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        drawFocusRing(painter, widget, box, radius);
+}
+
+void paintClickableFocusRing(QPainter& painter, const QWidget* widget, bool clicked)
+{
+    if (widget->hasFocus() && (clicked || widget->window()->testAttribute(Qt::WA_KeyboardFocusChange)))
+        drawFocusRing(painter, widget, widget->rect(), kRadius);
 }
 
 } // namespace skrim::theme

@@ -74,5 +74,8 @@ double getCurrentScreenDeviceScaleFactor(const QWidget* shown = nullptr);
 void paintFocusRing(QPainter& painter, const QWidget* widget, qreal radius = kRadius);
 /// The same ring round `box`, a part of `widget` that holds the keyboard, as the chosen row of a list.
 void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& box, qreal radius = kRadius);
+/// The ring of a control that a click gives the keyboard, as a slider: it shows after that click too, so that the user
+/// sees where the keys go. `clicked` tells whether a click brought the focus.
+void paintClickableFocusRing(QPainter& painter, const QWidget* widget, bool clicked);
 
 } // namespace skrim::theme

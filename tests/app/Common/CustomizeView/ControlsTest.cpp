@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 namespace skrim {
@@ -655,6 +656,42 @@ TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
     QTest::mouseRelease(slider, Qt::LeftButton, {}, {900, 10});
     ASSERT_EQ(commits.size(), 2);
     EXPECT_EQ(commits.last().first(), 110);
+}
+
+// A click gives each kind of slider the keys, and its ring shows so, as after Tab: the keys stayed where they were, and
+// Right did nothing to the value just clicked. A field being edited keeps what was typed into it.
+TEST_F(ControlsTest, ASliderClickedTakesTheKeysFromAFieldThatKeepsItsText)
+{
+    auto* field = add(new SKTextField("field", "Field"));
+    auto* slider = add(new SKSlider("slider", "Slider", 0, 100));
+    auto* video = add(new SKVideoSlider("video", "Video", 0, 100));
+    auto* levels = add(new SKGradientView("levels", "Levels"));
+    levels->setMouseSwitch(true);
+    levels->setCurrentGradient(0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const std::pair<QWidget*, std::function<int()>> controls[] = {
+        {slider, [=] { return slider->value(); }},
+        {video, [=] { return video->value(); }},
+        {levels, [=] { return levels->currentGradient(); }},
+    };
+    for (const auto& [control, value] : controls) {
+        const std::string name = control->objectName().toStdString();
+        typeInto(field, "typed");
+        const QSignalSpy finished(field, &SKTextField::editingFinished);
+        click(control);
+        ASSERT_TRUE(control->hasFocus()) << name;
+        EXPECT_EQ(field->text(), "typed") << name;
+        EXPECT_EQ(finished.size(), 1) << name << ": the field's editing ends as it does on Tab";
+        EXPECT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange)) << name << ": no key has moved the focus";
+        const int clicked = value();
+        control->clearFocus();
+        const QImage ringless = control->grab().toImage();
+        click(control);
+        EXPECT_TRUE(control->grab().toImage() != ringless) << name << ": its ring shows";
+        pressKey(control, Qt::Key_Right);
+        EXPECT_EQ(value(), clicked + 1) << name;
+    }
 }
 
 TEST(VideoSlider, MapsThePointerOntoTheMaximumAndReportsAsItMoves)

@@ -24,11 +24,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -695,6 +697,36 @@ TEST(Watermark, APresetOrACustomTextLandsWhereItWasPut)
     const QColor stem = page.pixelColor(level.left() + 2, level.center().y());
     EXPECT_GT(stem.red(), stem.green() + 80);
     EXPECT_EQ(app.changedRows(), (QList{0, 1}));
+}
+
+// A click gives the size slider of a custom mark the keys, and the text just typed stays as it was: Right left the size
+// where the click had put it. In Arabic the slider is mirrored, its smallest size at the right, where Right goes.
+TEST(Watermark, TheSizeSliderTakesTheKeysWhereItIsClickedAndTheTypedTextStays)
+{
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BatchApp app(textPages(1), {.language = language});
+        app.openSheet("watermarkButton");
+        click("customMark");
+        auto* text = waitForShown<QLineEdit>("markText");
+        typeInto(text, "City Library");
+        auto* size = findShown<QSlider>("markSize");
+        click(size);
+        ASSERT_TRUE(size->hasFocus());
+        EXPECT_EQ(text->text(), "City Library");
+        saveScreenshot(size, "watermark-size-clicked", language);
+        const int clicked = size->value();
+        const int expected = clicked + (QString(language) == "ar" ? -1 : 1);
+        pressKey(size, Qt::Key_Right);
+        EXPECT_EQ(size->value(), expected);
+        EXPECT_TRUE(shownTexts(size->window()).contains(QString("%1%").arg(expected)));
+        pressKey(size, Qt::Key_End);
+        EXPECT_EQ(size->value(), size->maximum());
+        EXPECT_EQ(text->text(), "City Library");
+        EXPECT_TRUE(findShown("confirm")->isEnabled()) << "the typed text is the mark's";
+        click("cancel");
+        click("cancel");
+    }
 }
 
 // The positions are a map of the page: the arrow keys move the choice over it, a row up or down and a cell to either

@@ -190,6 +190,35 @@ TEST(ScanningPanels, FollowTheModelAndReachTheDevice)
     EXPECT_TRUE(waitUntil([] { return !findShown("colorMode106"); }));
 }
 
+// A click gives the exposure slider the keys, as Tab does: they stayed with the screen behind it, and Right left the
+// value where the click had put it. In Arabic the slider is mirrored, its least value at the right, where Right goes.
+TEST(ScanningPanels, TheExposureSliderTakesTheKeysWhereItIsClicked)
+{
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        ScanningApp app({.application = {.language = language}});
+        auto* exposure = findShown<SKExposurePopUpButton>("expsurePopupButton");
+        exposure->setFocus();
+        pressKey(exposure, Qt::Key_Down);
+        auto* slider = waitForShown<QSlider>("exposureSlider");
+        click(slider);
+        ASSERT_TRUE(slider->hasFocus());
+        app.running.screenshot("scanning-exposure-clicked");
+        const int clicked = slider->value();
+        const int step = QString(language) == "ar" ? -slider->singleStep() : slider->singleStep();
+        for (const auto& [key, expected] : {std::pair{Qt::Key_Right, clicked + step},
+                                            {Qt::Key_Left, clicked},
+                                            {Qt::Key_PageUp, clicked + slider->pageStep()},
+                                            {Qt::Key_End, slider->maximum()},
+                                            {Qt::Key_Home, slider->minimum()}}) {
+            pressKey(slider, key);
+            EXPECT_EQ(slider->value(), expected) << key;
+        }
+        EXPECT_TRUE(waitUntil([&] { return app.scanner.log().join(u'\n').contains("7A 30 B9 A0 0F A7"); }))
+            << "the key's value reaches the device";
+    }
+}
+
 TEST(ScanningPanels, ManualExposureAddsItsSliderBesideAPopUpThatKeepsItsWidth)
 {
     // A large window, where the bar has room to spare.
