@@ -479,6 +479,35 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(to.toStdString()).parent_path());
         std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
     }
+
+    /// From the book and the state saved under `saved`, each time afresh: `quit`, killed at each of its file operations
+    /// in turn, or else run whole, `between` after it, and the next start killed at each of its own; then a start, and
+    /// `check`. Answers at how many operations it killed.
+    int killedAtEachFileOperation(const QString& saved, bool killsTheQuit, const std::function<bool(int)>& quit,
+                                  const std::function<void()>& between, const std::function<void()>& check)
+    {
+        for (int killAt = 0;; ++killAt) {
+            SCOPED_TRACE(
+                formatText("%@ killed at its file operation %d", killsTheQuit ? "the quit" : "the next start", killAt)
+                    .toStdString());
+            copyInto(saved + "/book", folder);
+            copyInto(saved + "/state", appStateDirectory());
+            bool killed = false;
+            if (killsTheQuit) {
+                killed = quit(killAt);
+            } else {
+                EXPECT_FALSE(quit(-1));
+                if (between)
+                    between();
+                killed = !HasFailure() && startKilledAt(killAt);
+            }
+            restart();
+            startAgain(*store);
+            check();
+            if (!killed || HasFailure())
+                return killAt;
+        }
+    }
 };
 
 // In the insert's journal, the files that its moves leave hold two pages, and the pages of a spread share their UUID
@@ -572,54 +601,40 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
     copyInto(folder, saved + "/book");
     copyInto(appStateDirectory(), saved + "/state");
 
+    // The screen takes it as a re-scan, which is still in the service as the visit ends.
+    const auto quit = [&](int killAt) {
+        return inChild(killAt, false, [&] {
+            SKFileManager running(copyingProcessor);
+            startAgain(running);
+            const ImageModelPtr again = SKImageModel::fromStoreModel(*rescan);
+            ASSERT_TRUE(running.replaceNewImageModel(again, 2));
+            (void)running.keepUnmadeRescan(again); // A fault may take the write.
+            running.waitUntilJournaled();
+        });
+    };
+    // The re-scan fails there, and stays on its way.
+    const auto anInsert = [&] {
+        ASSERT_TRUE(inChild(1, true, [&] {
+            SKFileManager running([](const PageParamModel&, std::optional<QSize>) { return std::nullopt; });
+            startAgain(running);
+            running.insertNewImageModel(capture(9), 0, false);
+        }));
+    };
     enum class Killed { Quit, NextStart, NextStartAfterAnInsert };
     for (const Killed kill : {Killed::Quit, Killed::NextStart, Killed::NextStartAfterAnInsert}) {
         const bool killsTheQuit = kill == Killed::Quit;
         const QString expected =
             kill == Killed::NextStartAfterAnInsert ? "image00001=9 image00002=1 image00003=2 image00004=5" : rescanned;
-        int killAt = 0;
-        for (;; ++killAt) {
-            SCOPED_TRACE(
-                formatText("%@ killed at its file operation %d", killsTheQuit ? "the quit" : "the next start", killAt)
-                    .toStdString());
-            copyInto(saved + "/book", folder);
-            copyInto(saved + "/state", appStateDirectory());
-            const auto quit = [&] {
-                SKFileManager running(copyingProcessor);
-                running.targetFolder().setUserSelectedDirectory(folder);
-                running.loadBeforeTask();
-                waitUntilIdle(running);
-                // The screen takes it as a re-scan, which is still in the service as the visit ends.
-                const ImageModelPtr again = SKImageModel::fromStoreModel(*rescan);
-                ASSERT_TRUE(running.replaceNewImageModel(again, 2));
-                (void)running.keepUnmadeRescan(again); // A fault may take the write.
-                running.waitUntilJournaled();
-            };
-            bool killed = false;
-            if (killsTheQuit) {
-                killed = inChild(killAt, false, quit);
-            } else {
-                ASSERT_FALSE(inChild(-1, false, quit));
-                if (kill == Killed::NextStartAfterAnInsert) {
-                    // The re-scan fails there, and stays on its way.
-                    ASSERT_TRUE(inChild(1, true, [&] {
-                        SKFileManager running([](const PageParamModel&, std::optional<QSize>) { return std::nullopt; });
-                        startAgain(running);
-                        running.insertNewImageModel(capture(9), 0, false);
-                    }));
-                }
-                killed = startKilledAt(killAt);
-            }
-            restart();
-            startAgain(*store);
-            const QString pages = listed();
-            EXPECT_TRUE(pages == expected || (killsTheQuit && pages == oldPage)) << pages.toStdString();
-            EXPECT_EQ(onDisk(), pages);
-            EXPECT_EQ(store->unfinishedPageCount(), 0);
-            if (!killed || HasFailure())
-                break;
-        }
-        EXPECT_GT(killAt, 5);
+        const int kills =
+            killedAtEachFileOperation(saved, killsTheQuit, quit,
+                                      kill == Killed::NextStartAfterAnInsert ? anInsert : std::function<void()>(), [&] {
+                                          const QString pages = listed();
+                                          EXPECT_TRUE(pages == expected || (killsTheQuit && pages == oldPage))
+                                              << pages.toStdString();
+                                          EXPECT_EQ(onDisk(), pages);
+                                          EXPECT_EQ(store->unfinishedPageCount(), 0);
+                                      });
+        EXPECT_GT(kills, 5);
     }
 }
 
@@ -675,30 +690,15 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
                        });
     };
     for (const bool killsTheQuit : {true, false}) {
-        int killAt = 0;
-        for (;; ++killAt) {
-            SCOPED_TRACE(
-                formatText("%@ killed at its file operation %d", killsTheQuit ? "the quit" : "the next start", killAt)
-                    .toStdString());
-            copyInto(saved + "/book", folder);
-            copyInto(saved + "/state", appStateDirectory());
-            bool killed = false;
-            if (killsTheQuit) {
-                killed = quit(killAt);
-            } else {
-                ASSERT_FALSE(quit(-1));
-                killed = startKilledAt(killAt);
-            }
-            restart();
-            startAgain(*store);
-            const QString pages = sheets();
-            EXPECT_TRUE(pages == rescanned || (killsTheQuit && pages == oldSheet)) << pages.toStdString();
-            EXPECT_EQ(sheetsIn(folder), pages);
-            EXPECT_EQ(store->unfinishedPageCount(), 0);
-            if (!killed || HasFailure())
-                break;
-        }
-        EXPECT_GT(killAt, killsTheQuit ? 2 : 5);
+        const int kills = killedAtEachFileOperation(
+            saved, killsTheQuit, [&](int killAt) { return quit(killAt); }, {},
+            [&] {
+                const QString pages = sheets();
+                EXPECT_TRUE(pages == rescanned || (killsTheQuit && pages == oldSheet)) << pages.toStdString();
+                EXPECT_EQ(sheetsIn(folder), pages);
+                EXPECT_EQ(store->unfinishedPageCount(), 0);
+            });
+        EXPECT_GT(kills, killsTheQuit ? 2 : 5);
     }
 
     // With the home folder full at the quit, no journal can carry the re-scan: the next start finds the old sheet.
