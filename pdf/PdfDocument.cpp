@@ -15,6 +15,9 @@ using Object = QPDFObjectHandle;
 constexpr char kProducer[] = "Skrim Scanner";
 constexpr char kPdfVersion[] = "1.7";
 constexpr qsizetype kWriteChunkBytes = 1 << 20;
+/// Readers refuse or cut a page whose side is longer than this many units, the format's limit; a larger page is
+/// measured in units of several points.
+constexpr double kLongestSideUnits = 14400;
 
 /// Gathers qpdf's many small writes. The file keeps a failure for its commit.
 class FilePipeline : public Pipeline {
@@ -56,20 +59,33 @@ bool hasPassword(const PdfOptions& options)
     return !options.userPassword.isEmpty() || !options.ownerPassword.isEmpty();
 }
 
-std::string contentOf(const PdfPage& page)
+/// Without the zeros that would follow.
+QByteArray number(double value, int decimals = 3)
+{
+    QByteArray text = QByteArray::number(value, 'f', decimals);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? QByteArray("0") : text;
+}
+
+/// How many points a unit of the page is: 1, or the least whole number that brings its longest side within the limit.
+double pointsPerUnit(QSizeF sizePt)
+{
+    return std::max(1.0, std::ceil(std::max(sizePt.width(), sizePt.height()) / kLongestSideUnits));
+}
+
+/// The page's content is laid out in points whatever its unit.
+std::string contentOf(const PdfPage& page, double pointsPerUnit)
 {
     const QRectF& box = page.pictureRectPt;
-    // To a thousandth of a point, without the zeros that would follow.
-    const auto number = [](double value) {
-        QByteArray text = QByteArray::number(value, 'f', 3);
-        while (text.endsWith('0'))
-            text.chop(1);
-        if (text.endsWith('.'))
-            text.chop(1);
-        return text == "-0" ? QByteArray("0") : text;
-    };
-    const QByteArray content = "q " + number(box.width()) + " 0 0 " + number(box.height()) + ' ' + number(box.x()) +
-                               ' ' + number(box.y()) + " cm /Im Do Q\n" + page.extraContent;
+    QByteArray content = "q " + number(box.width()) + " 0 0 " + number(box.height()) + ' ' + number(box.x()) + ' ' +
+                         number(box.y()) + " cm /Im Do Q\n" + page.extraContent;
+    if (pointsPerUnit != 1) {
+        const QByteArray scale = number(1 / pointsPerUnit, 12);
+        content = "q " + scale + " 0 0 " + scale + " 0 0 cm\n" + content + "Q\n";
+    }
     return content.toStdString();
 }
 
@@ -151,11 +167,14 @@ void PdfDocument::addPage(const PdfPage& page)
     resources.mergeResources(*extraResources_);
     resources.getKey("/XObject").replaceKey("/Im", makeImage(page.picture));
 
-    const Object::Rectangle mediaBox(0, 0, page.sizePt.width(), page.sizePt.height());
-    const Object dictionary = Object::newDictionary({{"/Type", Object::newName("/Page")},
-                                                     {"/MediaBox", Object::newArray(mediaBox)},
-                                                     {"/Resources", resources},
-                                                     {"/Contents", pdf_->newStream(contentOf(page))}});
+    const double unit = pointsPerUnit(page.sizePt);
+    const Object::Rectangle mediaBox(0, 0, page.sizePt.width() / unit, page.sizePt.height() / unit);
+    Object dictionary = Object::newDictionary({{"/Type", Object::newName("/Page")},
+                                               {"/MediaBox", Object::newArray(mediaBox)},
+                                               {"/Resources", resources},
+                                               {"/Contents", pdf_->newStream(contentOf(page, unit))}});
+    if (unit != 1)
+        dictionary.replaceKey("/UserUnit", Object::newInteger(qint64(unit)));
     pdf_->addPage(pdf_->makeIndirectObject(dictionary), /*first=*/false);
     ++pageCount_;
 }

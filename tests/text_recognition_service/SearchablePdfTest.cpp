@@ -132,6 +132,27 @@ TEST(SearchablePdf, WordsOfALineDownThePageFillTheirBoxes)
     }
 }
 
+// Readers refuse or cut a page with a side of more than 14,400 units: at 1 DPI a page of 1000 pixels, 72,000 points, is
+// measured in units of 5 points, and its words stay on its picture.
+TEST(SearchablePdf, APageTooLargeForReadersKeepsItsWordsOnItsPicture)
+{
+    const test::TempDir folder;
+    const QString pdf = QString::fromStdString(folder.file("large.pdf"));
+    const std::unique_ptr<DocumentWriter> writer = makeSearchablePdfWriter(pdf, false, {});
+    TextLine line{.baselinePx = QLineF(0, 100, 1000, 100), .fontSizePx = kFontSizePx};
+    line.words << Word{"weir", QRect(100, 60, 150, 40)};
+    writer->addPage({.paragraphs = {Paragraph{{line}}}, .picture = whitePage(), .dpi = 1});
+    ASSERT_TRUE(writer->commit());
+
+    EXPECT_THAT(test::outputOf("mutool", {"pages", pdf}).simplified().toStdString(),
+                testing::HasSubstr(R"(r="14400" t="14400" /> <UserUnit v="5" />)"));
+    expectReadByAll(pdf, "weir");
+    const QList<WordSpan> spans = wordSpans(pdf);
+    ASSERT_EQ(spans.size(), 1);
+    // This reader measures in the page's units: the word's 100 pixels from the left are 7200 points.
+    EXPECT_NEAR(spans[0].leftPx * kPointsPerPixel, 7200 / 5, 0.5);
+}
+
 // A letter beyond the first 65,536, as mathematical letters and the rarer Chinese characters are, is two units of
 // UTF-16, which readers would take for two broken letters; and a word written right to left keeps its pairs whole.
 TEST(SearchablePdf, LettersBeyondTheFirstPlaneAreReadAsTheyAre)

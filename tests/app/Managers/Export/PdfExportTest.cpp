@@ -67,6 +67,33 @@ TEST_F(PdfExport, SizesPagesByTheRightResolution)
     }
 }
 
+// Readers refuse or cut a page with a side of more than 14,400 units; a larger one keeps its size in units of several
+// points, and its picture fills it.
+TEST_F(PdfExport, APageTooLargeForReadersIsMeasuredInLargerUnits)
+{
+    const struct {
+        JpegMetadata metadata;
+        QSize sizePx;
+        const char* page;
+    } cases[] = {
+        {{.dpi = {1, 1}}, {300, 400}, R"(r="10800" t="14400" /> <UserUnit v="2" />)"}, // 21600 x 28800 points
+        {scanned(300, 1), {300, 400}, R"(r="10800" t="14400" /> <UserUnit v="2" />)"},
+        {{.dpi = {300, 1}}, {300, 400}, R"(r="36" t="14400" /> <UserUnit v="2" />)"},
+        {{.dpi = {2, 2}}, {300, 400}, R"(r="10800" t="14400" /> </page>)"}, // At the limit.
+        {{}, {20000, 10}, R"(r="10000" t="5" /> <UserUnit v="2" />)"},      // No density: a point a pixel.
+        {{.dpi = {65535, 65535}}, {300, 400}, R"(r="1" t="1" /> </page>)"}, // As small as its density says.
+    };
+    for (const auto& [metadata, sizePx, page] : cases) {
+        write({makePage("page.jpg", filled(Qt::red, sizePx), metadata)}, {.document = {.pdfA = true}});
+        EXPECT_THAT(run("mutool", {"pages", pdf}), HasSubstr(page)) << metadata.dpi.height();
+        run("qpdf", {"--check", pdf});
+        run("pdftoppm", {"-scale-to", "100", "-singlefile", pdf, path("small")});
+        const QImage rendered(path("small.ppm"));
+        const QPoint far(rendered.width() - 1, rendered.height() - 1);
+        EXPECT_TRUE(looks(rendered, {0, 0}, Qt::red) && looks(rendered, far, Qt::red)) << metadata.dpi.height();
+    }
+}
+
 TEST_F(PdfExport, CentresThePictureOnThePaperAsThePreviewShows)
 {
     const QString page = makePage("wide.jpg", filled(Qt::red, {3508, 2480}), scanned(72, 300));
