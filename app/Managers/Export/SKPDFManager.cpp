@@ -149,8 +149,17 @@ QImage SKPDFManager::getPreviewWithImageData(const QByteArray& imageData, PaperO
     const std::optional<JpegHeader> header = parseJpegHeader(imageData);
     if (!header)
         return {};
-    const PageLayout layout = layOut(header->size, pageResolution(header->metadata, /*isA3Device=*/false),
-                                     PDFPaperPixels(paperSize, orientation));
+    const QSizeF paperPt = PDFPaperPixels(paperSize, orientation);
+    PageLayout layout = layOut(header->size, pageResolution(header->metadata, /*isA3Device=*/false), paperPt);
+    // One pixel a point, but a page of a low density, larger in points than its picture in pixels, is shown at the
+    // picture's own pixels: at 8 DPI an A4 scan took 2.8 GB, and at 1 DPI none could be had, so it seemed unreadable.
+    if (paperPt.isEmpty()) {
+        const double scale = std::min(
+            {1.0, header->size.width() / layout.sizePt.width(), header->size.height() / layout.sizePt.height()});
+        const QSizeF shown = layout.sizePt * scale;
+        layout.sizePt = {std::max(1.0, std::round(shown.width())), std::max(1.0, std::round(shown.height()))};
+        layout.pictureRectPt = QRectF({}, layout.sizePt);
+    }
     const QImage picture = decodeJpeg(imageData, layout.pictureRectPt.size().toSize());
     QImage canvas = picture.isNull() ? QImage() : QImage(layout.sizePt.toSize(), QImage::Format_RGB32);
     if (canvas.isNull())

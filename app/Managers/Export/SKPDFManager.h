@@ -33,7 +33,8 @@ public:
     /// The page as a JPEG of the level's quality; empty when it could not be read.
     static QByteArray adjustCompressionLevel(int level, const SourcePage& page);
 
-    /// The page of a JPEG as it would be laid out, at one pixel per point; null when it cannot be decoded.
+    /// The page of a JPEG as it would be laid out, at one pixel per point, though a page without paper never in more
+    /// pixels than its picture has; null when it cannot be decoded.
     static QImage getPreviewWithImageData(const QByteArray& imageData, PaperOrientation orientation,
                                           PaperSize paperSize);
 

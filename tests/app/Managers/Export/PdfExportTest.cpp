@@ -94,6 +94,27 @@ TEST_F(PdfExport, APageTooLargeForReadersIsMeasuredInLargerUnits)
     }
 }
 
+// One pixel a point, but never more pixels than the picture has: at 8 DPI an A4 scan took 2.8 GB for its preview,
+// and at 1 DPI none could be made, so that the page seemed unreadable.
+TEST_F(PdfExport, ThePreviewOfAPageOfALowDensityHasThePicturesOwnPixels)
+{
+    const struct {
+        QSize dpi;
+        QSize preview;
+    } cases[] = {
+        {{8, 8}, {120, 160}},   {{1, 1}, {120, 160}},   {{300, 1}, {1, 160}},
+        {{72, 72}, {120, 160}}, {{144, 144}, {60, 80}},
+    };
+    for (const auto& [dpi, size] : cases) {
+        const QString page = makePage("page.jpg", filled(Qt::red), {.dpi = dpi});
+        const QImage preview =
+            SKPDFManager::getPreviewWithImageData(fileBytes(page), PaperOrientation::Portrait, PaperSize::None);
+        EXPECT_EQ(preview.size(), size) << dpi.height();
+        EXPECT_TRUE(looks(preview, {0, 0}, Qt::red) && looks(preview, {size.width() - 1, size.height() - 1}, Qt::red))
+            << dpi.height();
+    }
+}
+
 TEST_F(PdfExport, CentresThePictureOnThePaperAsThePreviewShows)
 {
     const QString page = makePage("wide.jpg", filled(Qt::red, {3508, 2480}), scanned(72, 300));
