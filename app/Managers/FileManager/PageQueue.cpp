@@ -112,10 +112,23 @@ void PageQueue::startNext()
 /// that is being scanned again is not in the list. A front that is being deleted takes no back.
 ImageModelPtr PageQueue::frontFor(const ImageModelPtr& back) const
 {
-    ImageModelPtr front = combineSidesModel_.lock();
-    if (!front || front->replaces.expired())
+    ImageModelPtr front = back->frontUUID.isEmpty() ? combineSidesModel_.lock() : frontOfRescan(*back);
+    if (back->frontUUID.isEmpty() && (!front || front->replaces.expired()))
         front = list_.at(list_.indexOf(back) - 1);
     return awaitsItsBack(front) && !isLeaving_(front) ? front : nullptr;
+}
+
+/// The front that the back was taken for: still to take its sheet's place, or in it by now, as after a failure of the
+/// back. None once it has left the list, or has been scanned again itself.
+ImageModelPtr PageQueue::frontOfRescan(const SKImageModel& back) const
+{
+    const ImageModelPtr front = combineSidesModel_.lock();
+    if (front && front->UUID == back.frontUUID && !front->replaces.expired())
+        return front;
+    const ImageModels& entries = list_.entries();
+    const auto listed = std::ranges::find_if(
+        entries, [&](const ImageModelPtr& entry) { return entry->isFrontSide() && entry->UUID == back.frontUUID; });
+    return listed != entries.end() ? *listed : nullptr;
 }
 
 void PageQueue::startCapture(const ImageModelPtr& capture)

@@ -43,6 +43,7 @@ private:
     void startNext();
     void startCapture(const ImageModelPtr& capture);
     ImageModelPtr frontFor(const ImageModelPtr& back) const;
+    ImageModelPtr frontOfRescan(const SKImageModel& back) const;
     Outcome work(Job job);
     void finishCapture(const ImageModelPtr& capture, const ImageModels& targets, Outcome outcome);
     Status publish(const ImageModelPtr& page, const StagedPage& staged);

@@ -216,6 +216,13 @@ void SKFileManager::addNewImageModel(const ImageModelPtr& capture)
                      : naming().added(pages.size(), SKApplication::sharedApplication().nameRule.get()));
 }
 
+void SKFileManager::addBackOfRescan(const ImageModelPtr& back, const ImageModelPtr& front)
+{
+    back->isBackOfRescan = true;
+    back->frontUUID = front->UUID;
+    addNewImageModel(back);
+}
+
 QStringList SKFileManager::namesOfNewPages(qsizetype count, const SKNameRule& rule) const
 {
     // The folder as it stands: asking must not make one.

@@ -37,6 +37,9 @@ public:
     /// The capture stays outside the list until `commitRescan`. False when a pair is to replace a single page.
     [[nodiscard]] bool replaceNewImageModel(const ImageModelPtr& capture, qsizetype index);
     [[nodiscard]] bool replaceNewImageModel(const ImageModelPtr& capture, qsizetype index, KeptPage kept);
+    /// Adds a back side taken for a front that is being scanned again, which it joins once both are made: before the
+    /// front takes the sheet's place, or, when the back is made again after a failure, where the front stands by then.
+    void addBackOfRescan(const ImageModelPtr& back, const ImageModelPtr& front);
     /// `backup` says that the journal has the capture already.
     void appendingXPCQueueWithModel(const ImageModelPtr& capture, bool backup = false);
     Status commitRescan(const ImageModelPtr& capture);

@@ -79,6 +79,10 @@ struct SKImageStoreModel {
     /// A back side taken for a front that is being scanned again, until it has had its turn in the queue: after a
     /// crash, a back that no kept re-scan waits for goes with its front, and the old sheet stands.
     bool isBackOfRescan = false;
+    /// Of a back side taken for a front that is being scanned again: that front's UUID. Made again after a failure, the
+    /// back joins that front's sheet wherever it stands by then, rather than the entry before it. Empty for any other
+    /// page, and in journals of earlier versions.
+    QString frontUUID;
     CompositeFormat compositeFormat{};
     CompositeOrientation compositeOrientation{};
 
@@ -133,6 +137,7 @@ struct SKImageStoreModel {
             Field{"isFrontBack", &R::isFrontBack},
             Field{"hasBack", &R::hasBack},
             Field{"isBackOfRescan", &R::isBackOfRescan},
+            Field{"frontUUID", &R::frontUUID},
             Field{"compositeFormat", &R::compositeFormat},
             Field{"compositeOrientation", &R::compositeOrientation},
             Field{"selectArea", &R::selectArea},

@@ -146,14 +146,13 @@ bool ScanVisit::place(const ImageModelPtr& capture)
         store_.insertNewImageModel(capture, fileLocate(), mode == ScanMode::InsertAfter);
         if (mode == ScanMode::InsertAfter)
             inserted_ += pagesOfCapture(capture);
+    } else if (mode == ScanMode::Rescan && capture->isBackSide() && rescanImageModel_ &&
+               rescanImageModel_->isFrontSide()) {
+        // It joins the front that is being scanned again, once that is made.
+        store_.addBackOfRescan(capture, rescanImageModel_);
+        rescanBack_ = capture;
     } else {
         store_.addNewImageModel(capture);
-        // It joins the front that is being scanned again, once that is made.
-        if (mode == ScanMode::Rescan && capture->isBackSide() && rescanImageModel_ &&
-            rescanImageModel_->isFrontSide()) {
-            rescanBack_ = capture;
-            capture->isBackOfRescan = true;
-        }
     }
     return true;
 }

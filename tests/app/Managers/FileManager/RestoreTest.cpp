@@ -922,8 +922,7 @@ TEST_F(Restore, TheBackOfAKeptSheetGivenUpWhileQueuedGoesWithItsFront)
     const auto scanAnew = [](SKFileManager& store) {
         const ImageModelPtr again = side(7, true), itsBack = side(8, false);
         ASSERT_TRUE(store.replaceNewImageModel(again, 0));
-        store.addNewImageModel(itsBack);
-        itsBack->isBackOfRescan = true;
+        store.addBackOfRescan(itsBack, again);
         store.appendingXPCQueueWithModel(again);
         store.appendingXPCQueueWithModel(itsBack);
         EXPECT_TRUE(store.keepUnmadeRescan(again, itsBack));
@@ -949,8 +948,7 @@ TEST_F(Restore, TheBackOfAKeptSheetGivenUpWhileQueuedGoesWithItsFront)
         ASSERT_EQ(sheetsIn(folder), "image00001=1|2 image00002=3|4");
         const ImageModelPtr rescan = side(5, true), back = side(6, false);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
-        store->addNewImageModel(back);
-        back->isBackOfRescan = true;
+        store->addBackOfRescan(back, rescan);
         EXPECT_TRUE(store->keepUnmadeRescan(rescan, back));
         store->waitUntilJournaled();
         restart();
@@ -976,6 +974,85 @@ TEST_F(Restore, TheBackOfAKeptSheetGivenUpWhileQueuedGoesWithItsFront)
         waitUntilIdle(*store);
         processor = copyingProcessor;
         EXPECT_EQ(warnings, QStringList());
+        EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
+        EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1);
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        EXPECT_EQ(sheetsIn(folder), QString(test.sheets)) << "after a crash";
+        EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1) << "after a crash";
+    }
+}
+
+// A sheet is scanned again, and its back fails: the front takes the sheet's place alone, as leaving the scanning screen
+// puts it there, or as the next start does with a re-scan that a quit kept. The back, tried again or made again after a
+// crash, joins its front there: it was made a page of its own at the end of the book, 5|blank 3|4 6|6. A journal of the
+// last version, which does not say whose back it is, is read as before.
+TEST_F(Restore, TheBackOfARescannedSheetThatFailsJoinsItsFrontInItsPlaceWhenItIsMade)
+{
+    enum class Then { TriedAgain, MadeAfterACrash, MadeAfterACrashFromAnEarlierJournal };
+    struct Case {
+        bool isKeptByAQuit;
+        Then then;
+        const char* sheets;
+    };
+    const char* whole = "image00001=5|6 image00002=3|4";
+    for (const Case& test :
+         {Case{false, Then::TriedAgain, whole}, Case{false, Then::MadeAfterACrash, whole},
+          Case{true, Then::TriedAgain, whole}, Case{true, Then::MadeAfterACrash, whole},
+          Case{false, Then::MadeAfterACrashFromAnEarlierJournal, "image00001=5|32 image00002=3|4 image00003=6|6"}}) {
+        SCOPED_TRACE(
+            formatText("%@, then %d", test.isKeptByAQuit ? "kept by a quit" : "the screen left", int(test.then))
+                .toStdString());
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        for (const int number : {1, 2, 3, 4})
+            scan(side(number, number % 2 == 1));
+        ASSERT_EQ(sheetsIn(folder), "image00001=1|2 image00002=3|4");
+        const ImageModelPtr rescan = side(5, true), back = side(6, false);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+        store->addBackOfRescan(back, rescan);
+        warnings.clear();
+        processor = [](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+            if (numberIn(request.originalImage) == 6)
+                return std::nullopt;
+            return copyingProcessor(request, size);
+        };
+        if (test.isKeptByAQuit) {
+            EXPECT_TRUE(store->keepUnmadeRescan(rescan, back));
+            store->waitUntilJournaled();
+            restart();
+            store->loadBeforeTask();
+            waitUntilIdle(*store);
+        } else {
+            store->appendingXPCQueueWithModel(rescan);
+            store->appendingXPCQueueWithModel(back);
+            waitUntilIdle(*store);
+            EXPECT_TRUE(store->commitRescan(rescan)); // The screen is left.
+            waitUntilIdle(*store);
+        }
+        EXPECT_EQ(sheetsIn(folder), "image00001=5|32 image00002=3|4") << "the back's half is white";
+        EXPECT_EQ(warnings.size(), 1);
+        processor = copyingProcessor;
+        if (test.then == Then::TriedAgain) {
+            store->retryFailedPages();
+        } else {
+            store.reset();
+            if (test.then == Then::MadeAfterACrashFromAnEarlierJournal) {
+                for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+                    const QString path = appHomeDirectory() + name;
+                    const QString earlier = QString::fromUtf8(fileBytes(path))
+                                                .remove(QRegularExpression(R"(,\s*"frontUUID"\s*:\s*"[^"]*")"));
+                    makeFile(path, earlier.toUtf8());
+                    ASSERT_FALSE(earlier.contains("frontUUID")) << name;
+                }
+            }
+            restart();
+            store->loadBeforeTask();
+        }
+        waitUntilIdle(*store);
         EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
         EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1);
         EXPECT_EQ(store->unfinishedPageCount(), 0);

@@ -480,6 +480,15 @@ protected:
         std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
     }
 
+    /// The listed sheets' files, as `sheetsIn` gives those of a folder.
+    QString sheets() const
+    {
+        QStringList listed;
+        for (const ImageModelPtr& entry : store->imageList().entries())
+            listed << sidesIn(entry->filePath);
+        return listed.join(' ');
+    }
+
     /// From the book and the state saved under `saved`, each time afresh: `quit`, killed at each of its file operations
     /// in turn, or else run whole, `between` after it, and the next start killed at each of its own; then a start, and
     /// `check`. Answers at how many operations it killed.
@@ -645,12 +654,6 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
 TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOfTheNextStartLosesAndDoublesNothing)
 {
     const QString oldSheet = "image00001=1|2 image00002=3|4", rescanned = "image00001=5|6 image00002=3|4";
-    const auto sheets = [&] {
-        QStringList listed;
-        for (const ImageModelPtr& entry : store->imageList().entries())
-            listed << sidesIn(entry->filePath);
-        return listed.join(' ');
-    };
     const QString saved = QDir::homePath() + "/at-the-quit";
     ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
     restart();
@@ -673,8 +676,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
                            startAgain(running);
                            const ImageModelPtr again = side(5, true), itsBack = side(6, false);
                            ASSERT_TRUE(running.replaceNewImageModel(again, 0));
-                           running.addNewImageModel(itsBack);
-                           itsBack->isBackOfRescan = true;
+                           running.addBackOfRescan(itsBack, again);
                            running.whenJournaled(&running, [] {});
                            running.waitUntilJournaled();
                            isQuitting = true;
@@ -710,6 +712,86 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
     EXPECT_EQ(sheets(), oldSheet);
     EXPECT_EQ(sheetsIn(folder), oldSheet);
     EXPECT_EQ(store->unfinishedPageCount(), 0);
+}
+
+// A back taken for a sheet's re-scanned front fails, and the front takes the sheet's place alone. A retry, or the next
+// start, makes the back again, and it joins its front there. Either is killed, or the power cut, at each of its file
+// operations in turn: the start after puts the sheet together all the same, in its place, and no sheet is lost or
+// doubled.
+TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInItsPlaceLosesAndDoublesNothing)
+{
+    const QString whole = "image00001=5|6 image00002=3|4";
+    const QString saved = QDir::homePath() + "/at-the-failure", shadow = QDir::homePath() + "/on-the-disk";
+    const auto failsTheBack = [](const std::atomic<bool>& fails) {
+        return [&fails](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+            if (fails && numberIn(request.originalImage) == 6)
+                return std::nullopt;
+            return copyingProcessor(request, size);
+        };
+    };
+    ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+    restart();
+    store->targetFolder().setUserSelectedDirectory(folder);
+    for (const int number : {1, 2, 3, 4})
+        scan(side(number, number % 2 == 1));
+    const ImageModelPtr rescan = side(5, true), back = side(6, false);
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+    store->addBackOfRescan(back, rescan);
+    std::atomic<bool> backFails = true;
+    processor = failsTheBack(backFails);
+    store->appendingXPCQueueWithModel(rescan);
+    store->appendingXPCQueueWithModel(back);
+    waitUntilIdle(*store);
+    ASSERT_TRUE(store->commitRescan(rescan));
+    waitUntilIdle(*store);
+    processor = copyingProcessor;
+    ASSERT_EQ(sheets(), "image00001=5|32 image00002=3|4 image00003=-1|-1");
+    store.reset();
+    copyInto(folder, saved + "/book");
+    copyInto(appStateDirectory(), saved + "/state");
+
+    for (const bool isRetried : {true, false}) {
+        for (const bool cutsThePower : {false, true}) {
+            int killAt = 0;
+            for (;; ++killAt) {
+                SCOPED_TRACE(formatText("%@, %@ at its file operation %d", isRetried ? "a retry" : "the next start",
+                                        cutsThePower ? "the power cut" : "killed", killAt)
+                                 .toStdString());
+                copyInto(saved + "/book", folder);
+                copyInto(saved + "/state", appStateDirectory());
+                const bool killed = inChild([](FileOperation, const QString&) { return false; },
+                                            [&] {
+                                                const PowerCut power({folder, appStateDirectory()}, shadow);
+                                                std::atomic<bool> fails = isRetried;
+                                                int count = 0;
+                                                setFileFaultHook([&](FileOperation operation, const QString& path) {
+                                                    if (!fails && count++ == killAt)
+                                                        std::raise(SIGKILL);
+                                                    if (cutsThePower)
+                                                        power.see(operation, path);
+                                                    return 0;
+                                                });
+                                                SKFileManager running(failsTheBack(fails));
+                                                startAgain(running);
+                                                if (isRetried) {
+                                                    fails = false;
+                                                    running.retryFailedPages();
+                                                    waitUntilIdle(running);
+                                                }
+                                            });
+                if (cutsThePower)
+                    PowerCut::cut(shadow, {folder, appStateDirectory()});
+                restart();
+                startAgain(*store);
+                EXPECT_EQ(sheets(), whole);
+                EXPECT_EQ(sheetsIn(folder), whole);
+                EXPECT_EQ(store->unfinishedPageCount(), 0);
+                if (!killed || HasFailure())
+                    break;
+            }
+            EXPECT_GT(killAt, 20);
+        }
+    }
 }
 
 // A trade of names killed between its two passes, as it journals the second, leaves the first one's page under the

@@ -690,6 +690,46 @@ TEST_P(ASheetRescanHeldPastARestart, IsPutInPlaceWholeByTheNextStart)
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 
+// A sheet is scanned again, front and back, and the back cannot be saved: leaving the screen puts the front in the
+// sheet's place alone, and the back, tried again from its row, joins it there. It was made a page of its own at the end
+// of the book: 6|blank 4|5 7.
+TEST(ScanningPlacement, TheBackOfARescannedSheetThatFailedJoinsItsFrontInItsPlaceWhenTriedAgain)
+{
+    ScanningApp app({.method = SKImageProcessingMethod::CombineSides});
+    app.scan();
+    scanNextSheets(app, 3);
+    app.back();
+    using Sheets = QList<std::pair<int, int>>;
+    const auto sheets = [&app] {
+        Sheets sides;
+        for (const ImageModelPtr& entry : app.entries())
+            sides << sidesOnPage(entry->filePath);
+        return sides;
+    };
+    ASSERT_EQ(sheets(), Sheets({{2, 3}, {4, 5}}));
+
+    scanFromRow(app, 0, "rescanButton");
+    scanNextSheets(app, 1);
+    {
+        const auto mend = qScopeGuard([] { setFileFaultHook({}); });
+        // The back is drawn onto the front's file, which is made in the reset folder until the screen is left.
+        setFileFaultHook([](FileOperation, const QString& path) { return path.contains("/reset/") ? ENOSPC : 0; });
+        app.turn();
+        click("scanButton");
+        app.waitForCaptures(2);
+        click("confirm");
+    }
+    app.back();
+    EXPECT_EQ(sheets(), Sheets({{6, 0}, {4, 5}, {-1, -1}}));
+
+    FileListApp::clickRow(2);
+    click("retryButton");
+    EXPECT_TRUE(waitUntil([&] {
+        return SKFileManager::sharedFileManager().isIdle() && sheets() == Sheets({{6, 7}, {4, 5}});
+    })) << testing::PrintToString(sheets());
+    EXPECT_EQ(app.fileNames().count(".jpg"), 2);
+}
+
 // The scanner's own button takes a re-scan while the quit question stands, which keeps the screen's controls from the
 // mouse: the question counts it among the pages that the quit would give up.
 TEST(ScanningPlacement, TheQuitQuestionCountsARescanTakenWhileItIsOpen)
