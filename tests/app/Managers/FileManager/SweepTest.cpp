@@ -714,14 +714,15 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
     EXPECT_EQ(store->unfinishedPageCount(), 0);
 }
 
-// A back taken for a sheet's re-scanned front fails, and the front takes the sheet's place alone. A retry, or the next
-// start, makes the back again, and it joins its front there. Either is killed, or the power cut, at each of its file
-// operations in turn: the start after puts the sheet together all the same, in its place, and no sheet is lost or
-// doubled.
+// A back taken for a sheet's re-scanned front fails, and the front takes the sheet's place alone: as the scanning
+// screen is left, or as the next start after a quit that kept the two makes them. A retry, or the next start, makes the
+// back again, and it joins its front there. Each of them is killed, or the power cut, at each of its file operations in
+// turn: the start after puts the sheet together all the same, in its place, and no sheet is lost or doubled.
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInItsPlaceLosesAndDoublesNothing)
 {
     const QString whole = "image00001=5|6 image00002=3|4";
-    const QString saved = QDir::homePath() + "/at-the-failure", shadow = QDir::homePath() + "/on-the-disk";
+    const QString atTheQuit = QDir::homePath() + "/at-the-quit", failed = QDir::homePath() + "/with-the-back-failed",
+                  shadow = QDir::homePath() + "/on-the-disk";
     const auto failsTheBack = [](const std::atomic<bool>& fails) {
         return [&fails](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
             if (fails && numberIn(request.originalImage) == 6)
@@ -729,16 +730,41 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
             return copyingProcessor(request, size);
         };
     };
+    const auto save = [&](const QString& saved) {
+        store.reset();
+        copyInto(folder, saved + "/book");
+        copyInto(appStateDirectory(), saved + "/state");
+    };
     ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
     restart();
     store->targetFolder().setUserSelectedDirectory(folder);
     for (const int number : {1, 2, 3, 4})
         scan(side(number, number % 2 == 1));
-    const ImageModelPtr rescan = side(5, true), back = side(6, false);
-    ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
-    store->addBackOfRescan(back, rescan);
+    const QString beforeTheRescan = QDir::homePath() + "/before-the-rescan";
+    save(beforeTheRescan);
+    // The two are kept by a quit, before the service has made them.
+    restart();
+    startAgain(*store);
+    const auto rescanTheFirstSheet = [&] {
+        const ImageModelPtr rescan = side(5, true), back = side(6, false);
+        EXPECT_TRUE(store->replaceNewImageModel(rescan, 0));
+        store->addBackOfRescan(back, rescan);
+        return std::pair(rescan, back);
+    };
+    {
+        const auto [rescan, back] = rescanTheFirstSheet();
+        EXPECT_TRUE(store->keepUnmadeRescan(rescan, back));
+        store->waitUntilJournaled();
+        save(atTheQuit);
+    }
+    // The back fails as they are made, and the front is put in place alone as the screen is left.
+    copyInto(beforeTheRescan + "/book", folder);
+    copyInto(beforeTheRescan + "/state", appStateDirectory());
     std::atomic<bool> backFails = true;
     processor = failsTheBack(backFails);
+    restart();
+    startAgain(*store);
+    const auto [rescan, back] = rescanTheFirstSheet();
     store->appendingXPCQueueWithModel(rescan);
     store->appendingXPCQueueWithModel(back);
     waitUntilIdle(*store);
@@ -746,15 +772,18 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
     waitUntilIdle(*store);
     processor = copyingProcessor;
     ASSERT_EQ(sheets(), "image00001=5|32 image00002=3|4 image00003=-1|-1");
-    store.reset();
-    copyInto(folder, saved + "/book");
-    copyInto(appStateDirectory(), saved + "/state");
+    save(failed);
 
-    for (const bool isRetried : {true, false}) {
+    enum class Run { RetryOfTheBack, NextStartAfterTheFailure, NextStartOfTheKeptSheetWhoseBackFails };
+    for (const Run run :
+         {Run::RetryOfTheBack, Run::NextStartAfterTheFailure, Run::NextStartOfTheKeptSheetWhoseBackFails}) {
+        const QString& saved = run == Run::NextStartOfTheKeptSheetWhoseBackFails ? atTheQuit : failed;
+        const QString expected =
+            run == Run::NextStartOfTheKeptSheetWhoseBackFails ? whole : "image00001=7|6 image00002=3|4";
         for (const bool cutsThePower : {false, true}) {
             int killAt = 0;
             for (;; ++killAt) {
-                SCOPED_TRACE(formatText("%@, %@ at its file operation %d", isRetried ? "a retry" : "the next start",
+                SCOPED_TRACE(formatText("run %d, %@ at its file operation %d", int(run),
                                         cutsThePower ? "the power cut" : "killed", killAt)
                                  .toStdString());
                 copyInto(saved + "/book", folder);
@@ -762,10 +791,11 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
                 const bool killed = inChild([](FileOperation, const QString&) { return false; },
                                             [&] {
                                                 const PowerCut power({folder, appStateDirectory()}, shadow);
-                                                std::atomic<bool> fails = isRetried;
+                                                std::atomic<bool> fails = run != Run::NextStartAfterTheFailure;
+                                                bool isCounting = run != Run::RetryOfTheBack;
                                                 int count = 0;
                                                 setFileFaultHook([&](FileOperation operation, const QString& path) {
-                                                    if (!fails && count++ == killAt)
+                                                    if (isCounting && count++ == killAt)
                                                         std::raise(SIGKILL);
                                                     if (cutsThePower)
                                                         power.see(operation, path);
@@ -773,8 +803,9 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
                                                 });
                                                 SKFileManager running(failsTheBack(fails));
                                                 startAgain(running);
-                                                if (isRetried) {
+                                                if (run == Run::RetryOfTheBack) {
                                                     fails = false;
+                                                    isCounting = true;
                                                     running.retryFailedPages();
                                                     waitUntilIdle(running);
                                                 }
