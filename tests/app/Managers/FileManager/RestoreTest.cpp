@@ -130,6 +130,30 @@ void putBackFiles(const QString& folder, const QHash<QString, QByteArray>& files
 
 class Restore : public StoreFixture {
 protected:
+    /// A new book of two sheets, 1|2 and 3|4, each front with its back on one page.
+    void startWithTwoSheets()
+    {
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        for (const int number : {1, 2, 3, 4})
+            scan(side(number, number % 2 == 1));
+        ASSERT_EQ(sheetsIn(folder), "image00001=1|2 image00002=3|4");
+    }
+
+    /// The sheets listed and on the disk, with nothing left to make, and so after a crash and a restore.
+    void expectSheetsAlsoAfterACrash(const QString& sheets)
+    {
+        EXPECT_EQ(sheetsIn(folder), sheets);
+        EXPECT_EQ(store->imageList().size(), sheets.count(' ') + 1);
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        EXPECT_EQ(sheetsIn(folder), sheets) << "after a crash";
+        EXPECT_EQ(store->imageList().size(), sheets.count(' ') + 1) << "after a crash";
+    }
+
     /// Three pages, and the crash came as the still pair of a re-scan of the second one did, before any journal named
     /// it: the pair's capture record names the page that it was to replace.
     void crashWhileTheSecondOfThreePagesIsScannedAgain()
@@ -940,12 +964,7 @@ TEST_F(Restore, TheBackOfAKeptSheetGivenUpWhileQueuedGoesWithItsFront)
                [](SKFileManager& store) { EXPECT_TRUE(store.deleteImageModel(store.imageList().at(0), false)); },
                "image00002=3|4"}}) {
         SCOPED_TRACE(test.name);
-        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
-        for (const int number : {1, 2, 3, 4})
-            scan(side(number, number % 2 == 1));
-        ASSERT_EQ(sheetsIn(folder), "image00001=1|2 image00002=3|4");
+        startWithTwoSheets();
         const ImageModelPtr rescan = side(5, true), back = side(6, false);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
         store->addBackOfRescan(back, rescan);
@@ -974,14 +993,7 @@ TEST_F(Restore, TheBackOfAKeptSheetGivenUpWhileQueuedGoesWithItsFront)
         waitUntilIdle(*store);
         processor = copyingProcessor;
         EXPECT_EQ(warnings, QStringList());
-        EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
-        EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1);
-        EXPECT_EQ(store->unfinishedPageCount(), 0);
-        restart();
-        store->loadBeforeTask();
-        waitUntilIdle(*store);
-        EXPECT_EQ(sheetsIn(folder), QString(test.sheets)) << "after a crash";
-        EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1) << "after a crash";
+        expectSheetsAlsoAfterACrash(test.sheets);
     }
 }
 
@@ -1005,12 +1017,7 @@ TEST_F(Restore, TheBackOfARescannedSheetThatFailsJoinsItsFrontInItsPlaceWhenItIs
         SCOPED_TRACE(
             formatText("%@, then %d", test.isKeptByAQuit ? "kept by a quit" : "the screen left", int(test.then))
                 .toStdString());
-        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
-        for (const int number : {1, 2, 3, 4})
-            scan(side(number, number % 2 == 1));
-        ASSERT_EQ(sheetsIn(folder), "image00001=1|2 image00002=3|4");
+        startWithTwoSheets();
         const ImageModelPtr rescan = side(5, true), back = side(6, false);
         ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
         store->addBackOfRescan(back, rescan);
@@ -1053,14 +1060,7 @@ TEST_F(Restore, TheBackOfARescannedSheetThatFailsJoinsItsFrontInItsPlaceWhenItIs
             store->loadBeforeTask();
         }
         waitUntilIdle(*store);
-        EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
-        EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1);
-        EXPECT_EQ(store->unfinishedPageCount(), 0);
-        restart();
-        store->loadBeforeTask();
-        waitUntilIdle(*store);
-        EXPECT_EQ(sheetsIn(folder), QString(test.sheets)) << "after a crash";
-        EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1) << "after a crash";
+        expectSheetsAlsoAfterACrash(test.sheets);
     }
 }
 
