@@ -18,6 +18,8 @@ constexpr qsizetype kWriteChunkBytes = 1 << 20;
 /// Readers refuse or cut a page whose side is longer than this many units, the format's limit; a larger page is
 /// measured in units of several points.
 constexpr double kLongestSideUnits = 14400;
+/// PDF/A holds no page with a side shorter than this many units; a shorter side is drawn out to it.
+constexpr double kShortestSideUnitsOfPdfA = 3;
 
 /// Gathers qpdf's many small writes. The file keeps a failure for its commit.
 class FilePipeline : public Pipeline {
@@ -76,15 +78,24 @@ double pointsPerUnit(QSizeF sizePt)
     return std::max(1.0, std::ceil(std::max(sizePt.width(), sizePt.height()) / kLongestSideUnits));
 }
 
-/// The page's content is laid out in points whatever its unit.
-std::string contentOf(const PdfPage& page, double pointsPerUnit)
+/// The page's media box in its units.
+QSizeF sizeInUnits(QSizeF sizePt, double pointsPerUnit, bool isPdfA)
+{
+    const QSizeF size = sizePt / pointsPerUnit;
+    if (!isPdfA)
+        return size;
+    return {std::max(size.width(), kShortestSideUnitsOfPdfA), std::max(size.height(), kShortestSideUnitsOfPdfA)};
+}
+
+/// The page's content is laid out in points whatever its units, and fills a side drawn out to PDF/A's least.
+std::string contentOf(const PdfPage& page, QSizeF sizeInUnits)
 {
     const QRectF& box = page.pictureRectPt;
     QByteArray content = "q " + number(box.width()) + " 0 0 " + number(box.height()) + ' ' + number(box.x()) + ' ' +
                          number(box.y()) + " cm /Im Do Q\n" + page.extraContent;
-    if (pointsPerUnit != 1) {
-        const QByteArray scale = number(1 / pointsPerUnit, 12);
-        content = "q " + scale + " 0 0 " + scale + " 0 0 cm\n" + content + "Q\n";
+    if (sizeInUnits != page.sizePt) {
+        content = "q " + number(sizeInUnits.width() / page.sizePt.width(), 12) + " 0 0 " +
+                  number(sizeInUnits.height() / page.sizePt.height(), 12) + " 0 0 cm\n" + content + "Q\n";
     }
     return content.toStdString();
 }
@@ -168,11 +179,12 @@ void PdfDocument::addPage(const PdfPage& page)
     resources.getKey("/XObject").replaceKey("/Im", makeImage(page.picture));
 
     const double unit = pointsPerUnit(page.sizePt);
-    const Object::Rectangle mediaBox(0, 0, page.sizePt.width() / unit, page.sizePt.height() / unit);
+    const QSizeF sizeUnits = sizeInUnits(page.sizePt, unit, options_.pdfA);
+    const Object::Rectangle mediaBox(0, 0, sizeUnits.width(), sizeUnits.height());
     Object dictionary = Object::newDictionary({{"/Type", Object::newName("/Page")},
                                                {"/MediaBox", Object::newArray(mediaBox)},
                                                {"/Resources", resources},
-                                               {"/Contents", pdf_->newStream(contentOf(page, unit))}});
+                                               {"/Contents", pdf_->newStream(contentOf(page, sizeUnits))}});
     if (unit != 1)
         dictionary.replaceKey("/UserUnit", Object::newInteger(qint64(unit)));
     pdf_->addPage(pdf_->makeIndirectObject(dictionary), /*first=*/false);

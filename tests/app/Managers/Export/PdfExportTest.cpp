@@ -81,7 +81,10 @@ TEST_F(PdfExport, APageTooLargeForReadersIsMeasuredInLargerUnits)
         {{.dpi = {300, 1}}, {300, 400}, R"(r="36" t="14400" /> <UserUnit v="2" />)"},
         {{.dpi = {2, 2}}, {300, 400}, R"(r="10800" t="14400" /> </page>)"}, // At the limit.
         {{}, {20000, 10}, R"(r="10000" t="5" /> <UserUnit v="2" />)"},      // No density: a point a pixel.
-        {{.dpi = {65535, 65535}}, {300, 400}, R"(r="1" t="1" /> </page>)"}, // As small as its density says.
+        // PDF/A holds no side shorter than 3 units: the page of 1 x 1 points that its density gives is drawn out.
+        {{.dpi = {65535, 65535}}, {300, 400}, R"(r="3" t="3" /> </page>)"},
+        {{.dpi = {65535, 300}}, {300, 400}, R"(r="3" t="96" /> </page>)"},
+        {{}, {43200, 4}, R"(r="14400" t="3" /> <UserUnit v="3" />)"},
     };
     for (const auto& [metadata, sizePx, page] : cases) {
         write({makePage("page.jpg", filled(Qt::red, sizePx), metadata)}, {.document = {.pdfA = true}});
