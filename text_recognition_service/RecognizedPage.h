@@ -36,8 +36,8 @@ struct Paragraph {
 struct RecognizedPage {
     QList<Paragraph> paragraphs;
     QList<QRect> columnRulesPx; ///< The upright lines of tables; only for a workbook.
-    PdfPicture picture;         ///< Only for a PDF, as is the DPI.
-    double dpi = 0;
+    PdfPicture picture;         ///< Only for a PDF, as are the DPI.
+    QSizeF dpi;                 ///< Across and down; 0 on an axis counts as 72, a point a pixel.
 };
 
 } // namespace skrim::lexio

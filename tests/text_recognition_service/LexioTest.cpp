@@ -519,7 +519,7 @@ TEST_F(Lexio, AJpegsDensityIsTakenAsTheApplicationTakesIt)
         makeFile(path("dense.jpg"), bytes);
         const std::optional<lexio::PageImage> read = lexio::PageImage::read(path("dense.jpg"));
         ASSERT_TRUE(read) << name;
-        EXPECT_EQ(read->dpi(), dpi) << name;
+        EXPECT_EQ(read->dpi(), QSize(dpi, dpi)) << name;
     }
 }
 
@@ -533,7 +533,7 @@ TEST_F(Lexio, AJpegsDensityIsReadWithoutFollowingTheLinksOfItsExif)
     const std::optional<lexio::PageImage> read = lexio::PageImage::read(path("linked.jpg"));
     EXPECT_LT(threadCpuMs() - before, 1000);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->dpi(), 300);
+    EXPECT_EQ(read->dpi(), QSize(300, 300));
 }
 
 // A PNG's text chunks hold nothing of the picture, and the library inflated every one of them: 300 of 7 MB each, in
@@ -616,7 +616,7 @@ TEST_F(Lexio, ATiffPageInTilesOrPlanesIsReadAsTheSamePageInStrips)
         int same = 0;
         ASSERT_EQ(pixEqual(read->pix(), expected->pix(), &same), 0);
         EXPECT_TRUE(same) << name;
-        EXPECT_EQ(read->dpi(), 300) << name;
+        EXPECT_EQ(read->dpi(), QSize(300, 300)) << name;
         if (layout.orientation == ORIENTATION_TOPLEFT)
             upright << path(name);
     }
@@ -1015,6 +1015,27 @@ TEST_F(Lexio, PdfPagesTakeTheirSizeFromTheFileTheMeasurementOrThePaper)
     EXPECT_THAT(printed("pdfinfo", {"-meta", output}), HasSubstr("pdfaid"));
     EXPECT_THAT(printed("pdffonts", {output}), ContainsRegex("GlyphLessFont .* yes no yes"));
     EXPECT_THAT(printed("qpdf", {"--check", output}), HasSubstr("No syntax or stream encoding errors"));
+}
+
+// A page of two densities, as a fax has, takes each side's length from its own, as the PDF export does; it was sized
+// by the vertical alone, so that a page of 1200 x 600 pixels at 150 x 300 DPI, 8 x 2 inches, came out 4 x 2 inches.
+// Turned upright, the densities turn with the picture's sides.
+TEST_F(Lexio, APdfPageOfTwoDensitiesTakesEachSideFromItsOwn)
+{
+    QImage page = printText(kProse);
+    page.setDotsPerMeterX(qRound(150 / 0.0254));
+    page.setDotsPerMeterY(qRound(300 / 0.0254));
+    QImage sideways = page.transformed(QTransform().rotate(-90));
+    sideways.setDotsPerMeterX(page.dotsPerMeterY());
+    sideways.setDotsPerMeterY(page.dotsPerMeterX());
+    for (const auto& [name, picture] : {std::pair("upright.jpg", page), {"sideways.jpg", sideways}}) {
+        lexio::Job job = jobFor({save(picture, name)}, Pdf);
+        job.processingMethod = lexio::TurnUpright;
+        runInLexio(job);
+        EXPECT_THAT(printed("pdfinfo", {output}), HasSubstr("576 x 144 pts")) << name;
+        EXPECT_THAT(outputOf("pdftotext", {output, "-"}).simplified().toStdString(), HasSubstr("The river leaves"))
+            << name;
+    }
 }
 
 TEST_F(Lexio, APdfKeepsABlackAndWhitePageAsTwoLevelsAndAnyOtherAsJpeg)

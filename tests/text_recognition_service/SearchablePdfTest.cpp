@@ -57,7 +57,7 @@ QString writeLine(const test::TempDir& folder, const QLineF& baselinePx, std::sp
         line.words << Word{text, boxPx};
     const QString pdf = QString::fromStdString(folder.file("line.pdf"));
     const std::unique_ptr<DocumentWriter> writer = makeSearchablePdfWriter(pdf, false, {});
-    writer->addPage({.paragraphs = {Paragraph{{line}}}, .picture = whitePage(), .dpi = kDpi});
+    writer->addPage({.paragraphs = {Paragraph{{line}}}, .picture = whitePage(), .dpi = {kDpi, kDpi}});
     EXPECT_TRUE(writer->commit());
     return pdf;
 }
@@ -141,7 +141,7 @@ TEST(SearchablePdf, APageTooLargeForReadersKeepsItsWordsOnItsPicture)
     const std::unique_ptr<DocumentWriter> writer = makeSearchablePdfWriter(pdf, false, {});
     TextLine line{.baselinePx = QLineF(0, 100, 1000, 100), .fontSizePx = kFontSizePx};
     line.words << Word{"weir", QRect(100, 60, 150, 40)};
-    writer->addPage({.paragraphs = {Paragraph{{line}}}, .picture = whitePage(), .dpi = 1});
+    writer->addPage({.paragraphs = {Paragraph{{line}}}, .picture = whitePage(), .dpi = {1, 1}});
     ASSERT_TRUE(writer->commit());
 
     EXPECT_THAT(test::outputOf("mutool", {"pages", pdf}).simplified().toStdString(),
@@ -208,7 +208,7 @@ TEST(SearchablePdf, ABookSharesOneMapOfItsLettersBeyondTheFirstPlane)
             }
             line.words << Word{text, QRect(int(word) * 34, 60, 30, 40)};
         }
-        writer->addPage({.paragraphs = {Paragraph{{line}}}, .picture = whitePage(), .dpi = kDpi});
+        writer->addPage({.paragraphs = {Paragraph{{line}}}, .picture = whitePage(), .dpi = {kDpi, kDpi}});
     }
     ASSERT_TRUE(writer->commit());
 

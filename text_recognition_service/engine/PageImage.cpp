@@ -295,20 +295,26 @@ QSize PageImage::sizePx() const
     return {pixGetWidth(pix()), pixGetHeight(pix())};
 }
 
-int PageImage::dpi() const
+QSize PageImage::dpi() const
 {
-    return pixGetYRes(pix());
+    return {pixGetXRes(pix()), pixGetYRes(pix())};
 }
 
 void PageImage::turnClockwise(int quarterTurns)
 {
-    if (quarterTurns != 0)
-        pixels_ = own(pixRotateOrth(pix(), quarterTurns));
+    if (quarterTurns == 0)
+        return;
+    pixels_ = own(pixRotateOrth(pix(), quarterTurns));
+    // The library keeps the densities on their axes; they go with the picture's sides.
+    if (quarterTurns % 2 != 0)
+        pixSetResolution(pix(), pixGetYRes(pix()), pixGetXRes(pix()));
 }
 
 PageImage PageImage::turnedClockwise(int quarterTurns) const
 {
-    return PageImage(own(pixRotateOrth(pix(), quarterTurns)), isBilevel_);
+    PageImage turned(own(pixClone(pix())), isBilevel_);
+    turned.turnClockwise(quarterTurns);
+    return turned;
 }
 
 void PageImage::straighten()

@@ -27,8 +27,8 @@ public:
 
     Pix* pix() const { return pixels_.get(); }
     QSize sizePx() const;
-    /// 0 when the file names none.
-    int dpi() const;
+    /// Across and down; 0 on an axis for which the file names none.
+    QSize dpi() const;
 
     void turnClockwise(int quarterTurns);
     PageImage turnedClockwise(int quarterTurns) const;

@@ -94,7 +94,7 @@ std::optional<RecognizedPage> PageReader::readWith(TextEngine& engine, qsizetype
         recognized.columnRulesPx = image->eraseRules();
     } else if (format == OcrStorageFormat::Pdf || format == OcrStorageFormat::PdfA) {
         const int measuredDPI = job_.autoDPI ? 0 : job_.measuredDPI.value(page);
-        recognized.dpi = measuredDPI > 0 ? measuredDPI : image->dpi();
+        recognized.dpi = measuredDPI > 0 ? QSizeF(measuredDPI, measuredDPI) : QSizeF(image->dpi());
         recognized.picture = image->encodeForPdf(libjpegQuality(job_.quality));
     }
 

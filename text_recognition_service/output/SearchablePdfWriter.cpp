@@ -213,8 +213,11 @@ public:
 
     void addPage(const RecognizedPage& page) override
     {
-        const QSizeF exactPt = QSizeF(page.picture.sizePx) * (page.dpi > 0 ? kPointsPerInch / page.dpi : 1);
-        const QSizeF ownPt(std::ceil(exactPt.width()), std::ceil(exactPt.height()));
+        const auto sideInPoints = [](int pixels, double dpi) {
+            return std::ceil(pixels * (dpi > 0 ? kPointsPerInch / dpi : 1));
+        };
+        const QSizeF ownPt(sideInPoints(page.picture.sizePx.width(), page.dpi.width()),
+                           sideInPoints(page.picture.sizePx.height(), page.dpi.height()));
         const QSizeF sizePt = paperFor(ownPt);
         QRectF pictureRectPt({}, ownPt.scaled(sizePt, Qt::KeepAspectRatio));
         pictureRectPt.moveCenter(QRectF({}, sizePt).center());
