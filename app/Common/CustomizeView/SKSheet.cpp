@@ -116,8 +116,9 @@ void SKSheet::lieOver(QWidget* window)
     connect(this, &SKSheet::finished, scrim, &QWidget::hide);
     connect(this, &QObject::destroyed, scrim, &QObject::deleteLater);
 
-    if (!testAttribute(Qt::WA_Resized))
-        resize(fittedSize(window));
+    // A size that the sheet set itself is held to the screen's room too: the settings' 640 points ran on below a
+    // laptop of 1366 × 768 at 125 %, whose room is 614 points high, and the list's last pages with them.
+    resize(testAttribute(Qt::WA_Resized) ? size().boundedTo(screenRoom(window)) : fittedSize(window));
     centreOverParent();
     window->installEventFilter(this);
 }
@@ -129,7 +130,12 @@ QSize SKSheet::fittedSize(const QWidget* window) const
     QSize size = sizeHint();
     if (layout()->hasHeightForWidth())
         size.setHeight(layout()->totalHeightForWidth(size.width()));
-    return size.boundedTo(window->screen()->availableGeometry().size());
+    return size.boundedTo(screenRoom(window));
+}
+
+QSize SKSheet::screenRoom(const QWidget* window)
+{
+    return window->screen()->availableGeometry().size();
 }
 
 void SKSheet::centreOverParent()

@@ -51,6 +51,8 @@ private:
     void lieOver(QWidget* window);
     /// The size the content asks for, within the screen's room.
     QSize fittedSize(const QWidget* window) const;
+    /// The room that the desktop leaves free on the window's screen.
+    static QSize screenRoom(const QWidget* window);
     void centreOverParent();
     void putButtonsLastInTabOrder();
     /// The keys belong to the dialog that lies over the sheet, or else to the sheet.

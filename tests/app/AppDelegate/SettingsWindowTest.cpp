@@ -248,6 +248,26 @@ TEST(SettingsWindow, TheWholeListIsInSightAtTheSmallestWindow)
     }
 }
 
+/// A laptop of 1366 × 768 at 125 % leaves 1093 × 614 points, less than the settings ask for: the sheet keeps within
+/// the screen, so that its list scrolls down to the last page rather than run on below the screen's edge.
+TEST(SettingsWindow, TheSheetKeepsWithinAShortScreen)
+{
+    const WindowManager manager(QMargins(0, 0, 1920 - 1093, 1200 - 614));
+    const Simulator scanner;
+    RunningApplication app(bareScreens(), {.language = "ar", .windowSize = {1093, 590}});
+    app.waitForScanner();
+    openSettings(app);
+    ASSERT_TRUE(waitUntil([] { return listedPages().contains("messagesPage"); }));
+    const auto* sheet = findShown<SKSettingViewController>();
+    const QRect room = sheet->screen()->availableGeometry();
+    ASSERT_EQ(room, QRect(0, 0, 1093, 614));
+    const QRect frame = sheet->frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+    const QWidget* list = waitForShown<SKButton>("messagesPage")->parentWidget()->parentWidget();
+    ASSERT_TRUE(qobject_cast<const QScrollArea*>(list->parentWidget()));
+    EXPECT_TRUE(room.contains(QRect(list->mapToGlobal(QPoint()), list->size())));
+}
+
 /// The toolkit's own folder dialog speaks the interface's language, and in Arabic shows a dated folder and a path in
 /// the order they are written.
 TEST(SettingsWindow, TheFolderDialogSpeaksTheLanguageAndKeepsNamesInOrder)
