@@ -11,6 +11,7 @@
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Colors.h"
+#include "app/Common/Theme/Icons.h"
 #include "app/Common/Theme/TextSize.h"
 #include "app/Common/Theme/Theme.h"
 #include "tests/support/GuiSupport.h"
@@ -21,6 +22,7 @@
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTest>
@@ -529,6 +531,31 @@ TEST(ScreenScale, IsOneWhileNoWindowIsActive)
 {
     ASSERT_FALSE(QApplication::activeWindow());
     EXPECT_EQ(theme::getCurrentScreenDeviceScaleFactor(), 1.0);
+}
+
+// An icon for the toolkit's own widgets is the glyph drawn afresh for each size and density that a screen asks for,
+// as the interface's own icons are, rather than a picture of another size scaled down and softened.
+TEST(IconForTheToolkit, IsDrawnAtTheSizeAndPixelRatioAsked)
+{
+    const QIcon icon = makeIcon(Icon::Search, theme::kSecondaryText);
+    for (const auto& [side, ratio] : {std::pair{16, 2.0}, {16, 1.75}, {16, 1.25}, {20, 1.5}, {24, 3.0}}) {
+        const QPixmap shown = icon.pixmap(QSize(side, side), ratio);
+        const int sidePx = qRound(side * ratio);
+        ASSERT_EQ(shown.size(), QSize(sidePx, sidePx)) << side << " at " << ratio;
+        EXPECT_EQ(shown.devicePixelRatio(), ratio) << side << " at " << ratio;
+        QImage drawn(sidePx, sidePx, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        paintIcon(painter, Icon::Search, drawn.rect(), theme::kSecondaryText);
+        painter.end();
+        const QImage picture = shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int largestDifference = 0;
+        for (int y = 0; y < sidePx; ++y)
+            for (int x = 0; x < sidePx; ++x)
+                largestDifference =
+                    std::max(largestDifference, std::abs(qAlpha(picture.pixel(x, y)) - qAlpha(drawn.pixel(x, y))));
+        EXPECT_LE(largestDifference, 2) << side << " at " << ratio;
+    }
 }
 
 TEST(TextSize, MeasuresAsThePainterLaysOutAndCountsOnlyTheLinesThatFit)
