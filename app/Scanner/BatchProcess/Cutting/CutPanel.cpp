@@ -19,6 +19,9 @@ constexpr QSize kAloneSize(560, 440);
 constexpr QSize kOfPairSize(380, 440);
 // Two such pages and the options beside them fit a screen of 1024 pixels, in every language.
 constexpr int kNarrowestOfPairPx = 240;
+// And a page of this height leaves the sheet whole on a screen 600 points high, as a laptop of 1920 × 1200 at 200 %
+// has: at the usual height the sheet was 671 points high and its Apply button lay below the screen.
+constexpr int kShortestPx = 320;
 constexpr int kCaptionPx = 32;
 constexpr int kRulerPx = 20;
 constexpr int kPaddingPx = 12;
@@ -46,7 +49,7 @@ CutPanel::CutPanel(Side side)
     setObjectName(side == Side::Alone ? "bigView" : side == Side::Left ? "leftView" : "rightView");
     setAccessibleName(localized("预览"));
     setMouseTracking(true);
-    setMinimumSize(side == Side::Alone ? kAloneSize : QSize(kNarrowestOfPairPx, kOfPairSize.height()));
+    setMinimumSize(side == Side::Alone ? kAloneSize.width() : kNarrowestOfPairPx, kShortestPx);
     imageName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     sizes_->setObjectName("sizes");
 

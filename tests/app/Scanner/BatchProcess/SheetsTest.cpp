@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
@@ -1234,6 +1235,26 @@ TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)
                 app.screenshot("batch-custom-mark");
                 click("cancel");
             }
+            click("cancel");
+        }
+    }
+}
+
+// A laptop of 1920 × 1200 at 200 % leaves a sheet 600 points of height: the sheets that show whole pages to cut lie
+// whole on such a screen, their Apply buttons within reach, in a short and a long language.
+TEST(Sheets, TheCuttingSheetsLieWholeOnAShortScreen)
+{
+    const WindowManager manager(QMargins(0, 0, 1920 - 960, 1200 - 600));
+    for (const char* language : {"en", "de"}) {
+        BatchApp app(textPages(2, {600, 800}), {.language = language, .windowSize = {960, 580}});
+        app.makePair(0);
+        for (const QString button : {"batchCropButton", "edgeCuttingButton"}) {
+            const SKSheet* sheet = app.openSheet(button);
+            const QRect room = sheet->screen()->availableGeometry();
+            ASSERT_EQ(room, QRect(0, 0, 960, 600));
+            const QRect frame = sheet->frameGeometry();
+            EXPECT_TRUE(room.contains(frame)) << language << ' ' << button.toStdString() << ": " << frame.y() << ' '
+                                              << frame.width() << 'x' << frame.height();
             click("cancel");
         }
     }
