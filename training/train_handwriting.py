@@ -296,7 +296,7 @@ class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
     def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE,
-                 crop_px=CROP_PX, across_apart=False, across_rules=0.0, ruled_pen=False, full=False):
+                 crop_px=CROP_PX, across_apart=False, across_rules=0.0, ruled_pen=False, full=False, marked_over=1.0):
         """`held_out` crops are drawn in the fonts and hands that training never sees; `by_hand` of a reader's marks
         are drawn by hand. Crops are `crop_px` square, drawn from sheets as much larger than `CROP_PX`'s as they are,
         with the same sizes of type and writing: a larger crop shows more of the page round each pixel. The straight
@@ -304,7 +304,8 @@ class Crops:
         `across_rules` of their crops have printed rules right by the type (`_rules_by_type`). With `ruled_pen`, the
         straight kinds' strokes drawn with a ruler are pressed unevenly, set down and lifted as a pen's are
         (`pen.straight_across`'s `ruled`). A batch's classes are at the crops' own resolution if `full`, for a
-        network with a `FullHead`."""
+        network with a `FullHead`. Of the plain crops, a reader's marks on print and writing over print are drawn
+        `marked_over` times as often as by default, the added kinds keeping their shares of all crops."""
         self._rng, self._neat_share, self._held_out, self._by_hand = rng, neat_share, held_out, by_hand
         self._full = full
         self._across_apart, self._across_rules, self._ruled_pen = across_apart, across_rules, ruled_pen
@@ -314,6 +315,10 @@ class Crops:
         self._batch = max(1, round(16 / scale ** 2))
         self._kinds = {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2, "room": 1.6,
                        "marked": 3.6}
+        if marked_over <= 0:
+            raise ValueError("a reader's marks and writing over print must be drawn at some weight")
+        self._kinds["over"] *= marked_over
+        self._kinds["marked"] *= marked_over
         shares = {kind: share for kind, share in (shares or {}).items() if share > 0}
         if sum(shares.values()) >= 1:
             raise ValueError("the shares of the added kinds of crop come to all crops or more")
@@ -1216,6 +1221,9 @@ def main():
         for kind, what in zip(KIND_SHARES, _KIND_HELP):
             parser.add_argument(f"--{kind}-share", type=float, default=0.0, metavar="SHARE",
                                 help=f"share of all crops that are {what}")
+        parser.add_argument("--marked-over", type=float, default=1.0, metavar="TIMES",
+                            help="of the plain crops, a reader's marks on print and writing over print are drawn so "
+                                 "many times as often (the added kinds keep their shares)")
         parser.add_argument("--across-apart", action="store_true",
                             help="--across-share's strokes meant for a word or a run of words keep to them where "
                                  "a line's words are set close (without, such a line is one box)")
@@ -1335,7 +1343,7 @@ def main():
         def crops_of(rng):
             return Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px,
                          across_apart=options.across_apart, across_rules=options.across_rules,
-                         ruled_pen=options.ruled_pen, full=full)
+                         ruled_pen=options.ruled_pen, full=full, marked_over=options.marked_over)
 
         ran_out = learning.fit(
             network, None if options.resume else crops_of(rng).batch,
