@@ -4,8 +4,10 @@
 #include "platform/FormatText.h"
 #include "platform/Log.h"
 
+#include <QScopeGuard>
 #include <QtEndian>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <condition_variable>
@@ -152,6 +154,24 @@ public:
         return !isOpen() || (poll(&wait, 1, 0) == 1 && (wait.revents & (POLLRDHUP | POLLHUP | POLLERR)));
     }
 
+    void readWhatWaits(std::chrono::milliseconds within)
+    {
+        // The reading thread wakes those who wait after each message that it has read, and when the channel closes.
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        constexpr auto kLookAgain = std::chrono::milliseconds(5);
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            int unread = 0;
+            if (!open_ || incoming_.isFull() || ioctl(socket_.get(), FIONREAD, &unread) != 0 ||
+                (unread == 0 && !isReadingMessage_))
+                return;
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline)
+                return;
+            changed_.wait_until(lock, std::min(deadline, now + kLookAgain));
+        }
+    }
+
     void waitUntilClosed()
     {
         std::unique_lock lock(mutex_);
@@ -234,6 +254,8 @@ private:
         char prefix[ChannelMessage::kLengthBytes];
         if (!readAll(socket_.get(), prefix, sizeof prefix))
             return false;
+        change([this] { isReadingMessage_ = true; });
+        const auto readingEnds = qScopeGuard([this] { change([this] { isReadingMessage_ = false; }); });
         const qsizetype size = qFromBigEndian<quint32>(prefix);
         if (size > maxIncomingBytes_) {
             logError("channel: the peer announced %d bytes; closing", size);
@@ -254,6 +276,10 @@ private:
             return false;
         }
 
+        if (message->kind == Kind::Notice && handlesAtOnce(message->name)) {
+            handle(*message);
+            return true;
+        }
         if (message->kind != Kind::Reply && message->kind != Kind::Failure) {
             queueForHandler(std::move(*message), *decodedBytes);
             return true;
@@ -266,6 +292,12 @@ private:
         if (isOpen())
             logError("channel: the peer answered call %d, which does not wait for an answer; closing", id);
         return false;
+    }
+
+    bool handlesAtOnce(const QString& name) const
+    {
+        const auto handler = handlers.find(name);
+        return handler != handlers.end() && handler->second.delivery == Delivery::AtOnce;
     }
 
     void queueForHandler(ChannelMessage message, qsizetype size)
@@ -340,21 +372,28 @@ private:
     }
 
     /// A peer may send what fails as fast as it can write: one such line a second is logged, so that it cannot fill
-    /// the disk, and the others are counted. Only the handlers' thread calls it.
+    /// the disk, and the others are counted. The reading thread logs those of the notices handled at once.
     enum class Fault { Unknown, Failed };
     void logFault(Fault fault, const QString& line)
     {
+        const std::scoped_lock lock(faultMutex_);
         const auto now = std::chrono::steady_clock::now();
         if (now - lastFaultLogged_ < kFaultLoggedEvery) {
             ++faultsLeftOut_;
             return;
         }
         lastFaultLogged_ = now;
-        logLeftOutFaults();
+        logLeftOutFaultsLocked();
         fault == Fault::Unknown ? logWarning("%@", line) : logError("%@", line);
     }
 
     void logLeftOutFaults()
+    {
+        const std::scoped_lock lock(faultMutex_);
+        logLeftOutFaultsLocked();
+    }
+
+    void logLeftOutFaultsLocked()
     {
         if (faultsLeftOut_ > 0)
             logWarning("channel: %d more messages failed, not logged one by one", std::exchange(faultsLeftOut_, 0));
@@ -370,10 +409,13 @@ private:
     Backlog<ChannelMessage> incoming_;
     std::map<qint64, Done> waitingCalls_;
     qint64 lastId_ = 0;
+    std::mutex faultMutex_;
     std::chrono::steady_clock::time_point lastFaultLogged_;
     int faultsLeftOut_ = 0;
     bool open_ = bool(socket_);
     bool readingEnded_ = false;
+    /// From the first bytes of a message until it is queued for its handler, or handled at once.
+    bool isReadingMessage_ = false;
     bool handlingEnded_ = false;
     bool stopped_ = false;
 };
@@ -419,7 +461,20 @@ void Channel::callWireAsync(const QString& name, const QCborValue& arguments,
 
 void Channel::sendWire(const QString& name, Delivery delivery, const QCborValue& arguments)
 {
-    link_->postNotice({Kind::Notice, 0, name, arguments}, delivery);
+    link_->postNotice({Kind::Notice, 0, name, arguments}, delivery == Delivery::AtOnce ? Delivery::InOrder : delivery);
+}
+
+void Channel::readWhatWaits(std::chrono::milliseconds within) const
+{
+    link_->readWhatWaits(within);
+}
+
+std::function<void(std::chrono::milliseconds)> Channel::readerOfWhatWaits() const
+{
+    return [link = std::weak_ptr(link_)](std::chrono::milliseconds within) {
+        if (const std::shared_ptr<Link> alive = link.lock())
+            alive->readWhatWaits(within);
+    };
 }
 
 bool Channel::isOpen() const

@@ -19,6 +19,10 @@ struct Method {
 enum class Delivery {
     InOrder,    ///< Never dropped.
     NewestWins, ///< Takes the place of an older notice of its kind that still waits, on either side.
+    /// Handled on the reading thread as soon as it is read, ahead of the messages that wait for their handlers: for a
+    /// notice that takes back what was asked before it, which must not wait behind what it takes back. Its handler
+    /// must be quick, and may not call the peer. Sent, it is in order.
+    AtOnce,
 };
 
 /// A message without a reply: `constexpr Notice<QByteArray> kFrame{"frame", Delivery::NewestWins};`
@@ -95,6 +99,13 @@ public:
     {
         sendWire(notice.name, notice.delivery, toWire(std::tuple<Args...>(arguments...)));
     }
+
+    /// Waits, for no longer than `within`, until what the peer has written so far has been read, and the notices
+    /// handled `Delivery::AtOnce` among it have run: before acting on a request, as after a stand-still of this
+    /// process, one can learn whether the peer has taken it back meanwhile. Any thread, a handler's too.
+    void readWhatWaits(std::chrono::milliseconds within) const;
+    /// The same, for whoever outlives the channel: once the channel is gone it returns at once.
+    [[nodiscard]] std::function<void(std::chrono::milliseconds within)> readerOfWhatWaits() const;
 
     bool isOpen() const;
     /// Whether the peer has closed its end, as a process that ends closes it, though the channel may not have read

@@ -457,6 +457,46 @@ TEST(Channel, APeerThatHasClosedItsEndIsSeenToHaveSoBeforeTheClosingIsHandled)
     EXPECT_TRUE(waitUntil([&] { return closed.load(); }));
 }
 
+// A notice that takes back what was asked before it is handled as soon as it is read, and a handler that reads what
+// waits before it acts learns of it: even where the notice is still on its way in, half of it written, as from a peer
+// that stood still while the first message was handled. Notices in order still wait for the handler before them.
+TEST(Channel, ANoticeHandledAtOnceReachesAHandlerThatReadsWhatWaitsBeforeItActs)
+{
+    using namespace std::chrono_literals;
+    constexpr Method<bool(int)> kAct{"act"};
+    constexpr Notice<int> kTakeBack{"takeBack", Delivery::AtOnce};
+    auto [ours, theirs] = socketPair();
+    Channel channel(std::move(ours));
+    std::atomic<int> takenBack = 0;
+    std::vector<QString> handled;
+    std::promise<bool> acted;
+    channel.handle(kTakeBack, [&](int number) { takenBack = number; });
+    channel.handle(kCounted, [&](int) { handled.push_back("counted"); });
+    channel.handle(kAct, [&](int number) {
+        channel.readWhatWaits(10s);
+        handled.push_back("act");
+        acted.set_value(takenBack == number);
+        return true;
+    });
+    channel.start();
+
+    const auto encode = [](ChannelMessage::Kind kind, qint64 id, const char* name) {
+        return ChannelMessage{kind, id, name, QCborArray{7}}.encode();
+    };
+    const QByteArray counted = encode(ChannelMessage::Kind::Notice, 0, kCounted.name);
+    const QByteArray takeBack = encode(ChannelMessage::Kind::Notice, 0, kTakeBack.name);
+    const QByteArray first = encode(ChannelMessage::Kind::Call, 1, kAct.name) + counted + takeBack.first(5);
+    ASSERT_EQ(write(theirs.get(), first.constData(), first.size()), first.size());
+    std::future<bool> answer = acted.get_future();
+    EXPECT_EQ(answer.wait_for(300ms), std::future_status::timeout);
+    const QByteArray rest = takeBack.sliced(5);
+    ASSERT_EQ(write(theirs.get(), rest.constData(), rest.size()), rest.size());
+    EXPECT_TRUE(answer.get());
+    theirs = UniqueFd();
+    channel.waitUntilClosed();
+    EXPECT_EQ(handled, (std::vector<QString>{"act", "counted"}));
+}
+
 TEST(Channel, APeerThatNeverReadsIsHungUpOnBeforeItsNoticesTakeAllMemory)
 {
     constexpr Notice<QByteArray> kSound{"sound"};
