@@ -170,14 +170,33 @@ int DeviceSession::negotiateAndStart(QSize frameSize)
         return code;
     }
 
+    photoRequests_.streamEnded();
     const ControlRequests& requests = *device_->requests;
+    // The shot begun last answers a withdrawn request: its pair or loss, which ends it, is not passed on either. The
+    // delivery thread alone uses it.
+    const auto passesOver = std::make_shared<bool>(false);
     const StillPairing::Hooks hooks{
         .pendingSizes = [&requests] { return skrim_getPendingSendFileSize(requests); },
         .acknowledge = [&requests](bool received) { skrim_sendFileValidateOrderSuccess(requests, received); },
-        .begun = [this](int shot) { clients_.sendCallback(kStillBegunCallback, shot); },
-        .deliver = [this](const QByteArray& big,
-                          const QByteArray& small) { clients_.sendCallback(kStillImageCallback, big, small); },
-        .lost = [this](ShotLoss why) { clients_.sendCallback(kStillImageLostCallback, int(why)); },
+        .begun =
+            [this, passesOver](int shot) {
+                *passesOver = photoRequests_.shotBeginsWithdrawn();
+                if (!*passesOver)
+                    clients_.sendCallback(kStillBegunCallback, shot);
+            },
+        .deliver =
+            [this, passesOver](const QByteArray& big, const QByteArray& small) {
+                if (std::exchange(*passesOver, false))
+                    return logInfo("the pair of a withdrawn shot is passed over");
+                clients_.sendCallback(kStillImageCallback, big, small);
+            },
+        .lost =
+            [this, passesOver](ShotLoss why) {
+                // A shot of which no still came began none, and ends none.
+                if (why != ShotLoss::NoStillCame && std::exchange(*passesOver, false))
+                    return logInfo("the loss of a withdrawn shot is passed over");
+                clients_.sendCallback(kStillImageLostCallback, int(why));
+            },
     };
     StillPairing& pairing = device_->pairing.emplace(frameSize.width(), hooks);
     device_->stream.emplace(device_->handle.get(), *device_->configuration,
@@ -211,6 +230,7 @@ void DeviceSession::closeStream()
         device_->stream->uvc_still_stop_streaming();
     device_->stream.reset();
     device_->audio.reset();
+    photoRequests_.streamEnded();
 }
 
 void DeviceSession::previewFrameCallbackInner(const uvc_still_frame& frame, StillPairing& pairing)

@@ -2,6 +2,7 @@
 
 #include "SkrimDeviceHelper/ControlRequests.h"
 #include "SkrimDeviceHelper/HotPlugWatch.h"
+#include "SkrimDeviceHelper/PhotoRequests.h"
 
 #include <QSize>
 
@@ -38,6 +39,9 @@ public:
     void setStillImageSizeCheck(bool check) { stillImageSizeCheck_ = check; }
     void setSaveStillImage(bool save) { saveStillImage_ = save; }
 
+    /// The shots asked of the device, by which its stills are passed on or not.
+    PhotoRequests& photoRequests() { return photoRequests_; }
+
     /// The result of `request`, or `kNoAccess` without an open device.
     [[nodiscard]] int withRequests(const std::function<int(const ControlRequests&)>& request);
 
@@ -58,6 +62,7 @@ private:
     void previewFrameCallbackInner(const uvc_still_frame& frame, StillPairing& pairing);
 
     const ClientList& clients_;
+    PhotoRequests photoRequests_;
     std::atomic<bool> stillImageSizeCheck_ = true;
     std::atomic<bool> saveStillImage_ = true;
 

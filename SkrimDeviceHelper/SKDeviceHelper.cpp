@@ -100,6 +100,7 @@ void SKDeviceHelper::serve(UniqueFd socket, const Caller& caller)
 
 void SKDeviceHelper::connectionClosed(const Client& client)
 {
+    session_.photoRequests().forget(&client);
     if (clients_.take(client))
         session_.releaseIfUnattended();
 }
@@ -206,7 +207,34 @@ void SKDeviceHelper::exportRequestCommands(Client& client)
         return reply;
     };
 
+    const auto takePhoto = [this, &client, set](int request, const QByteArray& data, int length, int selector,
+                                                int entity) {
+        // Behind a helper that stood still the caller may have withdrawn it meanwhile: what it wrote is read first.
+        client.channel.readWhatWaits(PhotoRequests::kReadWithin);
+        PhotoRequests& requests = session_.photoRequests();
+        if (requests.isWithdrawn(&client, request)) {
+            logInfo("shot request %d was withdrawn before it was carried out", request);
+            return refusedRequest(kWithdrawn, data);
+        }
+        requests.carryingOut(&client, request, client.channel.readerOfWhatWaits());
+        DataReply reply = set(data, length, selector, entity);
+        if (reply.code != kSuccess)
+            requests.notCarriedOut(&client, request);
+        return reply;
+    };
+
     exportCommand(client, kSetData, {.code = kRequestFailed}, set);
+    exportCommand(client, kTakePhoto, {.code = kRequestFailed}, takePhoto);
+    client.channel.handle(kWithdrawPhotos, [this, &client](const Authorization& authorization, int throughRequest) {
+        if (const std::optional<AuthorizationError> error =
+                checkAuthorization(client, authorization, kWithdrawPhotos.name)) {
+            if (refusals_.admit())
+                logAuthorizationError(client, kWithdrawPhotos.name, *error);
+            return;
+        }
+        logInfo("the shots asked up to request %d are withdrawn", throughRequest);
+        session_.photoRequests().withdraw(&client, throughRequest);
+    });
     exportCommand(client, kGetData, {.code = kNoAccess}, get);
     exportCommand(client, kGetDataFor, kRequestFailed, getWithoutBytes);
     exportCommand(client, kGetTeshData, {.code = kNoAccess}, getTesh);

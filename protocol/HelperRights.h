@@ -43,6 +43,9 @@ inline constexpr auto kCommandInfo = std::to_array<CommandRight>({
 /// Nothing for what is not a command of the helper.
 inline std::optional<std::string> authorizationRightForCommand(std::string_view command)
 {
+    // A shot's request and its withdrawal are set requests to the device.
+    if (command == kTakePhoto.name || command == kWithdrawPhotos.name)
+        command = kSetData.name;
     for (const CommandRight& right : kCommandInfo) {
         if (right.command == command)
             return right.name();

@@ -25,6 +25,8 @@ inline constexpr int kSuccess = 0;
 inline constexpr int kRequestFailed = 1;
 /// An audio command was refused.
 inline constexpr int kAudioRefused = -1;
+/// A shot's request that its caller withdrew before the helper came to it: the device was not asked.
+inline constexpr int kWithdrawn = 2;
 /// The right was refused, or no device is open.
 inline constexpr int kNoAccess = -99;
 
@@ -82,6 +84,16 @@ inline constexpr Method<DataReply(Authorization, QByteArray buffer, int request,
 /// Writes the packet, then reads the answer over it.
 inline constexpr Method<DataReply(Authorization, QByteArray packet, int length, int selector, int entity)> kGetTeshData{
     "getTeshData"};
+/// A set request that asks the device for a shot, as `kSetData` does, numbered by the caller in the order of its
+/// requests. It needs the right of `kSetData`. Replies `kWithdrawn`, and leaves the device alone, where
+/// `kWithdrawPhotos` has taken it back.
+inline constexpr Method<DataReply(Authorization, int request, QByteArray data, int length, int selector, int entity)>
+    kTakePhoto{"takePhoto"};
+/// Takes back the caller's shots asked by `kTakePhoto` up to the request numbered `throughRequest` that have not begun
+/// to come: a request not yet carried out is not, and the pair or loss of a shot that the device takes for one that was
+/// is not passed on, nor told as begun. A shot of the device's own button is passed on as before. Handled as soon as it
+/// is read, ahead of the commands that wait; it needs the right of `kSetData`.
+inline constexpr Notice<Authorization, int> kWithdrawPhotos{"withdrawPhotos", Delivery::AtOnce};
 inline constexpr Method<int(Authorization)> kAutoFocus{"autoFocus"};
 inline constexpr Method<int(Authorization)> kSwitchDocumentMode{"switchDocumentMode"};
 

@@ -28,6 +28,9 @@ TEST(HelperRights, EachCommandHasItsOwnRight)
     EXPECT_EQ(authorizationRightForCommand(kGetDataFor.name), "com.skrim.device.helper.deviceAuthorizationGetData");
     EXPECT_EQ(authorizationRightForCommand(kSetStillImageSaved.name),
               "com.skrim.device.helper.setStillImageSaveAuthorization");
+    // A shot's request and its withdrawal are set requests, and need that right.
+    EXPECT_EQ(authorizationRightForCommand(kTakePhoto.name), authorizationRightForCommand(kSetData.name));
+    EXPECT_EQ(authorizationRightForCommand(kWithdrawPhotos.name), authorizationRightForCommand(kSetData.name));
     EXPECT_FALSE(authorizationRightForCommand("deviceConnected"));
     EXPECT_FALSE(authorizationRightForCommand(""));
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace skrim {
 
@@ -28,6 +29,16 @@ public:
         setDataWithoutWait(packet, control);
         answered();
     }
+    /// The take-photo packet of the shot asked `request`th, the requests numbered upwards; otherwise as `setDataThen`.
+    virtual void takePhotoThen(const QByteArray& packet, Control control, int request, std::function<void()> answered)
+    {
+        std::ignore = request;
+        setDataThen(packet, control, std::move(answered));
+    }
+    /// Takes back the shots asked up to the request `throughRequest` that have not begun to come, where the way can:
+    /// the device is not asked for those not sent yet, and the stills of a shot that it takes for the others are not
+    /// passed on. Any thread, at once, ahead of what waits to be sent.
+    virtual void withdrawPhotos(int throughRequest) { std::ignore = throughRequest; }
 
     /// Reads the current value over the start of `buffer`, and answers how many bytes came; they may be fewer than
     /// the buffer holds. A failure answers nothing and leaves the buffer as it was.

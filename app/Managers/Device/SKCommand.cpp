@@ -246,8 +246,8 @@ void SKCommand::skrim_takePhoto()
     case AppType::Orvo:
     case AppType::Corvel:
         ++unansweredPhotos_;
-        post([this] {
-            channel().setDataThen(packet({0x7A, 0x10, 0xA9, 0x00, 0xA7}), kPhoto, [this] {
+        post([this, request = ++lastPhotoRequest_] {
+            channel().takePhotoThen(packet({0x7A, 0x10, 0xA9, 0x00, 0xA7}), kPhoto, request, [this] {
                 --unansweredPhotos_;
                 if (photoAnswered_)
                     photoAnswered_();
@@ -265,6 +265,11 @@ void SKCommand::skrim_takePhoto()
         takeNextFrame_();
         break;
     }
+}
+
+void SKCommand::withdrawPhotos(int throughRequest)
+{
+    channel().withdrawPhotos(throughRequest);
 }
 
 void SKCommand::skrim_setHardTakePhotoStatus(bool on)

@@ -61,6 +61,12 @@ public:
     /// Take-photo packets sent, or waiting to be, whose requests have not ended: the device has yet to hear of those
     /// shots, as behind a helper that stands still or behind requests that the device leaves unanswered.
     [[nodiscard]] int unansweredPhotos() const { return unansweredPhotos_; }
+    /// The number of the last shot asked, from 1; 0 before the first.
+    [[nodiscard]] int lastPhotoRequest() const { return lastPhotoRequest_; }
+    /// Takes back the shots asked up to `lastPhotoRequest` as it was then, where the way to the device can (the
+    /// helper's): those that have not begun to come are not taken, or their stills not passed on. At once, ahead of
+    /// the queue, which may wait for a helper that stands still.
+    void withdrawPhotos(int throughRequest);
     /// Runs, on any thread, each time such a request ends. Set it before the first shot.
     void onPhotoAnswered(std::function<void()> answered) { photoAnswered_ = std::move(answered); }
     /// Arms or disarms the device's own button.
@@ -181,6 +187,7 @@ private:
     std::mutex unsentMutex_;
     std::map<QByteArray, std::shared_ptr<std::atomic<bool>>> unsentWrites_;
     std::atomic<int> unansweredPhotos_ = 0;
+    std::atomic<int> lastPhotoRequest_ = 0;
     std::function<void()> photoAnswered_;
     WorkQueue queue_{"device commands"};
 };

@@ -343,6 +343,25 @@ void SKDeviceHelperDriver::setDataThen(const QByteArray& packet, Control control
     callAsyncAs("setDataWithoutWait", kSetData, done, packet, int(packet.size()), control.selector, control.unit);
 }
 
+void SKDeviceHelperDriver::takePhotoThen(const QByteArray& packet, Control control, int request,
+                                         std::function<void()> answered)
+{
+    const auto done = [request, answered = std::move(answered)](const std::optional<DataReply>& reply) {
+        if (reply && reply->code == kWithdrawn)
+            logInfo("shot request %d was withdrawn before the device had it", request);
+        else
+            logDebug("take photo success:%d", succeeded(reply));
+        answered();
+    };
+    callAsync(kTakePhoto, done, request, packet, int(packet.size()), control.selector, control.unit);
+}
+
+void SKDeviceHelperDriver::withdrawPhotos(int throughRequest)
+{
+    if (const std::shared_ptr<Channel> channel = connectToDeviceHelper())
+        channel->send(kWithdrawPhotos, authorization_, throughRequest);
+}
+
 std::optional<int> SKDeviceHelperDriver::getData(QByteArray& buffer, Control control)
 {
     const auto reply = call(kGetData, buffer, kGetCurrent, int(buffer.size()), control.selector, control.unit);

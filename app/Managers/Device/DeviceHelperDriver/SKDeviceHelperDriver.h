@@ -71,6 +71,8 @@ public:
     void setDataWithoutWait(const QByteArray& packet, Control control) override;
     /// `answered` runs on a thread of the link once the helper has replied, or the link has failed the request.
     void setDataThen(const QByteArray& packet, Control control, std::function<void()> answered) override;
+    void takePhotoThen(const QByteArray& packet, Control control, int request, std::function<void()> answered) override;
+    void withdrawPhotos(int throughRequest) override;
     std::optional<int> getData(QByteArray& buffer, Control control) override;
     /// Whether `length` bytes could be read with this request; the bytes stay in the helper.
     [[nodiscard]] bool getDataFor(int request, int length, Control control);

@@ -309,6 +309,7 @@ void CaptureControl::giveUpAskedShots(bool isOverdue)
     isGivingUpOverdue_ = isOverdue;
     givingUpAsked_ = askedShots_;
     givingUpCameBefore_ = shotsCame_;
+    givingUpThroughRequest_ = command_.lastPhotoRequest();
     session_.withdrawShots([self = QPointer(this), endsStream = !isOverdue] {
         if (self)
             self->tellMissedShots(endsStream);
@@ -323,6 +324,10 @@ void CaptureControl::tellMissedShots(bool endsStream)
     askedShots_ = std::max(0, askedShots_ - missed);
     if (missed > 0) {
         logWarning("%d shots were asked for and never came", missed);
+        // The user scans those pages again. A helper that stood still must neither ask the device for them when it
+        // runs again nor pass on the shots that the device took for them, which would come as presses of the device's
+        // own button: each page twice. What came while they were being given up has been counted.
+        command_.withdrawPhotos(givingUpThroughRequest_);
         toldMissing_ += missed;
         emit shotMissed();
     }

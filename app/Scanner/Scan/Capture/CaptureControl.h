@@ -129,6 +129,9 @@ private:
     /// The asked shots being given up, and `shotsCame_` when that began.
     int givingUpAsked_ = 0;
     int givingUpCameBefore_ = 0;
+    /// The last shot's request when the give-up began (`SKCommand::lastPhotoRequest`): those asked since are not given
+    /// up with these.
+    int givingUpThroughRequest_ = 0;
     bool givesUpAgain_ = false;
 
     /// A shot of which the helper has the first still, and which has yet to end in a pair or a loss. The helper ends

@@ -32,6 +32,14 @@ QStringList streamStartConfiguration(qsizetype calibrationBytes)
     return requests;
 }
 
+/// The notices of the screen's shots, in order; each pair is queued as it comes.
+void tellInto(QStringList& told, CaptureControl& control, SKUVCManager& session)
+{
+    QObject::connect(&control, &CaptureControl::shotLost, [&told] { told << "lost"; });
+    QObject::connect(&control, &CaptureControl::shotMissed, [&told] { told << "missed"; });
+    QObject::connect(&session, &SKUVCManager::receivedPairFiles, &control, &CaptureControl::pairHandled);
+}
+
 class EachCalibration : public SessionFixture, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Version, EachCalibration, testing::Values(1, 2));
 
@@ -134,9 +142,7 @@ TEST_F(Session, AShotAskedBehindAWriteThatTheDeviceLeavesUnansweredIsWatchedFrom
     control.streamStarted();
     ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
     QStringList told;
-    QObject::connect(&control, &CaptureControl::shotLost, [&told] { told << "lost"; });
-    QObject::connect(&control, &CaptureControl::shotMissed, [&told] { told << "missed"; });
-    QObject::connect(&*session, &SKUVCManager::receivedPairFiles, &control, &CaptureControl::pairHandled);
+    tellInto(told, control, *session);
     sim->run("fault no-answer selector=15");
     session->command().skrim_setManualExposureValue(1000);
     control.takePhoto();
@@ -740,6 +746,82 @@ TEST_P(EachPairing, AShotAskedOfACameraThatHasFallenSilentIsToldOfAsMissingInThe
     EXPECT_EQ(missed.size(), 1);
     EXPECT_TRUE(lost.isEmpty());
     EXPECT_TRUE(received.isEmpty());
+}
+
+// The helper stands still past the longest watch at one point of a shot, and the screen tells of the shot as missing;
+// then it runs again, or is killed and started anew. The device must not take the shot after that, nor may a shot that
+// it took before come as a page of the device's own button: the user, asked to scan the page again, would have it
+// twice. The re-scan comes once, and so does a press of the button after it.
+enum class StandStill { BeforeTheRequestIsRead, OnceTheDeviceHasTheRequest };
+
+class EachStandStill : public SessionFixture,
+                       public testing::WithParamInterface<std::tuple<int, StandStill, bool /*killed*/>> {};
+
+std::string nameOfStandStill(const testing::TestParamInfo<std::tuple<int, StandStill, bool>>& info)
+{
+    const auto [type, point, killed] = info.param;
+    return std::string(type == kPairsByOrder ? "ByOrder" : "BySize") +
+           (point == StandStill::BeforeTheRequestIsRead ? "BeforeTheRequestIsRead" : "OnceTheDeviceHasTheRequest") +
+           (killed ? "ThenKilled" : "ThenResumed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, EachStandStill,
+                         testing::Combine(testing::Values(kPairsByOrder, kPairsBySize),
+                                          testing::Values(StandStill::BeforeTheRequestIsRead,
+                                                          StandStill::OnceTheDeviceHasTheRequest),
+                                          testing::Bool()),
+                         nameOfStandStill);
+
+TEST_P(EachStandStill, PastTheLongestWatchLeavesTheMissedShotUntakenAndTheRescanComesOnce)
+{
+    const auto [type, point, killed] = GetParam();
+    ASSERT_TRUE(connectTo({.type = type}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session, 2s, 4s);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    QStringList told;
+    tellInto(told, control, *session);
+    const pid_t helper = sim->helperPid();
+    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+    sim->run("clear-log");
+    if (point == StandStill::BeforeTheRequestIsRead) {
+        ASSERT_TRUE(stopProcess(helper));
+        control.takePhoto();
+    } else {
+        // The device answers the request late, and has the shot under way meanwhile.
+        sim->run("fault slow selector=10 ms=1000");
+        control.takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("1/10 5: 7A 10 A9").isEmpty(); }));
+        ASSERT_TRUE(stopProcess(helper));
+    }
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }, 20s));
+    EXPECT_EQ(told.join(u' ').toStdString(), "missed");
+    ASSERT_EQ(kill(helper, killed ? SIGKILL : SIGCONT), 0);
+    sim->run("fault none");
+    if (killed) {
+        ASSERT_TRUE(waitUntil([&] { return sim->helperPid() != helper; }) && streams());
+    }
+    // Time enough for what the helper was asked, or holds, to come, and for a still to wait its 2 s for a partner.
+    const int frames = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 60 && !control.awaitsShot(); }));
+    EXPECT_TRUE(received.isEmpty());
+    if (!killed) {
+        // Withdrawn before the helper read it, the request never reached the device; taken before, its shot was sent.
+        const qsizetype taken = point == StandStill::BeforeTheRequestIsRead ? 0 : 1;
+        EXPECT_EQ(sim->log().filter("1/10 5: 7A 10 A9").size(), taken);
+        EXPECT_EQ(sim->shots().size(), taken);
+    }
+
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    control.takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return !received.isEmpty() && !control.awaitsShot(); }));
+    sim->run("press");
+    ASSERT_TRUE(receives(2));
+    settle();
+    EXPECT_EQ(received.size(), 2);
+    EXPECT_TRUE(received == sim->shots().mid(sim->shots().size() - 2));
+    EXPECT_EQ(told.join(u' ').toStdString(), "missed");
 }
 
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
