@@ -1268,15 +1268,21 @@ int v4l2_open(const char* file, int oflag, ...)
     if (!socket)
         return failure(ENOENT);
     auto camera = std::make_shared<Camera>(std::move(socket), file, oflag & O_NONBLOCK);
+    // What it leaves of its cable to the simulator as it goes tells nothing of the open.
+    const auto fails = [&camera](int error) {
+        camera.reset();
+        return failure(error);
+    };
+    // udev has taken the node of a device that has gone away.
     if (!camera->address())
-        return failure(ENOENT);
+        return fails(ENOENT);
     camera->tellOpened(file);
     // The driver powers the camera up before the open returns.
     std::this_thread::sleep_for(camera->openDelay());
     // A number of the process's own, as the device node would have, which a program may poll.
     const int fd = camera->openPollable();
     if (fd < 0)
-        return -1;
+        return fails(errno);
     camera->setProgramFd(fd);
     const std::lock_guard lock(camerasMutex);
     cameras[fd] = std::move(camera);

@@ -424,6 +424,24 @@ TEST(SystemCameraUnplug, TheNodeAnswersAsTheVideoCoreDoesOnceTheDeviceHasGone)
     EXPECT_EQ(v4l2_close(fd), 0);
 }
 
+// Once the device has gone, udev has taken its node away: an open of the path finds no such file, as a question of the
+// camera that opens the node for itself does, which is no refusal for a moment to be asked again.
+TEST(SystemCameraUnplug, TheNodeOfADeviceThatHasGoneIsNoLongerThere)
+{
+    Simulator sim({.scene = "book"});
+    const CaptureDevice camera = onlyCamera();
+    const QByteArray path = camera.path().toLocal8Bit();
+    sim.run("unplug");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        errno = 0;
+        EXPECT_EQ(v4l2_open(path.constData(), O_RDWR | O_CLOEXEC), -1);
+        EXPECT_EQ(errno, ENOENT) << std::strerror(errno);
+        errno = 0;
+        EXPECT_EQ(camera.control(V4L2_CID_BRIGHTNESS), std::nullopt);
+        EXPECT_EQ(errno, ENOENT) << std::strerror(errno);
+    }
+}
+
 TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
 {
     const CaptureDevice camera = onlyCamera();
