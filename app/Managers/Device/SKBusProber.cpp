@@ -157,8 +157,11 @@ uint32_t locationOf(libusb_device* device)
 
 } // namespace
 
-std::unique_ptr<SKBusProber> SKBusProber::open(const UsbPlace& wanted, std::optional<CaptureDevice> camera)
+std::unique_ptr<SKBusProber> SKBusProber::open(const UsbPlace& wanted, std::optional<CaptureDevice> camera,
+                                               std::function<bool()> overtaken)
 {
+    if (overtaken && overtaken())
+        return nullptr;
     libusb_context* context = nullptr;
     if (libusb_init(&context) != LIBUSB_SUCCESS)
         return nullptr;
@@ -187,11 +190,10 @@ std::unique_ptr<SKBusProber> SKBusProber::open(const UsbPlace& wanted, std::opti
         libusb_exit(context);
         return nullptr;
     }
-    // Its controls are read one by one, and the shutter is polled a few times a second while the camera streams.
-    if (camera && !camera->keepOpen())
-        logWarning("the camera's node %@ could not be kept open: %@", camera->path(), qt_error_string(errno));
     std::unique_ptr<SKBusProber> prober(new SKBusProber(context, handle, location, *interface, std::move(camera)));
-    prober->generalInit();
+    prober->overtaken_ = std::move(overtaken);
+    if (!prober->generalInit())
+        return nullptr;
     return prober;
 }
 
@@ -214,9 +216,19 @@ BusProbeOptions SKBusProber::storedProbeOptions()
             .resumeSuspended = objectForBehaviorKey(keys::BusProbeSuspended).toBool()};
 }
 
+bool SKBusProber::overtaken() const
+{
+    return (settingUp_ || readingVersion_) && overtaken_ && overtaken_();
+}
+
 template <class Call>
 auto SKBusProber::heard(const Call& call)
 {
+    // The device that it was for may be gone, and the call would reach the next one at its port or node.
+    if (overtaken()) {
+        errno = ENODEV;
+        return decltype(call()){};
+    }
     const auto started = std::chrono::steady_clock::now();
     auto answer = call();
     const int error = errno;
@@ -249,10 +261,21 @@ auto SKBusProber::heardAgainIfRefusedForAMoment(const Call& call, std::optional<
     return answer;
 }
 
-void SKBusProber::generalInit()
+bool SKBusProber::generalInit()
 {
     settingUp_ = true;
     const auto setUp = qScopeGuard([this] { settingUp_ = false; });
+    const auto stops = [this] {
+        if (!overtaken())
+            return false;
+        logInfo("the camera's connect was overtaken by its going or by another connect: its controls are not read");
+        return true;
+    };
+    if (stops())
+        return false;
+    // Its controls are read one by one, and the shutter is polled a few times a second while the camera streams.
+    if (camera_ && !camera_->keepOpen())
+        logWarning("the camera's node %@ could not be kept open: %@", camera_->path(), qt_error_string(errno));
     // The ids of the terminal and the processing unit, from the probe's tree of this device.
     {
         LibusbBus bus;
@@ -262,6 +285,8 @@ void SKBusProber::generalInit()
         processingUnitID_ = ids.processingUnitID;
         extensionUnitIDs_ = ids.extensionUnitIDs;
     }
+    if (stops())
+        return false;
     const bool rollMapped =
         camera_ &&
         heard([this] { return camera_->mapCameraTerminalControl(kRollControl, "Roll, Absolute", kRollSelector, 16); });
@@ -284,12 +309,15 @@ void SKBusProber::generalInit()
     for (SKUVCParam* param : {&autoExposureMode_, &autoExposurePriority_, &exposureTime_, &autoFocus_, &focus_,
                               &contrast_, &autoContrast_, &sharpness_, &roll_, &bright_, &afFocus_, &deviceFrequency_,
                               &standFrequency_, &customFocus_, &kexHardShotStatus_}) {
+        if (stops())
+            return false;
         populateParam(*param);
         // Read, the control's requests were answered by the camera; those that the driver answers itself, as with
         // the limits that it keeps, tell nothing of it.
         if (param->supported)
             unansweredInARow_ = 0;
     }
+    return true;
 }
 
 bool SKBusProber::populateFromDriver(SKUVCParam& param)
@@ -410,7 +438,7 @@ std::optional<int> SKBusProber::request(bool get, int code, int unit, int select
         errno = error;
         return std::nullopt;
     }
-    int moved = 0;
+    int moved = LIBUSB_ERROR_NO_DEVICE;
     std::ignore = heard([&] {
         moved =
             libusb_control_transfer(handle_, kClassToInterface | (get ? LIBUSB_ENDPOINT_IN : 0), code,
@@ -420,7 +448,8 @@ std::optional<int> SKBusProber::request(bool get, int code, int unit, int select
         return moved >= 0;
     });
     if (moved < 0) {
-        if (camera_ && !std::exchange(toldHeldUnit_, true))
+        // A device that has gone tells nothing of what the driver holds.
+        if (camera_ && moved != LIBUSB_ERROR_NO_DEVICE && !std::exchange(toldHeldUnit_, true))
             logWarning("the video driver holds unit %d of the camera: request 0x%x on selector %d failed (%d), and so "
                        "do the take-photo, stop, serial-number and other vendor packets of its standard units while "
                        "the system camera is used",

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 struct libusb_context;
@@ -56,8 +57,12 @@ struct SKUVCParam {
 class SKBusProber : public ControlChannel {
 public:
     /// The device with the ids of `device` on its bus and its whole port path ("10.2"), and the camera that its driver
-    /// made; nothing when no such device can be opened.
-    static std::unique_ptr<SKBusProber> open(const UsbPlace& device, std::optional<CaptureDevice> camera);
+    /// made; nothing when no such device can be opened, or once `overtaken` answers true. That is the connect that asks
+    /// for it having been overtaken, by the device's going or by another connect: the device may be gone, and another
+    /// come at its port and at the camera's node, which the set-up would then ask in its place. It stops before its
+    /// next request.
+    static std::unique_ptr<SKBusProber> open(const UsbPlace& device, std::optional<CaptureDevice> camera,
+                                             std::function<bool()> overtaken = {});
     ~SKBusProber() override;
     SKBusProber(const SKBusProber&) = delete;
     SKBusProber& operator=(const SKBusProber&) = delete;
@@ -186,7 +191,10 @@ private:
     SKBusProber(libusb_context* context, libusb_device_handle* handle, uint32_t locationID, uint8_t interfaceNumber,
                 std::optional<CaptureDevice> camera);
 
-    void generalInit();
+    /// Reads the controls as the camera connects: false where its connect was `overtaken`.
+    [[nodiscard]] bool generalInit();
+    /// The connect that the set-up or the version's read is for has been overtaken: they ask the camera nothing more.
+    bool overtaken() const;
     void populateParam(SKUVCParam& param);
     /// Through the driver, when it offers the control: true where it told of it, though as one that cannot be set.
     bool populateFromDriver(SKUVCParam& param);
@@ -238,6 +246,8 @@ private:
     bool settingUp_ = false;
     /// The version is being read, as the camera connects.
     bool readingVersion_ = false;
+    /// As `open` was given it, for the set-up and the version's read.
+    std::function<bool()> overtaken_;
 
     SKUVCParam autoExposureMode_;
     SKUVCParam autoExposurePriority_;

@@ -55,17 +55,22 @@ void SKDevice::clearIdentity()
 
 void SKDevice::conntectBusProber()
 {
-    const int connect = ++connects_;
+    const int connect = ++*connects_;
     busProber_.reset();
     ispVersion_.clear();
-    const auto open = [&command = command_, device = usbDevice_, camera = captureDevice_] {
-        std::shared_ptr<SKBusProber> prober = SKBusProber::open(device, camera);
+    const auto open = [&command = command_, device = usbDevice_, camera = captureDevice_, connects = connects_,
+                       connect] {
+        const auto overtaken = [connects, connect] { return *connects != connect; };
+        std::shared_ptr<SKBusProber> prober = SKBusProber::open(device, camera, overtaken);
+        // The removal or the next connect has told the command set of the camera control that it uses since.
+        if (overtaken())
+            return std::pair(std::shared_ptr<SKBusProber>(), QString());
         command.useBusProber(prober);
         const QString version = command.skrim_get_FW();
         return std::pair(prober, version);
     };
     command_.run(this, open, [this, connect](const std::pair<std::shared_ptr<SKBusProber>, QString>& opened) {
-        if (connect != connects_)
+        if (connect != *connects_)
             return;
         if (!opened.first)
             logError("no camera control of the device at %d-%@", usbDevice_.bus, usbDevice_.portPath);
@@ -76,7 +81,7 @@ void SKDevice::conntectBusProber()
 
 void SKDevice::disconnectBusProber()
 {
-    ++connects_;
+    ++*connects_;
     busProber_.reset();
     ispVersion_.clear();
     command_.useBusProber(nullptr);

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 
 namespace skrim {
@@ -78,8 +79,10 @@ private:
     UsbPlace usbDevice_;
     std::shared_ptr<SKBusProber> busProber_;
     QString ispVersion_;
-    /// Counts the connects, so that an answer for an earlier one is dropped.
-    int connects_ = 0;
+    /// Counts the connects and the removals, so that an answer for an earlier connect is dropped, and one still waiting
+    /// or reading the controls on the commands' queue stops: the device that it was for may be gone, and the next one
+    /// at its port and node would be asked in its place.
+    std::shared_ptr<std::atomic<int>> connects_ = std::make_shared<std::atomic<int>>(0);
     QString serialNumber_;
     QString firmwareVersion_;
     bool askingForVersion_ = false;

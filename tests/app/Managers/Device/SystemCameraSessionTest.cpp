@@ -4,6 +4,7 @@
 #include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Managers/Device/BusProbe/BusProber.h"
 #include "app/Managers/Device/SKBusProber.h"
+#include "app/Managers/Device/SKCommand.h"
 #include "app/Managers/Device/camera/CaptureSession.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
@@ -35,6 +36,8 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
+#include <future>
 #include <mutex>
 #include <random>
 #include <sys/syscall.h>
@@ -302,6 +305,19 @@ TEST_F(SystemCameraKexModule, AVersionThatTheModuleRefusesForAMomentAtTheConnect
         << sim->log().join('\n').toStdString();
 }
 
+/// Whether the camera control read each of these controls at its connect: the exposure's mode, its priority and its
+/// time, the brightness and the automatic focus.
+std::vector<bool> controlsRead(SKCommand& command, const std::shared_ptr<SKBusProber>& prober)
+{
+    std::vector<bool> supported;
+    command.post([&] {
+        supported = {prober->autoExposureModeSupported(), prober->autoExposurePrioritySupported(),
+                     prober->exposureTimeSupported(), prober->brightSupported(), prober->afFocusSupported()};
+    });
+    command.waitUntilIdle();
+    return supported;
+}
+
 // A camera that refuses its controls as it connects, each time after a while, as a module busy just after it was
 // plugged in may, answers them: refused three times, a control is unreadable, yet the camera is no silent one, though
 // the three refusals of each take more than a second together, and the version and the rest are read.
@@ -327,6 +343,39 @@ TEST_F(SystemCameraKexModule, ControlsRefusedSlowlyAtTheConnectLeaveTheRestRead)
     EXPECT_GE(std::count(supported.begin(), supported.end(), true), 3) << testing::PrintToString(supported);
     EXPECT_EQ(sim->log().filter("failed: Device or resource busy").size(), 6) << sim->log().join('\n').toStdString();
     EXPECT_FALSE(appLog().contains("unanswered")) << appLog().toStdString();
+}
+
+// The camera goes while the connect of its last coming still waits on the commands' queue, behind a stream being
+// opened, and comes again at the same port and node: the connect that its going overtook asks the camera now there
+// nothing, which would take its first refusals, and judges nothing of it. The camera that came last is read by its own
+// connect alone, whatever the queue held when it came.
+TEST_F(SystemCameraKexModule, AConnectOvertakenByTheCamerasGoingAsksTheCameraThatComesNextNothing)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::IspVersion});
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    std::promise<void> release;
+    auto released = qScopeGuard([&] { release.set_value(); });
+    session->command().post([held = release.get_future().share()] { held.wait(); });
+    const auto comesAndGoes = [this](const char* step) {
+        sim->run(step);
+        const bool comes = std::strcmp(step, "plug") == 0;
+        return waitUntil([&] { return session->isReachability() == comes && !session->device().busProber(); }, 10s);
+    };
+    ASSERT_TRUE(comesAndGoes("unplug"));
+    ASSERT_TRUE(comesAndGoes("plug"));
+    ASSERT_TRUE(comesAndGoes("unplug"));
+    sim->run(formatText("fault call-error selector=%d errno=EBUSY ms=400 count=6", _IOC_NR(VIDIOC_G_CTRL)));
+    sim->run("clear-log");
+    ASSERT_TRUE(comesAndGoes("plug"));
+    released.dismiss();
+    release.set_value();
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 30s));
+    EXPECT_EQ(session->device().ispVersion(), "Kex-ISP 3.1");
+    EXPECT_EQ(controlsRead(session->command(), session->device().busProber()),
+              (std::vector<bool>{false, false, true, true, true}))
+        << sim->log().join('\n').toStdString();
+    // The video driver's reads of the version, one for each connect that reached the camera.
+    EXPECT_EQ(sim->log().filter("XU GET 9/29 64").size(), 1) << sim->log().join('\n').toStdString();
 }
 
 TEST_F(SystemCameraKexModule, AFocusRunWhoseStateTheDriverWaitsForInVainEndsAfterTenSeconds)
