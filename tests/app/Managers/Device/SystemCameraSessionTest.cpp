@@ -30,8 +30,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-
 #include <linux/videodev2.h>
 
 #include <condition_variable>
@@ -320,10 +318,13 @@ std::vector<bool> controlsRead(SKCommand& command, const std::shared_ptr<SKBusPr
 
 // A camera that refuses its controls as it connects, each time after a while, as a module busy just after it was
 // plugged in may, answers them: refused three times, a control is unreadable, yet the camera is no silent one, though
-// the three refusals of each take more than a second together, and the version and the rest are read.
+// the three refusals of each take more than a second together, and the version and the rest are read. The six
+// refusals fall on the driver's reads of the first two controls, the exposure's mode and its priority, once the connect
+// of the camera there at the start is over; the reads of the other three come after them and are answered.
 TEST_F(SystemCameraKexModule, ControlsRefusedSlowlyAtTheConnectLeaveTheRestRead)
 {
     SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::IspVersion});
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
     sim->run("unplug");
     ASSERT_TRUE(waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s));
     sim->run(formatText("fault call-error selector=%d errno=EBUSY ms=400 count=6", _IOC_NR(VIDIOC_G_CTRL)));
@@ -331,16 +332,8 @@ TEST_F(SystemCameraKexModule, ControlsRefusedSlowlyAtTheConnectLeaveTheRestRead)
     sim->run("plug");
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 30s));
     EXPECT_EQ(session->device().ispVersion(), "Kex-ISP 3.1");
-    std::vector<bool> supported;
-    session->command().post([&, prober = session->device().busProber()] {
-        supported = {prober->autoExposureModeSupported(), prober->autoExposurePrioritySupported(),
-                     prober->exposureTimeSupported(), prober->brightSupported(), prober->afFocusSupported()};
-    });
-    session->command().waitUntilIdle();
-    // Six refusals make at most two controls unreadable. Which two is not fixed: in one run on a loaded machine, where
-    // the node could not be kept open for the prober, the six fell so that none of these five was refused three times
-    // in a row, and all five were read. A camera taken for a silent one has none of them read.
-    EXPECT_GE(std::count(supported.begin(), supported.end(), true), 3) << testing::PrintToString(supported);
+    EXPECT_EQ(controlsRead(session->command(), session->device().busProber()),
+              (std::vector<bool>{false, false, true, true, true}));
     EXPECT_EQ(sim->log().filter("failed: Device or resource busy").size(), 6) << sim->log().join('\n').toStdString();
     EXPECT_FALSE(appLog().contains("unanswered")) << appLog().toStdString();
 }
