@@ -58,7 +58,7 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
-        if (mode != QIcon::Disabled) {
+        if (!isShaded(mode)) {
             paintIcon(*painter, icon_, rect, color_);
             return;
         }
@@ -73,9 +73,8 @@ public:
         QPainter painter(&picture);
         paintIcon(painter, icon_, picture.rect(), color_);
         painter.end();
-        if (mode != QIcon::Disabled)
+        if (!isShaded(mode))
             return picture;
-        // Dimmed as the toolkit dims any icon of its own widgets.
         QStyleOption option;
         option.palette = QApplication::palette();
         return QApplication::style()->generatedIconPixmap(mode, picture, &option);
@@ -84,6 +83,10 @@ public:
     QIconEngine* clone() const override { return new GlyphIconEngine(icon_, color_); }
 
 private:
+    /// Dimmed when disabled and tinted when selected, as the toolkit shades any icon of its own widgets; an active one,
+    /// under the pointer, it leaves as it is.
+    static bool isShaded(QIcon::Mode mode) { return mode == QIcon::Disabled || mode == QIcon::Selected; }
+
     const Icon icon_;
     const QColor color_;
 };

@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include <functional>
@@ -533,6 +535,32 @@ TEST(ScreenScale, IsOneWhileNoWindowIsActive)
     EXPECT_EQ(theme::getCurrentScreenDeviceScaleFactor(), 1.0);
 }
 
+QImage drawnGlyph(Icon icon, int sidePx)
+{
+    QImage drawn(sidePx, sidePx, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    paintIcon(painter, icon, drawn.rect(), theme::kSecondaryText);
+    return drawn;
+}
+
+/// Of two pictures of one size, the largest difference in any channel of any pixel.
+int largestDifference(const QImage& shown, const QImage& expected)
+{
+    const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.size() != b.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
 // An icon for the toolkit's own widgets is the glyph drawn afresh for each size and density that a screen asks for,
 // as the interface's own icons are, rather than a picture of another size scaled down and softened.
 TEST(IconForTheToolkit, IsDrawnAtTheSizeAndPixelRatioAsked)
@@ -543,18 +571,35 @@ TEST(IconForTheToolkit, IsDrawnAtTheSizeAndPixelRatioAsked)
         const int sidePx = qRound(side * ratio);
         ASSERT_EQ(shown.size(), QSize(sidePx, sidePx)) << side << " at " << ratio;
         EXPECT_EQ(shown.devicePixelRatio(), ratio) << side << " at " << ratio;
-        QImage drawn(sidePx, sidePx, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        paintIcon(painter, Icon::Search, drawn.rect(), theme::kSecondaryText);
-        painter.end();
-        const QImage picture = shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        int largestDifference = 0;
-        for (int y = 0; y < sidePx; ++y)
-            for (int x = 0; x < sidePx; ++x)
-                largestDifference =
-                    std::max(largestDifference, std::abs(qAlpha(picture.pixel(x, y)) - qAlpha(drawn.pixel(x, y))));
-        EXPECT_LE(largestDifference, 2) << side << " at " << ratio;
+        EXPECT_LE(largestDifference(shown.toImage(), drawnGlyph(Icon::Search, sidePx)), 2) << side << " at " << ratio;
+    }
+}
+
+// Disabled, or selected as in a list or a menu, the icon is shaded as the toolkit shades the icons of its own widgets:
+// the glyph of that size paled, or tinted with the highlight. Drawn straight onto a widget, it looks the same.
+TEST(IconForTheToolkit, IsShadedInEachStateAsTheToolkitShadesItsOwn)
+{
+    const QIcon icon = makeIcon(Icon::Search, theme::kSecondaryText);
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    for (const QIcon::Mode mode : {QIcon::Disabled, QIcon::Selected}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            const int sidePx = qRound(16 * ratio);
+            const QImage glyph = drawnGlyph(Icon::Search, sidePx);
+            const QImage shaded =
+                QApplication::style()->generatedIconPixmap(mode, QPixmap::fromImage(glyph), &option).toImage();
+            ASSERT_GT(largestDifference(shaded, glyph), 16) << mode << " at " << ratio;
+            EXPECT_LE(largestDifference(icon.pixmap(QSize(16, 16), ratio, mode).toImage(), shaded), 2)
+                << mode << " at " << ratio;
+
+            QImage painted(sidePx, sidePx, QImage::Format_ARGB32_Premultiplied);
+            painted.setDevicePixelRatio(ratio);
+            painted.fill(Qt::transparent);
+            QPainter painter(&painted);
+            icon.paint(&painter, QRect(0, 0, 16, 16), Qt::AlignCenter, mode);
+            painter.end();
+            EXPECT_LE(largestDifference(painted, shaded), 2) << mode << " at " << ratio << ", painted";
+        }
     }
 }
 
