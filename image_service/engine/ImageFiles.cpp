@@ -7,6 +7,7 @@
 #include "platform/PictureData.h"
 #include "platform/PngChunks.h"
 #include "platform/SafeFile.h"
+#include "platform/TiffOrientation.h"
 #include "protocol/RastraProtocol.h"
 
 #include <QFileInfo>
@@ -232,6 +233,24 @@ std::optional<std::vector<uchar>> encodedJpeg(const cv::Mat& image, Encoding enc
     return bytes;
 }
 
+/// A TIFF's page the way up that its orientation gives, as text recognition reads it, from its pixels as stored. The
+/// reader turns it itself, but gave a page in tiles whose orientation mirrors it neither so nor as stored.
+cv::Mat turned(const cv::Mat& stored, PageTurn turn)
+{
+    if (stored.empty() || turn.isNone())
+        return stored;
+    cv::Mat image = stored;
+    if (turn.upsideDown || turn.mirrored)
+        cv::flip(stored, image, turn.upsideDown && turn.mirrored ? -1 : turn.upsideDown ? 0 : 1);
+    static constexpr std::array<cv::RotateFlags, 3> kClockwise{cv::ROTATE_90_CLOCKWISE, cv::ROTATE_180,
+                                                               cv::ROTATE_90_COUNTERCLOCKWISE};
+    if (turn.clockwiseQuarters % 4 == 0)
+        return image;
+    cv::Mat upright;
+    cv::rotate(image, upright, kClockwise[size_t((turn.clockwiseQuarters % 4 + 4) % 4 - 1)]);
+    return upright;
+}
+
 cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, Decoding decoding = Decoding::InBands)
 {
     const cv::Size size = announcedSize(bytes);
@@ -274,7 +293,7 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
         // The application shows pixels as stored, so an edit must not turn an imported photograph by its EXIF tag.
         const int colours = channels == Channels::AlwaysThree ? cv::IMREAD_COLOR : cv::IMREAD_ANYCOLOR;
         if (image.empty()) {
-            const QByteArray pixels = withoutPngText(bytes);
+            const QByteArray pixels = withTiffOrientationUpright(withoutPngText(bytes));
             const cv::_InputArray data(reinterpret_cast<const uchar*>(pixels.data()), int(pixels.size()));
             // A JPEG 2000 codestream names no colour space, and the reader, taking a grey one for sRGB, refuses
             // to make three channels of its one, once it has decoded it.
@@ -282,7 +301,8 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
                 if (const cv::Mat grey = cv::imdecode(data, cv::IMREAD_ANYCOLOR); grey.channels() == 1)
                     cv::cvtColor(grey, image, cv::COLOR_GRAY2BGR);
             } else {
-                image = cv::imdecode(data, colours | cv::IMREAD_IGNORE_ORIENTATION);
+                image = turned(cv::imdecode(data, colours | cv::IMREAD_IGNORE_ORIENTATION),
+                               turnForTiffOrientation(tiffOrientationOf(bytes)));
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "image_service/toolbox/ImageToolbox.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/TiffPages.h"
 
 #include <QFile>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <tiffio.h>
 
 namespace skrim::engine {
 namespace {
@@ -177,6 +179,40 @@ TEST_F(EngineHelpers, ProgressiveJpegsAndStrayBytesReadAsOpenCvReadsThemButNotAD
         const cv::Mat byOpenCv = cv::imdecode(bytes, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
         ASSERT_FALSE(byOpenCv.empty());
         EXPECT_EQ(cv::norm(readImage(file), byOpenCv, cv::NORM_INF), 0);
+    }
+}
+
+// A TIFF's page is read the way up that its orientation gives, whichever of the eight, in strips or in tiles, in black
+// and white, grey or colour, in a TIFF or a BigTIFF, as text recognition reads it. OpenCV's reader turns it itself, and
+// gave the page in tiles of an orientation that mirrors it (2, 3, 6 and 7) neither so nor as stored.
+TEST_F(EngineHelpers, ATiffPageIsReadTheWayUpThatItsOrientationGives)
+{
+    const QImage page = test::colourNoise({300, 200});
+    const test::TiffLayout kinds[] = {{1, COMPRESSION_CCITTFAX4},
+                                      {8, COMPRESSION_LZW},
+                                      {24, COMPRESSION_ADOBE_DEFLATE},
+                                      {24, COMPRESSION_NONE},
+                                      {24, COMPRESSION_LZW, 0, false, ORIENTATION_TOPLEFT, true}};
+    for (const test::TiffLayout& kind : kinds) {
+        const cv::Mat upright = readImage(test::tiffOf(page, kind, path("upright.tif")), Channels::AsStored);
+        for (const uint32_t tileSide : {0u, 128u}) {
+            for (uint16_t orientation = ORIENTATION_TOPLEFT; orientation <= ORIENTATION_LEFTBOT; ++orientation) {
+                test::TiffLayout layout = kind;
+                layout.tileSide = tileSide;
+                layout.orientation = orientation;
+                const cv::Mat read = readImage(
+                    test::tiffOf(test::storedFor(page, orientation), layout, path("turned.tif")), Channels::AsStored);
+                const std::string name = QStringLiteral("%1 bits in %2, orientation %3%4")
+                                             .arg(kind.bits)
+                                             .arg(tileSide > 0 ? "tiles" : "strips")
+                                             .arg(orientation)
+                                             .arg(kind.big ? ", BigTIFF" : "")
+                                             .toStdString();
+                ASSERT_EQ(read.size(), upright.size()) << name;
+                ASSERT_EQ(read.type(), upright.type()) << name;
+                EXPECT_EQ(cv::norm(read, upright, cv::NORM_INF), 0) << name;
+            }
+        }
     }
 }
 

@@ -746,6 +746,69 @@ TEST_F(Lexio, ATiffPageInTilesHasTheDensityOfTheSamePageInStrips)
     }
 }
 
+// A page is read as a viewer shows it by its orientation, whichever of the eight, in strips or in tiles, in black and
+// white, grey or colour alike, in a TIFF or a BigTIFF, whose pages in tiles were left out.
+TEST_F(Lexio, ATiffPageIsReadTheWayUpThatItsOrientationGives)
+{
+    const QImage page = colourNoise({70, 45});
+    const TiffLayout kinds[] = {{1, COMPRESSION_CCITTFAX4},
+                                {8, COMPRESSION_LZW},
+                                {24, COMPRESSION_ADOBE_DEFLATE},
+                                {24, COMPRESSION_LZW, 0, false, ORIENTATION_TOPLEFT, true}};
+    for (const TiffLayout& kind : kinds) {
+        const std::optional<lexio::PageImage> upright = lexio::PageImage::read(tiffOf(page, kind, path("upright.tif")));
+        ASSERT_TRUE(upright) << kind.bits << " bits";
+        for (const uint32_t tileSide : {0u, 16u}) {
+            for (uint16_t orientation = ORIENTATION_TOPLEFT; orientation <= ORIENTATION_LEFTBOT; ++orientation) {
+                TiffLayout layout = kind;
+                layout.tileSide = tileSide;
+                layout.orientation = orientation;
+                const std::optional<lexio::PageImage> read =
+                    lexio::PageImage::read(tiffOf(storedFor(page, orientation), layout, path("turned.tif")));
+                const std::string name = QStringLiteral("%1 bits in %2, orientation %3%4")
+                                             .arg(kind.bits)
+                                             .arg(tileSide > 0 ? "tiles" : "strips")
+                                             .arg(orientation)
+                                             .arg(kind.big ? ", BigTIFF" : "")
+                                             .toStdString();
+                ASSERT_TRUE(read) << name;
+                int same = 0;
+                ASSERT_EQ(pixEqual(read->pix(), upright->pix(), &same), 0) << name;
+                EXPECT_TRUE(same) << name;
+            }
+        }
+    }
+}
+
+// The text, and the searchable PDF's text layer, are those of the page as it is seen, whichever way it is stored: the
+// library turned a page in colour in strips of orientation 8 upside down, and its text came back as nonsense.
+TEST_F(Lexio, TheTextOfATiffPageIsThatOfThePageAsItIsSeen)
+{
+    const QImage page = printText(kProse);
+    const TiffLayout kinds[] = {{1, COMPRESSION_CCITTFAX4}, {8, COMPRESSION_LZW}, {24, COMPRESSION_LZW}};
+    QStringList pages;
+    for (uint16_t orientation = ORIENTATION_TOPLEFT; orientation <= ORIENTATION_LEFTBOT; ++orientation) {
+        TiffLayout layout = kinds[orientation % 3];
+        layout.tileSide = orientation % 2 == 0 ? 128 : 0;
+        layout.orientation = orientation;
+        pages << tiffOf(storedFor(page, orientation), layout,
+                        path(qPrintable(QStringLiteral("%1.tif").arg(orientation))));
+    }
+    pages << tiffOf(storedFor(page, ORIENTATION_LEFTBOT), {24, COMPRESSION_NONE, 0, false, ORIENTATION_LEFTBOT},
+                    path("colour-strips-8.tif"));
+    runInLexio(jobFor(pages, Text));
+    const QByteArrayList texts = fileBytes(output).split('\f');
+    ASSERT_EQ(texts.size(), pages.size());
+    for (int index = 0; index < pages.size(); ++index)
+        EXPECT_EQ(texts[index].simplified(), kProse.toUtf8()) << qPrintable(pages[index]);
+    runInLexio(jobFor(pages, Pdf));
+    for (int index = 0; index < pages.size(); ++index) {
+        const QString number = QString::number(index + 1);
+        EXPECT_EQ(printed("pdftotext", {"-f", number, "-l", number, output, "-"}), kProse.toStdString())
+            << qPrintable(pages[index]);
+    }
+}
+
 // The header's checks come before any tile is read: a tiled TIFF of a few hundred bytes that announces 14000 × 14000
 // pixels, and one whose picture of 16 × 16 pixels lies in a tile of 16384 × 16384, for which a tile's room would be
 // taken, are not read, and take no room. A tile larger than its picture, as writers make them, is read.

@@ -5,6 +5,7 @@
 #include "platform/JpegVerdict.h"
 #include "platform/PictureData.h"
 #include "platform/PngChunks.h"
+#include "platform/TiffOrientation.h"
 #include "text_recognition_service/engine/TiffLayouts.h"
 
 #include <QFile>
@@ -108,9 +109,11 @@ bool isAnimatedWebp(QByteArrayView file)
            (file[kFlagsAt] & kAnimationFlag) != 0;
 }
 
+/// A TIFF, or a BigTIFF, whose numbers that place things are of eight bytes.
 bool isTiff(QByteArrayView file)
 {
-    return file.startsWith(QByteArrayView("II*\0", 4)) || file.startsWith(QByteArrayView("MM\0*", 4));
+    return file.startsWith(QByteArrayView("II*\0", 4)) || file.startsWith(QByteArrayView("MM\0*", 4)) ||
+           file.startsWith(QByteArrayView("II+\0", 4)) || file.startsWith(QByteArrayView("MM\0+", 4));
 }
 
 bool isBeyondTheLimits(const Header& header)
@@ -176,6 +179,28 @@ bool decodesWholeUnlessInks(const QByteArray& file)
     return inks || decodesWhole(file.constData(), size_t(file.size()));
 }
 
+Pixels turned(Pixels pix, PageTurn turn)
+{
+    if (turn.upsideDown)
+        pixFlipTB(pix.get(), pix.get());
+    if (turn.mirrored)
+        pixFlipLR(pix.get(), pix.get());
+    return turn.clockwiseQuarters == 0 ? std::move(pix) : own(pixRotateOrth(pix.get(), turn.clockwiseQuarters));
+}
+
+/// The page the way up that its orientation gives, as the image service reads it. Both readers give the pixels as
+/// stored, and the page is turned once, here: the library's own turn of a colour page in strips of orientation 8 left
+/// it upside down.
+Pixels decodeTiff(const QByteArray& file)
+{
+    const QByteArray stored = withTiffOrientationUpright(file);
+    Pixels read(pixReadMem(reinterpret_cast<const l_uint8*>(stored.constData()), size_t(stored.size())));
+    // The library's reader takes a TIFF page in strips of contiguous samples alone.
+    if (!read)
+        read = Pixels(readTiffInTilesOrPlanes(stored));
+    return read ? turned(std::move(read), turnForTiffOrientation(tiffOrientationOf(file))) : nullptr;
+}
+
 Pixels decode(const QByteArray& file)
 {
     const auto* bytes = reinterpret_cast<const l_uint8*>(file.constData());
@@ -186,12 +211,10 @@ Pixels decode(const QByteArray& file)
             hasSubsampledJpeg2000Components(file) || hasJpeg2000PartsSmallerThanAnyWriters(file) ||
             mapsJpeg2000ToMoreChannelsThanAPage(file))
             return nullptr;
+        if (isTiff(file))
+            return decodeTiff(file);
         const QByteArray pixels = withoutPngText(file);
-        Pixels read(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));
-        // The library's reader takes a TIFF page in strips of contiguous samples alone.
-        if (!read && isTiff(file))
-            read = Pixels(readTiffInTilesOrPlanes(file));
-        return read;
+        return Pixels(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));
     }
     if (hasTooManyJpegScans(file) || hasTooMuchScanWork(file) || isTooShortForItsFrame(file) ||
         !decodesWholeUnlessInks(file))

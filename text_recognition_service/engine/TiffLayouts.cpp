@@ -243,33 +243,6 @@ void setDensity(TIFF* tiff, Pix* pix)
     pixSetResolution(pix, l_int32(perInch * across + 0.5), l_int32(perInch * down + 0.5));
 }
 
-/// Mirrored top to bottom, left to right, then turned clockwise by quarters, as the engine's reader does it for each
-/// orientation that the file names.
-Picture oriented(TIFF* tiff, Picture pix)
-{
-    struct Turn {
-        bool upsideDown, mirrored;
-        int quarters;
-    };
-    static constexpr std::array<Turn, 8> kTurns{{{false, false, 0},
-                                                 {false, true, 0},
-                                                 {true, true, 0},
-                                                 {true, false, 0},
-                                                 {true, false, 1},
-                                                 {false, false, 1},
-                                                 {false, true, 1},
-                                                 {false, false, 3}}};
-    uint16_t orientation = ORIENTATION_TOPLEFT;
-    if (!TIFFGetField(tiff, TIFFTAG_ORIENTATION, &orientation) || orientation < 1 || orientation > kTurns.size())
-        return pix;
-    const Turn& turn = kTurns[orientation - 1];
-    if (turn.upsideDown)
-        pixFlipTB(pix.get(), pix.get());
-    if (turn.mirrored)
-        pixFlipLR(pix.get(), pix.get());
-    return turn.quarters == 0 ? std::move(pix) : Picture(pixRotateOrth(pix.get(), turn.quarters));
-}
-
 } // namespace
 
 Pix* readTiffInTilesOrPlanes(QByteArrayView file)
@@ -297,7 +270,7 @@ Pix* readTiffInTilesOrPlanes(QByteArrayView file)
     if (page.samples == 2 || page.samples == 4)
         pixSetSpp(pix.get(), 4);
     setDensity(tiff.get(), pix.get());
-    return oriented(tiff.get(), std::move(pix)).release();
+    return pix.release();
 }
 
 } // namespace skrim::lexio

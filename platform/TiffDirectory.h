@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <optional>
+
+namespace skrim {
+
+/// The first directory of a TIFF, or of a BigTIFF, whose numbers that place things are of eight bytes: the page that
+/// the services read. Both services' decoders take either. Reads nothing beyond the end of the file. Pure; any thread.
+class TiffDirectory {
+public:
+    struct Entry {
+        quint64 tag = 0, type = 0, count = 0;
+        qint64 at = 0;        ///< Where the entry begins.
+        qint64 valuesAt = -1; ///< In the entry itself where they fit, else where it points.
+    };
+
+    /// Nothing for any other file, or one whose directory's count of entries lies beyond its end.
+    static std::optional<TiffDirectory> firstOf(QByteArrayView bytes);
+
+    bool isLittleEndian() const { return littleEndian_; }
+    bool isBig() const { return big_; }
+    /// As the directory counts them; fewer may lie within the file.
+    quint64 entryCount() const { return entries_; }
+    /// Nothing where it runs beyond the end of the file.
+    std::optional<Entry> entry(quint64 index) const;
+
+    /// Of 1, 2, 4 or 8 bytes, in the file's byte order.
+    std::optional<quint64> number(qint64 at, int size) const;
+    bool has(qint64 at, qint64 size) const { return at >= 0 && size >= 0 && at <= bytes_.size() - size; }
+
+    /// Of the count in an entry, and of the value that stands in it.
+    int countBytes() const { return big_ ? 8 : 4; }
+    int valueBytes() const { return big_ ? 8 : 4; }
+
+    /// The bytes of an integer of that type, signed or not, as the decoders take any of them for a number; nought
+    /// for any other type.
+    static int integerBytes(quint64 type);
+
+private:
+    explicit TiffDirectory(QByteArrayView bytes) : bytes_(bytes) {}
+
+    QByteArrayView bytes_;
+    bool littleEndian_ = false;
+    bool big_ = false;
+    qint64 at_ = 0;
+    quint64 entries_ = 0;
+};
+
+} // namespace skrim
