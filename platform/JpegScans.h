@@ -86,6 +86,27 @@ inline qsizetype nextJpegSegment(QByteArrayView bytes, qsizetype at)
     return holdsNothing ? nextJpegMarker(bytes, at + 4) : -1;
 }
 
+/// The size that a JPEG's frame announces, its header walked as the decoder walks it; nought where no frame comes
+/// before the first scan, or for anything that is not a JPEG.
+struct JpegFrameSize {
+    int width = 0, height = 0;
+};
+
+inline JpegFrameSize jpegFrameSizeOf(QByteArrayView bytes)
+{
+    if (jpegByte(bytes, 0) != 0xFF || jpegByte(bytes, 1) != 0xD8)
+        return {};
+    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0; at = nextJpegSegment(bytes, at)) {
+        const int marker = jpegByte(bytes, at + 1);
+        // Frames: C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic conditioning).
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return {std::max(jpegWord(bytes, at + 7), 0), std::max(jpegWord(bytes, at + 5), 0)};
+        if (marker == 0xDA)
+            break;
+    }
+    return {};
+}
+
 /// Whether the coded data of a Huffman-coded JPEG is too short for the size that its frame announces, so that nearly
 /// all of its pixels would be made up. Every block of a picture is coded in some scan, each at least one bit for its
 /// DC coefficient, and every unit of the frame (the blocks that share one position) holds at least one block of each

@@ -1,6 +1,7 @@
 #include "platform/PictureData.h"
 
 #include "platform/JpegScans.h"
+#include "platform/TiffDirectory.h"
 
 #include <QtEndian>
 
@@ -284,56 +285,33 @@ bool lacksWebpData(QByteArrayView bytes)
 /// pixels take at the best that their compression does.
 bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
 {
-    const bool littleEndian = bytes.startsWith(QByteArrayView("II*\0", 4));
-    if (!littleEndian && !bytes.startsWith(QByteArrayView("MM\0*", 4)))
+    const std::optional<TiffDirectory> directory = TiffDirectory::firstOf(bytes);
+    if (!directory)
         return false;
-    const Reader file{bytes, littleEndian};
-    constexpr int kEntryBytes = 12;
-    // The decoder takes these tags' numbers in any integer type, signed or not, those of eight bytes too.
-    const auto integerBytes = [](quint64 type) {
-        constexpr quint64 kByte = 1, kShort = 3, kLong = 4, kSignedByte = 6, kSignedShort = 8, kSignedLong = 9,
-                          kLong8 = 16, kSignedLong8 = 17;
-        switch (type) {
-        case kByte:
-        case kSignedByte:
-            return 1;
-        case kShort:
-        case kSignedShort:
-            return 2;
-        case kLong:
-        case kSignedLong:
-            return 4;
-        case kLong8:
-        case kSignedLong8:
-            return 8;
-        default:
-            return 0;
-        }
-    };
+    const TiffDirectory& file = *directory;
     struct Values {
         qint64 count = 0, at = -1;
         int size = 0;
     };
     Values offsets, counts;
     quint64 width = 0, height = 0, bits = 1, samples = 1, compression = 1, photometric = 0, rowsPerStrip = 0,
-            planes = 1;
+            planes = 1, tileWidth = 0, tileHeight = 0;
     quint64 interchange = 0; // Where an old-style JPEG's own file begins.
     bool isTiled = false;
-    const qint64 directory = qint64(file.number(4, 4).value_or(0));
-    const quint64 entries = file.number(directory, 2).value_or(0);
-    for (quint64 entry = 0; entry < entries; ++entry) {
-        const qint64 at = directory + 2 + qint64(entry) * kEntryBytes;
-        const std::optional<quint64> tag = file.number(at, 2), type = file.number(at + 2, 2),
-                                     count = file.number(at + 4, 4);
-        if (!tag || !count)
+    for (quint64 index = 0; index < file.entryCount(); ++index) {
+        const std::optional<TiffDirectory::Entry> entry = file.entry(index);
+        if (!entry)
             return false;
-        const int size = integerBytes(*type);
+        // The decoder takes these tags' numbers in any integer type, signed or not, those of eight bytes too.
+        const int size = TiffDirectory::integerBytes(entry->type);
         if (size == 0)
             continue;
-        // Values that fit in four bytes stand in the entry, the others where it points.
-        const qint64 valuesAt = qint64(*count) * size <= 4 ? at + 8 : qint64(file.number(at + 8, 4).value_or(0));
-        const quint64 first = file.number(valuesAt, size).value_or(0);
-        switch (*tag) {
+        const quint64 first = file.number(entry->valuesAt, size).value_or(0);
+        // More than the file has bytes is as many as lie beyond it.
+        const auto values = [&] {
+            return Values{qint64(std::min(entry->count, quint64(bytes.size()) + 1)), entry->valuesAt, size};
+        };
+        switch (entry->tag) {
         case 256:
             width = first;
             break;
@@ -358,17 +336,23 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
         case 284:
             planes = first;
             break;
+        case 322:
+            tileWidth = first;
+            break;
+        case 323:
+            tileHeight = first;
+            break;
         case 513:
             interchange = first;
             break;
         case 273:
         case 324:
-            offsets = {qint64(*count), valuesAt, size};
-            isTiled = *tag == 324;
+            offsets = values();
+            isTiled = entry->tag == 324;
             break;
         case 279:
         case 325:
-            counts = {qint64(*count), valuesAt, size};
+            counts = values();
             break;
         }
     }
@@ -402,8 +386,27 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
         counts.count = offsets.count;
     const double rowBytes = std::ceil(double(width) * double(samples) * double(bits) / 8);
     const double stripRows = rowsPerStrip == 0 ? double(height) : double(std::min(rowsPerStrip, height));
-    // Each strip or tile in JPEG is a JPEG of its own, whose frame gives its size.
+    // Each strip or tile in JPEG is a JPEG of its own, whose frame gives its size, and holds at least the pixels of the
+    // page that lie in it: the decoder takes room for the whole page first, and then takes a smaller frame for its
+    // strip, warning, and makes the rest up.
     constexpr quint64 kJpeg = 7;
+    const auto isFrameSmallerThanItsPixels = [&](QByteArrayView jpeg, qint64 index) {
+        const bool isTiledAndWhole = isTiled && tileWidth > 0 && tileHeight > 0;
+        const quint64 chunkWidth = isTiledAndWhole ? tileWidth : width;
+        const quint64 chunkHeight = isTiledAndWhole ? tileHeight : rowsPerStrip == 0 ? height : rowsPerStrip;
+        if (chunkWidth == 0 || chunkHeight == 0)
+            return false;
+        const quint64 across = isTiled ? (width + chunkWidth - 1) / chunkWidth : 1;
+        const quint64 down = (height + chunkHeight - 1) / chunkHeight;
+        // Of colours in planes of their own, colour differences may be sampled for fewer pixels: the first plane's
+        // chunks alone are judged.
+        if (across == 0 || quint64(index) >= across * down)
+            return false;
+        const quint64 left = quint64(index) % across * chunkWidth, top = quint64(index) / across * chunkHeight;
+        const JpegFrameSize frame = jpegFrameSizeOf(jpeg);
+        return quint64(frame.width) < std::min(chunkWidth, width - left) ||
+               quint64(frame.height) < std::min(chunkHeight, height - top);
+    };
     double held = 0;
     for (qint64 index = 0; index < std::min(offsets.count, counts.count); ++index) {
         const quint64 start = *file.number(offsets.at + index * offsets.size, offsets.size);
@@ -411,9 +414,11 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
         const quint64 length = lengthIsWorkedOut ? left : lengthOf(index);
         if (length > left)
             return true;
-        if (compression == kJpeg && length > 0 &&
-            isTooShortForItsFrame(bytes.sliced(qsizetype(start), qsizetype(length))))
-            return true;
+        if (compression == kJpeg && length > 0) {
+            const QByteArrayView strip = bytes.sliced(qsizetype(start), qsizetype(length));
+            if (isTooShortForItsFrame(strip) || isFrameSmallerThanItsPixels(strip, index))
+                return true;
+        }
         held += lengthIsWorkedOut && isUncompressed && offsets.count > 1 ? std::min(double(left), rowBytes * stripRows)
                                                                          : double(length);
     }

@@ -7,6 +7,7 @@
 #include "platform/PictureData.h"
 #include "platform/PngChunks.h"
 #include "platform/SafeFile.h"
+#include "platform/TiffDirectory.h"
 #include "platform/TiffOrientation.h"
 #include "protocol/RastraProtocol.h"
 
@@ -85,25 +86,16 @@ struct TiffPage {
 
 TiffPage tiffPageOf(const QByteArray& bytes)
 {
-    const bool littleEndian = bytes.startsWith(QByteArrayView("II*\0", 4));
-    if (!littleEndian && !bytes.startsWith(QByteArrayView("MM\0*", 4)))
-        return {};
-    const auto number = [&](qint64 at, int size) -> qint64 {
-        if (at < 0 || at + size > bytes.size())
-            return 0;
-        const char* data = bytes.constData() + at;
-        if (size == 2)
-            return littleEndian ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
-        return littleEndian ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
-    };
-    constexpr int kShort = 3, kLong = 4, kEntryBytes = 12;
+    const std::optional<TiffDirectory> directory = TiffDirectory::firstOf(bytes);
     TiffPage page;
-    const qint64 directory = number(4, 4);
-    for (qint64 entry = 0, entries = number(directory, 2); entry < entries; ++entry) {
-        const qint64 at = directory + 2 + entry * kEntryBytes;
-        const qint64 type = number(at + 2, 2);
-        const qint64 value = type == kShort ? number(at + 8, 2) : type == kLong ? number(at + 8, 4) : 0;
-        switch (number(at, 2)) {
+    for (quint64 index = 0; directory && index < directory->entryCount(); ++index) {
+        const std::optional<TiffDirectory::Entry> entry = directory->entry(index);
+        if (!entry)
+            break;
+        const int size = TiffDirectory::integerBytes(entry->type);
+        const qint64 value =
+            size == 0 ? 0 : qint64(std::min<quint64>(directory->number(entry->valuesAt, size).value_or(0), INT_MAX));
+        switch (entry->tag) {
         case 256:
             page.width = value;
             break;

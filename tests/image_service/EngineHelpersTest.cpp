@@ -216,6 +216,21 @@ TEST_F(EngineHelpers, ATiffPageIsReadTheWayUpThatItsOrientationGives)
     }
 }
 
+// Each strip or tile of a TIFF in JPEG holds a frame of at least the pixels of the page in it, as libtiff writes them:
+// a last strip of fewer rows, tiles that run past the page, colours in planes of their own.
+TEST_F(EngineHelpers, ATiffPageInJpegIsReadInEveryLayoutOfItsWriter)
+{
+    const test::TiffLayout layouts[] = {{8, COMPRESSION_JPEG},
+                                        {24, COMPRESSION_JPEG, 16},
+                                        {24, COMPRESSION_JPEG, 0, true},
+                                        {24, COMPRESSION_JPEG, 32, true}};
+    for (const test::TiffLayout& layout : layouts) {
+        EXPECT_EQ(readImage(test::tiffOf(test::colourNoise({70, 45}), layout, path("jpeg.tif"))).size(),
+                  cv::Size(70, 45))
+            << layout.bits << " bits in tiles of " << layout.tileSide << ", in planes " << layout.inPlanes;
+    }
+}
+
 // A grey JPEG 2000 codestream names no colour space, and OpenCV's reader, taking it for sRGB, refuses to give it three
 // channels: every request that works in colour failed on such a page. It is read as stored and its grey spread to
 // three channels, as every other grey page is.

@@ -274,8 +274,14 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     // every request wrote, 2.5 GB and 4.6 s for the grey mode: the strip's JPEG begins with an application segment
     // whose length is less than two, which the decoder steps over, or is an old-style JPEG's own file, named by the
     // strip alone or by its file's place without the strip's.
-    for (const char* name : {"crash-tiff-jpeg-strip-with-an-empty-app-segment",
-                             "crash-tiff-old-jpeg-frame-in-its-strip", "crash-tiff-old-jpeg-without-strip-offsets"})
+    // So did one of 456 bytes whose strip of JPEG holds a frame of 16 × 16 pixels, which the decoder takes, warning,
+    // for the 14000 × 14000 of the strip: 1.4 GB for each read. A BigTIFF, whose numbers that place things are of
+    // eight bytes, went unjudged: 276 bytes whose LZW strip is too short for its pixels took 1.4 GB and 3 s, and a
+    // picture of 16 × 16 pixels in a tile of 16384 × 16384 1.1 GB.
+    for (const char* name :
+         {"crash-tiff-jpeg-strip-with-an-empty-app-segment", "crash-tiff-old-jpeg-frame-in-its-strip",
+          "crash-tiff-old-jpeg-without-strip-offsets", "crash-tiff-jpeg-frame-smaller-than-its-strip",
+          "crash-tiff-big-lzw-shorter-than-its-pixels", "crash-tiff-big-tile-larger-than-its-picture"})
         makeFile(path(name), fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/" + QString(name)));
     // 979 KB of a picture of 255 × 256 pixels in tiles of one, for each of which the decoder took 10 KB: 716 MB; and
     // a picture of 1000 × 1000 in precincts of one, for each of which it took 560 bytes.
@@ -289,10 +295,12 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
-    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tem.jpg", "restart.jpg",
-                             "tile.tif", "text.png", "crash-tiff-jpeg-strip-with-an-empty-app-segment",
-                             "crash-tiff-old-jpeg-frame-in-its-strip", "crash-tiff-old-jpeg-without-strip-offsets",
-                             "tiles.jp2", "small-tiles.j2k", "small-precincts.j2k", "palette.jp2"}) {
+    for (const char* bomb :
+         {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tem.jpg", "restart.jpg", "tile.tif", "text.png",
+          "crash-tiff-jpeg-strip-with-an-empty-app-segment", "crash-tiff-old-jpeg-frame-in-its-strip",
+          "crash-tiff-old-jpeg-without-strip-offsets", "crash-tiff-jpeg-frame-smaller-than-its-strip",
+          "crash-tiff-big-lzw-shorter-than-its-pixels", "crash-tiff-big-tile-larger-than-its-picture", "tiles.jp2",
+          "small-tiles.j2k", "small-precincts.j2k", "palette.jp2"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;

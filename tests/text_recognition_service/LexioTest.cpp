@@ -565,13 +565,14 @@ TEST_F(Lexio, APngWhoseDataGoesOnBeyondItsRowsIsNotRead)
 // A picture whose header announces more data than the file holds: the library took room for all its pixels before it
 // found the data short, 0.78 to 3.4 GB and up to 4 s for a few hundred bytes announcing 14000 × 14000 pixels (a JPEG
 // 2000 file of one tile among 48,400, a PAM, a WebP cut short, a whole lossy WebP whose frame is too short for the
-// modes of its blocks, a TIFF whose strip is too short for its pixels uncompressed or in LZW). The LZW one was read,
-// and its made-up pixels taken for the page.
+// modes of its blocks, a TIFF whose strip is too short for its pixels uncompressed or in LZW, or whose strip of JPEG
+// holds a frame of 16 × 16 of its 14000 × 14000 pixels, 197 MB). The LZW one was read, and its made-up pixels taken for
+// the page. A BigTIFF is judged as a TIFF is.
 TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
 {
     const QDir corpus(kPageCorpus);
     const QStringList shortOnes = corpus.entryList({"crash-jpeg2000*", "crash-pam*", "crash-webp*", "crash-tiff-*"});
-    ASSERT_EQ(shortOnes.size(), 17);
+    ASSERT_EQ(shortOnes.size(), 19);
     const qint64 before = peakMemory();
     for (const QString& name : shortOnes) {
         EXPECT_FALSE(lexio::PageImage::read(corpusPage(name))) << qPrintable(name);
@@ -581,8 +582,22 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
     EXPECT_LT(peakMemory() - before, 100 << 20);
     // Nor is a JPEG whose scans, each a pass over all its blocks, would go over too many pixels together.
     EXPECT_FALSE(lexio::PageImage::read(corpusPage("crash-jpeg-scans-over-too-many-pixels")));
-    for (const char* name : {"seed-tiles.jp2", "seed-tiles.j2k", "seed-lossy.webp", "seed-lzw.tif", "seed.ppm"})
+    for (const char* name :
+         {"seed-tiles.jp2", "seed-tiles.j2k", "seed-lossy.webp", "seed-lzw.tif", "seed-big-lzw.tif", "seed.ppm"})
         EXPECT_TRUE(lexio::PageImage::read(corpusPage(name))) << name;
+    // Each strip or tile in JPEG holds a frame of at least the pixels of the page in it, as libtiff writes them: a last
+    // strip of fewer rows, tiles that run past the page, colours in planes of their own.
+    const TiffLayout inJpeg[] = {{8, COMPRESSION_JPEG},
+                                 {24, COMPRESSION_JPEG, 16},
+                                 {24, COMPRESSION_JPEG, 0, true},
+                                 {24, COMPRESSION_JPEG, 32, true}};
+    for (const TiffLayout& layout : inJpeg) {
+        const std::optional<lexio::PageImage> read =
+            lexio::PageImage::read(tiffOf(colourNoise({70, 45}), layout, path("jpeg.tif")));
+        ASSERT_TRUE(read) << layout.bits << " bits in tiles of " << layout.tileSide << ", in planes "
+                          << layout.inPlanes;
+        EXPECT_EQ(read->sizePx(), QSize(70, 45));
+    }
 }
 
 // Other programs write a TIFF page in tiles, or with its colours in planes of their own; the library's reader takes
