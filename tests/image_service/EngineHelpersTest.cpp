@@ -202,12 +202,7 @@ TEST_F(EngineHelpers, ATiffPageIsReadTheWayUpThatItsOrientationGives)
                 layout.orientation = orientation;
                 const cv::Mat read = readImage(
                     test::tiffOf(test::storedFor(page, orientation), layout, path("turned.tif")), Channels::AsStored);
-                const std::string name = QStringLiteral("%1 bits in %2, orientation %3%4")
-                                             .arg(kind.bits)
-                                             .arg(tileSide > 0 ? "tiles" : "strips")
-                                             .arg(orientation)
-                                             .arg(kind.big ? ", BigTIFF" : "")
-                                             .toStdString();
+                const std::string name = test::nameOf(layout);
                 ASSERT_EQ(read.size(), upright.size()) << name;
                 ASSERT_EQ(read.type(), upright.type()) << name;
                 EXPECT_EQ(cv::norm(read, upright, cv::NORM_INF), 0) << name;
@@ -227,7 +222,7 @@ TEST_F(EngineHelpers, ATiffPageInJpegIsReadInEveryLayoutOfItsWriter)
     for (const test::TiffLayout& layout : layouts) {
         EXPECT_EQ(readImage(test::tiffOf(test::colourNoise({70, 45}), layout, path("jpeg.tif"))).size(),
                   cv::Size(70, 45))
-            << layout.bits << " bits in tiles of " << layout.tileSide << ", in planes " << layout.inPlanes;
+            << test::nameOf(layout);
     }
 }
 

@@ -8,6 +8,17 @@
 
 namespace skrim::test {
 
+std::string nameOf(const TiffLayout& layout)
+{
+    return QStringLiteral("%1 bits in %2, orientation %3%4%5")
+        .arg(layout.bits)
+        .arg(layout.tileSide > 0 ? QStringLiteral("tiles of %1").arg(layout.tileSide) : QStringLiteral("strips"))
+        .arg(layout.orientation)
+        .arg(layout.inPlanes ? ", in planes" : "")
+        .arg(layout.big ? ", BigTIFF" : "")
+        .toStdString();
+}
+
 QString tiffOf(const QImage& page, const TiffLayout& layout, const QString& path)
 {
     const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <string>
 
 /// TIFF pages written by libtiff in the layouts that other programs write, for the readers of both services.
 namespace skrim::test {
@@ -18,6 +19,9 @@ struct TiffLayout {
     uint16_t orientation = 1; ///< As the tag gives it: 1 is upright.
     bool big = false;
 };
+
+/// The layout in words, for a test's message: "24 bits in tiles of 16, orientation 8, BigTIFF".
+std::string nameOf(const TiffLayout& layout);
 
 /// The page written by libtiff in that layout at 300 dpi, black where its grey is below the middle for a bit a pixel.
 /// Its path; empty where it could not be written.

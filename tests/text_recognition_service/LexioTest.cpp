@@ -594,8 +594,7 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
     for (const TiffLayout& layout : inJpeg) {
         const std::optional<lexio::PageImage> read =
             lexio::PageImage::read(tiffOf(colourNoise({70, 45}), layout, path("jpeg.tif")));
-        ASSERT_TRUE(read) << layout.bits << " bits in tiles of " << layout.tileSide << ", in planes "
-                          << layout.inPlanes;
+        ASSERT_TRUE(read) << nameOf(layout);
         EXPECT_EQ(read->sizePx(), QSize(70, 45));
     }
 }
@@ -780,12 +779,7 @@ TEST_F(Lexio, ATiffPageIsReadTheWayUpThatItsOrientationGives)
                 layout.orientation = orientation;
                 const std::optional<lexio::PageImage> read =
                     lexio::PageImage::read(tiffOf(storedFor(page, orientation), layout, path("turned.tif")));
-                const std::string name = QStringLiteral("%1 bits in %2, orientation %3%4")
-                                             .arg(kind.bits)
-                                             .arg(tileSide > 0 ? "tiles" : "strips")
-                                             .arg(orientation)
-                                             .arg(kind.big ? ", BigTIFF" : "")
-                                             .toStdString();
+                const std::string name = nameOf(layout);
                 ASSERT_TRUE(read) << name;
                 int same = 0;
                 ASSERT_EQ(pixEqual(read->pix(), upright->pix(), &same), 0) << name;
