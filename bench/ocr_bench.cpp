@@ -178,8 +178,9 @@ std::optional<double> sizeToPeer(const QStringList& pages, const std::function<Q
     return ownBytes / peerBytes;
 }
 
-/// Reading a colour page of 24 megapixels in tiles, and with its colours in separate planes, against reading it in
-/// strips, which the engine's own reader does. False where a layout is not the same picture.
+/// Reading a colour page of 24 megapixels in tiles, with its colours in separate planes, and in strips stored turned a
+/// quarter with its orientation saying so, against reading it in strips upright, which the engine's own reader does.
+/// False where a layout is not the same picture.
 bool reportTiffLayouts(const std::function<QString(const std::string&)>& path)
 {
     cv::Mat picture;
@@ -191,10 +192,12 @@ bool reportTiffLayouts(const std::function<QString(const std::string&)>& path)
         const char* name;
         test::TiffLayout layout;
     } layouts[] = {{"tiles", {24, COMPRESSION_ADOBE_DEFLATE, 256}},
-                   {"planes", {24, COMPRESSION_ADOBE_DEFLATE, 0, true}}};
+                   {"planes", {24, COMPRESSION_ADOBE_DEFLATE, 0, true}},
+                   {"turned", {24, COMPRESSION_ADOBE_DEFLATE, 0, false, ORIENTATION_LEFTBOT}}};
     const std::optional<lexio::PageImage> expected = lexio::PageImage::read(strips);
     for (const auto& [name, layout] : layouts) {
-        const QString file = test::tiffOf(page, layout, path(std::string(name) + ".tif"));
+        const QString file =
+            test::tiffOf(test::storedFor(page, layout.orientation), layout, path(std::string(name) + ".tif"));
         const std::optional<lexio::PageImage> read = lexio::PageImage::read(file);
         int same = 0;
         if (!expected || !read || pixEqual(read->pix(), expected->pix(), &same) != 0 || !same) {
