@@ -818,6 +818,27 @@ TEST_F(Lexio, TheTextOfATiffPageIsThatOfThePageAsItIsSeen)
     }
 }
 
+// A page stored on its side has the density of each of its sides as the file gives it for that side as stored.
+TEST_F(Lexio, ATiffPageOnItsSideHasTheDensitiesOfItsSides)
+{
+    for (const bool tiled : {false, true}) {
+        for (const uint16_t orientation : {ORIENTATION_TOPLEFT, ORIENTATION_LEFTTOP, ORIENTATION_RIGHTTOP}) {
+            const std::optional<lexio::PageImage> read =
+                lexio::PageImage::read(patternTiff(8, PHOTOMETRIC_MINISBLACK, tiled, path("page.tif"), [&](TIFF* tiff) {
+                    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 150.0f);
+                    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0f);
+                    TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+                    TIFFSetField(tiff, TIFFTAG_ORIENTATION, orientation);
+                }));
+            ASSERT_TRUE(read) << orientation;
+            const bool onItsSide = orientation != ORIENTATION_TOPLEFT;
+            EXPECT_EQ(read->sizePx(), onItsSide ? QSize(45, 70) : QSize(70, 45)) << orientation;
+            EXPECT_EQ(read->dpi(), onItsSide ? QSize(300, 150) : QSize(150, 300))
+                << orientation << " in tiles " << tiled;
+        }
+    }
+}
+
 // The header's checks come before any tile is read: a tiled TIFF of a few hundred bytes that announces 14000 × 14000
 // pixels, and one whose picture of 16 × 16 pixels lies in a tile of 16384 × 16384, for which a tile's room would be
 // taken, are not read, and take no room. A tile larger than its picture, as writers make them, is read.

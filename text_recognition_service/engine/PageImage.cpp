@@ -185,7 +185,12 @@ Pixels turned(Pixels pix, PageTurn turn)
         pixFlipTB(pix.get(), pix.get());
     if (turn.mirrored)
         pixFlipLR(pix.get(), pix.get());
-    return turn.clockwiseQuarters == 0 ? std::move(pix) : own(pixRotateOrth(pix.get(), turn.clockwiseQuarters));
+    if (turn.clockwiseQuarters % 2 == 0)
+        return turn.clockwiseQuarters == 0 ? std::move(pix) : own(pixRotateOrth(pix.get(), turn.clockwiseQuarters));
+    // The file gives its densities along its rows and columns as stored, which become the page's columns and rows.
+    Pixels upright = own(pixRotateOrth(pix.get(), turn.clockwiseQuarters));
+    pixSetResolution(upright.get(), pixGetYRes(pix.get()), pixGetXRes(pix.get()));
+    return upright;
 }
 
 /// The page the way up that its orientation gives, as the image service reads it. Both readers give the pixels as
