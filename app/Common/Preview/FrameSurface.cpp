@@ -91,9 +91,11 @@ protected:
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(placed_.position.center());
         painter.rotate(-placed_.degrees);
-        // The painter scales 32-bit pixels so much faster that the conversion pays.
+        // The painter scales 32-bit pixels so much faster that the conversion pays. The stream's frames come in them; a
+        // frame from elsewhere is converted here.
+        const QImage& painted = placed_.frame.painted;
         painter.drawImage(QRectF(-QPointF(unturned.width(), unturned.height()) / 2, unturned),
-                          placed_.frame.image().convertToFormat(QImage::Format_RGB32));
+                          painted.isNull() ? placed_.frame.image().convertToFormat(QImage::Format_RGB32) : painted);
     }
 
 private:

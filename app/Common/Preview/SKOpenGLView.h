@@ -26,6 +26,7 @@ public:
     void startRenderWithInterval(int framesPerSecond) override;
     void stopRender() override;
     void setImageBuffer(const VideoFrame& frame) override;
+    bool paintsFrames() const override { return path_ == RenderPath::Painter; }
     bool isScanPreview() const override { return isScanPreview_; }
     void setPoints(const QList<QPointF>& points) override;
 

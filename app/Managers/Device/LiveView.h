@@ -27,6 +27,8 @@ public:
     virtual void startRenderWithInterval(int framesPerSecond) = 0;
     virtual void stopRender() = 0;
     virtual void setImageBuffer(const VideoFrame& frame) = 0;
+    /// Whether the view paints frames in 32-bit pixels, in which the decoder then gives them (`VideoFrame::painted`).
+    virtual bool paintsFrames() const { return false; }
 
     /// Pages are outlined only in the scan preview.
     virtual bool isScanPreview() const = 0;

@@ -290,7 +290,7 @@ void SKUVCManager::openStream()
     if (!SKApplication::useDeviceHelper())
         return openSystemStream(*view);
     view->setExpectedVideoSize(streamSize_);
-    frames_.start(streamSize_);
+    frames_.start(streamSize_, view->paintsFrames());
     failedStarts_ = 0;
     requestStream();
 }

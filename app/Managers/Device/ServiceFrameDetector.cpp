@@ -10,15 +10,16 @@ public:
     QList<QPointF> pagePoints(const VideoFrame& frame, bool multiple) override
     {
         const auto detect = multiple ? &RastraClient::detectMultpleRectPoints : &RastraClient::detectSinglePagePoints;
-        const auto found = (RastraClient::serviceClient().*detect)(frame.rgb, frame.size.width(), frame.size.height());
+        const auto found =
+            (RastraClient::serviceClient().*detect)(frame.packedRgb(), frame.size.width(), frame.size.height());
         return found ? found->rectPoints : QList<QPointF>();
     }
 
     std::optional<bool> hasPageTurned(const VideoFrame& frame, bool afresh) override
     {
         RastraClient& client = RastraClient::serviceClient();
-        const int answer = client.pageTurningDetectorWork(frame.rgb, afresh, frame.size.width(), frame.size.height(),
-                                                          qint64(kAppType));
+        const int answer = client.pageTurningDetectorWork(frame.packedRgb(), afresh, frame.size.width(),
+                                                          frame.size.height(), qint64(kAppType));
         // A service that was started again since the last answer has not seen the frames before this one: the turn
         // that they began cannot end in its eyes, so its "not turned" is no answer, unless none was to end. A turn that
         // it does see stands.

@@ -10,9 +10,9 @@ constexpr int kSkippedFrames = 3;
 
 } // namespace
 
-void FramePipeline::start(QSize videoSize)
+void FramePipeline::start(QSize videoSize, bool painted)
 {
-    setDecoder(std::make_shared<SKMJPEGDecoder>(videoSize));
+    setDecoder(std::make_shared<SKMJPEGDecoder>(videoSize, painted));
 }
 
 void FramePipeline::stop()

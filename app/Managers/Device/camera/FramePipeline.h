@@ -17,8 +17,9 @@ class FramePipeline : public QObject {
     Q_OBJECT
 
 public:
-    /// Main thread. A frame that is under way at either call is never delivered.
-    void start(QSize videoSize);
+    /// Main thread. A frame that is under way at either call is never delivered. With `painted`, frames come in
+    /// `VideoFrame::painted`.
+    void start(QSize videoSize, bool painted = false);
     void stop();
 
     /// Any thread.

@@ -2,17 +2,32 @@
 
 #include "app/Managers/Device/camera/CaptureSession.h"
 
+#include <cstring>
 #include <memory>
 
 namespace skrim {
 
 QImage VideoFrame::image() const
 {
+    if (!painted.isNull())
+        return painted;
     if (rgb.isEmpty())
         return SampleBuffer{size, biPlanar}.image();
     const auto release = [](void* owner) { std::default_delete<QByteArray>()(static_cast<QByteArray*>(owner)); };
     return QImage(reinterpret_cast<const uchar*>(rgb.constData()), size.width(), size.height(), size.width() * 3,
                   QImage::Format_RGB888, release, std::make_unique<QByteArray>(rgb).release());
+}
+
+QByteArray VideoFrame::packedRgb() const
+{
+    if (painted.isNull())
+        return rgb;
+    const QImage packed = painted.convertToFormat(QImage::Format_RGB888);
+    const qsizetype rowBytes = qsizetype(packed.width()) * 3;
+    QByteArray bytes(rowBytes * packed.height(), Qt::Uninitialized);
+    for (int row = 0; row < packed.height(); ++row)
+        std::memcpy(bytes.data() + row * rowBytes, packed.constScanLine(row), size_t(rowBytes));
+    return bytes;
 }
 
 namespace {

@@ -102,6 +102,19 @@ TEST_P(Preview, ShowsTheNewestFrameUnlessFrozen)
     EXPECT_EQ(at(100, 150), Qt::blue);
 }
 
+TEST_P(Preview, ThePainterTakesFramesInThirtyTwoBits)
+{
+    EXPECT_EQ(view.paintsFrames(), GetParam() == RenderPath::Painter);
+    if (!view.paintsFrames())
+        GTEST_SKIP() << "the shaders draw packed pixels";
+    const VideoFrame frame{.size = kFrameSize,
+                           .painted = frameWithCorner(Qt::green).image().convertToFormat(QImage::Format_RGB32)};
+    view.setImageBuffer(frame);
+    ASSERT_TRUE(test::waitUntil([&] { return view.shownFrame().painted == frame.painted; }));
+    EXPECT_EQ(at(100, 150), Qt::green);
+    EXPECT_EQ(at(300, 150), Qt::white);
+}
+
 TEST_P(Preview, OutlinesWholePagesAndDimsTheHalfThatIsNotKept)
 {
     view.setPoints({{110, 60}, {190, 60}, {190, 90}, {110, 90}, {1, 1}, {2, 2}});

@@ -41,6 +41,25 @@ TEST(MjpegDecoder, GivesPackedRgbOfTheStreamSize)
     }
 }
 
+TEST(MjpegDecoder, LeavesThePaintersPictureOfAFrameStillHeldAlone)
+{
+    SKMJPEGDecoder decoder({64, 16}, true);
+    const std::optional<VideoFrame> held = decoder.decode(twoColorJpeg({64, 16}));
+    ASSERT_TRUE(held);
+    const QImage before = held->painted.copy();
+    QImage mirrored = before.mirrored(true, false);
+    QBuffer other;
+    mirrored.save(&other, "JPG");
+    for (int frame = 0; frame < 20; ++frame) {
+        const std::optional<VideoFrame> next = decoder.decode(other.data());
+        ASSERT_TRUE(next);
+        EXPECT_NE(next->painted.constBits(), held->painted.constBits());
+    }
+    EXPECT_EQ(held->painted, before) << "a frame still held keeps its pixels";
+    EXPECT_LT(qRed(held->painted.pixel(60, 8)), 30);
+    EXPECT_GT(qRed(decoder.decode(other.data())->painted.pixel(60, 8)), 220);
+}
+
 TEST(MjpegDecoder, ReducesOnlyWhatStaysWideEnough)
 {
     SKMJPEGDecoder decoder;
@@ -107,6 +126,38 @@ TEST(HelperFrames, TheFirstThreeOfEachStreamAreNeitherShownNorLookedAtNorTaken)
         EXPECT_EQ(received, QList({13, 14, 15}));
         EXPECT_EQ(shown, QList({64, 64, 64}));
         pipeline.stop();
+    }
+}
+
+TEST(HelperFrames, ComeInThirtyTwoBitsToAViewThatPaintsThemWithTheSamePixels)
+{
+    FramePipeline pipeline;
+    std::optional<VideoFrame> shown;
+    QObject::connect(&pipeline, &FramePipeline::decoded, [&](const VideoFrame& frame) { shown = frame; });
+    // Of the picture's size, and scaled to the stream's.
+    for (const QSize pictureSize : {QSize(65, 16), QSize(130, 33)}) {
+        std::optional<VideoFrame> frames[2];
+        for (const bool painted : {false, true}) {
+            shown.reset();
+            pipeline.start({65, 16}, painted);
+            for (int frame = 0; frame < 4; ++frame)
+                pipeline.push(twoColorJpeg(pictureSize));
+            ASSERT_TRUE(waitUntil([&] { return shown.has_value(); }));
+            pipeline.stop();
+            frames[painted] = shown;
+        }
+        const VideoFrame &packed = *frames[0], &painted = *frames[1];
+        EXPECT_TRUE(packed.painted.isNull());
+        ASSERT_EQ(painted.painted.format(), QImage::Format_RGB32);
+        EXPECT_TRUE(painted.rgb.isEmpty());
+        EXPECT_FALSE(painted.isEmpty());
+        EXPECT_EQ(painted.size, QSize(65, 16));
+        EXPECT_EQ(painted.packedRgb().toHex(), packed.rgb.toHex());
+        EXPECT_EQ(packed.packedRgb(), packed.rgb);
+        const QImage converted = packed.image().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(painted.image().constBits()), painted.image().sizeInBytes()),
+                  QByteArray(reinterpret_cast<const char*>(converted.constBits()), converted.sizeInBytes()))
+            << "each pixel's fourth byte is 255, as the painter takes it";
     }
 }
 
