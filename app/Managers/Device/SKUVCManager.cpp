@@ -297,7 +297,7 @@ void SKUVCManager::openStream()
 
 void SKUVCManager::requestStream()
 {
-    const auto reply = [this, self = QPointer<QObject>(this), ends = streamEnds_](int code) {
+    const auto reply = [this, self = QPointer<QObject>(this), ends = streamEnds_.load()](int code) {
         logInfo("start video stream code: %d", code);
         postToMainThread(self, [=, this] {
             if (ends == streamEnds_)

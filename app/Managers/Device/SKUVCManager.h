@@ -235,8 +235,9 @@ private:
     QSize streamSize_{0, 0};
     std::weak_ptr<LiveView> view_;
     bool isHardTake_ = false;
-    /// Counts the ends of streams, to tell the reply to an earlier open.
-    int streamEnds_ = 0;
+    /// Counts the ends of streams, to tell the reply to an earlier open; read on the commands' queue too, where an open
+    /// for a stream that has ended since opens nothing.
+    std::atomic<int> streamEnds_ = 0;
     bool inStreaming_ = false;
     /// The helper tries a start many times itself. One more request outlasts a device that was still waking up.
     static constexpr int kStartRequests = 2;

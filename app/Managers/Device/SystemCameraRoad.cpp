@@ -186,10 +186,10 @@ void SKUVCManager::openSystemStream(LiveView& view)
     // second: the commands' queue does it, once the device has taken the stop.
     command_.run(
         this,
-        [this, camera = *camera, size = streamSize_, fiftyHertz = app().frequency() == 50, ends = streamEnds_] {
+        [this, camera = *camera, size = streamSize_, fiftyHertz = app().frequency() == 50, ends = streamEnds_.load()] {
             return openCamera(camera, size, fiftyHertz, ends);
         },
-        [this, ends = streamEnds_](const OpenedCamera& opened) { cameraOpened(opened, ends); });
+        [this, ends = streamEnds_.load()](const OpenedCamera& opened) { cameraOpened(opened, ends); });
 }
 
 SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends)
@@ -201,6 +201,17 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         untaken = std::exchange(openedCamera_, {}).second;
     }
     untaken.reset();
+    // The stream that it is for has ended since, as where the camera went while the open waited on the queue: the
+    // camera at its node may be the next one, which the driver would power up and set for this open only for the open
+    // of its own connect, behind it, to close it again.
+    const auto ended = [this, ends] {
+        if (ends == streamEnds_)
+            return false;
+        logInfo("the stream that the camera's open was for has ended: the camera is not opened for it");
+        return true;
+    };
+    if (ended())
+        return {};
     const QList<CaptureDeviceFormat> formats = camera.formats({size});
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
     // As when the driver has let go of the camera since it was found, or while it was opened; or when udev has given
@@ -252,6 +263,8 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
                });
     };
     for (const auto& [format, range] : streamsToTry(formats, *opened.format)) {
+        if (ended())
+            return opened;
         if (session && refusedBefore(format, range))
             continue;
         logInfo("will open video format: %@", format.description());

@@ -371,6 +371,33 @@ TEST_F(SystemCameraKexModule, AConnectOvertakenByTheCamerasGoingAsksTheCameraTha
     EXPECT_EQ(sim->log().filter("XU GET 9/29 64").size(), 1) << sim->log().join('\n').toStdString();
 }
 
+// The camera goes while the open of its stream, for the screen that shows it, still waits on the commands' queue, and
+// comes again at the same node: the open that its going ended starts no stream of the camera now there, which the
+// driver would power up and set for it only for the open of the camera's own connect to close it again. The camera is
+// replugged twice, as the camera control of the first still holds its node: the camera comes at the next node both
+// times, which the open for the first of them asks for.
+TEST_F(SystemCameraSession, AStreamOpenThatTheCamerasGoingEndedStartsNoStreamOfTheCameraThatComesNext)
+{
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    std::promise<void> release;
+    auto released = qScopeGuard([&] { release.set_value(); });
+    session->command().post([held = release.get_future().share()] { held.wait(); });
+    session->openDeviceWithOpenGLView(&view, true);
+    for (int replug = 0; replug < 2; ++replug) {
+        sim->run("unplug");
+        ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+        sim->run("plug");
+        ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 10s));
+    }
+    sim->run("clear-log");
+    released.dismiss();
+    release.set_value();
+    ASSERT_TRUE(framesArrive());
+    session->command().waitUntilIdle();
+    EXPECT_EQ(streamStarts(), 1) << sim->log().join('\n').toStdString();
+    EXPECT_FALSE(session->streamStartFailed());
+}
+
 TEST_F(SystemCameraKexModule, AFocusRunWhoseStateTheDriverWaitsForInVainEndsAfterTenSeconds)
 {
     SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::IspVersion});
