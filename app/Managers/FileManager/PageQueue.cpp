@@ -71,19 +71,23 @@ void PageQueue::append(const ImageModelPtr& capture)
             page->isProcessing = true;
         }
     }
+    std::erase_if(rescanFronts_, [](const std::weak_ptr<SKImageModel>& front) { return front.expired(); });
+    if (capture->isFrontSide() && !capture->replaces.expired())
+        rescanFronts_.push_back(capture);
     // The partner is held too: the user may delete the half that owns it.
-    enqueue([this, halves = withPartner(capture)] {
-        const bool wasDeleted = halves.front()->filePath.isEmpty() && !halves.front()->partner();
-        startCapture(wasDeleted ? halves.back() : halves.front());
-    });
+    enqueue({capture, [this, halves = withPartner(capture)] {
+                 const bool wasDeleted = halves.front()->filePath.isEmpty() && !halves.front()->partner();
+                 startCapture(wasDeleted ? halves.back() : halves.front());
+             }});
 }
 
 void PageQueue::appendTask(std::function<void()> task)
 {
-    enqueue([this, task = std::move(task)] {
-        rastraQueue_.post(task);
-        rastraQueue_.post([this, self = QPointer<QObject>(this)] { postToMainThread(self, [this] { startNext(); }); });
-    });
+    enqueue({nullptr, [this, task = std::move(task)] {
+                 rastraQueue_.post(task);
+                 rastraQueue_.post(
+                     [this, self = QPointer<QObject>(this)] { postToMainThread(self, [this] { startNext(); }); });
+             }});
 }
 
 void PageQueue::cancelWaiting()
@@ -91,9 +95,9 @@ void PageQueue::cancelWaiting()
     waiting_.clear();
 }
 
-void PageQueue::enqueue(std::function<void()> start)
+void PageQueue::enqueue(Waiting waiting)
 {
-    waiting_.push_back(std::move(start));
+    waiting_.push_back(std::move(waiting));
     if (!std::exchange(running_, true))
         postToMainThread(this, [this] { startNext(); });
 }
@@ -103,9 +107,19 @@ void PageQueue::startNext()
     running_ = !waiting_.empty();
     if (!running_)
         return;
-    const std::function<void()> start = std::move(waiting_.front());
+    Waiting next = std::move(waiting_.front());
     waiting_.pop_front();
-    start();
+    // A back goes behind its front, which a retry may have queued after it.
+    if (next.capture && next.capture->isBackSide() && isWaiting(unmadeFrontOf(*next.capture))) {
+        waiting_.push_back(std::move(next));
+        return postToMainThread(this, [this] { startNext(); });
+    }
+    next.start();
+}
+
+bool PageQueue::isWaiting(const ImageModelPtr& capture) const
+{
+    return capture && std::ranges::any_of(waiting_, [&](const Waiting& waiting) { return waiting.capture == capture; });
 }
 
 /// The entry before the back, whatever was processed in between: a back may be tried again much later. Only a front
@@ -122,18 +136,31 @@ ImageModelPtr PageQueue::frontFor(const ImageModelPtr& back) const
 /// back. None once it has left the list, or has been scanned again itself.
 ImageModelPtr PageQueue::frontOfRescan(const SKImageModel& back) const
 {
-    const ImageModelPtr front = combineSidesModel_.lock();
-    if (front && front->UUID == back.frontUUID && !front->replaces.expired())
-        return front;
+    for (const std::weak_ptr<SKImageModel>& queued : rescanFronts_) {
+        const ImageModelPtr front = queued.lock();
+        if (front && front->UUID == back.frontUUID && !front->replaces.expired())
+            return front;
+    }
     const ImageModels& entries = list_.entries();
     const auto listed = std::ranges::find_if(
         entries, [&](const ImageModelPtr& entry) { return entry->isFrontSide() && entry->UUID == back.frontUUID; });
     return listed != entries.end() ? *listed : nullptr;
 }
 
+ImageModelPtr PageQueue::unmadeFrontOf(const SKImageModel& back) const
+{
+    if (back.frontUUID.isEmpty())
+        return nullptr;
+    const ImageModelPtr front = frontOfRescan(back);
+    return front && front->isUnfinished() && !front->filePath.isEmpty() && !isLeaving_(front) ? front : nullptr;
+}
+
 void PageQueue::startCapture(const ImageModelPtr& capture)
 {
     emit started(capture);
+    // Made alone, it would be a page of its own beside a sheet with a white half. It is tried again with its front.
+    if (capture->isBackSide() && unmadeFrontOf(*capture))
+        return finishCapture(capture, {}, {Status::failure(localized("重扫的页面未能处理。"))});
     Job job{.request = capture->loadParamFromImageModel(),
             .compressionQuality = SKApplication::sharedApplication().compressionQuality()};
     logDebug("Page Mode: %ld, Color Mode: %ld", job.request.processMode, job.request.colorModel);

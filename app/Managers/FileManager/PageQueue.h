@@ -28,6 +28,9 @@ public:
 
     bool isIdle() const { return !running_ && waiting_.empty(); }
 
+    /// A back taken for a re-scanned front that is not made: it is not made a page before its front, which it joins.
+    bool waitsForItsFront(const SKImageModel& back) const { return unmadeFrontOf(back) != nullptr; }
+
 signals:
     void started(const skrim::ImageModelPtr& capture);
     /// A page had to take another name, which is to be journaled at once.
@@ -38,12 +41,18 @@ signals:
 private:
     struct Job;
     struct Outcome;
+    struct Waiting {
+        ImageModelPtr capture; ///< None for a task.
+        std::function<void()> start;
+    };
 
-    void enqueue(std::function<void()> start);
+    void enqueue(Waiting waiting);
     void startNext();
     void startCapture(const ImageModelPtr& capture);
     ImageModelPtr frontFor(const ImageModelPtr& back) const;
     ImageModelPtr frontOfRescan(const SKImageModel& back) const;
+    ImageModelPtr unmadeFrontOf(const SKImageModel& back) const;
+    bool isWaiting(const ImageModelPtr& capture) const;
     Outcome work(Job job);
     void finishCapture(const ImageModelPtr& capture, const ImageModels& targets, Outcome outcome);
     Status publish(const ImageModelPtr& page, const StagedPage& staged);
@@ -53,12 +62,15 @@ private:
     const PageProcessor processor_;
     const std::function<bool(const ImageModelPtr&)> isLeaving_;
 
-    std::deque<std::function<void()>> waiting_;
+    std::deque<Waiting> waiting_;
     bool running_ = false;
 
     /// The last front side, and its canvas while the back is awaited.
     std::weak_ptr<SKImageModel> combineSidesModel_;
     QImage combineSidesContext_;
+    /// The fronts of re-scans that have been queued and may still be made: they are not listed before they are put in
+    /// place.
+    std::vector<std::weak_ptr<SKImageModel>> rescanFronts_;
 
     WorkQueue rastraQueue_{"rastraQueue"};
 };

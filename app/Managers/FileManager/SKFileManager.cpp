@@ -220,6 +220,7 @@ void SKFileManager::addBackOfRescan(const ImageModelPtr& back, const ImageModelP
 {
     back->isBackOfRescan = true;
     back->frontUUID = front->UUID;
+    front->joiningBack = back;
     addNewImageModel(back);
 }
 
@@ -309,6 +310,14 @@ void SKFileManager::giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan)
 
 Status SKFileManager::commitRescan(const ImageModelPtr& capture)
 {
+    Status committed = putRescanInPlace(capture);
+    if (!committed)
+        giveUpBackOf(capture);
+    return committed;
+}
+
+Status SKFileManager::putRescanInPlace(const ImageModelPtr& capture)
+{
     Status committed = skrim::commitRescan(imageList_, capture, planRecorder());
     if (!committed)
         emit failed(withReason(localized("重扫未能保存，原页面保持不变。请重新扫描该页。"), committed));
@@ -337,8 +346,8 @@ Status SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture, const Image
 void SKFileManager::giveUpBackOf(const ImageModelPtr& rescan)
 {
     const ImageModelPtr back = std::exchange(rescan->joiningBack, {}).lock();
-    if (!back || !back->isBackOfRescan || !back->isUnfinished() || imageList_.indexOf(back) < 0 ||
-        deleting_.contains(back))
+    const bool isItsBack = back && (back->isBackOfRescan || back->frontUUID == rescan->UUID);
+    if (!isItsBack || !back->isUnfinished() || imageList_.indexOf(back) < 0 || deleting_.contains(back))
         return;
     logInfo("the back %@ was taken for a re-scan that is given up; it goes with it", back->fileName);
     back->isBackOfRescan = false;
@@ -367,13 +376,14 @@ void SKFileManager::commitUnmadeRescan(const ImageModelPtr& capture)
         recordSoon();
         return;
     }
-    if (commitRescan(capture))
+    if (putRescanInPlace(capture))
         return;
     if (hasPagesToReplace(capture)) {
         unmadeRescans_ << capture;
         recordSoon();
     } else {
         logError("the re-scan of %@ is given up", capture->fileName);
+        giveUpBackOf(capture);
     }
 }
 
@@ -403,11 +413,14 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
         }
     }
     // Joined or not, the back has had its turn: put in place before it, the front would have left it a page of its own.
-    // One that failed stays listed as any page does.
-    capture->isBackOfRescan = false;
+    // One that failed stays listed as any page does. One that waits for its front has not had its turn: it goes with
+    // the front if that is given up, and a crash before its front is made leaves the old sheet.
+    const bool waitsForItsFront = !status && queue_.waitsForItsFront(*capture);
+    if (!waitsForItsFront)
+        capture->isBackOfRescan = false;
     const auto joined = std::ranges::find_if(
         unmadeRescans_, [&](const ImageModelPtr& rescan) { return rescan->joiningBack.lock() == capture; });
-    if (joined != unmadeRescans_.end()) {
+    if (joined != unmadeRescans_.end() && !waitsForItsFront) {
         const ImageModelPtr front = *joined;
         front->joiningBack.reset();
         if (std::ranges::none_of(pagesOfCapture(front), &SKImageModel::isUnfinished))
@@ -419,7 +432,8 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
         record(JournalFile::BeforeProcessing);
     record(JournalFile::AfterProcessing);
     emit processingCompleted(capture, status);
-    if (status || isGivenUp)
+    // The front's failure is told.
+    if (status || isGivenUp || waitsForItsFront)
         return;
 
     // A page that is being deleted is not marked failed, and cannot be tried again.

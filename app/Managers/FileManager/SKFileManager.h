@@ -42,7 +42,11 @@ public:
     void addBackOfRescan(const ImageModelPtr& back, const ImageModelPtr& front);
     /// `backup` says that the journal has the capture already.
     void appendingXPCQueueWithModel(const ImageModelPtr& capture, bool backup = false);
+    /// A re-scan that cannot be put in place is given up, and a back that was taken for it and is not made goes with
+    /// it.
     Status commitRescan(const ImageModelPtr& capture);
+    /// The scanning screen's visit has a newer re-scan of the page: the back taken for this one, if not made, goes.
+    void giveUpRescan(const ImageModelPtr& capture) { giveUpBackOf(capture); }
     /// A re-scan that is still in the queue as the scanning screen's visit ends, as at a quit: it is journaled as
     /// unmade and committed once it is made, and a quit that gives nothing up keeps it for the next start, which makes
     /// it again and puts it in place. A front side with its `back` still on its way takes its place once the back has
@@ -158,6 +162,7 @@ private:
     std::optional<QList<PageName>> renumberBehind(const Placement& placement, qsizetype count);
     void finishCapture(const ImageModelPtr& capture, const Status& status);
     void commitUnmadeRescan(const ImageModelPtr& capture);
+    Status putRescanInPlace(const ImageModelPtr& capture);
     /// A kept re-scan that has yet to take its place gives way to a new re-scan of one of its pages: the user's last
     /// scan of a page stands, as at the next start.
     void giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan);

@@ -140,6 +140,8 @@ bool ScanVisit::place(const ImageModelPtr& capture)
         // An earlier re-scan no longer counts, so it cannot be tried again.
         previewImages_.removeIf(
             [this](const ImageModelPtr& page) { return hasFailed(page) && store_.imageList().indexOf(page) < 0; });
+        if (rescanImageModel_)
+            store_.giveUpRescan(rescanImageModel_);
         rescanImageModel_ = capture;
         rescanBack_.reset();
     } else if (mode == ScanMode::InsertBefore || mode == ScanMode::InsertAfter) {

@@ -1064,6 +1064,75 @@ TEST_F(Restore, TheBackOfARescannedSheetThatFailsJoinsItsFrontInItsPlaceWhenItIs
     }
 }
 
+// A sheet is scanned again, and its front fails while its back is made: the back waits for its front and has no file.
+// Leaving the scanning screen gives the front up, and the back goes with it: the old sheet stands, 1|2 3|4. A quit
+// that kept the re-scan has the next start make it, and the back waits again; a retry, or a start after that, makes the
+// front and then the back, and the sheet takes its place whole, 5|6 3|4. The back was made a page of its own at the end
+// of the book: 1|2 3|4 6|6, or 5|blank 3|4 6|6.
+TEST_F(Restore, TheBackOfARescannedSheetWaitsForItsFrontAndGoesWithItWhenItIsGivenUp)
+{
+    struct Case {
+        bool isKeptByAQuit;
+        bool isRetried;
+        const char* sheets;
+    };
+    const char* old = "image00001=1|2 image00002=3|4";
+    const char* whole = "image00001=5|6 image00002=3|4";
+    for (const Case& test :
+         {Case{false, true, old}, Case{false, false, old}, Case{true, true, whole}, Case{true, false, whole}}) {
+        SCOPED_TRACE(formatText("%@, then %@", test.isKeptByAQuit ? "kept by a quit" : "the screen left",
+                                test.isRetried ? "a retry" : "a start after a crash")
+                         .toStdString());
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        for (const int number : {1, 2, 3, 4})
+            scan(side(number, number % 2 == 1));
+        const ImageModelPtr rescan = side(5, true), back = side(6, false);
+        ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+        store->addBackOfRescan(back, rescan);
+        warnings.clear();
+        processor = [](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+            if (numberIn(request.originalImage) == 5)
+                return std::nullopt;
+            return copyingProcessor(request, size);
+        };
+        if (test.isKeptByAQuit) {
+            EXPECT_TRUE(store->keepUnmadeRescan(rescan, back));
+            store->waitUntilJournaled();
+            restart();
+            store->loadBeforeTask();
+            waitUntilIdle(*store);
+        } else {
+            store->appendingXPCQueueWithModel(rescan);
+            store->appendingXPCQueueWithModel(back);
+            waitUntilIdle(*store);
+            EXPECT_FALSE(store->commitRescan(rescan)); // The screen is left.
+            waitUntilIdle(*store);
+        }
+        EXPECT_EQ(sheetsIn(folder), QString(old)) << "the back waits, with no file";
+        EXPECT_EQ(store->imageList().size(), test.isKeptByAQuit ? 3 : 2);
+        EXPECT_EQ(warnings.size(), test.isKeptByAQuit ? 1 : 2) << warnings.join('\n').toStdString();
+        processor = copyingProcessor;
+        if (test.isRetried) {
+            store->retryFailedPages();
+        } else {
+            store.reset();
+            restart();
+            store->loadBeforeTask();
+        }
+        waitUntilIdle(*store);
+        EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
+        EXPECT_EQ(store->imageList().size(), 2);
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        EXPECT_EQ(sheetsIn(folder), QString(test.sheets)) << "after a crash";
+        EXPECT_EQ(store->imageList().size(), 2) << "after a crash";
+    }
+}
+
 // A journal whose page to be made, listed or a kept re-scan, names scratch beyond the application's folders: the page
 // is made all the same, and the file there is neither removed nor written.
 TEST_F(Restore, APageToBeMadeIsMadeInTheApplicationsOwnScratchWhateverItsJournalGives)

@@ -825,6 +825,85 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
     }
 }
 
+// A quit keeps a re-scanned sheet, and the next start cannot make its front: the back waits for it, with no file. A
+// retry, or the start after, makes the front and then the back, and puts the sheet in its place whole. Either is
+// killed, or the power cut, at each of its file operations in turn: the start after puts the sheet together all the
+// same, or leaves the old sheet where the front is not made yet, and never a page of the back alone.
+TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFrontMadeAgainBeforeItsWaitingBackLosesAndDoublesNothing)
+{
+    const QString whole = "image00001=5|6 image00002=3|4";
+    const QString saved = QDir::homePath() + "/at-the-failure", shadow = QDir::homePath() + "/on-the-disk";
+    const auto failsTheFront = [](const std::atomic<bool>& fails) {
+        return [&fails](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+            if (fails && numberIn(request.originalImage) == 5)
+                return std::nullopt;
+            return copyingProcessor(request, size);
+        };
+    };
+    ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+    restart();
+    store->targetFolder().setUserSelectedDirectory(folder);
+    for (const int number : {1, 2, 3, 4})
+        scan(side(number, number % 2 == 1));
+    const ImageModelPtr rescan = side(5, true), back = side(6, false);
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+    store->addBackOfRescan(back, rescan);
+    ASSERT_TRUE(store->keepUnmadeRescan(rescan, back));
+    store->waitUntilJournaled();
+    std::atomic<bool> frontFails = true;
+    processor = failsTheFront(frontFails);
+    restart();
+    startAgain(*store);
+    processor = copyingProcessor;
+    ASSERT_EQ(sheets(), "image00001=1|2 image00002=3|4 image00003=-1|-1");
+    store.reset();
+    copyInto(folder, saved + "/book");
+    copyInto(appStateDirectory(), saved + "/state");
+
+    for (const bool isRetried : {true, false}) {
+        for (const bool cutsThePower : {false, true}) {
+            int killAt = 0;
+            for (;; ++killAt) {
+                SCOPED_TRACE(formatText("%@, %@ at its file operation %d", isRetried ? "a retry" : "the next start",
+                                        cutsThePower ? "the power cut" : "killed", killAt)
+                                 .toStdString());
+                copyInto(saved + "/book", folder);
+                copyInto(saved + "/state", appStateDirectory());
+                const bool killed = inChild([](FileOperation, const QString&) { return false; },
+                                            [&] {
+                                                const PowerCut power({folder, appStateDirectory()}, shadow);
+                                                std::atomic<bool> fails = isRetried;
+                                                int count = 0;
+                                                setFileFaultHook([&](FileOperation operation, const QString& path) {
+                                                    if (!fails && count++ == killAt)
+                                                        std::raise(SIGKILL);
+                                                    if (cutsThePower)
+                                                        power.see(operation, path);
+                                                    return 0;
+                                                });
+                                                SKFileManager running(failsTheFront(fails));
+                                                startAgain(running);
+                                                if (isRetried) {
+                                                    fails = false;
+                                                    running.retryFailedPages();
+                                                    waitUntilIdle(running);
+                                                }
+                                            });
+                if (cutsThePower)
+                    PowerCut::cut(shadow, {folder, appStateDirectory()});
+                restart();
+                startAgain(*store);
+                EXPECT_EQ(sheets(), whole);
+                EXPECT_EQ(sheetsIn(folder), whole);
+                EXPECT_EQ(store->unfinishedPageCount(), 0);
+                if (!killed || HasFailure())
+                    break;
+            }
+            EXPECT_GT(killAt, 20);
+        }
+    }
+}
+
 // A trade of names killed between its two passes, as it journals the second, leaves the first one's page under the
 // name that it stepped aside to. The next start, with no room left in the home folder for a journal, cannot journal
 // that pass either: it makes it all the same, since the journal that it read still leads there from wherever the

@@ -730,6 +730,58 @@ TEST(ScanningPlacement, TheBackOfARescannedSheetThatFailedJoinsItsFrontInItsPlac
     EXPECT_EQ(app.fileNames().count(".jpg"), 2);
 }
 
+// A sheet is scanned again, and its front cannot be saved while its back can: the back waits for its front. Tried
+// again from the back's thumbnail, the front is made first and the back joins it, and leaving puts the sheet in place
+// whole. Left without a retry, the front is given up with its back, and the old sheet stands. The back was made a page
+// of its own at the end of the book: 2|3 4|5 7.
+TEST(ScanningPlacement, TheBackOfARescannedSheetWaitsForItsFrontThatFailed)
+{
+    using Sheets = QList<std::pair<int, int>>;
+    for (const bool isRetried : {true, false}) {
+        SCOPED_TRACE(isRetried ? "retried" : "left");
+        ScanningApp app({.method = SKImageProcessingMethod::CombineSides});
+        app.scan();
+        scanNextSheets(app, 3);
+        app.back();
+        const auto sheets = [&app] {
+            Sheets sides;
+            for (const ImageModelPtr& entry : app.entries())
+                sides << sidesOnPage(entry->filePath);
+            return sides;
+        };
+        ASSERT_EQ(sheets(), Sheets({{2, 3}, {4, 5}}));
+
+        scanFromRow(app, 0, "rescanButton");
+        {
+            const auto mend = qScopeGuard([] { setFileFaultHook({}); });
+            setFileFaultHook([](FileOperation, const QString& path) { return path.contains("/reset/") ? ENOSPC : 0; });
+            app.turn();
+            click("scanButton");
+            app.waitForCaptures(1);
+            click("confirm");
+        }
+        app.turn();
+        app.scan();
+        EXPECT_EQ(SKFileManager::sharedFileManager().imageList().size(), 3) << "the back is listed, and waits";
+        EXPECT_FALSE(findShown<SKWarningViewController>()) << "only the front's failure is told";
+        EXPECT_EQ(app.fileNames().count(".jpg"), 2);
+        if (isRetried) {
+            auto* strip = findShown<QListView>("previewTableView");
+            emit strip->doubleClicked(strip->model()->index(strip->model()->rowCount() - 1, 0));
+            app.waitForCaptures(2);
+            app.back();
+            EXPECT_EQ(sheets(), Sheets({{6, 7}, {4, 5}}));
+        } else {
+            click("backButton");
+            click("confirm");
+            app.running.waitForScreen(Screen::FileList);
+            EXPECT_EQ(sheets(), Sheets({{2, 3}, {4, 5}}));
+        }
+        EXPECT_EQ(app.entries().size(), 2);
+        EXPECT_EQ(app.fileNames().count(".jpg"), 2);
+    }
+}
+
 // The scanner's own button takes a re-scan while the quit question stands, which keeps the screen's controls from the
 // mouse: the question counts it among the pages that the quit would give up.
 TEST(ScanningPlacement, TheQuitQuestionCountsARescanTakenWhileItIsOpen)
