@@ -161,6 +161,10 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
     // Made alone, it would be a page of its own beside a sheet with a white half. It is tried again with its front.
     if (capture->isBackSide() && unmadeFrontOf(*capture))
         return finishCapture(capture, {}, {Status::failure(localized("重扫的页面未能处理。"))});
+    if (capture->isBackSide() && !capture->frontUUID.isEmpty() && !frontOfRescan(*capture)) {
+        emit frontHasLeft(capture);
+        return finishCapture(capture, {}, {});
+    }
     Job job{.request = capture->loadParamFromImageModel(),
             .compressionQuality = SKApplication::sharedApplication().compressionQuality()};
     logDebug("Page Mode: %ld, Color Mode: %ld", job.request.processMode, job.request.colorModel);

@@ -35,6 +35,9 @@ signals:
     void started(const skrim::ImageModelPtr& capture);
     /// A page had to take another name, which is to be journaled at once.
     void renamed();
+    /// A back taken for a re-scanned front that has left the list since, deleted or scanned again: made, it would be a
+    /// page of its own. It is to go as its front has; it is then finished without a file.
+    void frontHasLeft(const skrim::ImageModelPtr& back);
     /// The list and the entries are up to date; the journal is not yet.
     void finished(const skrim::ImageModelPtr& capture, const skrim::Status& status);
 

@@ -107,6 +107,10 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
     connect(&imageList_, &DocumentList::changed, this, &SKFileManager::recordSoon);
     connect(&queue_, &PageQueue::started, this, &SKFileManager::processing);
     connect(&queue_, &PageQueue::finished, this, &SKFileManager::finishCapture);
+    connect(&queue_, &PageQueue::frontHasLeft, this, [this](const ImageModelPtr& back) {
+        logInfo("the back %@ was taken for a front that has left the list; it goes with it", back->fileName);
+        unlistBack(back);
+    });
     connect(&queue_, &PageQueue::renamed, this, [this] { record(JournalFile::BeforeProcessing); });
     connect(&editing_, &PageEditing::pageRewritten, this, [this](const ImageModelPtr& entry) {
         journal_.flushFolderFirst(folderOfPage(*entry));
@@ -350,6 +354,11 @@ void SKFileManager::giveUpBackOf(const ImageModelPtr& rescan)
     if (!isItsBack || !back->isUnfinished() || imageList_.indexOf(back) < 0 || deleting_.contains(back))
         return;
     logInfo("the back %@ was taken for a re-scan that is given up; it goes with it", back->fileName);
+    unlistBack(back);
+}
+
+void SKFileManager::unlistBack(const ImageModelPtr& back)
+{
     back->isBackOfRescan = false;
     imageList_.remove(back);
     back->filePath.clear(); // So that work which is under way writes nothing.

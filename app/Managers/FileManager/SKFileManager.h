@@ -167,6 +167,7 @@ private:
     /// scan of a page stands, as at the next start.
     void giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan);
     void giveUpBackOf(const ImageModelPtr& rescan);
+    void unlistBack(const ImageModelPtr& back);
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.
     bool hasPagesToReplace(const ImageModelPtr& rescan) const;

@@ -1133,6 +1133,68 @@ TEST_F(Restore, TheBackOfARescannedSheetWaitsForItsFrontAndGoesWithItWhenItIsGiv
     }
 }
 
+// A sheet is scanned again, its back fails, and the front takes the sheet's place alone. That front then leaves the
+// list, deleted or replaced by a later re-scan of the sheet, and the back is tried again, or made again after a crash:
+// it goes, as its front has. It was made a page of its own at the end of the book.
+TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> takeAway;
+        const char* sheets;
+    };
+    for (const bool isRetried : {true, false}) {
+        for (const Case& test :
+             {Case{"deleted", [&] { EXPECT_TRUE(store->deleteImageModel(store->imageList().at(0), false)); },
+                   "image00002=3|4"},
+              Case{"scanned again",
+                   [&] {
+                       const ImageModelPtr again = side(7, true), itsBack = side(8, false);
+                       ASSERT_TRUE(store->replaceNewImageModel(again, 0));
+                       store->addBackOfRescan(itsBack, again);
+                       store->appendingXPCQueueWithModel(again);
+                       store->appendingXPCQueueWithModel(itsBack);
+                       waitUntilIdle(*store);
+                       EXPECT_TRUE(store->commitRescan(again));
+                   },
+                   "image00001=7|8 image00002=3|4"}}) {
+            SCOPED_TRACE(formatText("%@, then %@", test.name, isRetried ? "a retry" : "a crash").toStdString());
+            ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+            restart();
+            store->targetFolder().setUserSelectedDirectory(folder);
+            for (const int number : {1, 2, 3, 4})
+                scan(side(number, number % 2 == 1));
+            const ImageModelPtr rescan = side(5, true), back = side(6, false);
+            ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+            store->addBackOfRescan(back, rescan);
+            processor = [](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+                if (numberIn(request.originalImage) == 6)
+                    return std::nullopt;
+                return copyingProcessor(request, size);
+            };
+            store->appendingXPCQueueWithModel(rescan);
+            store->appendingXPCQueueWithModel(back);
+            waitUntilIdle(*store);
+            processor = copyingProcessor;
+            EXPECT_TRUE(store->commitRescan(rescan));
+            waitUntilIdle(*store);
+            test.takeAway();
+            waitUntilIdle(*store);
+            if (isRetried) {
+                store->retryFailedPages();
+            } else {
+                store->waitUntilJournaled();
+                restart();
+                store->loadBeforeTask();
+            }
+            waitUntilIdle(*store);
+            EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
+            EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1);
+            EXPECT_EQ(store->unfinishedPageCount(), 0);
+        }
+    }
+}
+
 // A journal whose page to be made, listed or a kept re-scan, names scratch beyond the application's folders: the page
 // is made all the same, and the file there is neither removed nor written.
 TEST_F(Restore, APageToBeMadeIsMadeInTheApplicationsOwnScratchWhateverItsJournalGives)
