@@ -141,6 +141,38 @@ protected:
         ASSERT_EQ(sheetsIn(folder), "image00001=1|2 image00002=3|4");
     }
 
+    /// The first sheet is scanned again, front 5 and back 6, and the service cannot make the page of `failing`: made as
+    /// the scanning screen is left, which puts the front in place, or kept by a quit and made by the next start.
+    /// Nothing fails afterwards. Answers whether leaving the screen put the front in place.
+    bool rescanTheFirstSheetFailing(int failing, bool isKeptByAQuit)
+    {
+        const ImageModelPtr rescan = side(5, true), back = side(6, false);
+        EXPECT_TRUE(store->replaceNewImageModel(rescan, 0));
+        store->addBackOfRescan(back, rescan);
+        warnings.clear();
+        processor = [failing](const PageParamModel& request,
+                              std::optional<QSize> size) -> std::optional<PageParamModel> {
+            if (numberIn(request.originalImage) == failing)
+                return std::nullopt;
+            return copyingProcessor(request, size);
+        };
+        const auto mend = qScopeGuard([this] { processor = copyingProcessor; });
+        if (isKeptByAQuit) {
+            EXPECT_TRUE(store->keepUnmadeRescan(rescan, back));
+            store->waitUntilJournaled();
+            restart();
+            store->loadBeforeTask();
+            waitUntilIdle(*store);
+            return false;
+        }
+        store->appendingXPCQueueWithModel(rescan);
+        store->appendingXPCQueueWithModel(back);
+        waitUntilIdle(*store);
+        const bool committed = bool(store->commitRescan(rescan));
+        waitUntilIdle(*store);
+        return committed;
+    }
+
     /// The sheets listed and on the disk, with nothing left to make, and so after a crash and a restore.
     void expectSheetsAlsoAfterACrash(const QString& sheets)
     {
@@ -1018,31 +1050,9 @@ TEST_F(Restore, TheBackOfARescannedSheetThatFailsJoinsItsFrontInItsPlaceWhenItIs
             formatText("%@, then %d", test.isKeptByAQuit ? "kept by a quit" : "the screen left", int(test.then))
                 .toStdString());
         startWithTwoSheets();
-        const ImageModelPtr rescan = side(5, true), back = side(6, false);
-        ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
-        store->addBackOfRescan(back, rescan);
-        warnings.clear();
-        processor = [](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
-            if (numberIn(request.originalImage) == 6)
-                return std::nullopt;
-            return copyingProcessor(request, size);
-        };
-        if (test.isKeptByAQuit) {
-            EXPECT_TRUE(store->keepUnmadeRescan(rescan, back));
-            store->waitUntilJournaled();
-            restart();
-            store->loadBeforeTask();
-            waitUntilIdle(*store);
-        } else {
-            store->appendingXPCQueueWithModel(rescan);
-            store->appendingXPCQueueWithModel(back);
-            waitUntilIdle(*store);
-            EXPECT_TRUE(store->commitRescan(rescan)); // The screen is left.
-            waitUntilIdle(*store);
-        }
+        EXPECT_EQ(rescanTheFirstSheetFailing(6, test.isKeptByAQuit), !test.isKeptByAQuit);
         EXPECT_EQ(sheetsIn(folder), "image00001=5|32 image00002=3|4") << "the back's half is white";
         EXPECT_EQ(warnings.size(), 1);
-        processor = copyingProcessor;
         if (test.then == Then::TriedAgain) {
             store->retryFailedPages();
         } else {
@@ -1083,37 +1093,11 @@ TEST_F(Restore, TheBackOfARescannedSheetWaitsForItsFrontAndGoesWithItWhenItIsGiv
         SCOPED_TRACE(formatText("%@, then %@", test.isKeptByAQuit ? "kept by a quit" : "the screen left",
                                 test.isRetried ? "a retry" : "a start after a crash")
                          .toStdString());
-        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
-        for (const int number : {1, 2, 3, 4})
-            scan(side(number, number % 2 == 1));
-        const ImageModelPtr rescan = side(5, true), back = side(6, false);
-        ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
-        store->addBackOfRescan(back, rescan);
-        warnings.clear();
-        processor = [](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
-            if (numberIn(request.originalImage) == 5)
-                return std::nullopt;
-            return copyingProcessor(request, size);
-        };
-        if (test.isKeptByAQuit) {
-            EXPECT_TRUE(store->keepUnmadeRescan(rescan, back));
-            store->waitUntilJournaled();
-            restart();
-            store->loadBeforeTask();
-            waitUntilIdle(*store);
-        } else {
-            store->appendingXPCQueueWithModel(rescan);
-            store->appendingXPCQueueWithModel(back);
-            waitUntilIdle(*store);
-            EXPECT_FALSE(store->commitRescan(rescan)); // The screen is left.
-            waitUntilIdle(*store);
-        }
+        startWithTwoSheets();
+        EXPECT_FALSE(rescanTheFirstSheetFailing(5, test.isKeptByAQuit));
         EXPECT_EQ(sheetsIn(folder), QString(old)) << "the back waits, with no file";
         EXPECT_EQ(store->imageList().size(), test.isKeptByAQuit ? 3 : 2);
         EXPECT_EQ(warnings.size(), test.isKeptByAQuit ? 1 : 2) << warnings.join('\n').toStdString();
-        processor = copyingProcessor;
         if (test.isRetried) {
             store->retryFailedPages();
         } else {
@@ -1122,14 +1106,7 @@ TEST_F(Restore, TheBackOfARescannedSheetWaitsForItsFrontAndGoesWithItWhenItIsGiv
             store->loadBeforeTask();
         }
         waitUntilIdle(*store);
-        EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
-        EXPECT_EQ(store->imageList().size(), 2);
-        EXPECT_EQ(store->unfinishedPageCount(), 0);
-        restart();
-        store->loadBeforeTask();
-        waitUntilIdle(*store);
-        EXPECT_EQ(sheetsIn(folder), QString(test.sheets)) << "after a crash";
-        EXPECT_EQ(store->imageList().size(), 2) << "after a crash";
+        expectSheetsAlsoAfterACrash(test.sheets);
     }
 }
 
@@ -1159,25 +1136,8 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
                    },
                    "image00001=7|8 image00002=3|4"}}) {
             SCOPED_TRACE(formatText("%@, then %@", test.name, isRetried ? "a retry" : "a crash").toStdString());
-            ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-            restart();
-            store->targetFolder().setUserSelectedDirectory(folder);
-            for (const int number : {1, 2, 3, 4})
-                scan(side(number, number % 2 == 1));
-            const ImageModelPtr rescan = side(5, true), back = side(6, false);
-            ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
-            store->addBackOfRescan(back, rescan);
-            processor = [](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
-                if (numberIn(request.originalImage) == 6)
-                    return std::nullopt;
-                return copyingProcessor(request, size);
-            };
-            store->appendingXPCQueueWithModel(rescan);
-            store->appendingXPCQueueWithModel(back);
-            waitUntilIdle(*store);
-            processor = copyingProcessor;
-            EXPECT_TRUE(store->commitRescan(rescan));
-            waitUntilIdle(*store);
+            startWithTwoSheets();
+            EXPECT_TRUE(rescanTheFirstSheetFailing(6, false));
             test.takeAway();
             waitUntilIdle(*store);
             if (isRetried) {
@@ -1188,9 +1148,7 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
                 store->loadBeforeTask();
             }
             waitUntilIdle(*store);
-            EXPECT_EQ(sheetsIn(folder), QString(test.sheets));
-            EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1);
-            EXPECT_EQ(store->unfinishedPageCount(), 0);
+            expectSheetsAlsoAfterACrash(test.sheets);
         }
     }
 }

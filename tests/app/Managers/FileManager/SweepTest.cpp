@@ -489,6 +489,65 @@ protected:
         return listed.join(' ');
     }
 
+    /// A processor that fails the page of one still while `fails` holds.
+    static PageProcessor failingWhile(const std::atomic<bool>& fails, int still)
+    {
+        return
+            [&fails, still](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+                if (fails && numberIn(request.originalImage) == still)
+                    return std::nullopt;
+                return copyingProcessor(request, size);
+            };
+    }
+
+    /// From the book and the state saved under `saved`, each time afresh: a start whose page of `still` fails when
+    /// `failsAtTheStart`, then, when `isRetried`, a retry of the failed pages with none failing. The retry, or else the
+    /// start, is killed, or the power cut, at each of its file operations in turn; the start after is to list `sheets`
+    /// and the folder to hold them. Answers at how many operations it stopped the last run.
+    int stoppedAtEachFileOperation(const QString& saved, int still, bool failsAtTheStart, bool isRetried,
+                                   bool cutsThePower, const QString& sheets)
+    {
+        const QString shadow = QDir::homePath() + "/on-the-disk";
+        for (int killAt = 0;; ++killAt) {
+            SCOPED_TRACE(formatText("%@, %@ at its file operation %d", isRetried ? "a retry" : "the next start",
+                                    cutsThePower ? "the power cut" : "killed", killAt)
+                             .toStdString());
+            copyInto(saved + "/book", folder);
+            copyInto(saved + "/state", appStateDirectory());
+            const bool killed = inChild([](FileOperation, const QString&) { return false; },
+                                        [&] {
+                                            const PowerCut power({folder, appStateDirectory()}, shadow);
+                                            std::atomic<bool> fails = failsAtTheStart;
+                                            bool isCounting = !isRetried;
+                                            int count = 0;
+                                            setFileFaultHook([&](FileOperation operation, const QString& path) {
+                                                if (isCounting && count++ == killAt)
+                                                    std::raise(SIGKILL);
+                                                if (cutsThePower)
+                                                    power.see(operation, path);
+                                                return 0;
+                                            });
+                                            SKFileManager running(failingWhile(fails, still));
+                                            startAgain(running);
+                                            if (isRetried) {
+                                                fails = false;
+                                                isCounting = true;
+                                                running.retryFailedPages();
+                                                waitUntilIdle(running);
+                                            }
+                                        });
+            if (cutsThePower)
+                PowerCut::cut(shadow, {folder, appStateDirectory()});
+            restart();
+            startAgain(*store);
+            EXPECT_EQ(this->sheets(), sheets);
+            EXPECT_EQ(sheetsIn(folder), sheets);
+            EXPECT_EQ(store->unfinishedPageCount(), 0);
+            if (!killed || HasFailure())
+                return killAt;
+        }
+    }
+
     /// From the book and the state saved under `saved`, each time afresh: `quit`, killed at each of its file operations
     /// in turn, or else run whole, `between` after it, and the next start killed at each of its own; then a start, and
     /// `check`. Answers at how many operations it killed.
@@ -721,15 +780,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInItsPlaceLosesAndDoublesNothing)
 {
     const QString whole = "image00001=5|6 image00002=3|4";
-    const QString atTheQuit = QDir::homePath() + "/at-the-quit", failed = QDir::homePath() + "/with-the-back-failed",
-                  shadow = QDir::homePath() + "/on-the-disk";
-    const auto failsTheBack = [](const std::atomic<bool>& fails) {
-        return [&fails](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
-            if (fails && numberIn(request.originalImage) == 6)
-                return std::nullopt;
-            return copyingProcessor(request, size);
-        };
-    };
+    const QString atTheQuit = QDir::homePath() + "/at-the-quit", failed = QDir::homePath() + "/with-the-back-failed";
     const auto save = [&](const QString& saved) {
         store.reset();
         copyInto(folder, saved + "/book");
@@ -761,7 +812,7 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
     copyInto(beforeTheRescan + "/book", folder);
     copyInto(beforeTheRescan + "/state", appStateDirectory());
     std::atomic<bool> backFails = true;
-    processor = failsTheBack(backFails);
+    processor = failingWhile(backFails, 6);
     restart();
     startAgain(*store);
     const auto [rescan, back] = rescanTheFirstSheet();
@@ -777,50 +828,12 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
     enum class Run { RetryOfTheBack, NextStartAfterTheFailure, NextStartOfTheKeptSheetWhoseBackFails };
     for (const Run run :
          {Run::RetryOfTheBack, Run::NextStartAfterTheFailure, Run::NextStartOfTheKeptSheetWhoseBackFails}) {
+        SCOPED_TRACE(formatText("run %d", int(run)).toStdString());
         const QString& saved = run == Run::NextStartOfTheKeptSheetWhoseBackFails ? atTheQuit : failed;
-        const QString expected =
-            run == Run::NextStartOfTheKeptSheetWhoseBackFails ? whole : "image00001=7|6 image00002=3|4";
         for (const bool cutsThePower : {false, true}) {
-            int killAt = 0;
-            for (;; ++killAt) {
-                SCOPED_TRACE(formatText("run %d, %@ at its file operation %d", int(run),
-                                        cutsThePower ? "the power cut" : "killed", killAt)
-                                 .toStdString());
-                copyInto(saved + "/book", folder);
-                copyInto(saved + "/state", appStateDirectory());
-                const bool killed = inChild([](FileOperation, const QString&) { return false; },
-                                            [&] {
-                                                const PowerCut power({folder, appStateDirectory()}, shadow);
-                                                std::atomic<bool> fails = run != Run::NextStartAfterTheFailure;
-                                                bool isCounting = run != Run::RetryOfTheBack;
-                                                int count = 0;
-                                                setFileFaultHook([&](FileOperation operation, const QString& path) {
-                                                    if (isCounting && count++ == killAt)
-                                                        std::raise(SIGKILL);
-                                                    if (cutsThePower)
-                                                        power.see(operation, path);
-                                                    return 0;
-                                                });
-                                                SKFileManager running(failsTheBack(fails));
-                                                startAgain(running);
-                                                if (run == Run::RetryOfTheBack) {
-                                                    fails = false;
-                                                    isCounting = true;
-                                                    running.retryFailedPages();
-                                                    waitUntilIdle(running);
-                                                }
-                                            });
-                if (cutsThePower)
-                    PowerCut::cut(shadow, {folder, appStateDirectory()});
-                restart();
-                startAgain(*store);
-                EXPECT_EQ(sheets(), whole);
-                EXPECT_EQ(sheetsIn(folder), whole);
-                EXPECT_EQ(store->unfinishedPageCount(), 0);
-                if (!killed || HasFailure())
-                    break;
-            }
-            EXPECT_GT(killAt, 20);
+            EXPECT_GT(stoppedAtEachFileOperation(saved, 6, run != Run::NextStartAfterTheFailure,
+                                                 run == Run::RetryOfTheBack, cutsThePower, whole),
+                      20);
         }
     }
 }
@@ -831,15 +844,7 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
 // same, or leaves the old sheet where the front is not made yet, and never a page of the back alone.
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFrontMadeAgainBeforeItsWaitingBackLosesAndDoublesNothing)
 {
-    const QString whole = "image00001=5|6 image00002=3|4";
-    const QString saved = QDir::homePath() + "/at-the-failure", shadow = QDir::homePath() + "/on-the-disk";
-    const auto failsTheFront = [](const std::atomic<bool>& fails) {
-        return [&fails](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
-            if (fails && numberIn(request.originalImage) == 5)
-                return std::nullopt;
-            return copyingProcessor(request, size);
-        };
-    };
+    const QString saved = QDir::homePath() + "/at-the-failure";
     ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
     restart();
     store->targetFolder().setUserSelectedDirectory(folder);
@@ -851,7 +856,7 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFrontMadeAgainBeforeIts
     ASSERT_TRUE(store->keepUnmadeRescan(rescan, back));
     store->waitUntilJournaled();
     std::atomic<bool> frontFails = true;
-    processor = failsTheFront(frontFails);
+    processor = failingWhile(frontFails, 5);
     restart();
     startAgain(*store);
     processor = copyingProcessor;
@@ -861,46 +866,10 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFrontMadeAgainBeforeIts
     copyInto(appStateDirectory(), saved + "/state");
 
     for (const bool isRetried : {true, false}) {
-        for (const bool cutsThePower : {false, true}) {
-            int killAt = 0;
-            for (;; ++killAt) {
-                SCOPED_TRACE(formatText("%@, %@ at its file operation %d", isRetried ? "a retry" : "the next start",
-                                        cutsThePower ? "the power cut" : "killed", killAt)
-                                 .toStdString());
-                copyInto(saved + "/book", folder);
-                copyInto(saved + "/state", appStateDirectory());
-                const bool killed = inChild([](FileOperation, const QString&) { return false; },
-                                            [&] {
-                                                const PowerCut power({folder, appStateDirectory()}, shadow);
-                                                std::atomic<bool> fails = isRetried;
-                                                int count = 0;
-                                                setFileFaultHook([&](FileOperation operation, const QString& path) {
-                                                    if (!fails && count++ == killAt)
-                                                        std::raise(SIGKILL);
-                                                    if (cutsThePower)
-                                                        power.see(operation, path);
-                                                    return 0;
-                                                });
-                                                SKFileManager running(failsTheFront(fails));
-                                                startAgain(running);
-                                                if (isRetried) {
-                                                    fails = false;
-                                                    running.retryFailedPages();
-                                                    waitUntilIdle(running);
-                                                }
-                                            });
-                if (cutsThePower)
-                    PowerCut::cut(shadow, {folder, appStateDirectory()});
-                restart();
-                startAgain(*store);
-                EXPECT_EQ(sheets(), whole);
-                EXPECT_EQ(sheetsIn(folder), whole);
-                EXPECT_EQ(store->unfinishedPageCount(), 0);
-                if (!killed || HasFailure())
-                    break;
-            }
-            EXPECT_GT(killAt, 20);
-        }
+        for (const bool cutsThePower : {false, true})
+            EXPECT_GT(stoppedAtEachFileOperation(saved, 5, isRetried, isRetried, cutsThePower,
+                                                 "image00001=5|6 image00002=3|4"),
+                      20);
     }
 }
 
