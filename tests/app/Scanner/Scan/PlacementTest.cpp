@@ -637,6 +637,26 @@ std::pair<int, int> sidesOnPage(const QString& path)
     return {numberOfSheetIn(page.rowRange(0, page.rows / 2)), numberOfSheetIn(page.rowRange(page.rows / 2, page.rows))};
 }
 
+using Sheets = QList<std::pair<int, int>>;
+
+/// The sheets of the listed pages, in the list's order.
+Sheets listedSheets()
+{
+    Sheets sides;
+    for (const ImageModelPtr& entry : SKFileManager::sharedFileManager().imageList().entries())
+        sides << sidesOnPage(entry->filePath);
+    return sides;
+}
+
+/// Scans a book of two sheets, 2|3 and 4|5, and leaves the screen.
+void scanTwoSheets(ScanningApp& app)
+{
+    app.scan();
+    scanNextSheets(app, 3);
+    app.back();
+    ASSERT_EQ(listedSheets(), Sheets({{2, 3}, {4, 5}}));
+}
+
 // A sheet is scanned again, front and back, and the language restart comes while the service still holds the front:
 // the next start puts the front with the back that waited behind it on the sheet's page, in its place (the back was
 // made a page of its own at the end of the book, and the sheet's page held the new front alone). With only the front
@@ -678,15 +698,10 @@ TEST_P(ASheetRescanHeldPastARestart, IsPutInPlaceWholeByTheNextStart)
     SKFileManager& store = SKFileManager::sharedFileManager();
     ASSERT_TRUE(store.hasPendingTasks());
     click("confirm");
-    const auto sheets = [&store] {
-        QList<std::pair<int, int>> sides;
-        for (const ImageModelPtr& entry : store.imageList().entries())
-            sides << sidesOnPage(entry->filePath);
-        return sides;
-    };
-    const QList<std::pair<int, int>> expected{GetParam().rescanned, {4, 5}};
-    EXPECT_TRUE(waitUntil([&] { return store.isIdle() && store.unfinishedPageCount() == 0 && sheets() == expected; }))
-        << testing::PrintToString(sheets());
+    const Sheets expected{GetParam().rescanned, {4, 5}};
+    EXPECT_TRUE(waitUntil([&] {
+        return store.isIdle() && store.unfinishedPageCount() == 0 && listedSheets() == expected;
+    })) << testing::PrintToString(listedSheets());
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 
@@ -696,17 +711,7 @@ TEST_P(ASheetRescanHeldPastARestart, IsPutInPlaceWholeByTheNextStart)
 TEST(ScanningPlacement, TheBackOfARescannedSheetThatFailedJoinsItsFrontInItsPlaceWhenTriedAgain)
 {
     ScanningApp app({.method = SKImageProcessingMethod::CombineSides});
-    app.scan();
-    scanNextSheets(app, 3);
-    app.back();
-    using Sheets = QList<std::pair<int, int>>;
-    const auto sheets = [&app] {
-        Sheets sides;
-        for (const ImageModelPtr& entry : app.entries())
-            sides << sidesOnPage(entry->filePath);
-        return sides;
-    };
-    ASSERT_EQ(sheets(), Sheets({{2, 3}, {4, 5}}));
+    scanTwoSheets(app);
 
     scanFromRow(app, 0, "rescanButton");
     scanNextSheets(app, 1);
@@ -720,13 +725,13 @@ TEST(ScanningPlacement, TheBackOfARescannedSheetThatFailedJoinsItsFrontInItsPlac
         click("confirm");
     }
     app.back();
-    EXPECT_EQ(sheets(), Sheets({{6, 0}, {4, 5}, {-1, -1}}));
+    EXPECT_EQ(listedSheets(), Sheets({{6, 0}, {4, 5}, {-1, -1}}));
 
     FileListApp::clickRow(2);
     click("retryButton");
     EXPECT_TRUE(waitUntil([&] {
-        return SKFileManager::sharedFileManager().isIdle() && sheets() == Sheets({{6, 7}, {4, 5}});
-    })) << testing::PrintToString(sheets());
+        return SKFileManager::sharedFileManager().isIdle() && listedSheets() == Sheets({{6, 7}, {4, 5}});
+    })) << testing::PrintToString(listedSheets());
     EXPECT_EQ(app.fileNames().count(".jpg"), 2);
 }
 
@@ -736,20 +741,10 @@ TEST(ScanningPlacement, TheBackOfARescannedSheetThatFailedJoinsItsFrontInItsPlac
 // of its own at the end of the book: 2|3 4|5 7.
 TEST(ScanningPlacement, TheBackOfARescannedSheetWaitsForItsFrontThatFailed)
 {
-    using Sheets = QList<std::pair<int, int>>;
     for (const bool isRetried : {true, false}) {
         SCOPED_TRACE(isRetried ? "retried" : "left");
         ScanningApp app({.method = SKImageProcessingMethod::CombineSides});
-        app.scan();
-        scanNextSheets(app, 3);
-        app.back();
-        const auto sheets = [&app] {
-            Sheets sides;
-            for (const ImageModelPtr& entry : app.entries())
-                sides << sidesOnPage(entry->filePath);
-            return sides;
-        };
-        ASSERT_EQ(sheets(), Sheets({{2, 3}, {4, 5}}));
+        scanTwoSheets(app);
 
         scanFromRow(app, 0, "rescanButton");
         {
@@ -770,12 +765,12 @@ TEST(ScanningPlacement, TheBackOfARescannedSheetWaitsForItsFrontThatFailed)
             emit strip->doubleClicked(strip->model()->index(strip->model()->rowCount() - 1, 0));
             app.waitForCaptures(2);
             app.back();
-            EXPECT_EQ(sheets(), Sheets({{6, 7}, {4, 5}}));
+            EXPECT_EQ(listedSheets(), Sheets({{6, 7}, {4, 5}}));
         } else {
             click("backButton");
             click("confirm");
             app.running.waitForScreen(Screen::FileList);
-            EXPECT_EQ(sheets(), Sheets({{2, 3}, {4, 5}}));
+            EXPECT_EQ(listedSheets(), Sheets({{2, 3}, {4, 5}}));
         }
         EXPECT_EQ(app.entries().size(), 2);
         EXPECT_EQ(app.fileNames().count(".jpg"), 2);
