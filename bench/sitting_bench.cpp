@@ -75,6 +75,9 @@ const int kRelaunches = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_
 /// Of those, how many hold the image service while a spread is scanned again, so that the restart that asks nothing
 /// finds the re-scan still being made: none, unless SKRIM_SITTING_HELD_RELAUNCHES asks for some.
 const int kHeldRelaunches = std::clamp(qEnvironmentVariableIntValue("SKRIM_SITTING_HELD_RELAUNCHES"), 0, kRelaunches);
+/// With SKRIM_SITTING_HELD_KILLED set, a held relaunch that lets its services go kills them in place of releasing them,
+/// so that the re-scan fails in the quit, and the next start is to make it again.
+const bool kHeldKilled = qEnvironmentVariableIsSet("SKRIM_SITTING_HELD_KILLED");
 /// Edits wait for a list of this many pages, as after a relaunch has cleared it.
 constexpr qsizetype kFewestToEdit = 4;
 /// The languages that the relaunches go through in turn, back to English at the end.
@@ -238,6 +241,8 @@ public:
         if (kHeldRelaunches > 0) {
             bench::report("sitting.relaunches_held", heldRelaunches_);
             bench::report("sitting.relaunches_held_and_released_during_the_quit", heldReleased_);
+            if (kHeldKilled)
+                bench::report("sitting.relaunches_held_and_killed_during_the_quit", heldKilled_);
             bench::report("sitting.held_relaunch_quit_ms", heldQuitMs_.mean());
             bench::report("sitting.held_services_left_by_the_quit", heldLeft_);
         }
@@ -825,10 +830,10 @@ private:
     /// A relaunch with the image service held: a spread scanned again while the service makes nothing, so that Back is
     /// refused and the language page out of reach; the restart that asks nothing comes as the session's end, past the
     /// quit's wait for the service. In half of them the service is released at a random moment of the quit, before its
-    /// wait ends or after, as a machine that catches up; else it is left for the quit to end. Started again with the
-    /// restore accepted, the list is the one before, with the re-scan in the place of its spread, once; or, where the
-    /// re-scan was made before the quit, which then kept nothing, the list was let go and the re-scan stands in the
-    /// files of its spread.
+    /// wait ends or after, as a machine that catches up, or with SKRIM_SITTING_HELD_KILLED killed, as a service that
+    /// crashes on the page; else it is left for the quit to end. Started again with the restore accepted, the list is
+    /// the one before, with the re-scan in the place of its spread, once; or, where the re-scan was made before the
+    /// quit, which then kept nothing, the list was let go and the re-scan stands in the files of its spread.
     void heldRelaunch()
     {
         const QString edit = drawEdit("rescan");
@@ -857,7 +862,7 @@ private:
             if (const std::optional<QString> line = application_->nextLine(20ms))
                 hear(*line);
             if (!released && releaseAfterMs >= 0 && Clock::now() >= began + releaseAfterMs * 1ms) {
-                held.release();
+                kHeldKilled ? held.kill() : held.release();
                 released = true;
             }
         }
@@ -866,15 +871,19 @@ private:
         heldQuitMs_.add(quitMs);
         const int left = held.leftBehind();
         heldLeft_ += left;
-        heldReleased_ += released;
+        heldReleased_ += released && !kHeldKilled;
+        heldKilled_ += released && kHeldKilled;
         application_.reset();
-        std::fprintf(stderr,
-                     "sitting: the session ended with %d image service(s) held%s and the re-scan of row %d %s; the "
-                     "application %s after %.0f ms, %d service(s) left%s\n",
-                     held.count(), released ? qPrintable(QString(", released after %1 ms,").arg(releaseAfterMs)) : "",
-                     row, onItsWay ? "on its way" : "not shown on its way",
-                     ended ? "ended" : "had not ended and was killed", quitMs, left,
-                     onItsWay && ended && left == 0 && held.count() > 0 ? "" : " <- fault");
+        std::fprintf(
+            stderr,
+            "sitting: the session ended with %d image service(s) held%s and the re-scan of row %d %s; the "
+            "application %s after %.0f ms, %d service(s) left%s\n",
+            held.count(),
+            released
+                ? qPrintable(QString(", %1 after %2 ms,").arg(kHeldKilled ? "killed" : "released").arg(releaseAfterMs))
+                : "",
+            row, onItsWay ? "on its way" : "not shown on its way", ended ? "ended" : "had not ended and was killed",
+            quitMs, left, onItsWay && ended && left == 0 && held.count() > 0 ? "" : " <- fault");
         start("--sitting-again");
         const Numbers listed = listNow();
         const Numbers made = pagesSince(sentBefore);
@@ -1147,7 +1156,7 @@ private:
     /// The pages that relaunches took off the list, left in their folders.
     qsizetype setAside_ = 0;
     int captures_ = 0, edits_ = 0, kills_ = 0, cuts_ = 0, relaunches_ = 0, relaunchesKilled_ = 0;
-    int languageChanges_ = 0, heldRelaunches_ = 0, heldReleased_ = 0, heldLeft_ = 0;
+    int languageChanges_ = 0, heldRelaunches_ = 0, heldReleased_ = 0, heldKilled_ = 0, heldLeft_ = 0;
     int atRelaunchNotMade_ = 0;
     /// How long a capture and an edit have taken, so that a kill falls within one.
     struct Mean {

@@ -55,6 +55,13 @@ void HeldServices::release()
             ::kill(service, SIGCONT);
 }
 
+void HeldServices::kill()
+{
+    for (const auto& [service, command] : held_)
+        if (!stateOf(service, command).isEmpty())
+            ::kill(service, SIGKILL);
+}
+
 int HeldServices::leftBehind()
 {
     int left = 0;

@@ -31,6 +31,9 @@ public:
     /// Lets those still stopped go on (SIGCONT).
     void release();
 
+    /// Kills those still there (SIGKILL), as a service that crashes on the page: what they were making fails.
+    void kill();
+
     /// Once the application has ended: those of them that have not ended within a few seconds, each told on standard
     /// error with its state, and killed.
     int leftBehind();
