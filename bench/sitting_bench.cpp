@@ -76,8 +76,10 @@ const int kRelaunches = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_
 /// finds the re-scan still being made: none, unless SKRIM_SITTING_HELD_RELAUNCHES asks for some.
 const int kHeldRelaunches = std::clamp(qEnvironmentVariableIntValue("SKRIM_SITTING_HELD_RELAUNCHES"), 0, kRelaunches);
 /// With SKRIM_SITTING_HELD_KILLED set, a held relaunch that lets its services go kills them in place of releasing them,
-/// so that the re-scan fails in the quit, and the next start is to make it again.
+/// as a service that crashes on the page; set to "always", also each service started again meanwhile, until the quit
+/// ends, so that the re-scan fails in the quit.
 const bool kHeldKilled = qEnvironmentVariableIsSet("SKRIM_SITTING_HELD_KILLED");
+const bool kHeldKilledAlways = qEnvironmentVariable("SKRIM_SITTING_HELD_KILLED") == "always";
 /// Edits wait for a list of this many pages, as after a relaunch has cleared it.
 constexpr qsizetype kFewestToEdit = 4;
 /// The languages that the relaunches go through in turn, back to English at the end.
@@ -864,6 +866,9 @@ private:
             if (!released && releaseAfterMs >= 0 && Clock::now() >= began + releaseAfterMs * 1ms) {
                 kHeldKilled ? held.kill() : held.release();
                 released = true;
+            } else if (released && kHeldKilledAlways) {
+                held.holdNew();
+                held.kill();
             }
         }
         const double quitMs = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
