@@ -126,13 +126,17 @@ bool hasTilesLargerThanItsPicture(const QByteArray& bytes)
 
 /// Whether OpenCV would hand the file to its DICOM reader, which aborts the process on one cut short after its mark, as
 /// after 132 bytes. No page is a DICOM file, nor is one imported. OpenCV asks its readers in turn, and those of JPEG,
-/// PNG, TIFF and BMP before that one, each of which takes a file by its first bytes: a page of theirs whose pixels,
-/// tables or text spell the mark at its place is theirs and read.
+/// PNG, TIFF (a BigTIFF too) and BMP before that one, each of which takes a file by its first bytes: a page of theirs
+/// whose pixels, tables or text spell the mark at its place is theirs and read.
 bool reachesDicomReader(const QByteArray& bytes)
 {
-    static const std::array<QByteArrayView, 5> kClaimedBefore{
-        QByteArrayView("\xFF\xD8\xFF"), QByteArrayView("\x89PNG\r\n\x1A\n"), QByteArrayView("II*\0", 4),
-        QByteArrayView("MM\0*", 4), QByteArrayView("BM")};
+    static const std::array<QByteArrayView, 7> kClaimedBefore{QByteArrayView("\xFF\xD8\xFF"),
+                                                              QByteArrayView("\x89PNG\r\n\x1A\n"),
+                                                              QByteArrayView("II*\0", 4),
+                                                              QByteArrayView("MM\0*", 4),
+                                                              QByteArrayView("II+\0", 4),
+                                                              QByteArrayView("MM\0+", 4),
+                                                              QByteArrayView("BM")};
     return bytes.size() >= 132 && bytes.mid(128, 4) == "DICM" &&
            std::ranges::none_of(kClaimedBefore, [&](QByteArrayView mark) { return bytes.startsWith(mark); });
 }

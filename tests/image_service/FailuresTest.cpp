@@ -1,6 +1,7 @@
 #include "platform/Installation.h"
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
+#include "tests/support/TiffPages.h"
 
 #include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
@@ -128,8 +129,12 @@ TEST_F(Failures, APageWhoseBytesSpellTheDicomMarkAtItsPlaceIsRead)
     const auto markedAt128 = [](QByteArray bytes) { return bytes.replace(128, 4, "DICM"); };
     const QByteArray jpeg = encoded(".jpg");
     const QByteArray comment = QByteArray(128 - 6, ' ') + "DICM";
+    const QString bigTiff = test::tiffOf(test::colourNoise({page.cols, page.rows}),
+                                         {.bits = 24, .compression = 1, .big = true}, path("big.tif"));
+    ASSERT_FALSE(bigTiff.isEmpty());
     const QList<std::pair<const char*, QByteArray>> pages{
         {"pixels.tif", markedAt128(encoded(".tif", {cv::IMWRITE_TIFF_COMPRESSION, 1}))},
+        {"pixels-big.tif", markedAt128(fileBytes(bigTiff))},
         {"pixels.bmp", markedAt128(encoded(".bmp"))},
         {"text.png",
          withPngChunk(encoded(".png"), "tEXt", "Comment" + QByteArray(1, '\0') + QByteArray(128 - 49, ' ') + "DICM")},
