@@ -1,9 +1,8 @@
 #include "platform/PictureData.h"
 
+#include "platform/ByteReader.h"
 #include "platform/JpegScans.h"
 #include "platform/TiffDirectory.h"
-
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -15,31 +14,6 @@
 namespace skrim {
 namespace {
 
-/// Reads numbers of a file in either byte order, nothing beyond its end.
-struct Reader {
-    QByteArrayView bytes;
-    bool littleEndian = false;
-
-    bool has(qint64 at, qint64 size) const { return at >= 0 && size >= 0 && at <= bytes.size() - size; }
-
-    std::optional<quint64> number(qint64 at, int size) const
-    {
-        if (!has(at, size))
-            return std::nullopt;
-        const char* data = bytes.constData() + at;
-        switch (size) {
-        case 1:
-            return uchar(*data);
-        case 2:
-            return littleEndian ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
-        case 4:
-            return littleEndian ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
-        default:
-            return littleEndian ? qFromLittleEndian<quint64>(data) : qFromBigEndian<quint64>(data);
-        }
-    }
-};
-
 /// The codestream of a JPEG 2000 file: the file itself, or the contents of its JP2 box that holds one.
 QByteArrayView jpeg2000Codestream(QByteArrayView bytes)
 {
@@ -47,7 +21,7 @@ QByteArrayView jpeg2000Codestream(QByteArrayView bytes)
         return bytes;
     if (!bytes.startsWith(QByteArrayView("\0\0\0\x0CjP  \r\n\x87\n", 12)))
         return {};
-    const Reader file{bytes};
+    const ByteReader file{bytes};
     for (qint64 at = 0; file.has(at, 8);) {
         quint64 length = *file.number(at, 4);
         qint64 header = 8;
@@ -84,7 +58,7 @@ constexpr qint64 kJpeg2000SizeAt = 2;
 /// Nothing where the decoder refuses the header by itself.
 std::optional<Jpeg2000Tiling> jpeg2000TilingOf(QByteArrayView stream)
 {
-    const Reader code{stream};
+    const ByteReader code{stream};
     const auto word = [&](qint64 at) { return code.number(kJpeg2000SizeAt + at, 4).value_or(0); };
     const quint64 width = word(6), height = word(10), pictureX = word(14), pictureY = word(18), tileWidth = word(22),
                   tileHeight = word(26), tileX = word(30), tileY = word(34);
@@ -109,7 +83,7 @@ bool lacksJpeg2000Tiles(QByteArrayView bytes)
     constexpr quint16 kStartOfTile = 0xFF90;
     constexpr qint64 kLeastTilePartBytes = 14;
     const QByteArrayView stream = jpeg2000Codestream(bytes);
-    const Reader code{stream};
+    const ByteReader code{stream};
     const std::optional<Jpeg2000Tiling> tiling = jpeg2000TilingOf(stream);
     if (!tiling)
         return false;
@@ -243,7 +217,7 @@ bool isVp8FrameShorterThanItsModes(QByteArrayView frame)
     // The frame's tag of three bytes (a key frame where its lowest bit is nought, and the first partition's length in
     // its upper 19 bits), the key frame's start code, its width and height in 14 bits each.
     constexpr qint64 kHeaderBytes = 10;
-    const Reader data{frame, true};
+    const ByteReader data{frame, true};
     const std::optional<quint64> tag = data.number(0, 4);
     if (!tag || !data.has(0, kHeaderBytes) || (*tag & 1) != 0 ||
         frame.sliced(3, 3) != QByteArrayView("\x9D\x01\x2A", 3))
@@ -263,13 +237,13 @@ bool lacksWebpData(QByteArrayView bytes)
 {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.sliced(8, 4) != "WEBP")
         return false;
-    const Reader file{bytes, true};
+    const ByteReader file{bytes, true};
     const quint64 riffEnd = *file.number(4, 4) + 8;
     if (riffEnd > quint64(bytes.size()))
         return true;
     // What follows the RIFF's own length is no part of the picture, and the decoder reads none of it.
     const QByteArrayView riff = bytes.first(qint64(riffEnd));
-    const Reader chunks{riff, true};
+    const ByteReader chunks{riff, true};
     for (qint64 at = 12; at < riff.size();) {
         const std::optional<quint64> length = chunks.number(at + 4, 4);
         if (!length || *length > quint64(riff.size() - at - 8))
@@ -475,7 +449,7 @@ bool hasSubsampledJpeg2000Components(QByteArrayView bytes)
     const QByteArrayView stream = jpeg2000Codestream(bytes);
     if (!stream.startsWith(QByteArrayView("\xFF\x4F\xFF\x51", 4)))
         return false;
-    const Reader code{stream};
+    const ByteReader code{stream};
     const quint64 components = code.number(kComponentsAt, 2).value_or(0);
     for (quint64 component = 0; component < components; ++component) {
         const qint64 at = kComponentsAt + 2 + 3 * qint64(component);
@@ -491,7 +465,7 @@ bool hasSubsampledJpeg2000Components(QByteArrayView bytes)
 /// one precinct for each 8 × 8 pixels, and 4096. Its sizes are those of each resolution's own grid, from the smallest,
 /// a nibble across and one down as powers of two. Only the count matters: writers halve the precincts with each
 /// smaller resolution, down to one pixel, where there are few of them.
-bool hasPrecinctsSmallerThanAnyWriters(const Reader& code, qint64 at, quint16 marker, quint64 components,
+bool hasPrecinctsSmallerThanAnyWriters(const ByteReader& code, qint64 at, quint16 marker, quint64 components,
                                        const Jpeg2000Tiling& tiling)
 {
     constexpr quint16 kAllComponents = 0xFF52;
@@ -526,7 +500,7 @@ bool hasJpeg2000PrecinctsSmallerThanAnyWriters(QByteArrayView stream, const Jpeg
 {
     constexpr quint16 kStartOfTile = 0xFF90, kStartOfData = 0xFF93, kAllComponents = 0xFF52, kOneComponent = 0xFF53;
     constexpr qint64 kComponentsAt = 40, kTilePartHeaderBytes = 12;
-    const Reader code{stream};
+    const ByteReader code{stream};
     const quint64 components = code.number(kComponentsAt, 2).value_or(0);
     // Each segment of a header, a marker and its length, from `at` up to a tile-part or its data.
     const auto headerHasThem = [&](qint64 at) {
@@ -578,7 +552,7 @@ bool mapsJpeg2000ToMoreChannelsThanAPage(QByteArrayView bytes)
     constexpr qint64 kMostChannels = 4, kBoxHeaderBytes = 8, kColumnsAt = 2, kMappingBytes = 4;
     if (!bytes.startsWith(QByteArrayView("\0\0\0\x0CjP  \r\n\x87\n", 12)))
         return false;
-    const Reader file{bytes};
+    const ByteReader file{bytes};
     // Each box from `at` to `end`, its length and its type; one of length nought goes on to the end.
     const auto forEachBox = [&](qint64 at, qint64 end, auto&& take) {
         while (at <= end - kBoxHeaderBytes && file.has(at, kBoxHeaderBytes)) {

@@ -1,15 +1,13 @@
 #include "platform/TiffDirectory.h"
 
-#include <QtEndian>
-
 namespace skrim {
 
 std::optional<TiffDirectory> TiffDirectory::firstOf(QByteArrayView bytes)
 {
     constexpr quint64 kClassic = 42, kBig = 43;
     TiffDirectory directory(bytes);
-    directory.littleEndian_ = bytes.startsWith("II");
-    if (!directory.littleEndian_ && !bytes.startsWith("MM"))
+    directory.file_.littleEndian = bytes.startsWith("II");
+    if (!directory.file_.littleEndian && !bytes.startsWith("MM"))
         return std::nullopt;
     const std::optional<quint64> version = directory.number(2, 2);
     directory.big_ = version == kBig;
@@ -29,7 +27,7 @@ std::optional<TiffDirectory> TiffDirectory::firstOf(QByteArrayView bytes)
 std::optional<TiffDirectory::Entry> TiffDirectory::entry(quint64 index) const
 {
     const qint64 entryBytes = big_ ? 20 : 12;
-    if (index >= entries_ || index > quint64(bytes_.size() / entryBytes))
+    if (index >= entries_ || index > quint64(file_.bytes.size() / entryBytes))
         return std::nullopt;
     Entry entry;
     entry.at = at_ + (big_ ? 8 : 2) + qint64(index) * entryBytes;
@@ -44,27 +42,8 @@ std::optional<TiffDirectory::Entry> TiffDirectory::entry(quint64 index) const
     entry.count = *count;
     const int size = integerBytes(entry.type);
     const bool fits = size > 0 && entry.count <= quint64(valueBytes() / size);
-    entry.valuesAt = fits ? valueAt : *pointer > quint64(bytes_.size()) ? -1 : qint64(*pointer);
+    entry.valuesAt = fits ? valueAt : *pointer > quint64(file_.bytes.size()) ? -1 : qint64(*pointer);
     return entry;
-}
-
-std::optional<quint64> TiffDirectory::number(qint64 at, int size) const
-{
-    if (!has(at, size))
-        return std::nullopt;
-    const char* data = bytes_.constData() + at;
-    switch (size) {
-    case 1:
-        return uchar(*data);
-    case 2:
-        return littleEndian_ ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
-    case 4:
-        return littleEndian_ ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
-    case 8:
-        return littleEndian_ ? qFromLittleEndian<quint64>(data) : qFromBigEndian<quint64>(data);
-    default:
-        return std::nullopt;
-    }
 }
 
 int TiffDirectory::integerBytes(quint64 type)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ByteReader.h"
+
 #include <QByteArrayView>
 
 #include <optional>
@@ -19,7 +21,7 @@ public:
     /// Nothing for any other file, or one whose directory's count of entries lies beyond its end.
     static std::optional<TiffDirectory> firstOf(QByteArrayView bytes);
 
-    bool isLittleEndian() const { return littleEndian_; }
+    bool isLittleEndian() const { return file_.littleEndian; }
     bool isBig() const { return big_; }
     /// As the directory counts them; fewer may lie within the file.
     quint64 entryCount() const { return entries_; }
@@ -27,8 +29,8 @@ public:
     std::optional<Entry> entry(quint64 index) const;
 
     /// Of 1, 2, 4 or 8 bytes, in the file's byte order.
-    std::optional<quint64> number(qint64 at, int size) const;
-    bool has(qint64 at, qint64 size) const { return at >= 0 && size >= 0 && at <= bytes_.size() - size; }
+    std::optional<quint64> number(qint64 at, int size) const { return file_.number(at, size); }
+    bool has(qint64 at, qint64 size) const { return file_.has(at, size); }
 
     /// Of the count in an entry, and of the value that stands in it.
     int countBytes() const { return big_ ? 8 : 4; }
@@ -39,10 +41,9 @@ public:
     static int integerBytes(quint64 type);
 
 private:
-    explicit TiffDirectory(QByteArrayView bytes) : bytes_(bytes) {}
+    explicit TiffDirectory(QByteArrayView bytes) : file_{bytes} {}
 
-    QByteArrayView bytes_;
-    bool littleEndian_ = false;
+    ByteReader file_;
     bool big_ = false;
     qint64 at_ = 0;
     quint64 entries_ = 0;
