@@ -60,23 +60,11 @@ bool isTruncatedJpeg(const QByteArray& bytes)
 /// The picture size that a JPEG or PNG file announces, before anything is decoded; empty for other files.
 cv::Size announcedSize(const QByteArray& bytes)
 {
-    const auto word = [&](qsizetype at) {
-        return at + 2 <= bytes.size() ? qFromBigEndian<quint16>(bytes.data() + at) : 0;
-    };
     if (bytes.startsWith("\x89PNG\r\n\x1A\n") && bytes.size() >= 24 && bytes.mid(12, 4) == "IHDR")
         return {int(std::min<quint32>(qFromBigEndian<quint32>(bytes.data() + 16), INT_MAX)),
                 int(std::min<quint32>(qFromBigEndian<quint32>(bytes.data() + 20), INT_MAX))};
-    if (!bytes.startsWith("\xFF\xD8"))
-        return {};
-    // The frame header is one of the markers C0 to CF, less C4 (tables), C8 (reserved) and CC (arithmetic coding).
-    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0; at = nextJpegSegment(bytes, at)) {
-        const uchar marker = bytes[at + 1];
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return {word(at + 7), word(at + 5)};
-        if (marker == 0xDA)
-            break;
-    }
-    return {};
+    const JpegFrameSize frame = jpegFrameSizeOf(bytes);
+    return {frame.width, frame.height};
 }
 
 /// The first page of a TIFF, which is the one read: its picture's size and its tiles', nought where it names none.
