@@ -272,20 +272,20 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
             planes = 1, tileWidth = 0, tileHeight = 0;
     quint64 interchange = 0; // Where an old-style JPEG's own file begins.
     bool isTiled = false;
-    for (quint64 index = 0; index < file.entryCount(); ++index) {
-        const std::optional<TiffDirectory::Entry> entry = file.entry(index);
-        if (!entry)
-            return false;
+    const std::optional<std::vector<TiffDirectory::Entry>> entries = file.firstEntries();
+    if (!entries)
+        return false;
+    for (const TiffDirectory::Entry& entry : *entries) {
         // The decoder takes these tags' numbers in any integer type, signed or not, those of eight bytes too.
-        const int size = TiffDirectory::integerBytes(entry->type);
+        const int size = TiffDirectory::integerBytes(entry.type);
         if (size == 0)
             continue;
-        const quint64 first = file.number(entry->valuesAt, size).value_or(0);
+        const quint64 first = file.number(entry.valuesAt, size).value_or(0);
         // More than the file has bytes is as many as lie beyond it.
         const auto values = [&] {
-            return Values{qint64(std::min(entry->count, quint64(bytes.size()) + 1)), entry->valuesAt, size};
+            return Values{qint64(std::min(entry.count, quint64(bytes.size()) + 1)), entry.valuesAt, size};
         };
-        switch (entry->tag) {
+        switch (entry.tag) {
         case 256:
             width = first;
             break;
@@ -322,7 +322,7 @@ bool hasTiffDataBeyondTheFile(QByteArrayView bytes)
         case 273:
         case 324:
             offsets = values();
-            isTiled = entry->tag == 324;
+            isTiled = entry.tag == 324;
             break;
         case 279:
         case 325:

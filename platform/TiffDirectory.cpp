@@ -46,6 +46,23 @@ std::optional<TiffDirectory::Entry> TiffDirectory::entry(quint64 index) const
     return entry;
 }
 
+std::optional<std::vector<TiffDirectory::Entry>> TiffDirectory::firstEntries() const
+{
+    constexpr size_t kTags = 1 << 16;
+    std::vector<bool> seen(kTags);
+    std::vector<Entry> firsts;
+    for (quint64 index = 0; index < entries_; ++index) {
+        const std::optional<Entry> read = entry(index);
+        if (!read)
+            return std::nullopt;
+        if (!seen[size_t(read->tag)]) {
+            seen[size_t(read->tag)] = true;
+            firsts.push_back(*read);
+        }
+    }
+    return firsts;
+}
+
 int TiffDirectory::integerBytes(quint64 type)
 {
     constexpr quint64 kByte = 1, kShort = 3, kLong = 4, kSignedByte = 6, kSignedShort = 8, kSignedLong = 9, kLong8 = 16,

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 
 #include <optional>
+#include <vector>
 
 namespace skrim {
 
@@ -27,6 +28,9 @@ public:
     quint64 entryCount() const { return entries_; }
     /// Nothing where it runs beyond the end of the file.
     std::optional<Entry> entry(quint64 index) const;
+    /// The first entry of each tag, in the order of the directory, as the decoders take them: libtiff leaves any later
+    /// entry of a tag out. Nothing where an entry runs beyond the end of the file, whose directory libtiff refuses.
+    std::optional<std::vector<Entry>> firstEntries() const;
 
     /// Of 1, 2, 4 or 8 bytes, in the file's byte order.
     std::optional<quint64> number(qint64 at, int size) const { return file_.number(at, size); }

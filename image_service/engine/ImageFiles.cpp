@@ -76,14 +76,13 @@ TiffPage tiffPageOf(const QByteArray& bytes)
 {
     const std::optional<TiffDirectory> directory = TiffDirectory::firstOf(bytes);
     TiffPage page;
-    for (quint64 index = 0; directory && index < directory->entryCount(); ++index) {
-        const std::optional<TiffDirectory::Entry> entry = directory->entry(index);
-        if (!entry)
-            break;
-        const int size = TiffDirectory::integerBytes(entry->type);
+    const std::optional<std::vector<TiffDirectory::Entry>> entries =
+        directory ? directory->firstEntries() : std::nullopt;
+    for (const TiffDirectory::Entry& entry : entries.value_or(std::vector<TiffDirectory::Entry>())) {
+        const int size = TiffDirectory::integerBytes(entry.type);
         const qint64 value =
-            size == 0 ? 0 : qint64(std::min<quint64>(directory->number(entry->valuesAt, size).value_or(0), INT_MAX));
-        switch (entry->tag) {
+            size == 0 ? 0 : qint64(std::min<quint64>(directory->number(entry.valuesAt, size).value_or(0), INT_MAX));
+        switch (entry.tag) {
         case 256:
             page.width = value;
             break;

@@ -282,11 +282,13 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     // So did one of 456 bytes whose strip of JPEG holds a frame of 16 × 16 pixels, which the decoder takes, warning,
     // for the 14000 × 14000 of the strip: 1.4 GB for each read. A BigTIFF, whose numbers that place things are of
     // eight bytes, went unjudged: 276 bytes whose LZW strip is too short for its pixels took 1.4 GB and 3 s, and a
-    // picture of 16 × 16 pixels in a tile of 16384 × 16384 1.1 GB.
+    // picture of 16 × 16 pixels in a tile of 16384 × 16384 1.1 GB. 210 bytes naming the size twice, 14000 × 14000 as
+    // the decoder takes it and then 16 × 16, were judged by the later entry: 1.2 GB and a page made up, reported done.
     for (const char* name :
          {"crash-tiff-jpeg-strip-with-an-empty-app-segment", "crash-tiff-old-jpeg-frame-in-its-strip",
           "crash-tiff-old-jpeg-without-strip-offsets", "crash-tiff-jpeg-frame-smaller-than-its-strip",
-          "crash-tiff-big-lzw-shorter-than-its-pixels", "crash-tiff-big-tile-larger-than-its-picture"})
+          "crash-tiff-big-lzw-shorter-than-its-pixels", "crash-tiff-big-tile-larger-than-its-picture",
+          "crash-tiff-size-named-twice"})
         makeFile(path(name), fileBytes(SKRIM_SOURCE_DIR "/tests/fuzz/corpus/picture_file_fuzz/" + QString(name)));
     // 979 KB of a picture of 255 × 256 pixels in tiles of one, for each of which the decoder took 10 KB: 716 MB; and
     // a picture of 1000 × 1000 in precincts of one, for each of which it took 560 bytes.
@@ -304,8 +306,8 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
          {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tem.jpg", "restart.jpg", "tile.tif", "text.png",
           "crash-tiff-jpeg-strip-with-an-empty-app-segment", "crash-tiff-old-jpeg-frame-in-its-strip",
           "crash-tiff-old-jpeg-without-strip-offsets", "crash-tiff-jpeg-frame-smaller-than-its-strip",
-          "crash-tiff-big-lzw-shorter-than-its-pixels", "crash-tiff-big-tile-larger-than-its-picture", "tiles.jp2",
-          "small-tiles.j2k", "small-precincts.j2k", "palette.jp2"}) {
+          "crash-tiff-big-lzw-shorter-than-its-pixels", "crash-tiff-big-tile-larger-than-its-picture",
+          "crash-tiff-size-named-twice", "tiles.jp2", "small-tiles.j2k", "small-precincts.j2k", "palette.jp2"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;

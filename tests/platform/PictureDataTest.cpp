@@ -107,6 +107,27 @@ QByteArray withTagsOfType(QByteArray tiff, std::initializer_list<quint16> tags, 
     return tiff;
 }
 
+/// A little-endian TIFF whose directory, at its end, names a tag a second time, as a long, right after its own entry.
+QByteArray withTagNamedAgain(QByteArray tiff, quint16 tag, quint32 value)
+{
+    const qsizetype directory = qFromLittleEndian<quint32>(tiff.constData() + 4);
+    const quint16 entries = qFromLittleEndian<quint16>(tiff.constData() + directory);
+    for (quint16 entry = 0; entry < entries; ++entry) {
+        const qsizetype at = directory + 2 + entry * 12;
+        if (qFromLittleEndian<quint16>(tiff.constData() + at) != tag)
+            continue;
+        QByteArray again = tiff.mid(at, 12);
+        qToLittleEndian(quint16(4), again.data() + 2);
+        qToLittleEndian(quint32(1), again.data() + 4);
+        qToLittleEndian(value, again.data() + 8);
+        tiff.insert(at + 12, again);
+        qToLittleEndian(quint16(entries + 1), tiff.data() + directory);
+        return tiff;
+    }
+    ADD_FAILURE() << "no tag " << tag;
+    return tiff;
+}
+
 TEST(PictureData, WholeFilesHoldTheirPictures)
 {
     for (const auto& [name, bytes] : blankPages())
@@ -185,6 +206,17 @@ TEST(PictureData, FilesCutShortOrLackingTheirPixelsAreFound)
         EXPECT_TRUE(holdsLessThanItsPictureNeeds(withTagsOfType(tiledTiff(14000, 256, 256), {kWidth, kHeight}, type)))
             << "a size in numbers of type " << type;
     }
+}
+
+// The decoders take a tag's first entry and leave any later one out. A picture of 16 × 16 pixels named 14000 × 14000 in
+// a later entry is read; one named 14000 × 14000 first passed as the 16 × 16 of its later entry, and was made up.
+TEST(PictureData, ATiffIsJudgedByTheFirstEntryOfATag)
+{
+    const auto sizeNamedAgain = [](QByteArray tiff, quint32 side) {
+        return withTagNamedAgain(withTagNamedAgain(std::move(tiff), 256, side), 257, side);
+    };
+    EXPECT_FALSE(holdsLessThanItsPictureNeeds(sizeNamedAgain(tiledTiff(16, 16, 256), 14000)));
+    EXPECT_TRUE(holdsLessThanItsPictureNeeds(sizeNamedAgain(tiledTiff(14000, 256, 256), 16)));
 }
 
 // The decoder takes room for each tile and each precinct of a JPEG 2000 file, whatever it holds: a picture of

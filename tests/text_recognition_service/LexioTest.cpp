@@ -572,7 +572,7 @@ TEST_F(Lexio, APictureShortOfItsDataIsNotReadAndTakesNoRoomForIt)
 {
     const QDir corpus(kPageCorpus);
     const QStringList shortOnes = corpus.entryList({"crash-jpeg2000*", "crash-pam*", "crash-webp*", "crash-tiff-*"});
-    ASSERT_EQ(shortOnes.size(), 19);
+    ASSERT_EQ(shortOnes.size(), 20);
     const qint64 before = peakMemory();
     for (const QString& name : shortOnes) {
         EXPECT_FALSE(lexio::PageImage::read(corpusPage(name))) << qPrintable(name);
