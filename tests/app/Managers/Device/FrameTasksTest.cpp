@@ -103,27 +103,43 @@ TEST(MjpegDecoder, RefusesAFrameOfEndlessScansAtOnce)
 TEST(HelperFrames, TheFirstThreeOfEachStreamAreNeitherShownNorLookedAtNorTaken)
 {
     FramePipeline pipeline;
-    QList<int> arrived, received, shown;
+    QList<int> arrived, shown;
+    // Of the decoding thread, read on this one.
+    std::mutex receivedMutex;
+    QList<int> received;
+    const auto receivedNow = [&] {
+        const std::scoped_lock lock(receivedMutex);
+        return received;
+    };
     const auto widthOf = [](const QByteArray& jpeg) { return QImage::fromData(jpeg).width(); };
     QObject::connect(&pipeline, &FramePipeline::arrived, [&](const QByteArray& jpeg) { arrived << widthOf(jpeg); });
-    QObject::connect(&pipeline, &FramePipeline::received, [&](const QByteArray& jpeg) { received << widthOf(jpeg); });
+    QObject::connect(&pipeline, &FramePipeline::received, [&](const QByteArray& jpeg) {
+        const int width = widthOf(jpeg);
+        const std::scoped_lock lock(receivedMutex);
+        received << width;
+    });
     QObject::connect(&pipeline, &FramePipeline::decoded, [&](const VideoFrame& frame) { shown << frame.size.width(); });
     for (int stream = 0; stream < 2; ++stream) {
         arrived.clear();
-        received.clear();
+        {
+            const std::scoped_lock lock(receivedMutex);
+            received.clear();
+        }
         shown.clear();
         pipeline.start({64, 16});
         // Told apart by the width of their pictures; one at a time, so that none replaces another on the way.
         for (int width = 10; width <= 15; ++width) {
             pipeline.push(twoColorJpeg({width, 8}));
-            const auto handled = [&, width] { return received.size() == width - 12 && shown.size() == width - 12; };
+            const auto handled = [&, width] {
+                return receivedNow().size() == width - 12 && shown.size() == width - 12;
+            };
             if (width > 12) {
                 ASSERT_TRUE(waitUntil(handled));
             }
         }
         EXPECT_EQ(arrived, QList({13, 14, 15}));
         // The take-photo request of a stream that marks its next frame is served by the fourth.
-        EXPECT_EQ(received, QList({13, 14, 15}));
+        EXPECT_EQ(receivedNow(), QList({13, 14, 15}));
         EXPECT_EQ(shown, QList({64, 64, 64}));
         pipeline.stop();
     }
