@@ -346,7 +346,17 @@ void SKDeviceHelperDriver::setDataThen(const QByteArray& packet, Control control
 void SKDeviceHelperDriver::takePhotoThen(const QByteArray& packet, Control control, int request,
                                          std::function<void()> answered)
 {
-    const auto done = [request, answered = std::move(answered)](const std::optional<DataReply>& reply) {
+    const std::shared_ptr<Channel> channel = connectToDeviceHelper();
+    if (!channel || !knowsTakePhoto(*channel))
+        return setDataThen(packet, control, std::move(answered));
+    const auto done = [this, weakChannel = std::weak_ptr(channel), packet, control, request,
+                       answered = std::move(answered)](const std::optional<DataReply>& reply) {
+        // A helper of an older version, still running after an upgrade, knows no such command and fails it while the
+        // link stays open: it has not asked the device, and is asked as it understands, without withdrawals.
+        if (const std::shared_ptr<Channel> refused = weakChannel.lock(); !reply && refused && refused->isOpen()) {
+            markWithoutTakePhoto(refused);
+            return setDataThen(packet, control, answered);
+        }
         if (reply && reply->code == kWithdrawn)
             logInfo("shot request %d was withdrawn before the device had it", request);
         else
@@ -358,8 +368,23 @@ void SKDeviceHelperDriver::takePhotoThen(const QByteArray& packet, Control contr
 
 void SKDeviceHelperDriver::withdrawPhotos(int throughRequest)
 {
-    if (const std::shared_ptr<Channel> channel = connectToDeviceHelper())
+    if (const std::shared_ptr<Channel> channel = connectToDeviceHelper(); channel && knowsTakePhoto(*channel))
         channel->send(kWithdrawPhotos, authorization_, throughRequest);
+}
+
+bool SKDeviceHelperDriver::knowsTakePhoto(const Channel& channel) const
+{
+    const std::scoped_lock lock(*mutex_);
+    return withoutTakePhoto_.lock().get() != &channel;
+}
+
+void SKDeviceHelperDriver::markWithoutTakePhoto(const std::shared_ptr<Channel>& channel)
+{
+    const std::scoped_lock lock(*mutex_);
+    if (withoutTakePhoto_.lock() != channel)
+        logWarning("the device helper does not know %@: it is of an older version, and shots go to it as set requests",
+                   kTakePhoto.name);
+    withoutTakePhoto_ = channel;
 }
 
 std::optional<int> SKDeviceHelperDriver::getData(QByteArray& buffer, Control control)

@@ -96,6 +96,9 @@ private:
     /// Null while the helper cannot be reached.
     std::shared_ptr<Channel> connectToDeviceHelper();
     void handleCallbacks(Channel& channel);
+    /// False for the connection to a helper that has failed `kTakePhoto`.
+    [[nodiscard]] bool knowsTakePhoto(const Channel& channel) const;
+    void markWithoutTakePhoto(const std::shared_ptr<Channel>& channel);
 
     template <class Method, class... Args>
     auto call(Method method, const Args&... arguments);
@@ -115,6 +118,7 @@ private:
     std::shared_ptr<Channel> channel_;
     bool broken_ = false;
     bool shutDown_ = false;
+    std::weak_ptr<Channel> withoutTakePhoto_;
 };
 
 } // namespace skrim

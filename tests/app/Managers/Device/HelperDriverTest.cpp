@@ -1,0 +1,112 @@
+#include "app/Managers/Device/DeviceHelperDriver/SKDeviceHelperDriver.h"
+
+#include "platform/Channel.h"
+#include "platform/Socket.h"
+#include "protocol/SKDeviceHelperProtocol.h"
+#include "tests/support/QtSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <sys/socket.h>
+#include <thread>
+
+namespace skrim {
+namespace {
+
+using namespace helper;
+using test::waitUntil;
+
+/// A helper on a socket of its own, which writes down the shots that it is asked for: "set" for a set request, "take N"
+/// for a numbered one, "withdraw N" for a withdrawal. One of an older version knows no numbered shots.
+class WrittenDownHelper {
+public:
+    explicit WrittenDownHelper(bool knowsTakePhoto)
+        : path_(folder_.filePath("helper.socket")), listener_(listenOnSocket(path_))
+    {
+        qputenv(kSocketVariable, path_.toUtf8());
+        accepting_ = std::thread([this, knowsTakePhoto] {
+            UniqueFd peer = acceptPeer(listener_.get());
+            if (!peer)
+                return;
+            const std::scoped_lock lock(mutex_);
+            channel_.emplace(std::move(peer));
+            channel_->handle(kSetData, [this](const Authorization&, const QByteArray& data, int, int, int) {
+                note("set");
+                return DataReply{.code = kSuccess, .data = data};
+            });
+            if (knowsTakePhoto) {
+                channel_->handle(kTakePhoto,
+                                 [this](const Authorization&, int request, const QByteArray& data, int, int, int) {
+                                     note(QString("take %1").arg(request));
+                                     return DataReply{.code = kSuccess, .data = data};
+                                 });
+                channel_->handle(kWithdrawPhotos, [this](const Authorization&, int through) {
+                    note(QString("withdraw %1").arg(through));
+                });
+            }
+            channel_->start();
+        });
+    }
+    ~WrittenDownHelper()
+    {
+        ::shutdown(listener_.get(), SHUT_RDWR);
+        accepting_.join();
+        qunsetenv(kSocketVariable);
+    }
+
+    QStringList asked() const
+    {
+        const std::scoped_lock lock(notesMutex_);
+        return asked_;
+    }
+
+private:
+    void note(const QString& what)
+    {
+        const std::scoped_lock lock(notesMutex_);
+        asked_ << what;
+    }
+
+    QTemporaryDir folder_;
+    QString path_;
+    UniqueFd listener_;
+    std::mutex mutex_;
+    mutable std::mutex notesMutex_;
+    QStringList asked_;
+    std::optional<Channel> channel_;
+    std::thread accepting_;
+};
+
+// After an upgrade the helper of the version before may still be running, and answers numbered shots with a failure:
+// the shot must still be taken, as that helper takes it, and each one once.
+TEST(HelperDriver, EachShotReachesTheHelperOnceWhetherOrNotItKnowsNumberedShots)
+{
+    const std::initializer_list<std::tuple<bool, const char*>> cases{
+        {true, "take 1, take 2, withdraw 2, take 3"},
+        {false, "set, set, set"},
+    };
+    for (const auto& [knowsTakePhoto, expected] : cases) {
+        SCOPED_TRACE(knowsTakePhoto);
+        const WrittenDownHelper helper(knowsTakePhoto);
+        SKDeviceHelperDriver driver;
+        std::atomic<int> answered = 0;
+        const QByteArray packet = QByteArray::fromHex("7A10A900A7");
+        const auto take = [&](int request) {
+            driver.takePhotoThen(packet, {.selector = 10}, request, [&answered] { ++answered; });
+        };
+        take(1);
+        take(2);
+        ASSERT_TRUE(waitUntil([&] { return answered == 2; }));
+        driver.withdrawPhotos(2);
+        take(3);
+        ASSERT_TRUE(waitUntil([&] { return answered == 3; }));
+        driver.shutDown();
+        EXPECT_EQ(helper.asked().join(", ").toStdString(), expected);
+    }
+}
+
+} // namespace
+} // namespace skrim
