@@ -192,8 +192,11 @@ int DeviceSession::negotiateAndStart(QSize frameSize)
             },
         .lost =
             [this, passesOver](ShotLoss why) {
-                // A shot of which no still came began none, and ends none.
-                if (why != ShotLoss::NoStillCame && std::exchange(*passesOver, false))
+                // A shot of which no still came began none, and ends none; but it was the answer to the oldest
+                // request that waits for one.
+                if (why == ShotLoss::NoStillCame)
+                    photoRequests_.oldestShotLost();
+                else if (std::exchange(*passesOver, false))
                     return logInfo("the loss of a withdrawn shot is passed over");
                 clients_.sendCallback(kStillImageLostCallback, int(why));
             },

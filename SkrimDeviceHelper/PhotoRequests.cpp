@@ -86,6 +86,16 @@ bool PhotoRequests::shotBeginsWithdrawn()
     return answered.isWithdrawn;
 }
 
+void PhotoRequests::oldestShotLost()
+{
+    const std::lock_guard lock(mutex_);
+    dropOverdue();
+    if (awaitingShots_.empty())
+        return;
+    logInfo("no still came of the shot of request %d", awaitingShots_.front().number);
+    awaitingShots_.pop_front();
+}
+
 void PhotoRequests::dropOverdue()
 {
     const RunningClock::time_point now = clock_.now();

@@ -42,6 +42,9 @@ public:
     /// what the callers have written, so that a withdrawal that waited to be read, as while the helper stood still,
     /// counts. The stream's delivery thread calls it.
     [[nodiscard]] bool shotBeginsWithdrawn();
+    /// The device has told that the oldest shot that it holds came without either still: that of the oldest request
+    /// waiting for one, which gets no other. A later shot, as the re-scan of a withdrawn one, is not taken for it.
+    void oldestShotLost();
 
 private:
     struct Request {

@@ -48,6 +48,13 @@ TEST(PhotoRequests, OnlyTheShotOfAWithdrawnRequestIsPassedOver)
     EXPECT_TRUE(requests.shotBeginsWithdrawn()) << "request 7's";
     EXPECT_FALSE(requests.shotBeginsWithdrawn());
 
+    // The device says that the oldest shot it holds came without either still: the next shot is not that one's.
+    requests.carryingOut(&app, 10, reader);
+    requests.withdraw(&app, 10);
+    requests.carryingOut(&app, 11, reader);
+    requests.oldestShotLost();
+    EXPECT_FALSE(requests.shotBeginsWithdrawn()) << "request 11's";
+
     // A stream that stops drops the shots that the device had yet to send: the first of the next is not one of them.
     requests.carryingOut(&app, 9, reader);
     requests.withdraw(&app, 9);

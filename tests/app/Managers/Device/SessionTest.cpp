@@ -824,6 +824,41 @@ TEST_P(EachStandStill, PastTheLongestWatchLeavesTheMissedShotUntakenAndTheRescan
     EXPECT_EQ(told.join(u' ').toStdString(), "missed");
 }
 
+// As above, but the device loses both stills of the shot told of as missing; checked by size, it says so when the
+// next shot comes. That next shot, the re-scan, is a page, and so is a press of the button after it: neither is taken
+// for the lost shot's answer and passed over.
+TEST_F(Session, AWithdrawnShotThatTheDeviceLostWhollyTakesNoLaterShotWithIt)
+{
+    ASSERT_TRUE(connectTo({.type = kPairsBySize}));
+    ASSERT_TRUE(open());
+    CaptureControl control(*session, 2s, 4s);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
+    QStringList told;
+    tellInto(told, control, *session);
+    const pid_t helper = sim->helperPid();
+    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+    sim->run("clear-log");
+    sim->run("fault slow selector=10 ms=1000");
+    sim->run("fault lost-still count=2");
+    control.takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("1/10 5: 7A 10 A9").isEmpty(); }));
+    ASSERT_TRUE(stopProcess(helper));
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }, 20s));
+    ASSERT_EQ(kill(helper, SIGCONT), 0);
+    ASSERT_TRUE(waitUntil([&] { return sim->shots().size() == 1; }));
+    const int frames = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 20 && control.canCapture(); }));
+
+    control.takePhoto();
+    ASSERT_TRUE(receives(1));
+    sim->run("press");
+    ASSERT_TRUE(receives(2));
+    settle();
+    EXPECT_TRUE(received == sim->shots().last(2));
+    EXPECT_EQ(told.join(u' ').toStdString(), "missed");
+}
+
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
 {
     ASSERT_TRUE(openCountingLostShots());
