@@ -102,17 +102,9 @@ TEST_P(Preview, ShowsTheNewestFrameUnlessFrozen)
     EXPECT_EQ(at(100, 150), Qt::blue);
 }
 
-TEST_P(Preview, ThePainterTakesFramesInThirtyTwoBits)
+TEST_P(Preview, PaintsFramesOnlyWithoutTheShaders)
 {
     EXPECT_EQ(view.paintsFrames(), GetParam() == RenderPath::Painter);
-    if (!view.paintsFrames())
-        GTEST_SKIP() << "the shaders draw packed pixels";
-    const VideoFrame frame{.size = kFrameSize,
-                           .painted = frameWithCorner(Qt::green).image().convertToFormat(QImage::Format_RGB32)};
-    view.setImageBuffer(frame);
-    ASSERT_TRUE(test::waitUntil([&] { return view.shownFrame().painted == frame.painted; }));
-    EXPECT_EQ(at(100, 150), Qt::green);
-    EXPECT_EQ(at(300, 150), Qt::white);
 }
 
 TEST_P(Preview, OutlinesWholePagesAndDimsTheHalfThatIsNotKept)
@@ -270,6 +262,21 @@ TEST_P(Preview, APageFoundInTheReadBackIsOutlinedWhereItLiesInAViewOfAnotherShap
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, Preview, testing::Values(RenderPath::Shaders, RenderPath::Painter));
+
+/// The shaders draw packed pixels; the painter takes frames that hold 32-bit ones alone.
+class PainterPreview : public Preview {};
+
+TEST_P(PainterPreview, TakesFramesInThirtyTwoBits)
+{
+    const VideoFrame frame{.size = kFrameSize,
+                           .painted = frameWithCorner(Qt::green).image().convertToFormat(QImage::Format_RGB32)};
+    view.setImageBuffer(frame);
+    ASSERT_TRUE(test::waitUntil([&] { return view.shownFrame().painted == frame.painted; }));
+    EXPECT_EQ(at(100, 150), Qt::green);
+    EXPECT_EQ(at(300, 150), Qt::white);
+}
+
+INSTANTIATE_TEST_SUITE_P(Painter, PainterPreview, testing::Values(RenderPath::Painter));
 
 TEST(GraphicsFacts, FollowTheNamesThatTheDriverGives)
 {
