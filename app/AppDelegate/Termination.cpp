@@ -186,7 +186,9 @@ void Termination::saveEditsAndQuit(void (Termination::*quit)())
             limit->deleteLater();
         if (!self || self->state_ != State::SavingEdits || self->editSaves_ != attempt)
             return;
-        if (mayQuit && !self->hasSessionEnded_ && !self->keepsPagesOnTheirWay())
+        // At the end of the session nobody can be asked, but a re-scan that has failed is kept all the same.
+        const bool isKept = (mayQuit || self->hasSessionEnded_) && self->keepsPagesOnTheirWay();
+        if (mayQuit && !self->hasSessionEnded_ && !isKept)
             return self->ask();
         if (mayQuit || self->hasSessionEnded_)
             return (self.data()->*quit)();
@@ -209,8 +211,7 @@ bool Termination::keepsPagesOnTheirWay()
     SKMainViewController* content = window_.mainViewController();
     const Status kept = content ? content->keepPagesOnTheirWay() : Status();
     if (!kept)
-        logWarning("the pages on their way cannot be kept for the next start, and the user is asked: %@",
-                   kept.reason());
+        logWarning("the pages on their way cannot be kept for the next start: %@", kept.reason());
     return bool(kept);
 }
 

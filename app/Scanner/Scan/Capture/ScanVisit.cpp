@@ -77,12 +77,19 @@ qsizetype ScanVisit::rescanPagesInQueue() const
 Status ScanVisit::keepRescanForTheNextStart()
 {
     const ImageModelPtr back = backOnItsWay();
-    if (!rescanImageModel_ || !(isInQueue(pagesOfCapture(rescanImageModel_)) || back))
+    if (!rescanImageModel_ || !(isInQueue(pagesOfCapture(rescanImageModel_)) || back || hasRescanFailed()))
         return {};
     Status kept = store_.keepUnmadeRescan(rescanImageModel_, back);
     if (!kept)
         store_.letGoOfUnmadeRescan(rescanImageModel_);
     return kept;
+}
+
+/// Not in the list: leaving the screen would refuse it, and the old page would stand.
+bool ScanVisit::hasRescanFailed() const
+{
+    return rescanImageModel_ && store_.imageList().indexOf(rescanImageModel_) < 0 &&
+           std::ranges::any_of(pagesOfCapture(rescanImageModel_), hasFailed);
 }
 
 bool ScanVisit::isRescanInQueue() const

@@ -44,8 +44,10 @@ public:
     /// The same, or a back side that is listed and on its way to join the re-scanned front.
     bool isRescanInQueue() const;
     /// Hands a re-scan that is still being made to the store, which journals it for the next start and puts it in
-    /// place once it is made, as the end of the visit would. Where the journal cannot carry it, the visit keeps it, and
-    /// the failure is returned: the quit has to ask before it gives the re-scan up.
+    /// place once it is made, as the end of the visit would; and one that has failed, which the end of the visit would
+    /// refuse, for the next start to make again.
+    /// Where the journal cannot carry it, the visit keeps it, and the failure is returned: the quit has to ask before
+    /// it gives the re-scan up.
     Status keepRescanForTheNextStart();
 
 signals:
@@ -66,6 +68,7 @@ private:
     void processingCompleted(const ImageModelPtr& capture);
     void reach(const ImageModelPtr& capture);
     ImageModelPtr backOnItsWay() const;
+    bool hasRescanFailed() const;
 
     SKFileManager& store_;
     bool isActive_ = false;

@@ -851,5 +851,99 @@ TEST(ScanningPlacement, AQuitThatGivesUpAHeldRescanKeepsNothingOfIt)
     EXPECT_EQ(rescan.pageNumber(), 3);
 }
 
+// A quit that asks nothing comes while the service holds a re-scan, which then fails on the full disk while the quit
+// waits for it: the quit keeps it for the next start, which makes it again and puts it in place, a sheet's back with
+// its front. It was lost without a word: the old page stood, 3 or 2|3, and nothing was offered. Where it fails again
+// there, the user is told as of any failed page, and the old page stands until it is tried again.
+struct RescanFailingInAQuit {
+    const char* name;
+    std::function<void()> quit;
+    Book book;
+    /// The numbers on the listed pages, or their sheets, once the next start has made the re-scan.
+    QList<int> pages;
+    Sheets sheets;
+    bool failsAgain = false;
+};
+
+class ARescanFailingInAQuit : public testing::TestWithParam<RescanFailingInAQuit> {};
+INSTANTIATE_TEST_SUITE_P(
+    ScanningPlacement, ARescanFailingInAQuit,
+    testing::Values(
+        RescanFailingInAQuit{"LanguageRestart",
+                             [] {
+                                 SKApplication::sharedApplication().tagAppRelaunch = true;
+                                 emit Notifications::shared().terminateRequested();
+                             },
+                             Book::TwoPages,
+                             {2, 4}},
+        RescanFailingInAQuit{"ForcedUpdate",
+                             [] {
+                                 SKApplication::sharedApplication().isForce = true;
+                                 emit Notifications::shared().terminateRequested();
+                             },
+                             Book::TwoPages,
+                             {2, 4}},
+        RescanFailingInAQuit{"SessionEnd", [] { raise(SIGTERM); }, Book::TwoPages, {2, 4}},
+        RescanFailingInAQuit{"SheetAtTheSessionEnd", [] { raise(SIGTERM); }, Book::TwoSheets, {}, {{6, 7}, {4, 5}}},
+        RescanFailingInAQuit{"FailingAgainAtTheNextStart", [] { raise(SIGTERM); }, Book::TwoPages, {2, 3}, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ARescanFailingInAQuit, IsMadeByTheNextStart)
+{
+    const bool isSheet = GetParam().book == Book::TwoSheets;
+    LeftAtTheEnd atTheEnd;
+    QString replaced;
+    {
+        ScanningApp app({.method = isSheet ? SKImageProcessingMethod::CombineSides : ScanningOptions().method});
+        RescanInService rescan(app, -1, {}, GetParam().book);
+        scanWhileTheServiceHoldsThem(app, isSheet ? 2 : 1);
+        const auto mend = qScopeGuard([] {
+            setFileFaultHook({});
+            SKApplication::sharedApplication().isForce = false;
+        });
+        // The re-scan is made in the reset folder until it is put in place.
+        setFileFaultHook([](FileOperation, const QString& path) { return path.contains("/reset/") ? ENOSPC : 0; });
+        GetParam().quit();
+        QTimer::singleShot(300, [&] { rescan.stop(); });
+        ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
+                              std::chrono::seconds(40)));
+        replaced = rescan.replacedPath();
+        atTheEnd.take(QFileInfo(replaced).path());
+        setFileFaultHook({});
+        ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+    }
+    atTheEnd.putBack();
+
+    RunningApplication app(productFeatures(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    ASSERT_TRUE(store.hasPendingTasks()) << "the next start offers the re-scan";
+    const auto mend = qScopeGuard([] { setFileFaultHook({}); });
+    if (GetParam().failsAgain)
+        setFileFaultHook([](FileOperation, const QString& path) { return path.contains("/reset/") ? ENOSPC : 0; });
+    click("confirm");
+    if (GetParam().failsAgain) {
+        const QString told = localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。",
+                                       QFileInfo(replaced).fileName());
+        ASSERT_TRUE(waitUntil([&] {
+            const auto* notice = findShown<SKWarningViewController>();
+            return notice && notice->message().contains(told);
+        })) << "the failure is told";
+        EXPECT_EQ(store.unfinishedPageCount(), 1) << "kept to be tried again";
+    }
+    const auto isMade = [&] {
+        if (isSheet)
+            return listedSheets() == GetParam().sheets;
+        QList<int> numbers;
+        for (const ImageModelPtr& entry : store.imageList().entries())
+            numbers << numberOnPage(entry->filePath);
+        return numbers == GetParam().pages;
+    };
+    const qsizetype unfinished = GetParam().failsAgain ? 1 : 0;
+    EXPECT_TRUE(waitUntil([&] { return store.isIdle() && store.unfinishedPageCount() == unfinished && isMade(); }))
+        << testing::PrintToString(listedSheets());
+    EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+}
+
 } // namespace
 } // namespace skrim::test
