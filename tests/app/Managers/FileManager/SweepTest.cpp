@@ -773,6 +773,78 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
     EXPECT_EQ(store->unfinishedPageCount(), 0);
 }
 
+// A re-scan fails in the service while a quit that asks nothing waits for it, and the quit keeps it for the next start,
+// which makes it again and puts it in place: a page, or a sheet's front with the back that waited behind it. Either is
+// killed at each of its file operations in turn: the page or sheet is listed once, in its row, as the re-scan or, where
+// the quit was killed before its journal had it, as the old one, and nothing is left to make. The quit kept nothing,
+// and the re-scan was lost.
+TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAFailedRescanOrOfTheNextStartLosesAndDoublesNothing)
+{
+    struct Case {
+        const char* name;
+        bool isSheet;
+        QString old, rescanned;
+    };
+    for (const Case& test :
+         {Case{"a page", false, "image00001=1 image00002=2 image00003=3", "image00001=1 image00002=2 image00003=5"},
+          Case{"a sheet", true, "image00001=1|2 image00002=3|4", "image00001=5|6 image00002=3|4"}}) {
+        SCOPED_TRACE(test.name);
+        const QString saved = QDir::homePath() + "/before-the-rescan";
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        if (test.isSheet) {
+            for (const int number : {1, 2, 3, 4})
+                scan(side(number, number % 2 == 1));
+        } else {
+            scan(spread(1));
+            scan(capture(3));
+        }
+        const auto pages = [&] { return test.isSheet ? sheets() : listed(); };
+        const auto onTheDisk = [&] { return test.isSheet ? sheetsIn(folder) : onDisk(); };
+        ASSERT_EQ(pages(), test.old);
+        store.reset();
+        copyInto(folder, saved + "/book");
+        copyInto(appStateDirectory(), saved + "/state");
+
+        // The re-scan, still 5, fails in the service; then the quit keeps it. Only the quit's own file operations are
+        // counted.
+        const auto quit = [&](int killAt) {
+            bool isQuitting = false;
+            int count = 0;
+            return inChild([&](FileOperation, const QString&) { return isQuitting && count++ == killAt; },
+                           [&] {
+                               const std::atomic<bool> fails = true;
+                               SKFileManager running(failingWhile(fails, 5));
+                               startAgain(running);
+                               const ImageModelPtr again = test.isSheet ? side(5, true) : capture(5);
+                               ASSERT_TRUE(running.replaceNewImageModel(again, test.isSheet ? 0 : 2));
+                               running.appendingXPCQueueWithModel(again);
+                               if (test.isSheet) {
+                                   const ImageModelPtr itsBack = side(6, false);
+                                   running.addBackOfRescan(itsBack, again);
+                                   running.appendingXPCQueueWithModel(itsBack);
+                               }
+                               waitUntilIdle(running);
+                               ASSERT_EQ(again->state, PageState::Failed);
+                               isQuitting = true;
+                               (void)running.keepUnmadeRescan(again); // A fault may take the write.
+                               running.waitUntilJournaled();
+                           });
+        };
+        for (const bool killsTheQuit : {true, false}) {
+            const int kills = killedAtEachFileOperation(saved, killsTheQuit, quit, {}, [&] {
+                const QString listedNow = pages();
+                EXPECT_TRUE(listedNow == test.rescanned || (killsTheQuit && listedNow == test.old))
+                    << listedNow.toStdString();
+                EXPECT_EQ(onTheDisk(), listedNow);
+                EXPECT_EQ(store->unfinishedPageCount(), 0);
+            });
+            EXPECT_GT(kills, killsTheQuit ? 2 : 20);
+        }
+    }
+}
+
 // A back taken for a sheet's re-scanned front fails, and the front takes the sheet's place alone: as the scanning
 // screen is left, or as the next start after a quit that kept the two makes them. A retry, or the next start, makes the
 // back again, and it joins its front there. Each of them is killed, or the power cut, at each of its file operations in
