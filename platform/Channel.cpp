@@ -184,6 +184,16 @@ public:
         return changed_.wait_until(lock, deadline, [this] { return handlingEnded_; });
     }
 
+    bool waitUntilWritten(std::chrono::steady_clock::time_point deadline)
+    {
+        // Messages leave in the order of their numbers, a newest that wins among them too: once the last one posted so
+        // far, or one posted after it, has been written, so have all before it, or those that took their places.
+        std::unique_lock lock(mutex_);
+        const qint64 last = lastPosted_;
+        changed_.wait_until(lock, deadline, [&] { return lastWritten_ >= last || !open_; });
+        return lastWritten_ >= last;
+    }
+
     void call(const QString& name, const QCborValue& arguments, Done done)
     {
         qint64 id = 0;
@@ -213,7 +223,8 @@ public:
         }
         const std::scoped_lock lock(mutex_);
         if (open_)
-            outgoing_.push(std::move(bytes), size, delivery == Delivery::NewestWins ? message.name : QString());
+            outgoing_.push({++lastPosted_, std::move(bytes)}, size,
+                           delivery == Delivery::NewestWins ? message.name : QString());
         changed_.notify_all();
         return open_;
     }
@@ -319,11 +330,12 @@ private:
             changed_.wait(lock, [this] { return !outgoing_.isEmpty() || !open_; });
             if (!open_)
                 return;
-            const QByteArray bytes = outgoing_.pop();
+            const Outgoing message = outgoing_.pop();
             changed_.notify_all();
             lock.unlock();
-            if (!writeAll(socket_.get(), bytes))
+            if (!writeAll(socket_.get(), message.bytes))
                 return close();
+            change([&] { lastWritten_ = message.number; });
         }
     }
 
@@ -405,7 +417,14 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    Backlog<QByteArray> outgoing_{kMaxMessageBytes};
+    struct Outgoing {
+        qint64 number;
+        QByteArray bytes;
+    };
+    Backlog<Outgoing> outgoing_{kMaxMessageBytes};
+    /// The numbers of the last message that was posted, and of the last that was written whole.
+    qint64 lastPosted_ = 0;
+    qint64 lastWritten_ = 0;
     Backlog<ChannelMessage> incoming_;
     std::map<qint64, Done> waitingCalls_;
     qint64 lastId_ = 0;
@@ -500,6 +519,11 @@ void Channel::waitUntilClosed()
 bool Channel::waitUntilClosed(std::chrono::milliseconds within)
 {
     return link_->waitUntilClosed(std::chrono::steady_clock::now() + within);
+}
+
+bool Channel::waitUntilWritten(std::chrono::milliseconds within)
+{
+    return link_->waitUntilWritten(std::chrono::steady_clock::now() + within);
 }
 
 } // namespace skrim

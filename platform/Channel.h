@@ -114,6 +114,10 @@ public:
 
     /// Fails the waiting calls and tells the peer. What has not been written yet is dropped.
     void close();
+    /// Waits, for no longer than `within`, on the steady clock, until every message sent, called or answered so far has
+    /// been written to the socket, where the peer reads it though this process stops or closes the channel. False
+    /// where the channel closed first, or is still writing by then.
+    [[nodiscard]] bool waitUntilWritten(std::chrono::milliseconds within);
 
     /// Returns once the channel has closed and its handlers have run: the main loop of a service.
     void waitUntilClosed();

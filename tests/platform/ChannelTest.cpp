@@ -511,6 +511,34 @@ TEST(Channel, APeerThatNeverReadsIsHungUpOnBeforeItsNoticesTakeAllMemory)
     EXPECT_GT(sent, 60) << "a peer that is merely slow is given that much time";
 }
 
+// What a channel has handed to its writing thread is still in this process: closed then, or stopped, the channel would
+// leave the peer without it. Waiting until it is written leaves the peer all of it, though the peer reads slowly.
+TEST(Channel, WhatHasBeenWrittenReachesAPeerThatReadsSlowlyThoughTheChannelClosesThen)
+{
+    using namespace std::chrono_literals;
+    constexpr Notice<QByteArray> kSound{"sound"};
+    auto [ours, theirs] = socketPair();
+    Channel channel(std::move(ours));
+    channel.start();
+    EXPECT_TRUE(channel.waitUntilWritten(0ms)) << "nothing was sent";
+    const QByteArray sound(4 << 20, 's');
+    channel.send(kSound, sound);
+    EXPECT_FALSE(channel.waitUntilWritten(200ms)) << "a peer that reads nothing has taken all of 4 MB";
+
+    const std::jthread reader([&, socket = theirs.get()] {
+        QByteArray chunk(16 << 10, Qt::Uninitialized);
+        QByteArray read;
+        for (ssize_t count; (count = recv(socket, chunk.data(), chunk.size(), 0)) > 0; std::this_thread::sleep_for(1ms))
+            read += chunk.first(count);
+        const auto body = read.size() > ChannelMessage::kLengthBytes
+                              ? ChannelMessage::decode(read.sliced(ChannelMessage::kLengthBytes))
+                              : std::nullopt;
+        EXPECT_TRUE(body && body->payload.toArray().at(0).toByteArray() == sound) << read.size() << " bytes came";
+    });
+    EXPECT_TRUE(channel.waitUntilWritten(30s));
+    channel.close();
+}
+
 TEST(Channel, OfFramesTheNewestWinsWhileStillsAllArrive)
 {
     constexpr Notice<int> kFrame{"frame", Delivery::NewestWins};

@@ -372,6 +372,14 @@ void SKDeviceHelperDriver::withdrawPhotos(int throughRequest)
         channel->send(kWithdrawPhotos, authorization_, throughRequest);
 }
 
+bool SKDeviceHelperDriver::waitUntilWritten(std::chrono::milliseconds within)
+{
+    std::unique_lock lock(*mutex_);
+    const std::shared_ptr<Channel> channel = channel_;
+    lock.unlock();
+    return channel && channel->waitUntilWritten(within);
+}
+
 bool SKDeviceHelperDriver::knowsTakePhoto(const Channel& channel) const
 {
     const std::scoped_lock lock(*mutex_);

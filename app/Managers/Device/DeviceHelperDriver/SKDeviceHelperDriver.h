@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -76,6 +77,9 @@ public:
     std::optional<int> getData(QByteArray& buffer, Control control) override;
     /// Whether `length` bytes could be read with this request; the bytes stay in the helper.
     [[nodiscard]] bool getDataFor(int request, int length, Control control);
+    /// Waits, for no longer than `within`, until all that has been sent to the helper so far has been written to the
+    /// link, where the helper reads it though this process stops. False without a link, or where it is still writing.
+    [[nodiscard]] bool waitUntilWritten(std::chrono::milliseconds within);
     void getTeshData(const QByteArray& packet, Control control) override;
     void getTeshKexData(const QByteArray& packet, Control control) override;
     void autoFocus() override;

@@ -797,11 +797,9 @@ TEST_P(EachStandStill, PastTheLongestWatchLeavesTheMissedShotUntakenAndTheRescan
     }
     ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }, 20s));
     EXPECT_EQ(told.join(u' ').toStdString(), "missed");
-    // The link's own thread writes the withdrawal just after the notice: a helper that ran again in that moment would
-    // read the request without it, as a stand-still that ends after the minute's watch rarely does. On a busy machine
-    // that moment can be long.
-    const QDeadlineTimer withdrawalWritten(500ms);
-    ASSERT_TRUE(waitUntil([&] { return withdrawalWritten.hasExpired(); }));
+    // The link's own thread writes the withdrawal after the notice: a helper that ran again before that would read the
+    // request without it, as a stand-still that ends after the minute's watch rarely does.
+    ASSERT_TRUE(session->helper().waitUntilWritten(10s));
     ASSERT_EQ(kill(helper, killed ? SIGKILL : SIGCONT), 0);
     sim->run("fault none");
     if (killed) {
