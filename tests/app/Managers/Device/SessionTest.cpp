@@ -754,6 +754,23 @@ TEST_P(EachPairing, AShotAskedOfACameraThatHasFallenSilentIsToldOfAsMissingInThe
 // twice. The re-scan comes once, and so does a press of the button after it.
 enum class StandStill { BeforeTheRequestIsRead, OnceTheDeviceHasTheRequest };
 
+/// The screen's shots, watched for 2 s and given up after 4 s, with their notices, over a helper that is let run on
+/// when the test ends, whatever it stopped it at.
+struct ShotsOfAStandingHelper {
+    ShotsOfAStandingHelper(SKUVCManager& session, pid_t helper) : control(session, 2s, 4s), helper(helper)
+    {
+        control.streamStarted();
+        tellInto(told, control, session);
+    }
+    ~ShotsOfAStandingHelper() { kill(helper, SIGCONT); }
+    ShotsOfAStandingHelper(const ShotsOfAStandingHelper&) = delete;
+    ShotsOfAStandingHelper& operator=(const ShotsOfAStandingHelper&) = delete;
+
+    CaptureControl control;
+    QStringList told;
+    const pid_t helper;
+};
+
 class EachStandStill : public SessionFixture,
                        public testing::WithParamInterface<std::tuple<int, StandStill, bool /*killed*/>> {};
 
@@ -777,37 +794,32 @@ TEST_P(EachStandStill, PastTheLongestWatchLeavesTheMissedShotUntakenAndTheRescan
     const auto [type, point, killed] = GetParam();
     ASSERT_TRUE(connectTo({.type = type}));
     ASSERT_TRUE(open());
-    CaptureControl control(*session, 2s, 4s);
-    control.streamStarted();
-    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
-    QStringList told;
-    tellInto(told, control, *session);
-    const pid_t helper = sim->helperPid();
-    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+    ShotsOfAStandingHelper shots(*session, sim->helperPid());
+    ASSERT_TRUE(waitUntil([&] { return shots.control.canCapture(); }));
     sim->run("clear-log");
     if (point == StandStill::BeforeTheRequestIsRead) {
-        ASSERT_TRUE(stopProcess(helper));
-        control.takePhoto();
+        ASSERT_TRUE(stopProcess(shots.helper));
+        shots.control.takePhoto();
     } else {
         // The device answers the request late, and has the shot under way meanwhile.
         sim->run("fault slow selector=10 ms=1000");
-        control.takePhoto();
+        shots.control.takePhoto();
         ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("1/10 5: 7A 10 A9").isEmpty(); }));
-        ASSERT_TRUE(stopProcess(helper));
+        ASSERT_TRUE(stopProcess(shots.helper));
     }
-    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }, 20s));
-    EXPECT_EQ(told.join(u' ').toStdString(), "missed");
+    ASSERT_TRUE(waitUntil([&] { return !shots.told.isEmpty(); }, 20s));
+    EXPECT_EQ(shots.told.join(u' ').toStdString(), "missed");
     // The link's own thread writes the withdrawal after the notice: a helper that ran again before that would read the
     // request without it, as a stand-still that ends after the minute's watch rarely does.
     ASSERT_TRUE(session->helper().waitUntilWritten(10s));
-    ASSERT_EQ(kill(helper, killed ? SIGKILL : SIGCONT), 0);
+    ASSERT_EQ(kill(shots.helper, killed ? SIGKILL : SIGCONT), 0);
     sim->run("fault none");
     if (killed) {
-        ASSERT_TRUE(waitUntil([&] { return sim->helperPid() != helper; }) && streams());
+        ASSERT_TRUE(waitUntil([&] { return sim->helperPid() != shots.helper; }) && streams());
     }
     // Time enough for what the helper was asked, or holds, to come, and for a still to wait its 2 s for a partner.
     const int frames = view.frames;
-    ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 60 && !control.awaitsShot(); }));
+    ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 60 && !shots.control.awaitsShot(); }));
     EXPECT_TRUE(received.isEmpty());
     if (!killed) {
         // Withdrawn before the helper read it, the request never reached the device; taken before, its shot was sent.
@@ -816,15 +828,15 @@ TEST_P(EachStandStill, PastTheLongestWatchLeavesTheMissedShotUntakenAndTheRescan
         EXPECT_EQ(sim->shots().size(), taken);
     }
 
-    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
-    control.takePhoto();
-    ASSERT_TRUE(waitUntil([&] { return !received.isEmpty() && !control.awaitsShot(); }));
+    ASSERT_TRUE(waitUntil([&] { return shots.control.canCapture(); }));
+    shots.control.takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return !received.isEmpty() && !shots.control.awaitsShot(); }));
     sim->run("press");
     ASSERT_TRUE(receives(2));
     settle();
     EXPECT_EQ(received.size(), 2);
     EXPECT_TRUE(received == sim->shots().mid(sim->shots().size() - 2));
-    EXPECT_EQ(told.join(u' ').toStdString(), "missed");
+    EXPECT_EQ(shots.told.join(u' ').toStdString(), "missed");
 }
 
 // As above, but the device loses both stills of the shot told of as missing; checked by size, it says so when the
@@ -834,32 +846,27 @@ TEST_F(Session, AWithdrawnShotThatTheDeviceLostWhollyTakesNoLaterShotWithIt)
 {
     ASSERT_TRUE(connectTo({.type = kPairsBySize}));
     ASSERT_TRUE(open());
-    CaptureControl control(*session, 2s, 4s);
-    control.streamStarted();
-    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }));
-    QStringList told;
-    tellInto(told, control, *session);
-    const pid_t helper = sim->helperPid();
-    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+    ShotsOfAStandingHelper shots(*session, sim->helperPid());
+    ASSERT_TRUE(waitUntil([&] { return shots.control.canCapture(); }));
     sim->run("clear-log");
     sim->run("fault slow selector=10 ms=1000");
     sim->run("fault lost-still count=2");
-    control.takePhoto();
+    shots.control.takePhoto();
     ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("1/10 5: 7A 10 A9").isEmpty(); }));
-    ASSERT_TRUE(stopProcess(helper));
-    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }, 20s));
-    ASSERT_EQ(kill(helper, SIGCONT), 0);
+    ASSERT_TRUE(stopProcess(shots.helper));
+    ASSERT_TRUE(waitUntil([&] { return !shots.told.isEmpty(); }, 20s));
+    ASSERT_EQ(kill(shots.helper, SIGCONT), 0);
     ASSERT_TRUE(waitUntil([&] { return sim->shots().size() == 1; }));
     const int frames = view.frames;
-    ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 20 && control.canCapture(); }));
+    ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 20 && shots.control.canCapture(); }));
 
-    control.takePhoto();
+    shots.control.takePhoto();
     ASSERT_TRUE(receives(1));
     sim->run("press");
     ASSERT_TRUE(receives(2));
     settle();
     EXPECT_TRUE(received == sim->shots().last(2));
-    EXPECT_EQ(told.join(u' ').toStdString(), "missed");
+    EXPECT_EQ(shots.told.join(u' ').toStdString(), "missed");
 }
 
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)

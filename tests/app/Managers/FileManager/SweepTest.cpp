@@ -457,6 +457,21 @@ protected:
         return WIFSIGNALED(status);
     }
 
+    /// The store started anew on an empty book folder and home.
+    void startAnEmptyBook()
+    {
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
+
+    /// Sheets 1|2 and 3|4, each side scanned on its own.
+    void scanTwoSheets()
+    {
+        for (const int number : {1, 2, 3, 4})
+            scan(side(number, number % 2 == 1));
+    }
+
     void startAgain(SKFileManager& started)
     {
         started.targetFolder().setUserSelectedDirectory(folder);
@@ -614,9 +629,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
          }) {
         for (const int movesMade : test.movesMade) {
             SCOPED_TRACE(formatText("%@ killed after %d moves", test.name, movesMade).toStdString());
-            ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-            restart();
-            store->targetFolder().setUserSelectedDirectory(folder);
+            ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
             scan(spread(1));
             scan(capture(3));
             ASSERT_TRUE(inChild(movesMade, true, [&] {
@@ -657,9 +670,7 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
     const QString oldPage = "image00001=1 image00002=2 image00003=3",
                   rescanned = "image00001=1 image00002=2 image00003=5";
     const QString saved = QDir::homePath() + "/at-the-quit";
-    ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-    restart();
-    store->targetFolder().setUserSelectedDirectory(folder);
+    ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
     scan(spread(1));
     scan(capture(3));
     // The still pair of a re-scan of the third page has come, with its capture record.
@@ -714,11 +725,8 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
 {
     const QString oldSheet = "image00001=1|2 image00002=3|4", rescanned = "image00001=5|6 image00002=3|4";
     const QString saved = QDir::homePath() + "/at-the-quit";
-    ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-    restart();
-    store->targetFolder().setUserSelectedDirectory(folder);
-    for (const int number : {1, 2, 3, 4})
-        scan(side(number, number % 2 == 1));
+    ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
+    scanTwoSheets();
     ASSERT_EQ(sheets(), oldSheet);
     store.reset();
     copyInto(folder, saved + "/book");
@@ -790,12 +798,9 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAFailedRescanOrOfTheN
           Case{"a sheet", true, "image00001=1|2 image00002=3|4", "image00001=5|6 image00002=3|4"}}) {
         SCOPED_TRACE(test.name);
         const QString saved = QDir::homePath() + "/before-the-rescan";
-        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
+        ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
         if (test.isSheet) {
-            for (const int number : {1, 2, 3, 4})
-                scan(side(number, number % 2 == 1));
+            scanTwoSheets();
         } else {
             scan(spread(1));
             scan(capture(3));
@@ -858,11 +863,8 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
         copyInto(folder, saved + "/book");
         copyInto(appStateDirectory(), saved + "/state");
     };
-    ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-    restart();
-    store->targetFolder().setUserSelectedDirectory(folder);
-    for (const int number : {1, 2, 3, 4})
-        scan(side(number, number % 2 == 1));
+    ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
+    scanTwoSheets();
     const QString beforeTheRescan = QDir::homePath() + "/before-the-rescan";
     save(beforeTheRescan);
     // The two are kept by a quit, before the service has made them.
@@ -917,11 +919,8 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFrontMadeAgainBeforeItsWaitingBackLosesAndDoublesNothing)
 {
     const QString saved = QDir::homePath() + "/at-the-failure";
-    ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
-    restart();
-    store->targetFolder().setUserSelectedDirectory(folder);
-    for (const int number : {1, 2, 3, 4})
-        scan(side(number, number % 2 == 1));
+    ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
+    scanTwoSheets();
     const ImageModelPtr rescan = side(5, true), back = side(6, false);
     ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
     store->addBackOfRescan(back, rescan);

@@ -649,6 +649,18 @@ Sheets listedSheets()
 }
 
 /// Scans a book of two sheets, 2|3 and 4|5, and leaves the screen.
+/// While it stands, the reset folder, where a re-scan is made until it is put in place, is on a full disk.
+class TheResetFolderFull {
+public:
+    TheResetFolderFull()
+    {
+        setFileFaultHook([](FileOperation, const QString& path) { return path.contains("/reset/") ? ENOSPC : 0; });
+    }
+    ~TheResetFolderFull() { setFileFaultHook({}); }
+    TheResetFolderFull(const TheResetFolderFull&) = delete;
+    TheResetFolderFull& operator=(const TheResetFolderFull&) = delete;
+};
+
 void scanTwoSheets(ScanningApp& app)
 {
     app.scan();
@@ -716,9 +728,8 @@ TEST(ScanningPlacement, TheBackOfARescannedSheetThatFailedJoinsItsFrontInItsPlac
     scanFromRow(app, 0, "rescanButton");
     scanNextSheets(app, 1);
     {
-        const auto mend = qScopeGuard([] { setFileFaultHook({}); });
         // The back is drawn onto the front's file, which is made in the reset folder until the screen is left.
-        setFileFaultHook([](FileOperation, const QString& path) { return path.contains("/reset/") ? ENOSPC : 0; });
+        const TheResetFolderFull full;
         app.turn();
         click("scanButton");
         app.waitForCaptures(2);
@@ -748,8 +759,7 @@ TEST(ScanningPlacement, TheBackOfARescannedSheetWaitsForItsFrontThatFailed)
 
         scanFromRow(app, 0, "rescanButton");
         {
-            const auto mend = qScopeGuard([] { setFileFaultHook({}); });
-            setFileFaultHook([](FileOperation, const QString& path) { return path.contains("/reset/") ? ENOSPC : 0; });
+            const TheResetFolderFull full;
             app.turn();
             click("scanButton");
             app.waitForCaptures(1);
