@@ -305,7 +305,7 @@ private:
     int subscribe(const v4l2_event_subscription& subscription, bool on);
     int dequeueEvent(v4l2_event& event);
     /// Under the lock: tells a source change to a program that subscribed to it, whose poll of the node then says
-    /// POLLPRI until it has dequeued the event.
+    /// POLLPRI until it has dequeued the event, a poll that waits already too.
     void tellSourceChange();
     /// Under the lock: the bytes a second that the stream of the format set asks the bus for, at the interval set, and
     /// what it is for the log.
@@ -974,6 +974,8 @@ int Camera::dequeueEvent(v4l2_event& event)
         eventSender_ = {};
         if (programFd_ >= 0 && !programFdInError_ && pollable_)
             dup3(pollable_.get(), programFd_, O_CLOEXEC);
+        // The byte that woke a poll for the event says no filled buffer.
+        markFilled(!done_.empty());
     }
     return 0;
 }
@@ -994,8 +996,12 @@ void Camera::tellSourceChange()
     eventWaits_ = skrim::UniqueFd(ends[0]);
     eventSender_ = skrim::UniqueFd(ends[1]);
     const char byte = 0;
-    if (send(eventSender_.get(), &byte, 1, MSG_OOB | MSG_NOSIGNAL) == 1)
-        dup3(eventWaits_.get(), programFd_, O_CLOEXEC);
+    if (send(eventSender_.get(), &byte, 1, MSG_OOB | MSG_NOSIGNAL) != 1)
+        return;
+    dup3(eventWaits_.get(), programFd_, O_CLOEXEC);
+    // As the video core wakes a poll of the node that waits when an event is queued: a poll in progress holds what the
+    // descriptor was, and looks at it anew only once that wakes it, or its time runs out.
+    markFilled(true);
 }
 
 void Camera::setProgramFd(int fd)

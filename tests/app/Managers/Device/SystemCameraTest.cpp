@@ -6,6 +6,7 @@
 #include "app/Managers/Device/camera/CaptureSession.h"
 #include "app/Managers/Device/camera/VideoNode.h"
 #include "platform/FormatText.h"
+#include "platform/UniqueFd.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
 
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,10 +30,16 @@
 #include <sys/resource.h>
 #include <turbojpeg.h>
 
+#include <array>
+#include <atomic>
 #include <condition_variable>
 #include <fcntl.h>
 #include <functional>
+#include <future>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace skrim::test {
 namespace {
@@ -363,29 +371,46 @@ TEST(SystemCameraUnplug, EndsTheStreamPromptlyAndTheCameraStreamsAgainWhenBack)
     }
 }
 
+/// The camera's node, opened as a program opens it to stream NV12, with its first buffer mapped and not yet queued;
+/// `fd` is -1 where a step was refused.
+struct MappedNode {
+    int fd = -1;
+    v4l2_format format{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    v4l2_buffer buffer{.index = 0, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    void* mapped = MAP_FAILED;
+};
+
+MappedNode mappedNode(const CaptureDevice& camera)
+{
+    MappedNode node;
+    const QByteArray path = camera.path().toLocal8Bit();
+    const int fd = v4l2_open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return node;
+    const CaptureDeviceFormat nv12 = formatOf(camera, V4L2_PIX_FMT_NV12);
+    node.format.fmt.pix.pixelformat = nv12.mediaSubtype;
+    node.format.fmt.pix.width = quint32(nv12.dimensions.width());
+    node.format.fmt.pix.height = quint32(nv12.dimensions.height());
+    v4l2_requestbuffers request{.count = 2, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    if (v4l2_ioctl(fd, VIDIOC_S_FMT, &node.format) != 0 || v4l2_ioctl(fd, VIDIOC_REQBUFS, &request) != 0 ||
+        request.count == 0 || v4l2_ioctl(fd, VIDIOC_QUERYBUF, &node.buffer) != 0 ||
+        (node.mapped = v4l2_mmap(nullptr, node.buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, fd,
+                                 node.buffer.m.offset)) == MAP_FAILED) {
+        v4l2_close(fd);
+        return node;
+    }
+    node.fd = fd;
+    return node;
+}
+
 // Once the device has gone, the video core answers every call on the node with ENODEV, mmap too, and a poll with
 // POLLERR and POLLHUP; the buffers mapped before stay the program's until it unmaps them, and the node closes. The
 // simulated driver learns of the unplug at its next call or frame, where the kernel's is told at once.
 TEST(SystemCameraUnplug, TheNodeAnswersAsTheVideoCoreDoesOnceTheDeviceHasGone)
 {
     Simulator sim({.scene = "book"});
-    const CaptureDevice camera = onlyCamera();
-    const QByteArray path = camera.path().toLocal8Bit();
-    const int fd = v4l2_open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    auto [fd, format, buffer, mapped] = mappedNode(onlyCamera());
     ASSERT_GE(fd, 0);
-    v4l2_format format{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
-    const CaptureDeviceFormat nv12 = formatOf(camera, V4L2_PIX_FMT_NV12);
-    format.fmt.pix.pixelformat = nv12.mediaSubtype;
-    format.fmt.pix.width = quint32(nv12.dimensions.width());
-    format.fmt.pix.height = quint32(nv12.dimensions.height());
-    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_S_FMT, &format), 0);
-    v4l2_requestbuffers request{.count = 2, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
-    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_REQBUFS, &request), 0);
-    ASSERT_GE(request.count, 1u);
-    v4l2_buffer buffer{.index = 0, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
-    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QUERYBUF, &buffer), 0);
-    void* mapped = v4l2_mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, buffer.m.offset);
-    ASSERT_NE(mapped, MAP_FAILED);
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &buffer), 0);
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
@@ -440,6 +465,67 @@ TEST(SystemCameraUnplug, TheNodeOfADeviceThatHasGoneIsNoLongerThere)
         EXPECT_EQ(camera.control(V4L2_CID_BRIGHTNESS), std::nullopt);
         EXPECT_EQ(errno, ENOENT) << std::strerror(errno);
     }
+}
+
+/// Whether the thread of this process sleeps in a poll.
+bool sleepsInPoll(pid_t thread)
+{
+    const QString task = QStringLiteral("/proc/self/task/%1").arg(thread);
+    const QByteArray call = fileBytes(task + "/syscall"), fields = fileBytes(task + "/stat");
+    bool isCall = false;
+    const long number = call.left(call.indexOf(' ')).toLong(&isCall);
+#ifdef SYS_poll
+    isCall = isCall && (number == SYS_poll || number == SYS_ppoll);
+#else
+    isCall = isCall && number == SYS_ppoll;
+#endif
+    return isCall && fields.mid(fields.lastIndexOf(')') + 2, 1) == "S";
+}
+
+// The video core wakes a poll of the node that waits when the driver tells an event, as when it fills a buffer: a
+// source that changes its size is told at once, not once the poll's patience has run out, which for a stream just
+// started is the ten seconds in which its first frame is due.
+TEST_F(SystemCamera, APollThatWaitsWakesAsTheSourceChanges)
+{
+    sim.run("driver-quirks source-events");
+    MappedNode node = mappedNode(onlyCamera());
+    const int fd = node.fd;
+    ASSERT_GE(fd, 0);
+    const auto closed = qScopeGuard([&node] {
+        v4l2_munmap(node.mapped, node.buffer.length);
+        v4l2_close(node.fd);
+    });
+    v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
+
+    // With no buffer queued the driver fills none, and tells nothing, until the poll sleeps.
+    const UniqueFd release(eventfd(0, EFD_CLOEXEC));
+    std::atomic<pid_t> poller = 0;
+    std::future<short> polled = std::async(std::launch::async, [&] {
+        poller = pid_t(gettid());
+        std::array waits{pollfd{.fd = fd, .events = POLLIN | POLLPRI}, pollfd{.fd = release.get(), .events = POLLIN}};
+        return poll(waits.data(), waits.size(), -1) > 0 ? waits[0].revents : short(0);
+    });
+    const auto releasePoll = [&release] {
+        const uint64_t one = 1;
+        (void)!write(release.get(), &one, sizeof one);
+    };
+    const auto released = qScopeGuard(releasePoll);
+    ASSERT_TRUE(waitUntil([&] { return poller != 0 && sleepsInPoll(poller); }, 10s));
+    // Nor does it fill one after: the source changes in place of each frame, as one that changes at each start.
+    sim.run("fault source-change count=always");
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
+    const bool woke = polled.wait_for(10s) == std::future_status::ready;
+    if (!woke)
+        releasePoll();
+    EXPECT_TRUE(woke) << "the poll slept on through the change of the source";
+    EXPECT_TRUE(polled.get() & POLLPRI);
+    v4l2_event event{};
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_DQEVENT, &event), 0);
+    EXPECT_EQ(event.type, quint32(V4L2_EVENT_SOURCE_CHANGE));
+    EXPECT_TRUE(event.u.src_change.changes & V4L2_EVENT_SRC_CH_RESOLUTION);
 }
 
 TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
