@@ -5,33 +5,70 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <optional>
+
 namespace skrim {
 namespace {
 
-/// Which paths are held, by a file or by an entry.
+/// Which paths are held, by a file or by an entry. The first paths asked about are looked for along the entries, as a
+/// new page asks about one or two: a set of every listed path, made for each page added, was some half of what naming
+/// a page took the main thread in a long book. A longer run of them, as for renaming many pages, makes the sets.
 class HeldPaths {
 public:
-    HeldPaths(const ImageModels& list, const ImageModels& moving)
-    {
-        listed_.reserve(list.size());
-        for (const ImageModelPtr& entry : list)
-            listed_.insert(entry->filePath);
-        for (const ImageModelPtr& entry : moving) {
-            listed_.remove(entry->filePath);
-            if (!entry->isUnfinished())
-                vacated_.insert(entry->filePath);
-        }
-    }
+    HeldPaths(const ImageModels& list, const ImageModels& moving) : list_(list), moving_(moving) {}
 
-    bool contains(const QString& path) const
+    bool contains(const QString& path)
     {
         const QFileInfo file(path);
-        return listed_.contains(path) || (!vacated_.contains(path) && (file.exists() || file.isSymLink()));
+        return isListed(path) || (!isVacated(path) && (file.exists() || file.isSymLink()));
     }
 
 private:
-    QSet<QString> listed_;
-    QSet<QString> vacated_;
+    static constexpr int kPathsLookedForAlong = 8;
+
+    static bool anyHolds(const ImageModels& entries, const QString& path, bool finishedOnly = false)
+    {
+        return std::ranges::any_of(entries, [&](const ImageModelPtr& entry) {
+            return entry->filePath == path && !(finishedOnly && entry->isUnfinished());
+        });
+    }
+
+    bool isListed(const QString& path)
+    {
+        if (!sets_ && ++pathsAsked_ > kPathsLookedForAlong)
+            sets_ = makeSets();
+        return sets_ ? sets_->listed.contains(path) : anyHolds(list_, path) && !anyHolds(moving_, path);
+    }
+
+    bool isVacated(const QString& path) const
+    {
+        return sets_ ? sets_->vacated.contains(path) : anyHolds(moving_, path, true);
+    }
+
+    struct Sets {
+        QSet<QString> listed;
+        QSet<QString> vacated;
+    };
+
+    Sets makeSets() const
+    {
+        Sets sets;
+        sets.listed.reserve(list_.size());
+        for (const ImageModelPtr& entry : list_)
+            sets.listed.insert(entry->filePath);
+        for (const ImageModelPtr& entry : moving_) {
+            sets.listed.remove(entry->filePath);
+            if (!entry->isUnfinished())
+                sets.vacated.insert(entry->filePath);
+        }
+        return sets;
+    }
+
+    const ImageModels list_;
+    const ImageModels moving_;
+    int pathsAsked_ = 0;
+    std::optional<Sets> sets_;
 };
 
 SKNameRule ruleOf(const ImageModelPtr& entry)
@@ -104,7 +141,7 @@ PageNaming::PageNaming(ImageModels list, QString folder) : list_(std::move(list)
 
 QList<PageName> PageNaming::freeNames(SKNameRule rule, qsizetype count, const ImageModels& moving) const
 {
-    const HeldPaths held(list_, moving);
+    HeldPaths held(list_, moving);
     QList<PageName> names;
     for (; names.size() < count; rule.stepOn()) {
         if (rule.buildCurrentFileName().isEmpty()) {
@@ -149,7 +186,7 @@ Placement PageNaming::addedByTime(const ImageModels& pages) const
     const QString base = !barName.isEmpty() && isPlainFileName(barName + "L_1000.jpg")
                              ? barName
                              : "IMG_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss_zzz");
-    const HeldPaths held(list_, {});
+    HeldPaths held(list_, {});
     Placement placement{.row = list_.size()};
     for (const ImageModelPtr& page : pages) {
         const QString stem = folder_ + u'/' + base + (pages.size() == 1 ? "" : page->isLeftHalf() ? "L" : "R");

@@ -185,7 +185,10 @@ void SKFileManager::whenJournaled(QObject* context, std::function<void()> callba
 
 PageNaming SKFileManager::naming()
 {
-    return {imageList_.entries() + restorable_.entries, targetFolder_.userSelectedDirectory()};
+    ImageModels entries = imageList_.entries();
+    if (!restorable_.entries.isEmpty())
+        entries += restorable_.entries;
+    return {std::move(entries), targetFolder_.userSelectedDirectory()};
 }
 
 void SKFileManager::knowStillsOf(const ImageModels& entries)

@@ -6,6 +6,7 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/FolderImport.h"
+#include "app/Managers/FileManager/PageNaming.h"
 #include "app/Managers/FileManager/TargetFolder.h"
 #include "platform/SafeFile.h"
 
@@ -698,6 +699,30 @@ TEST_F(Naming, APageWrittenWhileItsFolderIsReadIsListedOnceByWhicheverPathTheFol
         waitUntilIdle(*store);
         EXPECT_EQ(listed(), "image00001=1 image00002=2");
         EXPECT_FALSE(QFileInfo::exists(folder + stale)) << "the folder was read before the page was written";
+    }
+}
+
+// A name is free where no entry holds it, or only an entry that gives it up, and no file holds it, unless a finished
+// entry that gives it up does. The first names are looked for along the entries and the later ones in sets of them:
+// both hold the same names.
+TEST_F(Naming, AFreeNameIsHeldByNoEntryThatKeepsItNorByAFileThatStays)
+{
+    const auto entryAt = [&](int number, PageState state = PageState::Written) {
+        auto entry = std::make_shared<SKImageModel>();
+        entry->setFilePath(formatText("%@/image%05d.jpg", folder, number));
+        entry->state = state;
+        return entry;
+    };
+    const ImageModelPtr givenUp = entryAt(2), beingMade = entryAt(12, PageState::Waiting);
+    const ImageModels list{entryAt(1), givenUp, entryAt(3), entryAt(5), entryAt(11), beingMade};
+    for (const int number : {2, 5, 12, 13})
+        makeFile(formatText("%@/image%05d.jpg", folder, number), "held");
+    const QStringList expected = QString("2 4 6 7 8 9 10 14 15 16 17 18").split(u' ');
+    for (const qsizetype count : {3, 12}) {
+        QStringList numbers;
+        for (const PageName& name : PageNaming(list, folder).freeNames({}, count, {givenUp, beingMade}))
+            numbers << QString::number(QFileInfo(name.path).completeBaseName().sliced(5).toInt());
+        EXPECT_EQ(numbers, expected.first(count));
     }
 }
 
