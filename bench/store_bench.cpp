@@ -148,6 +148,32 @@ void reportAlongTheBook(SKFileManager& store, const ImageModels& listed)
                   bench::median(wallTimes[kLongestList]) / bench::median(wallTimes[2000]));
 }
 
+/// A page added to the longest list once the store knows the stills of the captures that such a book is made of, a
+/// pair for each spread, all of which each journal names. The list's lengths above come with few stills.
+void reportWithTheStillsOfTheBook(SKFileManager& store, const ImageModels& listed)
+{
+    constexpr int kPages = 7;
+    store.imageList().setEntries(listed);
+    for (int capture = 1; capture <= kLongestList / 2; ++capture)
+        store.giveUpStillPair(formatText("%@/skrim_book_%05d_o.jpg", appHomeDirectory(), capture));
+    QCoreApplication::processEvents();
+    store.waitUntilJournaled();
+    std::vector<double> times;
+    for (int page = 0; page <= kPages; ++page) {
+        const ImageModelPtr capture = test::capture(2000 + page);
+        const double ms = mainThreadMsOf(store, [&] {
+            store.addNewImageModel(capture);
+            store.appendingXPCQueueWithModel(capture);
+        });
+        if (page > 0)
+            times.push_back(ms);
+    }
+    bench::report(
+        formatText("store.add_page_main_thread_ms_with_%d_pages_and_%d_stills", kLongestList, kLongestList / 2)
+            .toStdString(),
+        bench::median(times));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -234,4 +260,5 @@ int main(int argc, char** argv)
     }
     bench::report("store.publish_journal_flushed_ms", bench::median(flushed));
     bench::report("store.publish_journal_unflushed_ms", bench::median(unflushed));
+    reportWithTheStillsOfTheBook(store, listed);
 }

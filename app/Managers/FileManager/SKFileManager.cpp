@@ -91,11 +91,12 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
     : journal_(appHomeDirectory(), appStateDirectory() + "/damaged-journals"),
       restorable_(RestoredList::recover(journal_)),
       knownStills_(restorable_.usedStills.cbegin(), restorable_.usedStills.cend()),
-      isLostListToBeTold_(restorable_.wasLost),
+      knownStillsInOrder_(knownStills_.values()), isLostListToBeTold_(restorable_.wasLost),
       queue_(imageList_, journal_, processor, [this](const ImageModelPtr& entry) { return deleting_.contains(entry); }),
       editing_(imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); })
 {
     logDebug("has unfinished task: %d.", hasPendingTasks());
+    knownStillsInOrder_.sort();
     knowStillsOf(restorable_.entries);
     knowStillsOf(pagesOfCaptures(restorable_.rescans));
     unreadableStills_ = std::exchange(restorable_.unreadableStills, {});
@@ -128,16 +129,15 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
 SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
 {
     const SKApplication& settings = SKApplication::sharedApplication();
-    QStringList usedStills = knownStills_.values();
-    usedStills.sort();
     ImageModels entries = imageList_.entries();
     // A plan names entries by their rows in the list.
     if (plan.isEmpty())
         entries.removeIf([this](const ImageModelPtr& entry) { return deleting_.contains(entry); });
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
-    RestoredList list{entries + restorable_.entries, settings.flatCropParamEnable || restorable_.flatCropParamEnable,
-                      settings.facingCropParamEnable || restorable_.facingCropParamEnable, false,
-                      std::move(usedStills)};
+    if (!restorable_.entries.isEmpty())
+        entries += restorable_.entries;
+    RestoredList list{std::move(entries), settings.flatCropParamEnable || restorable_.flatCropParamEnable,
+                      settings.facingCropParamEnable || restorable_.facingCropParamEnable, false, knownStillsInOrder_};
     list.pageFolder = targetFolder_.current().isEmpty() ? restorable_.pageFolder : targetFolder_.current();
     list.stillRun = stillRun_;
     list.rescans = unmadeRescans_ + restorable_.rescans;
@@ -196,14 +196,22 @@ void SKFileManager::knowStillsOf(const ImageModels& entries)
     for (const ImageModelPtr& entry : entries) {
         for (const QString& still : {entry->originalImagePath, entry->backImagePath}) {
             if (!still.isEmpty())
-                knownStills_ << originalStillOf(still);
+                knowStill(originalStillOf(still));
         }
     }
 }
 
+void SKFileManager::knowStill(const QString& original)
+{
+    if (knownStills_.contains(original))
+        return;
+    knownStills_.insert(original);
+    knownStillsInOrder_.insert(std::ranges::lower_bound(knownStillsInOrder_, original), original);
+}
+
 void SKFileManager::giveUpStillPair(const QString& original)
 {
-    knownStills_ << originalStillOf(original);
+    knowStill(originalStillOf(original));
     recordSoon();
 }
 

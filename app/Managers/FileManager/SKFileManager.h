@@ -177,6 +177,7 @@ private:
     void tellWhatWasLeftOut(const FolderContents& contents);
 
     SKBackupListModel snapshot(const FilePlan& plan = {}) const;
+    void knowStill(const QString& original);
     void record(TaskJournal::File file);
     void recordSoon();
     PlanRecorder planRecorder();
@@ -196,6 +197,8 @@ private:
     /// The original stills of every entry that this run has listed, offered or re-scanned, and those that the earlier
     /// runs used up. Journaled, so that a restore never offers them again.
     QSet<QString> knownStills_;
+    /// The same, sorted, as the journal names them.
+    QStringList knownStillsInOrder_;
     QString stillRun_;
     bool isLostListToBeTold_ = false;
     QList<LeftOutFile> unreadableStills_;

@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 
 #include <sys/stat.h>
@@ -428,6 +431,37 @@ TEST_F(Correction, ARunThatEndsWhileThePairIsReplacedHasItsOldPagesPutBack)
         EXPECT_EQ(formatText("image00001=%d image00002=%d", numberIn(first), numberIn(second)), restored);
         store.reset();
     }
+}
+
+// Both journals name each still that the run has used up once, in order, whichever order they came in, also those that
+// a start read from the journal before.
+TEST_F(Store, TheJournalsNameEachUsedStillOnceInOrder)
+{
+    const auto journaledStills = [] {
+        QList<QStringList> journals;
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            const QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+            journals << journal["usedStills"].toVariant().toStringList();
+        }
+        return journals;
+    };
+    QStringList expected;
+    const auto giveUp = [&](int number, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            store->giveUpStillPair(appHomeDirectory() + u'/' + QLatin1String(name));
+            expected << appHomeDirectory() + u'/' + QLatin1String(name);
+        }
+        expected << scan(capture(number))->originalImagePath;
+        store->waitUntilJournaled();
+        expected.removeDuplicates();
+        expected.sort();
+    };
+    giveUp(1, {"s3.jpg", "s1.jpg", "s3.jpg", "s2.jpg"});
+    EXPECT_EQ(journaledStills(), QList<QStringList>(2, expected));
+    restart();
+    giveUp(2, {"s0.jpg", "s4.jpg", "s1.jpg"});
+    EXPECT_EQ(journaledStills(), QList<QStringList>(2, expected));
+    EXPECT_EQ(expected.size(), 7);
 }
 
 } // namespace
