@@ -305,8 +305,11 @@ private:
     int subscribe(const v4l2_event_subscription& subscription, bool on);
     int dequeueEvent(v4l2_event& event);
     /// Under the lock: tells a source change to a program that subscribed to it, whose poll of the node then says
-    /// POLLPRI until it has dequeued the event, a poll that waits already too.
+    /// POLLPRI until it has dequeued the event, a poll that waits already too. As the video core keeps one event of a
+    /// subscription to source changes for each open, a change told while one waits is merged into it.
     void tellSourceChange();
+    /// Under the lock: the event that waits is gone, dequeued or unsubscribed from, and the node says POLLPRI no more.
+    void withdrawEvent();
     /// Under the lock: the bytes a second that the stream of the format set asks the bus for, at the interval set, and
     /// what it is for the log.
     std::pair<double, QString> busRoomAskedFor() const;
@@ -394,7 +397,9 @@ private:
     /// format set, and the driver tells frames of their length.
     std::optional<QSize> sourceSize_;
     bool subscribedToSourceChange_ = false;
-    std::deque<v4l2_event> events_;
+    std::optional<v4l2_event> event_;
+    /// Of the next event told to this open, as the video core counts them, those merged too.
+    quint32 eventSequence_ = 0;
     /// Stands at `programFd_` while an event waits: a socket with a byte out of band from its other end, kept open so
     /// that it says no POLLHUP, says POLLPRI.
     skrim::UniqueFd eventWaits_;
@@ -958,37 +963,49 @@ int Camera::subscribe(const v4l2_event_subscription& subscription, bool on)
         return failure(EINVAL);
     const std::lock_guard lock(mutex_);
     subscribedToSourceChange_ = on;
+    // The video core drops the events of a subscription that ends.
+    if (!on)
+        withdrawEvent();
     return 0;
 }
 
 int Camera::dequeueEvent(v4l2_event& event)
 {
     const std::lock_guard lock(mutex_);
-    if (events_.empty())
+    if (!event_)
         return failure(ENOENT);
-    event = events_.front();
-    events_.pop_front();
-    event.pending = quint32(events_.size());
-    if (events_.empty() && eventWaits_) {
-        eventWaits_ = {};
-        eventSender_ = {};
-        if (programFd_ >= 0 && !programFdInError_ && pollable_)
-            dup3(pollable_.get(), programFd_, O_CLOEXEC);
-        // The byte that woke a poll for the event says no filled buffer.
-        markFilled(!done_.empty());
-    }
+    event = *event_;
+    event.pending = 0;
+    withdrawEvent();
     return 0;
+}
+
+void Camera::withdrawEvent()
+{
+    event_.reset();
+    if (!eventWaits_)
+        return;
+    eventWaits_ = {};
+    eventSender_ = {};
+    if (programFd_ >= 0 && !programFdInError_ && pollable_)
+        dup3(pollable_.get(), programFd_, O_CLOEXEC);
+    // The byte that woke a poll for the event says no filled buffer.
+    markFilled(!done_.empty());
 }
 
 void Camera::tellSourceChange()
 {
     if (!subscribedToSourceChange_)
         return;
-    v4l2_event& event = events_.emplace_back();
+    const bool waits = event_.has_value();
+    v4l2_event& event = waits ? *event_ : event_.emplace();
     event.type = V4L2_EVENT_SOURCE_CHANGE;
-    event.u.src_change.changes = V4L2_EVENT_SRC_CH_RESOLUTION;
-    event.sequence = quint32(events_.size());
-    if (eventWaits_ || programFd_ < 0 || programFdInError_)
+    event.u.src_change.changes |= V4L2_EVENT_SRC_CH_RESOLUTION;
+    event.sequence = eventSequence_++;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    event.timestamp = now;
+    if (waits || eventWaits_ || programFd_ < 0 || programFdInError_)
         return;
     int ends[2] = {-1, -1};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)

@@ -528,6 +528,53 @@ TEST_F(SystemCamera, APollThatWaitsWakesAsTheSourceChanges)
     EXPECT_TRUE(event.u.src_change.changes & V4L2_EVENT_SRC_CH_RESOLUTION);
 }
 
+// The video core keeps one event of a subscription to source changes for each open: those told while it waits are
+// merged into it, counted in its sequence, and a subscription that ends drops it. The node then says POLLPRI no more.
+TEST_F(SystemCamera, TheDriverHoldsOneSourceChangeForEachOpenUntilItIsTaken)
+{
+    sim.run("driver-quirks source-events");
+    for (const bool unsubscribes : {false, true}) {
+        SCOPED_TRACE(unsubscribes ? "unsubscribed" : "dequeued");
+        MappedNode node = mappedNode(onlyCamera());
+        const int fd = node.fd;
+        ASSERT_GE(fd, 0);
+        const auto closed = qScopeGuard([&node] {
+            v4l2_munmap(node.mapped, node.buffer.length);
+            v4l2_close(node.fd);
+        });
+        v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
+        ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
+        sim.run("clear-log");
+        sim.run("fault source-change count=always");
+        ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
+        int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
+        ASSERT_TRUE(waitUntil([&] { return sim.log().count("source changed") >= 4; }, 10s));
+        // Once stopped, the driver tells no more; the event stays.
+        ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMOFF, &type), 0);
+        sim.run("fault none");
+        const int told = int(sim.log().count("source changed"));
+        v4l2_event event{};
+        if (unsubscribes) {
+            ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_UNSUBSCRIBE_EVENT, &changes), 0);
+        } else {
+            ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_DQEVENT, &event), 0);
+            EXPECT_EQ(event.type, quint32(V4L2_EVENT_SOURCE_CHANGE));
+            EXPECT_EQ(event.u.src_change.changes, quint32(V4L2_EVENT_SRC_CH_RESOLUTION));
+            EXPECT_EQ(event.pending, 0u);
+            // Counted from 0; a change that the stop overtook was never told.
+            EXPECT_GE(event.sequence + 2, quint32(told));
+            EXPECT_LT(event.sequence, quint32(told));
+        }
+        errno = 0;
+        EXPECT_EQ(v4l2_ioctl(fd, VIDIOC_DQEVENT, &event), -1);
+        EXPECT_EQ(errno, ENOENT);
+        pollfd wait{.fd = fd, .events = POLLIN | POLLPRI};
+        (void)poll(&wait, 1, 0);
+        EXPECT_FALSE(wait.revents & POLLPRI);
+    }
+}
+
 TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
 {
     const CaptureDevice camera = onlyCamera();
