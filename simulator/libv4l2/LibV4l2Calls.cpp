@@ -1199,6 +1199,9 @@ bool Camera::deviceGone(int status)
     if (status == LIBUSB_ERROR_NO_DEVICE && !std::exchange(gone_, true)) {
         changed_.notify_all();
         pollError(false);
+        // An event that waits is none that the program can dequeue any more, and hides no hang-up.
+        if (eventWaits_ && programFd_ >= 0 && pollable_)
+            dup3(pollable_.get(), programFd_, O_CLOEXEC);
         // As the video core answers a poll of a node whose device has gone, POLLERR with POLLHUP: an end closed with
         // a byte unread resets the connection, whose other end the program polls.
         if (filled_) {

@@ -404,49 +404,62 @@ MappedNode mappedNode(const CaptureDevice& camera)
 }
 
 // Once the device has gone, the video core answers every call on the node with ENODEV, mmap too, and a poll with
-// POLLERR and POLLHUP; the buffers mapped before stay the program's until it unmaps them, and the node closes. The
-// simulated driver learns of the unplug at its next call or frame, where the kernel's is told at once.
+// POLLERR and POLLHUP, an event that waited to be dequeued too; the buffers mapped before stay the program's until it
+// unmaps them, and the node closes. The simulated driver learns of the unplug at its next call or frame, where the
+// kernel's is told at once.
 TEST(SystemCameraUnplug, TheNodeAnswersAsTheVideoCoreDoesOnceTheDeviceHasGone)
 {
-    Simulator sim({.scene = "book"});
-    auto [fd, format, buffer, mapped] = mappedNode(onlyCamera());
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &buffer), 0);
-    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
-    pollfd wait{.fd = fd, .events = POLLIN};
-    ASSERT_EQ(poll(&wait, 1, 10'000), 1);
-    ASSERT_TRUE(wait.revents & POLLIN);
+    for (const bool eventWaits : {false, true}) {
+        SCOPED_TRACE(eventWaits ? "a change of the source waits" : "a frame waits");
+        Simulator sim({.scene = "book"});
+        if (eventWaits)
+            sim.run("driver-quirks source-events");
+        auto [fd, format, buffer, mapped] = mappedNode(onlyCamera());
+        ASSERT_GE(fd, 0);
+        v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
+        if (eventWaits) {
+            ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
+            sim.run("fault source-change");
+        }
+        ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &buffer), 0);
+        int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
+        pollfd wait{.fd = fd, .events = short(eventWaits ? POLLPRI : POLLIN)};
+        ASSERT_EQ(poll(&wait, 1, 10'000), 1);
+        ASSERT_TRUE(wait.revents & wait.events);
 
-    sim.run("unplug");
-    v4l2_capability capability{};
-    v4l2_buffer dequeued{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
-    const std::pair<const char*, std::function<int()>> calls[] = {
-        {"VIDIOC_QUERYCAP", [&] { return v4l2_ioctl(fd, VIDIOC_QUERYCAP, &capability); }},
-        {"VIDIOC_G_FMT", [&] { return v4l2_ioctl(fd, VIDIOC_G_FMT, &format); }},
-        {"VIDIOC_QUERYBUF", [&] { return v4l2_ioctl(fd, VIDIOC_QUERYBUF, &buffer); }},
-        {"VIDIOC_DQBUF", [&] { return v4l2_ioctl(fd, VIDIOC_DQBUF, &dequeued); }},
-        {"VIDIOC_QBUF", [&] { return v4l2_ioctl(fd, VIDIOC_QBUF, &buffer); }},
-        {"VIDIOC_STREAMOFF", [&] { return v4l2_ioctl(fd, VIDIOC_STREAMOFF, &type); }},
-        {"mmap",
-         [&] {
-             void* again = v4l2_mmap(nullptr, buffer.length, PROT_READ, MAP_SHARED, fd, buffer.m.offset);
-             return again == MAP_FAILED ? -1 : (v4l2_munmap(again, buffer.length), 0);
-         }},
-    };
-    for (const auto& [name, call] : calls) {
-        errno = 0;
-        EXPECT_EQ(call(), -1) << name;
-        EXPECT_EQ(errno, ENODEV) << name;
+        sim.run("unplug");
+        v4l2_capability capability{};
+        v4l2_buffer dequeued{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+        v4l2_event event{};
+        const std::pair<const char*, std::function<int()>> calls[] = {
+            {"VIDIOC_QUERYCAP", [&] { return v4l2_ioctl(fd, VIDIOC_QUERYCAP, &capability); }},
+            {"VIDIOC_DQEVENT", [&] { return v4l2_ioctl(fd, VIDIOC_DQEVENT, &event); }},
+            {"VIDIOC_G_FMT", [&] { return v4l2_ioctl(fd, VIDIOC_G_FMT, &format); }},
+            {"VIDIOC_QUERYBUF", [&] { return v4l2_ioctl(fd, VIDIOC_QUERYBUF, &buffer); }},
+            {"VIDIOC_DQBUF", [&] { return v4l2_ioctl(fd, VIDIOC_DQBUF, &dequeued); }},
+            {"VIDIOC_QBUF", [&] { return v4l2_ioctl(fd, VIDIOC_QBUF, &buffer); }},
+            {"VIDIOC_STREAMOFF", [&] { return v4l2_ioctl(fd, VIDIOC_STREAMOFF, &type); }},
+            {"mmap",
+             [&] {
+                 void* again = v4l2_mmap(nullptr, buffer.length, PROT_READ, MAP_SHARED, fd, buffer.m.offset);
+                 return again == MAP_FAILED ? -1 : (v4l2_munmap(again, buffer.length), 0);
+             }},
+        };
+        for (const auto& [name, call] : calls) {
+            errno = 0;
+            EXPECT_EQ(call(), -1) << name;
+            EXPECT_EQ(errno, ENODEV) << name;
+        }
+        wait.revents = 0;
+        ASSERT_EQ(poll(&wait, 1, 0), 1);
+        EXPECT_EQ(wait.revents & (POLLERR | POLLHUP), POLLERR | POLLHUP);
+        volatile uint8_t* const last = static_cast<uint8_t*>(mapped) + buffer.length - 1;
+        *last = 0x5a;
+        EXPECT_EQ(*last, 0x5a);
+        EXPECT_EQ(v4l2_munmap(mapped, buffer.length), 0);
+        EXPECT_EQ(v4l2_close(fd), 0);
     }
-    wait.revents = 0;
-    ASSERT_EQ(poll(&wait, 1, 0), 1);
-    EXPECT_EQ(wait.revents & (POLLERR | POLLHUP), POLLERR | POLLHUP);
-    volatile uint8_t* const last = static_cast<uint8_t*>(mapped) + buffer.length - 1;
-    *last = 0x5a;
-    EXPECT_EQ(*last, 0x5a);
-    EXPECT_EQ(v4l2_munmap(mapped, buffer.length), 0);
-    EXPECT_EQ(v4l2_close(fd), 0);
 }
 
 // Once the device has gone, udev has taken its node away: an open of the path finds no such file, as a question of the
