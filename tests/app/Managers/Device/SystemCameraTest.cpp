@@ -510,8 +510,13 @@ TEST_F(SystemCamera, APollThatWaitsWakesAsTheSourceChanges)
     });
     v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
+    // The video core says POLLERR for a stream whose buffers were never queued: a poll sleeps only once one was.
+    pollfd first{.fd = fd, .events = POLLIN};
+    ASSERT_EQ(poll(&first, 1, 10'000), 1);
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_DQBUF, &node.buffer), 0);
 
     // With no buffer queued the driver fills none, and tells nothing, until the poll sleeps.
     const UniqueFd release(eventfd(0, EFD_CLOEXEC));
