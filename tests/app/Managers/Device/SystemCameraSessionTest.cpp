@@ -1564,7 +1564,7 @@ TEST_F(SystemCameraSession, AStreamWhoseSourceChangesAgainSoonIsStartedAgainAsLo
     for (int change = 1; change <= 2; ++change) {
         SCOPED_TRACE(change);
         sim->run("fault source-change");
-        QTest::qWait(500);
+        ASSERT_TRUE(waitUntil([&] { return sim->log().count("source changed") == change; }, 15s));
         session->command().skrim_takePhoto();
         ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1 + change; }, 15s)) << "told as missing";
         EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8);
