@@ -971,7 +971,12 @@ int Camera::subscribe(const v4l2_event_subscription& subscription, bool on)
 
 int Camera::dequeueEvent(v4l2_event& event)
 {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    // The video core answers ENOENT at once only to an open that does not block; others wait for an event.
+    if (!nonBlocking_)
+        changed_.wait(lock, [this] { return event_ || gone_; });
+    if (gone_)
+        return failure(ENODEV);
     if (!event_)
         return failure(ENOENT);
     event = *event_;
@@ -1005,6 +1010,7 @@ void Camera::tellSourceChange()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     event.timestamp = now;
+    changed_.notify_all();
     if (waits || eventWaits_ || programFd_ < 0 || programFdInError_)
         return;
     int ends[2] = {-1, -1};

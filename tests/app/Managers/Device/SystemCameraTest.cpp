@@ -372,7 +372,7 @@ TEST(SystemCameraUnplug, EndsTheStreamPromptlyAndTheCameraStreamsAgainWhenBack)
 }
 
 /// The camera's node, opened as a program opens it to stream NV12, with its first buffer mapped and not yet queued;
-/// `fd` is -1 where a step was refused.
+/// `fd` is -1 where a step was refused. Its calls that wait return at once where `nonBlocking`.
 struct MappedNode {
     int fd = -1;
     v4l2_format format{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
@@ -380,11 +380,11 @@ struct MappedNode {
     void* mapped = MAP_FAILED;
 };
 
-MappedNode mappedNode(const CaptureDevice& camera)
+MappedNode mappedNode(const CaptureDevice& camera, bool nonBlocking = true)
 {
     MappedNode node;
     const QByteArray path = camera.path().toLocal8Bit();
-    const int fd = v4l2_open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const int fd = v4l2_open(path.constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0));
     if (fd < 0)
         return node;
     const CaptureDeviceFormat nv12 = formatOf(camera, V4L2_PIX_FMT_NV12);
@@ -591,6 +591,42 @@ TEST_F(SystemCamera, TheDriverHoldsOneSourceChangeForEachOpenUntilItIsTaken)
         (void)poll(&wait, 1, 0);
         EXPECT_FALSE(wait.revents & POLLPRI);
     }
+}
+
+// A VIDIOC_DQEVENT of an open that blocks waits for the event, as the video core's does; only one that does not block
+// is answered ENOENT while none waits.
+TEST_F(SystemCamera, ADequeueOfAnEventWaitsForItUnlessTheNodeDoesNotBlock)
+{
+    sim.run("driver-quirks source-events");
+    MappedNode node = mappedNode(onlyCamera(), false);
+    ASSERT_GE(node.fd, 0);
+    const auto closed = qScopeGuard([&node] {
+        v4l2_munmap(node.mapped, node.buffer.length);
+        v4l2_close(node.fd);
+    });
+    v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
+    ASSERT_EQ(v4l2_ioctl(node.fd, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
+    v4l2_event event{};
+    std::future<int> dequeued =
+        std::async(std::launch::async, [&] { return v4l2_ioctl(node.fd, VIDIOC_DQEVENT, &event); });
+    // The source changes in place of the first frame, which the wait has not stopped from being filled.
+    sim.run("fault source-change");
+    ASSERT_EQ(v4l2_ioctl(node.fd, VIDIOC_QBUF, &node.buffer), 0);
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    ASSERT_EQ(v4l2_ioctl(node.fd, VIDIOC_STREAMON, &type), 0);
+    ASSERT_EQ(dequeued.wait_for(10s), std::future_status::ready) << "the dequeue slept on through the change";
+    EXPECT_EQ(dequeued.get(), 0);
+    EXPECT_EQ(event.type, quint32(V4L2_EVENT_SOURCE_CHANGE));
+    EXPECT_EQ(v4l2_ioctl(node.fd, VIDIOC_DQBUF, &node.buffer), 0);
+
+    const QByteArray path = onlyCamera().path().toLocal8Bit();
+    const int other = v4l2_open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(v4l2_ioctl(other, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
+    errno = 0;
+    EXPECT_EQ(v4l2_ioctl(other, VIDIOC_DQEVENT, &event), -1);
+    EXPECT_EQ(errno, ENOENT);
+    v4l2_close(other);
 }
 
 TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
