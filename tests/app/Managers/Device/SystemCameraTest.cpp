@@ -480,6 +480,28 @@ TEST(SystemCameraUnplug, TheNodeOfADeviceThatHasGoneIsNoLongerThere)
     }
 }
 
+/// The camera's node as `mappedNode` opens it, subscribed to the changes of its source, which a driver sends with the
+/// quirk "source-events"; `fd` is -1 where a step was refused. It is closed as it goes.
+struct SubscribedNode : MappedNode {
+    explicit SubscribedNode(bool nonBlocking = true) : MappedNode(mappedNode(onlyCamera(), nonBlocking))
+    {
+        v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
+        if (fd >= 0 && v4l2_ioctl(fd, VIDIOC_SUBSCRIBE_EVENT, &changes) != 0)
+            close();
+    }
+    SubscribedNode(const SubscribedNode&) = delete;
+    SubscribedNode& operator=(const SubscribedNode&) = delete;
+    ~SubscribedNode() { close(); }
+
+    void close()
+    {
+        if (fd < 0)
+            return;
+        v4l2_munmap(mapped, buffer.length);
+        v4l2_close(std::exchange(fd, -1));
+    }
+};
+
 /// Whether the thread of this process sleeps in a poll.
 bool sleepsInPoll(pid_t thread)
 {
@@ -501,15 +523,9 @@ bool sleepsInPoll(pid_t thread)
 TEST_F(SystemCamera, APollThatWaitsWakesAsTheSourceChanges)
 {
     sim.run("driver-quirks source-events");
-    MappedNode node = mappedNode(onlyCamera());
+    SubscribedNode node;
     const int fd = node.fd;
     ASSERT_GE(fd, 0);
-    const auto closed = qScopeGuard([&node] {
-        v4l2_munmap(node.mapped, node.buffer.length);
-        v4l2_close(node.fd);
-    });
-    v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
-    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
@@ -553,15 +569,9 @@ TEST_F(SystemCamera, TheDriverHoldsOneSourceChangeForEachOpenUntilItIsTaken)
     sim.run("driver-quirks source-events");
     for (const bool unsubscribes : {false, true}) {
         SCOPED_TRACE(unsubscribes ? "unsubscribed" : "dequeued");
-        MappedNode node = mappedNode(onlyCamera());
+        SubscribedNode node;
         const int fd = node.fd;
         ASSERT_GE(fd, 0);
-        const auto closed = qScopeGuard([&node] {
-            v4l2_munmap(node.mapped, node.buffer.length);
-            v4l2_close(node.fd);
-        });
-        v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
-        ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
         sim.run("clear-log");
         sim.run("fault source-change count=always");
         ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
@@ -574,6 +584,7 @@ TEST_F(SystemCamera, TheDriverHoldsOneSourceChangeForEachOpenUntilItIsTaken)
         const int told = int(sim.log().count("source changed"));
         v4l2_event event{};
         if (unsubscribes) {
+            v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
             ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_UNSUBSCRIBE_EVENT, &changes), 0);
         } else {
             ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_DQEVENT, &event), 0);
@@ -598,17 +609,19 @@ TEST_F(SystemCamera, TheDriverHoldsOneSourceChangeForEachOpenUntilItIsTaken)
 TEST_F(SystemCamera, ADequeueOfAnEventWaitsForItUnlessTheNodeDoesNotBlock)
 {
     sim.run("driver-quirks source-events");
-    MappedNode node = mappedNode(onlyCamera(), false);
+    SubscribedNode node(false);
     ASSERT_GE(node.fd, 0);
-    const auto closed = qScopeGuard([&node] {
-        v4l2_munmap(node.mapped, node.buffer.length);
-        v4l2_close(node.fd);
-    });
-    v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
-    ASSERT_EQ(v4l2_ioctl(node.fd, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
     v4l2_event event{};
     std::future<int> dequeued =
         std::async(std::launch::async, [&] { return v4l2_ioctl(node.fd, VIDIOC_DQEVENT, &event); });
+    // A wait that nothing ends ends with the device, once the driver learns that it has gone.
+    const auto ended = qScopeGuard([&] {
+        if (dequeued.valid() && dequeued.wait_for(0s) != std::future_status::ready) {
+            sim.run("unplug");
+            v4l2_capability capability{};
+            (void)v4l2_ioctl(node.fd, VIDIOC_QUERYCAP, &capability);
+        }
+    });
     // The source changes in place of the first frame, which the wait has not stopped from being filled.
     sim.run("fault source-change");
     ASSERT_EQ(v4l2_ioctl(node.fd, VIDIOC_QBUF, &node.buffer), 0);
@@ -622,6 +635,7 @@ TEST_F(SystemCamera, ADequeueOfAnEventWaitsForItUnlessTheNodeDoesNotBlock)
     const QByteArray path = onlyCamera().path().toLocal8Bit();
     const int other = v4l2_open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(other, 0);
+    v4l2_event_subscription changes{.type = V4L2_EVENT_SOURCE_CHANGE};
     ASSERT_EQ(v4l2_ioctl(other, VIDIOC_SUBSCRIBE_EVENT, &changes), 0);
     errno = 0;
     EXPECT_EQ(v4l2_ioctl(other, VIDIOC_DQEVENT, &event), -1);
