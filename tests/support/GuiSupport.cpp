@@ -387,6 +387,12 @@ QString settingsReserving(QMargins reserved)
 
 } // namespace
 
+QMargins reservedAround(QRect room)
+{
+    const QRect display(0, 0, 1920, 1200);
+    return {room.left(), room.top(), display.right() - room.right(), display.bottom() - room.bottom()};
+}
+
 WindowManager::WindowManager(QMargins reserved) : process_(std::make_unique<QProcess>())
 {
     QStringList arguments = {"--sm-disable"};

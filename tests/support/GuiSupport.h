@@ -89,6 +89,13 @@ QImage saveScreenshot(QWidget* widget, const QString& name, const QString& langu
 /// screenshot script runs the tests once in each language so.
 QString screenshotLanguage(const QString& requested);
 
+/// What a laptop of 1366 × 768 at 125 % leaves free under a panel of 48 pixels, in points, on the test's display of
+/// 1920 × 1200: the window manager keeps no more than half of it free along one edge, so the room lies lower down.
+inline constexpr QRect kShortLaptopRoom(0, 300, 1093, 576);
+
+/// The edges of the test's display that a `WindowManager` keeps free to leave just that room.
+QMargins reservedAround(QRect room);
+
 /// A window manager on the test's display, as on a desktop: it frames, stacks and focuses the windows, where without
 /// one each window lies where and as high as it was last shown. Make it after the QApplication; it ends with this.
 class WindowManager {

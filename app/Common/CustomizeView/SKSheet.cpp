@@ -133,6 +133,12 @@ QSize SKSheet::fittedSize(const QWidget* window) const
     return size.boundedTo(screenRoom(window));
 }
 
+int SKSheet::heightBeyondScreen() const
+{
+    return parentWidget() ? std::max(0, layout()->totalMinimumSize().height() - screenRoom(parentWidget()).height())
+                          : 0;
+}
+
 QSize SKSheet::screenRoom(const QWidget* window)
 {
     return window->screen()->availableGeometry().size();

@@ -37,6 +37,9 @@ public:
 protected:
     /// The primary button was pressed. Closes the sheet unless overridden.
     virtual void confirmAction() { accept(); }
+    /// The points by which the sheet at its least height would run on below its window's screen, as on a laptop of
+    /// 1366 × 768 at 125 %: what its content has to give up there, before it opens, to keep its buttons in reach.
+    int heightBeyondScreen() const;
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -61,6 +61,12 @@ void SKBlankPageDetectionViewController::open()
                                       [this](const ImageModels& blank) { showResult(blank); });
 }
 
+void SKBlankPageDetectionViewController::fitShortScreen(int beyondPx)
+{
+    // The grid scrolls already: it is lower rather than scrolled with the rest.
+    states_->setFixedHeight(kContentSize.height() - beyondPx);
+}
+
 void SKBlankPageDetectionViewController::showResult(const ImageModels& blank)
 {
     grid_->setPages(blank);

@@ -20,6 +20,7 @@ public:
     void open() override;
 
 protected:
+    void fitShortScreen(int beyondPx) override;
     /// Deletes, without a question.
     void confirmAction() override;
 

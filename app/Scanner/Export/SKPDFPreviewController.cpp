@@ -36,6 +36,8 @@ SKPDFPreviewController* SKPDFPreviewController::present(QWidget* parent, ImageMo
                                                         OcrStorageFormats format)
 {
     auto* sheet = new SKPDFPreviewController(parent, titleFor(format), std::move(PDFImages), std::move(confirm));
+    // The list scrolls, so on a short screen it is lower and the sheet lies whole on the screen.
+    sheet->tableView_->setFixedHeight(kListSize.height() - sheet->heightBeyondScreen());
     sheet->open();
     return sheet;
 }

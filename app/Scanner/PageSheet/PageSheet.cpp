@@ -10,6 +10,8 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace skrim {
 namespace {
@@ -19,6 +21,30 @@ using namespace theme;
 constexpr int kOptionsWidthPx = 280;
 constexpr int kCounterDigitPx = 10;
 constexpr int kCounterSlashPx = 5;
+
+/// The options of a sheet on a screen too short for them: as high as they ask where there is room, and as wide, with
+/// the scroll bar beside them.
+class OptionsScroll : public QScrollArea {
+public:
+    explicit OptionsScroll(QWidget* options)
+    {
+        setObjectName("optionsScroll");
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(options);
+        // The sheet's white shows through, as it does behind options that do not scroll.
+        viewport()->setAutoFillBackground(false);
+        options->setAutoFillBackground(false);
+        setMinimumWidth(options->minimumSizeHint().width() + barWidth());
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint() + QSize(barWidth(), 0); }
+
+private:
+    int barWidth() const { return verticalScrollBar()->sizeHint().width(); }
+};
 
 } // namespace
 
@@ -62,10 +88,14 @@ private:
 };
 
 PageSheet::PageSheet(const QString& title, SheetContext context)
-    : SKModalViewController(title, std::move(context)), body_(new QHBoxLayout),
-      progress_(new SKProgressIndicator("progress")), progressPage_(makeLabel({}, TextStyle::Secondary))
+    : SKModalViewController(title, std::move(context)), body_(new QHBoxLayout), optionsPane_(new QWidget),
+      optionsColumns_(new QHBoxLayout(optionsPane_)), progress_(new SKProgressIndicator("progress")),
+      progressPage_(makeLabel({}, TextStyle::Secondary))
 {
     body_->setSpacing(kMargin);
+    optionsColumns_->setContentsMargins({});
+    optionsColumns_->setSpacing(kMargin);
+    body_->addWidget(optionsPane_);
     beginOptionsColumn();
 
     progressPage_->setObjectName("progressPage");
@@ -87,7 +117,7 @@ void PageSheet::beginOptionsColumn()
     column->addStrut(kOptionsWidthPx);
     column->addLayout(options_);
     column->addStretch();
-    body_->addLayout(column);
+    optionsColumns_->addLayout(column);
 }
 
 void PageSheet::hideProgress()
@@ -134,7 +164,19 @@ void PageSheet::open()
         pager_->setCount(previewCount());
         showImage();
     }
+    if (const int beyondPx = heightBeyondScreen(); beyondPx > 0) {
+        fitShortScreen(beyondPx);
+        // The sheet is sized as it opens, before the options would tell it of their new height.
+        optionsPane_->updateGeometry();
+    }
     SKModalViewController::open();
+}
+
+void PageSheet::fitShortScreen(int)
+{
+    const int at = body_->indexOf(optionsPane_);
+    body_->removeWidget(optionsPane_);
+    body_->insertWidget(at, new OptionsScroll(optionsPane_));
 }
 
 void PageSheet::setPictureCaption(const QString& text)

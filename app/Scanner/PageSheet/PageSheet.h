@@ -16,7 +16,8 @@ class SKProgressIndicator;
 class SkrimScannerHUD;
 
 /// The frame of the sheets that work through the ticked pages (`selectArray`): deleting, export and batch work.
-/// Options, if asked for with a preview and its pager to their left, stand above the progress of the run.
+/// Options, if asked for with a preview and its pager to their left, stand above the progress of the run. On a
+/// screen too short for them, the options scroll.
 ///
 /// A subclass fills `optionsLayout`, and its `confirmAction` calls `beginRun` and starts the work. Every run is ended
 /// exactly once, by `endRun`, `endRunWithWarning` or `abandonRun`.
@@ -49,6 +50,9 @@ protected:
     void setPictureNotice(const QString& text);
     /// The page that the pager stands on; null when there is none.
     ImageModelPtr currentEntry() const;
+    /// On a screen too short for the sheet, before it opens: the options give up the points by which it would run on
+    /// below the screen. They scroll unless overridden.
+    virtual void fitShortScreen(int beyondPx);
     /// Runs on opening and whenever the pager has turned. Shows the page's file unless overridden.
     virtual void showImage();
     /// The steps of the pager: one for each page unless overridden.
@@ -78,6 +82,8 @@ private:
     void lowerShield();
 
     QHBoxLayout* body_;
+    QWidget* optionsPane_;
+    QHBoxLayout* optionsColumns_;
     QVBoxLayout* options_ = nullptr;
     PagePicture* picture_ = nullptr;
     Pager* pager_ = nullptr;

@@ -31,10 +31,13 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <iostream>
 
@@ -1258,6 +1261,45 @@ TEST(Sheets, TheCuttingSheetsLieWholeOnAShortScreen)
             click("cancel");
         }
     }
+}
+
+// On a laptop of 1366 × 768 at 125 % with a panel, every batch sheet lies whole in every language, its buttons in
+// reach. Where the options are too high for it, they scroll; the blank pages' grid is lower instead.
+TEST(Sheets, EachLiesWholeOnAShortLaptopScreenInEveryLanguage)
+{
+    const WindowManager manager(reservedAround(kShortLaptopRoom));
+    QStringList scrolled;
+    for (const Language& language : offeredLanguages()) {
+        BatchApp app(textPages(2, {600, 800}), {.language = language.code, .windowSize = {1093, 560}});
+        app.makePair(0);
+        for (const QString button :
+             {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
+              "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
+              "sizeOutputButton", "handwritingButton"}) {
+            const SKSheet* sheet = app.openSheet(button);
+            ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle()->isExposed(); }));
+            ASSERT_TRUE(WindowManager::catchUp());
+            const std::string what = language.code.toStdString() + " " + button.toStdString();
+            const QRect room = sheet->screen()->availableGeometry();
+            ASSERT_EQ(room, kShortLaptopRoom);
+            const QRect frame = sheet->frameGeometry();
+            EXPECT_TRUE(room.contains(frame))
+                << what << ": " << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+            if (const auto* options = sheet->findChild<QScrollArea*>("optionsScroll")) {
+                scrolled << button;
+                // Scrolled, the options keep their own least size: nothing in them is squeezed over the next.
+                EXPECT_GE(options->widget()->height(), options->widget()->minimumSizeHint().height()) << what;
+                EXPECT_GT(options->verticalScrollBar()->maximum(), 0) << what;
+                // And Tab still goes round all of them and on to the buttons.
+                EXPECT_EQ(buttonsThatTabMisses(*sheet), QSet<QString>{}) << what;
+            }
+            click("cancel");
+        }
+    }
+    scrolled.removeDuplicates();
+    EXPECT_TRUE(scrolled.contains("watermarkButton") && scrolled.contains("batchColorButton"))
+        << scrolled.join(' ').toStdString();
+    EXPECT_FALSE(scrolled.contains("detectBlankPagesButton"));
 }
 
 // Below the sizes that the screens are laid out for, the window under each sheet keeps its minimum within a screen of

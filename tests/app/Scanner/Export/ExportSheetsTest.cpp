@@ -19,9 +19,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -451,6 +453,39 @@ TEST_F(ExportSheets, FitTheSmallestWindowInBothLanguages)
         pick("orientationPop", 2);
         const auto* preview = findShown<PagePicture>();
         EXPECT_TRUE(waitUntil([&] { return preview->image().width() > preview->image().height(); }));
+        look("pdf");
+        open<SKTIFFViewController>();
+        look("tiff");
+        open<SKImageViewController>();
+        look("image");
+    }
+}
+
+// On a laptop of 1366 × 768 at 125 % with a panel, each export sheet and the page order lie whole in every language,
+// their buttons in reach: the page order's list is lower there, and options too high for the screen scroll.
+TEST_F(ExportSheets, EachLiesWholeOnAShortLaptopScreen)
+{
+    const WindowManager manager(reservedAround(kShortLaptopRoom));
+    window.setGeometry(QRect(kShortLaptopRoom.topLeft(), QSize(1093, 560)));
+    for (const Language& language : offeredLanguages()) {
+        useLanguage(language.code);
+        const auto look = [&](const QString& name) {
+            const QWidget* sheet = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                sheet = QApplication::activeModalWidget();
+                return sheet && sheet->windowHandle() && sheet->windowHandle()->isExposed();
+            }));
+            ASSERT_TRUE(WindowManager::catchUp());
+            ASSERT_EQ(sheet->screen()->availableGeometry(), kShortLaptopRoom);
+            const QRect frame = sheet->frameGeometry();
+            EXPECT_TRUE(kShortLaptopRoom.contains(frame)) << language.code.toStdString() << ' ' << name.toStdString()
+                                                          << ": " << frame.y() << ' ' << frame.height();
+            click("cancel");
+        };
+        open<SKPDFViewController>();
+        click("showSort");
+        click("confirm");
+        look("order");
         look("pdf");
         open<SKTIFFViewController>();
         look("tiff");
