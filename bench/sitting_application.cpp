@@ -543,10 +543,21 @@ private:
         auto* name = test::waitForShown<QFileDialog>()->findChild<QLineEdit*>("fileNameEdit");
         name->setText(path);
         test::pressKey(name, Qt::Key_Return);
-        require([] { return test::findShown<SKHandleCompleteViewController>() != nullptr; }, "the PDF", 60min);
-        auto* done = test::findShown<SKHandleCompleteViewController>();
-        say("exported pdf " + done->msg().simplified());
-        test::pressKey(done, Qt::Key_Escape);
+        // Made, or refused with a warning, as onto a full disk.
+        require(
+            [] {
+                return test::findShown<SKHandleCompleteViewController>() != nullptr ||
+                       test::findShown<SKWarningViewController>() != nullptr;
+            },
+            "the PDF", 60min);
+        if (auto* failed = test::findShown<SKWarningViewController>()) {
+            say("exported pdf failed " + failed->message().simplified());
+            test::click(test::findShown("confirm") ? "confirm" : "cancel");
+        } else {
+            auto* done = test::findShown<SKHandleCompleteViewController>();
+            say("exported pdf " + done->msg().simplified());
+            test::pressKey(done, Qt::Key_Escape);
+        }
         require([] { return !test::findShown<SKSheet>(); }, "the PDF sheet to close");
     }
 

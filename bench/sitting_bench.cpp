@@ -1,3 +1,4 @@
+#include "app/Managers/Recognition/SKOCRListModel.h"
 #include "bench/sitting_application.h"
 #include "bench/sitting_hold.h"
 #include "bench/sitting_watch.h"
@@ -17,17 +18,20 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <random>
 #include <set>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 // A book scanned in one sitting by the capture button, with the laser lines flattening its spreads: pages scanned
@@ -42,6 +46,16 @@
 // with the restore accepted. The restart clears the list and leaves its pages in their folders, where they are counted.
 // SKRIM_SITTING_HELD_RELAUNCHES of them hold the image service while a spread is scanned again: Back is refused, and
 // the session's end quits with the re-scan still being made; the next start must put it in the place of its spread.
+//
+// With SKRIM_SITTING_CLOCK_STEPS set to a number, the wall clock of the application and its services is stepped that
+// many times at random points of the book (through faketime), back by up to two days and forward again past the true
+// time in turn; their steady clocks go on. With SKRIM_SITTING_SERVICE_BLOWS set to a number, that many bursts have the
+// image or the text service stopped (SIGSTOP) for 1 to 6 s or killed at a random moment of them. With
+// SKRIM_SITTING_EXPORT_ATTACKS set, after the exports each kind is made again with the application killed at a random
+// moment of it, then again whole, and once more onto a small disk that it fills. With SKRIM_SITTING_FULL_DISK set to a
+// number, the image and state folders are memory disks of their own, and that many bursts find one of them all but
+// full in turn, with room for no more than about a page; the room is given back after the burst. There the power cut
+// is a kill.
 //
 // After every step the pages are counted: those listed and the numbers printed on them, set against what the step
 // should have made of the list before; the files, the journal's entries, and doubles by name, content and number. The
@@ -80,6 +94,13 @@ const int kHeldRelaunches = std::clamp(qEnvironmentVariableIntValue("SKRIM_SITTI
 /// ends, so that the re-scan fails in the quit.
 const bool kHeldKilled = qEnvironmentVariableIsSet("SKRIM_SITTING_HELD_KILLED");
 const bool kHeldKilledAlways = qEnvironmentVariable("SKRIM_SITTING_HELD_KILLED") == "always";
+/// Steps of the wall clock: none, unless SKRIM_SITTING_CLOCK_STEPS asks for some.
+const int kClockSteps = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_CLOCK_STEPS"));
+/// Bursts with a service stopped or killed: none, unless SKRIM_SITTING_SERVICE_BLOWS asks for some.
+const int kServiceBlows = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_SERVICE_BLOWS"));
+const bool kExportAttacks = qEnvironmentVariableIsSet("SKRIM_SITTING_EXPORT_ATTACKS");
+/// Bursts onto a full disk: none, unless SKRIM_SITTING_FULL_DISK asks for some.
+const int kFullDisks = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_FULL_DISK"));
 /// Edits wait for a list of this many pages, as after a relaunch has cleared it.
 constexpr qsizetype kFewestToEdit = 4;
 /// The languages that the relaunches go through in turn, back to English at the end.
@@ -137,8 +158,18 @@ public:
     {
     }
 
+    ~Sitting()
+    {
+        application_.reset();
+        for (const QString& folder : std::as_const(mounted_))
+            QProcess::execute("umount", {"-l", folder});
+    }
+
     void run()
     {
+        if (kFullDisks > 0)
+            for (const QString& folder : {imageFolder(), stateFolder()})
+                mountAMemoryDisk(folder, qint64(4) << 30);
         start("--sitting");
         // By the pages listed: a book of twice as many pages as spreads, whatever the edits took away.
         const qsizetype pages = 2 * qsizetype(kSpreads);
@@ -157,6 +188,17 @@ public:
         std::ranges::shuffle(drawn, random_);
         const std::set<int> held(drawn.begin(), drawn.begin() + kHeldRelaunches);
         int capturesAtRelaunch = 0;
+        const auto pointsInBook = [&](int count) {
+            std::vector<qsizetype> at;
+            for (int point = 0; point < count; ++point)
+                at.push_back(std::uniform_int_distribution<qsizetype>(pages / 20, pages * 9 / 10)(random_));
+            std::ranges::sort(at);
+            return at;
+        };
+        const std::vector<qsizetype> clockAt = pointsInBook(kClockSteps), blowAt = pointsInBook(kServiceBlows),
+                                     fullAt = pointsInBook(kFullDisks);
+        if (kClockSteps > 0 && !clock_.fakeIn(environment_))
+            throw std::runtime_error("without faketime the clock cannot be stepped");
         // A relaunch clears the list, as the language page says; the pages it held count on, in their folders.
         while (model_.size() + setAside_ < pages) {
             const qsizetype listed = model_.size() + setAside_;
@@ -179,13 +221,23 @@ public:
                 killDuring(edit, int(1.2 * editMs_[edit.section(u' ', 0, 0)].mean()), false);
             } else if (!cut && listed >= cutAt) {
                 cut = true;
-                order("watch-power");
+                // The folders that a power cut puts back must share the disk of its records: on memory disks of
+                // their own the cut is a kill.
+                if (kFullDisks == 0)
+                    order("watch-power");
                 burst(3);
-                killDuringBurst(true);
+                killDuringBurst(kFullDisks == 0);
             } else if (!ruleChanged && listed >= ruleAt) {
                 ruleChanged = true;
                 order("rule book");
                 checkList("a new naming rule", model_);
+            } else if (size_t(clockSteps_) < clockAt.size() && listed >= clockAt[clockSteps_]) {
+                stepTheClock();
+            } else if (size_t(serviceBlows_) < blowAt.size() && listed >= blowAt[serviceBlows_]) {
+                blowAServiceDuringBurst();
+            } else if (size_t(fullDisks_) < fullAt.size() && listed >= fullAt[fullDisks_] &&
+                       model_.size() >= kFewestToEdit) {
+                burstOnAFullDisk();
             } else if (captures_ >= nextEditAt && model_.size() >= kFewestToEdit) {
                 nextEditAt += std::uniform_int_distribution(6, 14)(random_);
                 edit(drawEdit());
@@ -198,6 +250,8 @@ public:
             }
         }
         exportAll();
+        if (kExportAttacks)
+            attackTheExports();
         killWithTheWholeBook();
         declineAndStartAgain();
         application_->quit();
@@ -247,6 +301,21 @@ public:
                 bench::report("sitting.relaunches_held_and_killed_during_the_quit", heldKilled_);
             bench::report("sitting.held_relaunch_quit_ms", heldQuitMs_.mean());
             bench::report("sitting.held_services_left_by_the_quit", heldLeft_);
+        }
+        if (kClockSteps > 0)
+            bench::report("sitting.clock_steps", clockSteps_);
+        if (kServiceBlows > 0) {
+            bench::report("sitting.services_stopped_in_a_burst", servicesStopped_);
+            bench::report("sitting.services_killed_in_a_burst", servicesKilled_);
+        }
+        if (kFullDisks > 0)
+            bench::report("sitting.bursts_onto_a_full_disk", fullDisks_);
+        if (kExportAttacks) {
+            bench::report("sitting.kills_in_an_export", exportKills_);
+            bench::report("sitting.files_left_beside_the_exports", exportStrays_);
+            bench::report("sitting.exports_left_in_part_by_a_kill", killedExportsInPart_);
+            bench::report("sitting.exports_onto_a_full_disk_told_as_made", fullDiskToldAsMade_);
+            bench::report("sitting.exports_onto_a_full_disk_left_in_part", fullDiskLeftInPart_);
         }
         bench::report("sitting.steps", faults_.steps);
         bench::report("sitting.steps_with_a_fault", faults_.stepsWithAFault);
@@ -730,6 +799,102 @@ private:
         takeLyingSpreadAfter(step);
     }
 
+    /// The wall clock stepped back by up to two days, or forward again past the true time, between two steps.
+    void stepTheClock()
+    {
+        constexpr long kTwoDays = 2 * 24 * 3600;
+        clockOffset_ = clockOffset_ < 0 ? std::uniform_int_distribution<long>(60, kTwoDays)(random_)
+                                        : -std::uniform_int_distribution<long>(60, kTwoDays)(random_);
+        clock_.setOffset(clockOffset_);
+        ++clockSteps_;
+        std::fprintf(stderr, "sitting: the clock stepped to %+ld s\n", clockOffset_);
+        // Within the library's look at its file.
+        QThread::msleep(1200);
+    }
+
+    /// A burst in which a service is stopped for a few seconds or killed at a random moment: each capture told as made
+    /// is listed, in its order.
+    void blowAServiceDuringBurst()
+    {
+        ++serviceBlows_;
+        const int count = std::uniform_int_distribution(4, 10)(random_);
+        const QString command = QString(kHandsFree ? "turns %1" : "capture %1").arg(count);
+        const Numbers before = model_;
+        const int afterMs = std::uniform_int_distribution(0, int(count * captureMs_.mean()))(random_);
+        application_->order(command.toUtf8());
+        QStringList heard;
+        bool done = false;
+        for (const auto blowAt = Clock::now() + afterMs * 1ms; Clock::now() < blowAt && !done;) {
+            if (const std::optional<QString> line = application_->nextLine(20ms)) {
+                hear(*line);
+                heard << *line;
+                done = *line == "done " + command;
+            }
+        }
+        const auto services = childrenOf(application_->pid());
+        QString blow = done ? "the burst done first" : "no service running";
+        if (!done && !services.empty()) {
+            const auto& [service, name] = services[random_() % services.size()];
+            if (random_() % 2 == 0) {
+                ::kill(service, SIGKILL);
+                ++servicesKilled_;
+                blow = name + " killed";
+            } else {
+                const int stoppedMs = std::uniform_int_distribution(1000, 6000)(random_);
+                ::kill(service, SIGSTOP);
+                QThread::msleep(stoppedMs);
+                ::kill(service, SIGCONT);
+                ++servicesStopped_;
+                blow = QString("%1 stopped for %2 ms").arg(name).arg(stoppedMs);
+            }
+        }
+        std::fprintf(stderr, "sitting: %s after %d ms of \"%s\"\n", qPrintable(blow), afterMs, qPrintable(command));
+        if (!done)
+            heard += await([&](const QString& line) { return line == "done " + command; }, "the burst");
+        const Numbers captured = capturedIn(heard);
+        captures_ += int(captured.size() / 2);
+        knowPairs(captured);
+        checkList(QString("a burst of %1 with %2").arg(count).arg(blow).toUtf8(), before + captured);
+    }
+
+    void mountAMemoryDisk(const QString& folder, qint64 bytes)
+    {
+        QDir().mkpath(folder);
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", QString("size=%1").arg(bytes), "tmpfs", folder}) != 0)
+            throw std::runtime_error("a memory disk cannot be mounted on " + folder.toStdString());
+        mounted_.prepend(folder);
+    }
+
+    /// A burst of a few captures with the image or the state folder all but full; then the room given back, and
+    /// another burst. Each capture told as made is listed.
+    void burstOnAFullDisk()
+    {
+        const QString folder = fullDisks_++ % 2 == 0 ? imageFolder() : stateFolder();
+        const QString filler = folder + "/.filler";
+        struct statvfs disk {};
+        const qint64 room = std::uniform_int_distribution<qint64>(0, 3 << 20)(random_);
+        if (statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+            throw std::runtime_error("the disk cannot be measured");
+        const qint64 fill = std::max<qint64>(0, qint64(disk.f_bavail) * qint64(disk.f_frsize) - room);
+        const int descriptor = ::open(QFile::encodeName(filler).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        if (descriptor < 0 || posix_fallocate(descriptor, 0, fill) != 0)
+            throw std::runtime_error("the disk cannot be filled");
+        ::close(descriptor);
+        const int count = std::uniform_int_distribution(2, 3)(random_);
+        const QString step = QString("a burst of %1 with %2 KB left in %3")
+                                 .arg(count)
+                                 .arg(room / 1024)
+                                 .arg(folder == imageFolder() ? "the image folder" : "the state folder");
+        std::fprintf(stderr, "sitting: %s\n", qPrintable(step));
+        const Numbers before = model_;
+        const Numbers captured = capturedIn(order(QString(kHandsFree ? "turns %1" : "capture %1").arg(count)));
+        captures_ += int(captured.size() / 2);
+        knowPairs(captured);
+        checkList(step.toUtf8(), before + captured);
+        QFile::remove(filler);
+        burst(2);
+    }
+
     /// The language changed just as a capture is made, and the restart in place that it asks for; with `kills`, cut
     /// short by SIGKILL at a random moment of it, and started again with the restore accepted.
     void relaunch(bool kills)
@@ -1023,7 +1188,9 @@ private:
                                  (kind == QString("tiff")  ? ".tif"
                                   : kind == QString("pdf") ? ".pdf"
                                                            : "");
+            const auto began = Clock::now();
             const QStringList heard = order(QString("export %1 %2").arg(kind, path));
+            exportMs_[kind] = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
             QString written = path;
             for (const QString& line : heard)
                 if (line.startsWith("exported ") && line.section(u' ', 3, 3) != "" && kind != QString("pdf") &&
@@ -1034,8 +1201,10 @@ private:
         }
     }
 
-    void checkExport(const std::string& kind, const QString& path, const Numbers& expected)
+    /// `name` is the kind of export, or the kind and after it, past a "_", the attack that it was made under.
+    void checkExport(const std::string& name, const QString& path, const Numbers& expected)
     {
+        const std::string kind = name.substr(0, name.find('_'));
         Numbers pages;
         if (kind == "tiff") {
             for (int index = 0;; ++index) {
@@ -1060,15 +1229,200 @@ private:
         }
         const int extraOrMissing = int(std::abs(pages.size() - expected.size()));
         const int faults = extraOrMissing + wrong + twice + (kind == "text" ? 0 : unread);
-        exportFaults_[kind] = faults;
+        exportFaults_[name] = faults;
         std::fprintf(
             stderr,
             "sitting: the %s export holds %lld pages for %lld listed: %d in another page's place, %d twice, %d "
             "whose number was not read%s\n",
-            kind.c_str(), qlonglong(pages.size()), qlonglong(expected.size()), wrong, twice, unread,
+            name.c_str(), qlonglong(pages.size()), qlonglong(expected.size()), wrong, twice, unread,
             faults ? " <- fault" : "");
         if (faults)
             std::fprintf(stderr, "sitting:   exported %s\n", qPrintable(textOf(pages)));
+    }
+
+    static QString exportPath(const QString& folder, const QString& kind, const QString& tag = {})
+    {
+        return folder + "/book-" + kind + tag + (kind == "tiff" ? ".tif" : kind == "pdf" ? ".pdf" : "");
+    }
+
+    /// What the list should give as `kind`: the PDF's page-order sheet moves the first page to the end.
+    Numbers exportedOrder(const QString& kind) const
+    {
+        return kind == "pdf" ? model_.mid(1) + model_.mid(0, 1) : model_;
+    }
+
+    /// Where a searchable PDF or a text was written, as the application told it.
+    static QString writtenPath(const QString& kind, const QString& path, const QStringList& heard)
+    {
+        for (const QString& line : heard)
+            if (line.startsWith("exported ") && (kind == "searchable" || kind == "text") &&
+                line.section(u' ', 3, 3) != "")
+                return line.section(u' ', 4);
+        return path;
+    }
+
+    /// Each kind of export killed at a random moment of its making, started again with the restore accepted, and made
+    /// again whole into the same place; what is left beside it is counted. Then each onto a small disk that it fills.
+    void attackTheExports()
+    {
+        const QString folder = QDir::home().filePath("exports-killed");
+        QDir().mkpath(folder);
+        for (const QString kind : {"pdf", "tiff", "searchable", "text"}) {
+            const QString path = exportPath(folder, kind);
+            const QString command = QString("export %1 %2").arg(kind, path);
+            // Once the export has begun its file, or has taken as long as it took before, the kill falls at a random
+            // moment within half that time again: on a busy machine a time alone would often fall before or after.
+            const int exportMs = std::max(1, int(exportMs_[kind]));
+            const int afterMs = std::uniform_int_distribution(0, exportMs / 2)(random_);
+            application_->order(command.toUtf8());
+            bool done = false;
+            const auto began = Clock::now();
+            std::optional<Clock::time_point> killAt;
+            while (!done && (!killAt || Clock::now() < *killAt)) {
+                if (!killAt && (Clock::now() > began + exportMs * 1ms ||
+                                !QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty()))
+                    killAt = Clock::now() + afterMs * 1ms;
+                if (const std::optional<QString> line = application_->nextLine(20ms)) {
+                    hear(*line);
+                    done = *line == "done " + command;
+                }
+            }
+            application_->kill();
+            ++kills_;
+            ++exportKills_;
+            std::fprintf(stderr, "sitting: killed after %d ms of the %s export%s\n", afterMs, qPrintable(kind),
+                         done ? ", done" : "");
+            start("--sitting-again");
+            checkList(QString("restored after a kill in the %1 export").arg(kind).toUtf8(), model_);
+            // What the kill left under the export's name is the whole export or nothing: a part of it would pass for
+            // the book. Searchable PDFs and texts are named by the job, so whatever it left that is not hidden counts.
+            const QStringList killedLeft = QDir(folder).entryList(QDir::Files);
+            for (const QString& name : killedLeft) {
+                const std::string checked = (kind + "_left_by_a_kill").toStdString();
+                checkExport(checked, folder + u'/' + name, exportedOrder(kind));
+                killedExportsInPart_ += exportFaults_[checked] != 0;
+                exportFaults_.erase(checked);
+            }
+            // Made again under another name, into the same folder: whatever a crash left there is swept.
+            const QString again = exportPath(folder, kind, "-again");
+            const QStringList heard = order(QString("export %1 %2").arg(kind, again));
+            const QString written = writtenPath(kind, again, heard);
+            checkExport((kind + "_after_a_kill").toStdString(), written, exportedOrder(kind));
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                if (name != QFileInfo(written).fileName() && !killedLeft.contains(name)) {
+                    ++exportStrays_;
+                    std::fprintf(stderr, "sitting: %s left beside the %s export <- fault\n", qPrintable(name),
+                                 qPrintable(kind));
+                }
+            }
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        }
+        blowTheTextServiceDuringExports();
+        exportOntoAFullDisk();
+    }
+
+    /// The searchable PDF and the text, with the text service killed or stopped for a few seconds at a random moment
+    /// of each: the export is whole, or told as failed or as done in part.
+    void blowTheTextServiceDuringExports()
+    {
+        const QString folder = QDir::home().filePath("exports-blown");
+        QDir().mkpath(folder);
+        for (const QString kind : {"searchable", "text"}) {
+            const QString path = exportPath(folder, kind);
+            const QString command = QString("export %1 %2").arg(kind, path);
+            const int afterMs = std::uniform_int_distribution(0, std::max(1, int(exportMs_[kind])))(random_);
+            application_->order(command.toUtf8());
+            QStringList heard;
+            bool done = false;
+            for (const auto blowAt = Clock::now() + afterMs * 1ms; Clock::now() < blowAt && !done;) {
+                if (const std::optional<QString> line = application_->nextLine(20ms)) {
+                    hear(*line);
+                    heard << *line;
+                    done = *line == "done " + command;
+                }
+            }
+            QString blow = "nothing";
+            for (const auto& [service, name] : childrenOf(application_->pid())) {
+                if (done || name != "Lexio")
+                    continue;
+                if (random_() % 2 == 0) {
+                    ::kill(service, SIGKILL);
+                    blow = "Lexio killed";
+                } else {
+                    const int stoppedMs = std::uniform_int_distribution(1000, 6000)(random_);
+                    ::kill(service, SIGSTOP);
+                    QThread::msleep(stoppedMs);
+                    ::kill(service, SIGCONT);
+                    blow = QString("Lexio stopped for %1 ms").arg(stoppedMs);
+                }
+            }
+            if (!done)
+                heard += await([&](const QString& line) { return line == "done " + command; }, "the export");
+            const QString written = writtenPath(kind, path, heard);
+            bool toldAsMade = false;
+            for (const QString& line : heard)
+                toldAsMade |= line.startsWith("exported ") && line.section(u' ', 3, 3).toInt() == int(TaskState::Done);
+            const std::string checked = (kind + "_with_" + blow.section(u' ', 1, 1)).toStdString();
+            checkExport(checked, written, exportedOrder(kind));
+            // Only one told as made must be whole.
+            if (!toldAsMade)
+                exportFaults_.erase(checked);
+            std::fprintf(stderr, "sitting: the %s export with %s after %d ms: told as %s\n", qPrintable(kind),
+                         qPrintable(blow), afterMs, toldAsMade ? "made" : "not made");
+            checkList(QString("after the %1 export with %2").arg(kind, blow).toUtf8(), model_);
+        }
+    }
+
+    /// A small memory disk, a third of what the TIFF took, mounted where the exports go: each must fail and say so,
+    /// or be whole, and leave no part of itself under its name.
+    void exportOntoAFullDisk()
+    {
+        const QString folder = QDir::home().filePath("exports-full");
+        QDir().mkpath(folder);
+        const qint64 size =
+            std::max<qint64>(64 * 1024, QFileInfo(exportPath(QDir::home().filePath("exports"), "tiff")).size() / 3);
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", QString("size=%1").arg(size), "tmpfs", folder});
+        if (!mount.waitForFinished() || mount.exitCode() != 0) {
+            std::fprintf(stderr, "sitting: no small disk could be mounted, so no export fills one\n");
+            return;
+        }
+        for (const QString kind : {"pdf", "tiff", "searchable", "text"}) {
+            const QString path = exportPath(folder, kind);
+            const QStringList heard = order(QString("export %1 %2").arg(kind, path));
+            const QString written = writtenPath(kind, path, heard);
+            // As told: the count of pages written with no failure, the recognition's state, the sheet's words.
+            bool toldAsMade = false;
+            for (const QString& line : heard) {
+                if (!line.startsWith("exported "))
+                    continue;
+                if (kind == "tiff")
+                    toldAsMade = line.section(u' ', 3, 3).toInt() == model_.size() && line.section(u' ', 8, 8) == "0";
+                else if (kind == "pdf")
+                    toldAsMade = !line.startsWith("exported pdf failed ");
+                else
+                    toldAsMade = line.section(u' ', 3, 3).toInt() == int(TaskState::Done);
+            }
+            const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            // A part of the export is no fault where it was told as failed: what counts is told below.
+            const std::string checked = (kind + "_on_a_full_disk").toStdString();
+            const bool whole = QFileInfo::exists(written) && [&] {
+                checkExport(checked, written, exportedOrder(kind));
+                return exportFaults_[checked] == 0;
+            }();
+            exportFaults_.erase(checked);
+            fullDiskToldAsMade_ += toldAsMade && !whole;
+            fullDiskLeftInPart_ += !whole && !left.isEmpty();
+            std::fprintf(stderr, "sitting: the %s export onto a full disk: told as %s, %s; %lld files left%s\n",
+                         qPrintable(kind), toldAsMade ? "made" : "failed", whole ? "whole" : "not whole",
+                         qlonglong(left.size()),
+                         (toldAsMade && !whole) || (!whole && !left.isEmpty()) ? " <- fault" : "");
+            for (const QString& name : left)
+                QFile::remove(folder + u'/' + name);
+            checkList(QString("after the %1 export onto a full disk").arg(kind).toUtf8(), model_);
+        }
+        QProcess::execute("umount", {folder});
     }
 
     /// The number printed on each page's picture, page by page.
@@ -1192,6 +1546,13 @@ private:
     std::map<QString, Mean> editMs_;
     Faults faults_;
     std::map<std::string, int> exportFaults_;
+    std::map<QString, double> exportMs_;
+    const soak::FakeClock clock_;
+    long clockOffset_ = 0;
+    int clockSteps_ = 0, serviceBlows_ = 0, servicesStopped_ = 0, servicesKilled_ = 0;
+    QStringList mounted_;
+    int fullDisks_ = 0;
+    int exportKills_ = 0, exportStrays_ = 0, killedExportsInPart_ = 0, fullDiskToldAsMade_ = 0, fullDiskLeftInPart_ = 0;
     Watch watch_;
 };
 
