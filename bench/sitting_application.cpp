@@ -172,6 +172,11 @@ private:
             deleteRow(words.value(1).toInt());
         } else if (verb == "rule") {
             changeRule(words.value(1));
+        } else if (verb == "retry") {
+            // As the failed page's row offers it on the file list, once the user has made room.
+            leaveScanning();
+            store().retryFailedPages();
+            tellList();
         } else if (verb == "list") {
             tellList();
         } else if (verb == "watch-power") {

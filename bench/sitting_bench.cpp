@@ -31,6 +31,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -55,7 +56,8 @@
 // moment of it, then again whole, and once more onto a small disk that it fills. With SKRIM_SITTING_FULL_DISK set to a
 // number, the image and state folders are memory disks of their own, and that many bursts find one of them all but
 // full in turn, with room for no more than about a page; the room is given back after the burst. There the power cut
-// is a kill.
+// is a kill. With SKRIM_SITTING_DROPS set, before each start a pipe, a link to /dev/zero and a huge sparse file
+// (4 GB) that begins as a JPEG are dropped under pictures' names into each folder of the image folder.
 //
 // After every step the pages are counted: those listed and the numbers printed on them, set against what the step
 // should have made of the list before; the files, the journal's entries, and doubles by name, content and number. The
@@ -99,6 +101,7 @@ const int kClockSteps = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_
 /// Bursts with a service stopped or killed: none, unless SKRIM_SITTING_SERVICE_BLOWS asks for some.
 const int kServiceBlows = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_SERVICE_BLOWS"));
 const bool kExportAttacks = qEnvironmentVariableIsSet("SKRIM_SITTING_EXPORT_ATTACKS");
+const bool kDrops = qEnvironmentVariableIsSet("SKRIM_SITTING_DROPS");
 /// Bursts onto a full disk: none, unless SKRIM_SITTING_FULL_DISK asks for some.
 const int kFullDisks = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_FULL_DISK"));
 /// Edits wait for a list of this many pages, as after a relaunch has cleared it.
@@ -437,8 +440,31 @@ private:
 
     // Talking to the application
 
+    /// Into each folder of the image folder that has none yet, as a user or another program might leave them there.
+    static void dropStrangeFiles()
+    {
+        QStringList folders{imageFolder()};
+        for (const QString& name : QDir(imageFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders << imageFolder() + u'/' + name;
+        for (const QString& folder : folders) {
+            const QString pipe = folder + u'/' + soak::kDroppedPrefix + "pipe.jpg";
+            if (!QFileInfo(folder).isDir() || QFileInfo(pipe).exists())
+                continue;
+            constexpr qint64 kHugeBytes = qint64(4) << 30;
+            QFile huge(folder + u'/' + soak::kDroppedPrefix + "huge.jpg");
+            const bool dropped = mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 &&
+                                 QFile::link("/dev/zero", folder + u'/' + soak::kDroppedPrefix + "zero.jpg") &&
+                                 huge.open(QIODevice::WriteOnly) && huge.write("\xFF\xD8\xFF\xE0", 4) == 4 &&
+                                 huge.resize(kHugeBytes);
+            if (!dropped)
+                throw std::runtime_error("the strange files cannot be dropped into " + folder.toStdString());
+        }
+    }
+
     void start(const char* mode)
     {
+        if (kDrops)
+            dropStrangeFiles();
         ++run_;
         asked_.clear();
         // Only a start on a journal: the others list nothing until the next step.
@@ -872,7 +898,9 @@ private:
         const QString folder = fullDisks_++ % 2 == 0 ? imageFolder() : stateFolder();
         const QString filler = folder + "/.filler";
         struct statvfs disk {};
-        const qint64 room = std::uniform_int_distribution<qint64>(0, 3 << 20)(random_);
+        // Stills take some 1.6 MB a capture, pages a tenth of it.
+        const qint64 room =
+            std::uniform_int_distribution<qint64>(0, folder == imageFolder() ? 400 << 10 : 3 << 20)(random_);
         if (statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
             throw std::runtime_error("the disk cannot be measured");
         const qint64 fill = std::max<qint64>(0, qint64(disk.f_bavail) * qint64(disk.f_frsize) - room);
@@ -890,8 +918,16 @@ private:
         const Numbers captured = capturedIn(order(QString(kHandsFree ? "turns %1" : "capture %1").arg(count)));
         captures_ += int(captured.size() / 2);
         knowPairs(captured);
-        checkList(step.toUtf8(), before + captured);
+        // A capture that was kept as its page could not be written is listed unread until the user, who has made
+        // room, tries it again, as its notice asks: then it is made.
         QFile::remove(filler);
+        order("retry");
+        const Numbers retried = shown_;
+        Numbers expected = before + captured;
+        for (qsizetype at = before.size(); at < expected.size() && at < retried.size(); ++at)
+            if (expected[at] == 0)
+                expected[at] = retried[at];
+        checkAgainst(step.toUtf8(), retried, expected);
         burst(2);
     }
 

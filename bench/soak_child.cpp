@@ -74,7 +74,7 @@ QStringList filesUnder(const QString& folder)
     QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
     while (found.hasNext()) {
         const QString file = found.next();
-        if (!QFileInfo(file).isSymLink())
+        if (!QFileInfo(file).isSymLink() && !QFileInfo(file).fileName().startsWith(kDroppedPrefix))
             files << file;
     }
     return files;

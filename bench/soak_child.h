@@ -31,7 +31,11 @@ struct PageFaults {
     int listedWithoutFile = 0;
 };
 
-/// The files under `folder` and its folders, links left out: the pages that a bench counts on the disk.
+/// Files that a bench drops among the pages begin so: a pipe, a link to a device, a huge file under a picture's name.
+inline constexpr char kDroppedPrefix[] = "dropped-";
+
+/// The files under `folder` and its folders, links and dropped files left out: the pages that a bench counts on the
+/// disk.
 QStringList filesUnder(const QString& folder);
 
 /// How many of `files` hold the same bytes as one before them.
