@@ -915,20 +915,35 @@ private:
                                  .arg(folder == imageFolder() ? "the image folder" : "the state folder");
         std::fprintf(stderr, "sitting: %s\n", qPrintable(step));
         const Numbers before = model_;
-        const Numbers captured = capturedIn(order(QString(kHandsFree ? "turns %1" : "capture %1").arg(count)));
+        const QString command = QString(kHandsFree ? "turns %1" : "capture %1").arg(count);
+        // One in two is killed at a random moment, and started again on the full disk.
+        if (random_() % 2 == 0) {
+            killDuring(command, int(count * captureMs_.mean()), false);
+            QFile::remove(filler);
+            tryAgain((step + ", killed, and tried again").toUtf8(), model_);
+            burst(2);
+            return;
+        }
+        const Numbers captured = capturedIn(order(command));
         captures_ += int(captured.size() / 2);
         knowPairs(captured);
         // A capture that was kept as its page could not be written is listed unread until the user, who has made
         // room, tries it again, as its notice asks: then it is made.
         QFile::remove(filler);
+        tryAgain(step.toUtf8(), before + captured);
+        burst(2);
+    }
+
+    /// The failed pages tried again, as their notice asks once there is room: each that was listed unread is made,
+    /// and the rest of the list stays as `expected` has it.
+    void tryAgain(const QByteArray& step, Numbers expected)
+    {
         order("retry");
         const Numbers retried = shown_;
-        Numbers expected = before + captured;
-        for (qsizetype at = before.size(); at < expected.size() && at < retried.size(); ++at)
+        for (qsizetype at = 0; at < expected.size() && at < retried.size(); ++at)
             if (expected[at] == 0)
                 expected[at] = retried[at];
-        checkAgainst(step.toUtf8(), retried, expected);
-        burst(2);
+        checkAgainst(step, retried, expected);
     }
 
     /// The language changed just as a capture is made, and the restart in place that it asks for; with `kills`, cut
@@ -1379,9 +1394,11 @@ private:
                 }
             }
             QString blow = "nothing";
-            for (const auto& [service, name] : childrenOf(application_->pid())) {
-                if (done || name != "Lexio")
-                    continue;
+            // One of them: a service that is being ended may still be there beside the one at work.
+            auto services = childrenOf(application_->pid());
+            std::erase_if(services, [](const auto& service) { return service.second != "Lexio"; });
+            if (!done && !services.empty()) {
+                const pid_t service = services[random_() % services.size()].first;
                 if (random_() % 2 == 0) {
                     ::kill(service, SIGKILL);
                     blow = "Lexio killed";
