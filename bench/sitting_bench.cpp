@@ -918,7 +918,10 @@ private:
         const QString command = QString(kHandsFree ? "turns %1" : "capture %1").arg(count);
         // One in two is killed at a random moment, and started again on the full disk.
         if (random_() % 2 == 0) {
+            // Started on the full disk, the kept capture is listed unread until it is tried again.
+            onAFullDisk_ = true;
             killDuring(command, int(count * captureMs_.mean()), false);
+            onAFullDisk_ = false;
             QFile::remove(filler);
             tryAgain((step + ", killed, and tried again").toUtf8(), model_);
             burst(2);
@@ -1170,7 +1173,7 @@ private:
         const std::multiset<int> should(expected.begin(), expected.end()), is(listed.begin(), listed.end());
         std::set<int> once;
         for (const int number : listed) {
-            faults_.unreadable += number == 0;
+            faults_.unreadable += number == 0 && !onAFullDisk_;
             faults_.doubledByNumber += number > 0 && !once.insert(number).second && !askedTwice_.contains(number);
             faults_.declinedBack += declined_.contains(number);
         }
@@ -1183,7 +1186,7 @@ private:
         std::set<QString> names;
         for (const QString& path : listed_) {
             faults_.doubledByName += !names.insert(path).second;
-            faults_.listedWithoutFile += !QFileInfo::exists(path);
+            faults_.listedWithoutFile += !QFileInfo::exists(path) && !onAFullDisk_;
         }
         const bool isFaulty = faulty || std::memcmp(&before, &faults_, sizeof before) != 0;
         faults_.stepsWithAFault += isFaulty;
@@ -1416,11 +1419,14 @@ private:
             bool toldAsMade = false;
             for (const QString& line : heard)
                 toldAsMade |= line.startsWith("exported ") && line.section(u' ', 3, 3).toInt() == int(TaskState::Done);
-            const std::string checked = (kind + "_with_" + blow.section(u' ', 1, 1)).toStdString();
-            checkExport(checked, written, exportedOrder(kind));
-            // Only one told as made must be whole.
-            if (!toldAsMade)
-                exportFaults_.erase(checked);
+            // One told as made is whole; one told as failed leaves nothing under its name, where nothing was.
+            if (toldAsMade) {
+                checkExport((kind + "_with_" + blow.section(u' ', 1, 1)).toStdString(), written, exportedOrder(kind));
+            } else if (QFileInfo::exists(written)) {
+                ++exportStrays_;
+                std::fprintf(stderr, "sitting: the failed %s export left %s <- fault\n", qPrintable(kind),
+                             qPrintable(written));
+            }
             std::fprintf(stderr, "sitting: the %s export with %s after %d ms: told as %s\n", qPrintable(kind),
                          qPrintable(blow), afterMs, toldAsMade ? "made" : "not made");
             checkList(QString("after the %1 export with %2").arg(kind, blow).toUtf8(), model_);
@@ -1605,6 +1611,7 @@ private:
     int clockSteps_ = 0, serviceBlows_ = 0, servicesStopped_ = 0, servicesKilled_ = 0;
     QStringList mounted_;
     int fullDisks_ = 0;
+    bool onAFullDisk_ = false;
     int exportKills_ = 0, exportStrays_ = 0, killedExportsInPart_ = 0, fullDiskToldAsMade_ = 0, fullDiskLeftInPart_ = 0;
     Watch watch_;
 };
