@@ -307,9 +307,9 @@ public:
         }
         if (kClockSteps > 0)
             bench::report("sitting.clock_steps", clockSteps_);
-        if (kServiceBlows > 0) {
-            bench::report("sitting.services_stopped_in_a_burst", servicesStopped_);
-            bench::report("sitting.services_killed_in_a_burst", servicesKilled_);
+        if (kServiceBlows > 0 || kExportAttacks) {
+            bench::report("sitting.services_stopped", servicesStopped_);
+            bench::report("sitting.services_killed", servicesKilled_);
         }
         if (kFullDisks > 0)
             bench::report("sitting.bursts_onto_a_full_disk", fullDisks_);
@@ -838,6 +838,40 @@ private:
         QThread::msleep(1200);
     }
 
+    /// What the application says of the order `command` until `until`, or until it has done it, which `done` tells.
+    QStringList hearUntil(const QString& command, Clock::time_point until, bool& done)
+    {
+        QStringList heard;
+        for (done = false; Clock::now() < until && !done;) {
+            if (const std::optional<QString> line = application_->nextLine(20ms)) {
+                hear(*line);
+                heard << *line;
+                done = *line == "done " + command;
+            }
+        }
+        return heard;
+    }
+
+    /// One of `services`, killed or stopped for 1 to 6 s, as drawn: what was done to it, "" where none was running.
+    /// A service that is being ended may still be there beside the one at work.
+    QString blowOneOf(const std::vector<std::pair<pid_t, QString>>& services)
+    {
+        if (services.empty())
+            return {};
+        const auto& [service, name] = services[random_() % services.size()];
+        if (random_() % 2 == 0) {
+            ::kill(service, SIGKILL);
+            ++servicesKilled_;
+            return name + " killed";
+        }
+        const int stoppedMs = std::uniform_int_distribution(1000, 6000)(random_);
+        ::kill(service, SIGSTOP);
+        QThread::msleep(stoppedMs);
+        ::kill(service, SIGCONT);
+        ++servicesStopped_;
+        return QString("%1 stopped for %2 ms").arg(name).arg(stoppedMs);
+    }
+
     /// A burst in which a service is stopped for a few seconds or killed at a random moment: each capture told as made
     /// is listed, in its order.
     void blowAServiceDuringBurst()
@@ -848,32 +882,11 @@ private:
         const Numbers before = model_;
         const int afterMs = std::uniform_int_distribution(0, int(count * captureMs_.mean()))(random_);
         application_->order(command.toUtf8());
-        QStringList heard;
         bool done = false;
-        for (const auto blowAt = Clock::now() + afterMs * 1ms; Clock::now() < blowAt && !done;) {
-            if (const std::optional<QString> line = application_->nextLine(20ms)) {
-                hear(*line);
-                heard << *line;
-                done = *line == "done " + command;
-            }
-        }
-        const auto services = childrenOf(application_->pid());
-        QString blow = done ? "the burst done first" : "no service running";
-        if (!done && !services.empty()) {
-            const auto& [service, name] = services[random_() % services.size()];
-            if (random_() % 2 == 0) {
-                ::kill(service, SIGKILL);
-                ++servicesKilled_;
-                blow = name + " killed";
-            } else {
-                const int stoppedMs = std::uniform_int_distribution(1000, 6000)(random_);
-                ::kill(service, SIGSTOP);
-                QThread::msleep(stoppedMs);
-                ::kill(service, SIGCONT);
-                ++servicesStopped_;
-                blow = QString("%1 stopped for %2 ms").arg(name).arg(stoppedMs);
-            }
-        }
+        QStringList heard = hearUntil(command, Clock::now() + afterMs * 1ms, done);
+        QString blow = done ? "the burst done first" : blowOneOf(childrenOf(application_->pid()));
+        if (blow.isEmpty())
+            blow = "no service running";
         std::fprintf(stderr, "sitting: %s after %d ms of \"%s\"\n", qPrintable(blow), afterMs, qPrintable(command));
         if (!done)
             heard += await([&](const QString& line) { return line == "done " + command; }, "the burst");
@@ -1387,32 +1400,13 @@ private:
             const QString command = QString("export %1 %2").arg(kind, path);
             const int afterMs = std::uniform_int_distribution(0, std::max(1, int(exportMs_[kind])))(random_);
             application_->order(command.toUtf8());
-            QStringList heard;
             bool done = false;
-            for (const auto blowAt = Clock::now() + afterMs * 1ms; Clock::now() < blowAt && !done;) {
-                if (const std::optional<QString> line = application_->nextLine(20ms)) {
-                    hear(*line);
-                    heard << *line;
-                    done = *line == "done " + command;
-                }
-            }
-            QString blow = "nothing";
-            // One of them: a service that is being ended may still be there beside the one at work.
+            QStringList heard = hearUntil(command, Clock::now() + afterMs * 1ms, done);
             auto services = childrenOf(application_->pid());
             std::erase_if(services, [](const auto& service) { return service.second != "Lexio"; });
-            if (!done && !services.empty()) {
-                const pid_t service = services[random_() % services.size()].first;
-                if (random_() % 2 == 0) {
-                    ::kill(service, SIGKILL);
-                    blow = "Lexio killed";
-                } else {
-                    const int stoppedMs = std::uniform_int_distribution(1000, 6000)(random_);
-                    ::kill(service, SIGSTOP);
-                    QThread::msleep(stoppedMs);
-                    ::kill(service, SIGCONT);
-                    blow = QString("Lexio stopped for %1 ms").arg(stoppedMs);
-                }
-            }
+            QString blow = done ? QString() : blowOneOf(services);
+            if (blow.isEmpty())
+                blow = "nothing";
             if (!done)
                 heard += await([&](const QString& line) { return line == "done " + command; }, "the export");
             const QString written = writtenPath(kind, path, heard);
