@@ -53,11 +53,13 @@
 // time in turn; their steady clocks go on. With SKRIM_SITTING_SERVICE_BLOWS set to a number, that many bursts have the
 // image or the text service stopped (SIGSTOP) for 1 to 6 s or killed at a random moment of them. With
 // SKRIM_SITTING_EXPORT_ATTACKS set, after the exports each kind is made again with the application killed at a random
-// moment of it, then again whole, and once more onto a small disk that it fills. With SKRIM_SITTING_FULL_DISK set to a
-// number, the image and state folders are memory disks of their own, and that many bursts find one of them all but
-// full in turn, with room for no more than about a page; the room is given back after the burst. There the power cut
-// is a kill. With SKRIM_SITTING_DROPS set, before each start a pipe, a link to /dev/zero and a huge sparse file
-// (4 GB) that begins as a JPEG are dropped under pictures' names into each folder of the image folder.
+// moment of it, then again whole; the searchable PDF and the text once more with the text service stopped or killed in
+// them; and each onto a small disk that it fills, where the bench may mount one. With SKRIM_SITTING_FULL_DISK set to a
+// number, the image and state folders are memory disks of their own (mounting them takes root), and that many bursts
+// find one of them all but full in turn, with room for no more than about a page; the room is given back after the
+// burst. There the power cut is a kill. With SKRIM_SITTING_DROPS set, before each start a pipe, a link to /dev/zero and
+// a huge sparse file (4 GB) that begins as a JPEG are dropped under pictures' names into each folder of the image
+// folder.
 //
 // After every step the pages are counted: those listed and the numbers printed on them, set against what the step
 // should have made of the list before; the files, the journal's entries, and doubles by name, content and number. The
