@@ -128,7 +128,8 @@ void Termination::askAboutEdits()
     });
 }
 
-/// The list's unfinished pages and those on their way to it, as a re-scan is until the scanning screen is left.
+/// The list's unfinished pages and those on their way to it, as a re-scan is until the scanning screen is left, also
+/// one that has failed: the end of the visit refuses it, and the old page stands.
 qsizetype Termination::unfinishedPageCount() const
 {
     const SKMainViewController* content = window_.mainViewController();

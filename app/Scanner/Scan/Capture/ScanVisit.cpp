@@ -92,6 +92,11 @@ bool ScanVisit::hasRescanFailed() const
            std::ranges::any_of(pagesOfCapture(rescanImageModel_), hasFailed);
 }
 
+qsizetype ScanVisit::unplacedRescanPages() const
+{
+    return hasRescanFailed() ? pagesOfCapture(rescanImageModel_).size() : rescanPagesInQueue();
+}
+
 bool ScanVisit::isRescanInQueue() const
 {
     return rescanPagesInQueue() > 0 || backOnItsWay();

@@ -43,6 +43,9 @@ public:
     qsizetype rescanPagesInQueue() const;
     /// The same, or a back side that is listed and on its way to join the re-scanned front.
     bool isRescanInQueue() const;
+    /// The pages of the re-scan that a quit now would give up: one still being made, or one that has failed, which the
+    /// end of the visit refuses as a failed page of the list is given up. 0 for none.
+    qsizetype unplacedRescanPages() const;
     /// Hands a re-scan that is still being made to the store, which journals it for the next start and puts it in
     /// place once it is made, as the end of the visit would; and one that has failed, which the end of the visit would
     /// refuse, for the next start to make again.

@@ -409,6 +409,24 @@ TEST_P(ARestartWhileARescanIsMade, ReplacesThePage)
     EXPECT_EQ(rescan.filesBeside(), 2);
 }
 
+/// Closes every warning that stands but `kept`, as the user would who reads them. False where one stood.
+bool closeNoticesBeside(const SKWarningViewController* kept)
+{
+    // A click handles events, and so may delete windows found before it.
+    QList<QPointer<SKWarningViewController>> notices;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (auto* notice : window->findChildren<SKWarningViewController*>()) {
+            if (notice->isVisible() && notice != kept)
+                notices << notice;
+        }
+    }
+    for (const QPointer<SKWarningViewController>& notice : std::as_const(notices)) {
+        if (notice && notice->isVisible())
+            click(notice->findChild<QWidget*>("confirm"));
+    }
+    return notices.isEmpty();
+}
+
 // The same restart, or another quit that asks nothing, with the home folder full: the journal cannot carry the re-scan
 // for the next start. Where the quit is the user's own, it asks as an ordinary quit does, naming the re-scan among the
 // pages that it gives up, and a user who stays has the re-scan put in place as the screen is left (the quit went on
@@ -480,18 +498,7 @@ TEST_P(AQuitThatCannotKeepARescan, AsksWhereItMay)
     ASSERT_TRUE(question()) << "the quit gave up the re-scan without a word";
     saveScreenshot(question(), QString("quit-that-cannot-keep-a-rescan-") + GetParam().name);
     // The notice that the journal could not be written stands beside it; the user closes it, then stays.
-    // A click handles events, and so may delete windows found before it.
-    QList<QPointer<SKWarningViewController>> notices;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (auto* notice : window->findChildren<SKWarningViewController*>()) {
-            if (notice->isVisible() && notice != question())
-                notices << notice;
-        }
-    }
-    for (const QPointer<SKWarningViewController>& notice : std::as_const(notices)) {
-        if (notice && notice->isVisible())
-            click(notice->findChild<QWidget*>("confirm"));
-    }
+    (void)closeNoticesBeside(question());
     ASSERT_TRUE(question());
     click(question()->findChild<QWidget*>("cancel"));
     ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
@@ -952,6 +959,136 @@ TEST_P(ARescanFailingInAQuit, IsMadeByTheNextStart)
     const qsizetype unfinished = GetParam().failsAgain ? 1 : 0;
     EXPECT_TRUE(waitUntil([&] { return store.isIdle() && store.unfinishedPageCount() == unfinished && isMade(); }))
         << testing::PrintToString(listedSheets());
+    EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+}
+
+/// The warning that stands with this text in its message, or none.
+SKWarningViewController* shownWarningSaying(const QString& text)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (auto* warning : window->findChildren<SKWarningViewController*>()) {
+            if (warning->isVisible() && warning->message().contains(text))
+                return warning;
+        }
+    }
+    return nullptr;
+}
+
+// A re-scan fails on the scanning screen, the user is told and closes the notice, and then quits: the question counts
+// the re-scan among the pages that the quit gives up, as it counts a failed page of the list, also where a restart
+// cannot keep it for the next start, and with the back of a sheet that waits for it; and where the re-scan fails while
+// the question stands, the count keeps it. The user who agrees has it given up: the old page or sheet stands, once, and
+// the next start offers nothing. The question named neither the re-scan nor, for a sheet, its front (0 pages, or 1 for
+// 2), and the re-scan went without a word.
+struct QuitAfterAFailedRescan {
+    const char* name;
+    /// Quits, with the re-scan failed unless `failsWhileAsked`.
+    std::function<void(ScanningApp&)> quit;
+    RunningApplication::Ending ending = RunningApplication::Ending::Quit;
+    bool failsWhileAsked = false;
+    Book book = Book::TwoPages;
+};
+
+class AQuitAfterARescanFailed : public testing::TestWithParam<QuitAfterAFailedRescan> {};
+INSTANTIATE_TEST_SUITE_P(
+    ScanningPlacement, AQuitAfterARescanFailed,
+    testing::Values(
+        QuitAfterAFailedRescan{.name = "WindowClose", .quit = [](ScanningApp& app) { app.running.window().close(); }},
+        QuitAfterAFailedRescan{
+            .name = "QuitKey",
+            .quit = [](ScanningApp& app) { pressKey(&app.running.window(), Qt::Key_Q, Qt::ControlModifier); }},
+        QuitAfterAFailedRescan{.name = "RestartWithTheHomeFolderFull",
+                               .quit =
+                                   [](ScanningApp&) {
+                                       setFileFaultHook(
+                                           [home = appHomeDirectory()](FileOperation operation, const QString& path) {
+                                               const bool fills = operation == FileOperation::Create ||
+                                                                  operation == FileOperation::Write;
+                                               return fills && path.startsWith(home) ? ENOSPC : 0;
+                                           });
+                                       SKApplication::sharedApplication().tagAppRelaunch = true;
+                                       emit Notifications::shared().terminateRequested();
+                                   },
+                               .ending = RunningApplication::Ending::Relaunch},
+        QuitAfterAFailedRescan{.name = "FailingWhileAsked",
+                               .quit = [](ScanningApp& app) { app.running.window().close(); },
+                               .failsWhileAsked = true},
+        QuitAfterAFailedRescan{.name = "SheetWithItsBack",
+                               .quit = [](ScanningApp& app) { app.running.window().close(); },
+                               .book = Book::TwoSheets}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(AQuitAfterARescanFailed, NamesItAndLeavesTheOldPage)
+{
+    const bool isSheet = GetParam().book == Book::TwoSheets;
+    LeftAtTheEnd atTheEnd;
+    QString replaced;
+    {
+        ScanningApp app({.method = isSheet ? SKImageProcessingMethod::CombineSides : ScanningOptions().method});
+        // The front and the back of a sheet.
+        const QString givenUp = localizedCount("尚未处理的页面：%n。现在退出将放弃这些页面。", isSheet ? 2 : 1);
+        RescanInService rescan(
+            app, -1, [] { emit Notifications::shared().terminateRequested(); }, GetParam().book);
+        replaced = rescan.replacedPath();
+        const auto mend = qScopeGuard([] { setFileFaultHook({}); });
+        std::optional<TheResetFolderFull> full;
+        full.emplace();
+        // Held in the service, the re-scan is named once the quit has waited for it a while.
+        if (!GetParam().failsWhileAsked)
+            rescan.stop();
+        app.turn();
+        click("scanButton");
+        if (!GetParam().failsWhileAsked) {
+            app.waitForCaptures(1);
+            ASSERT_TRUE(
+                shownWarningSaying(localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。",
+                                             QFileInfo(replaced).fileName())));
+            click("confirm");
+            ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
+            full.reset();
+            // The back waits for its front.
+            if (isSheet) {
+                app.turn();
+                app.scan();
+            }
+            GetParam().quit(app);
+        }
+        ASSERT_TRUE(waitUntil([&] { return shownWarningSaying(givenUp) != nullptr; }, std::chrono::seconds(40)))
+            << "the quit gave up the re-scan without a word";
+        if (GetParam().failsWhileAsked) {
+            rescan.stop();
+            ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+            full.reset();
+            ASSERT_TRUE(shownWarningSaying(givenUp)) << "the failed re-scan left the count";
+        }
+        (void)closeNoticesBeside(shownWarningSaying(givenUp));
+        ASSERT_TRUE(shownWarningSaying(givenUp));
+        saveScreenshot(shownWarningSaying(givenUp), QString("quit-after-a-failed-rescan-") + GetParam().name);
+        // The notice that the journal could not be written comes again with each write, over the question.
+        ASSERT_TRUE(waitUntil([&] {
+            SKWarningViewController* question = shownWarningSaying(givenUp);
+            if (question && closeNoticesBeside(question))
+                click(question->findChild<QWidget*>("confirm"));
+            return !shownWarningSaying(givenUp);
+        }));
+        ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
+                              std::chrono::seconds(40)));
+        EXPECT_EQ(app.running.ending(), GetParam().ending);
+        setFileFaultHook({});
+        if (isSheet)
+            EXPECT_EQ(sidesOnPage(replaced), std::pair(2, 3)) << "the old sheet stands";
+        else
+            EXPECT_EQ(rescan.pageNumber(), 3) << "the old page stands";
+        EXPECT_EQ(rescan.filesBeside(), 2);
+        for (const char* journal : {"/before_pro.json", "/after_pro.json"})
+            EXPECT_FALSE(QFileInfo::exists(appHomeDirectory() + journal)) << journal;
+        atTheEnd.take(QFileInfo(replaced).path());
+        ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+    }
+    atTheEnd.putBack();
+    RunningApplication app(productFeatures(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks()) << "what the user gave up is offered";
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 
