@@ -703,26 +703,33 @@ TEST_F(Naming, APageWrittenWhileItsFolderIsReadIsListedOnceByWhicheverPathTheFol
 }
 
 // A name is free where no entry holds it, or only an entry that gives it up, and no file holds it, unless a finished
-// entry that gives it up does. The first names are looked for along the entries and the later ones in sets of them:
-// both hold the same names.
+// entry that gives it up does: an unfinished one has not written it. The first names are looked for along the entries
+// and the later ones in sets of them, so each case is asked first among the first names and then behind ten others.
 TEST_F(Naming, AFreeNameIsHeldByNoEntryThatKeepsItNorByAFileThatStays)
 {
-    const auto entryAt = [&](int number, PageState state = PageState::Written) {
-        auto entry = std::make_shared<SKImageModel>();
-        entry->setFilePath(formatText("%@/image%05d.jpg", folder, number));
-        entry->state = state;
-        return entry;
-    };
-    const ImageModelPtr givenUp = entryAt(2), beingMade = entryAt(12, PageState::Waiting);
-    const ImageModels list{entryAt(1), givenUp, entryAt(3), entryAt(5), entryAt(11), beingMade};
-    for (const int number : {2, 5, 12, 13})
-        makeFile(formatText("%@/image%05d.jpg", folder, number), "held");
-    const QStringList expected = QString("2 4 6 7 8 9 10 14 15 16 17 18").split(u' ');
-    for (const qsizetype count : {3, 12}) {
-        QStringList numbers;
-        for (const PageName& name : PageNaming(list, folder).freeNames({}, count, {givenUp, beingMade}))
-            numbers << QString::number(QFileInfo(name.path).completeBaseName().sliced(5).toInt());
-        EXPECT_EQ(numbers, expected.first(count));
+    const auto pathOf = [&](int number) { return formatText("%@/image%05d.jpg", folder, number); };
+    for (const int before : {0, 10}) {
+        SCOPED_TRACE(before);
+        ASSERT_TRUE(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        const auto entryAt = [&](int number, PageState state = PageState::Written) {
+            auto entry = std::make_shared<SKImageModel>();
+            entry->setFilePath(pathOf(before + number));
+            entry->state = state;
+            return entry;
+        };
+        ImageModels list;
+        for (int number = 1 - before; number <= 0; ++number)
+            list << entryAt(number);
+        // 1 and 3 kept; 2 given up, its file too; 4 given up before it was made, onto a file of someone else's; 5 kept
+        // with its file; 6 given up before it was made; 7 a file alone.
+        const ImageModels moving{entryAt(2), entryAt(4, PageState::Waiting), entryAt(6, PageState::Waiting)};
+        list << entryAt(1) << moving[0] << entryAt(3) << moving[1] << entryAt(5) << moving[2];
+        for (const int number : {2, 4, 5, 7})
+            makeFile(pathOf(before + number), "held");
+        QList<int> numbers;
+        for (const PageName& name : PageNaming(list, folder).freeNames({}, 3, moving))
+            numbers << QFileInfo(name.path).completeBaseName().sliced(5).toInt() - before;
+        EXPECT_EQ(numbers, (QList{2, 6, 8}));
     }
 }
 
