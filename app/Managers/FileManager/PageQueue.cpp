@@ -147,6 +147,15 @@ ImageModelPtr PageQueue::frontOfRescan(const SKImageModel& back) const
     return listed != entries.end() ? *listed : nullptr;
 }
 
+ImageModelPtr PageQueue::waitingBackOf(const ImageModelPtr& front) const
+{
+    const ImageModels& entries = list_.entries();
+    const auto back = std::ranges::find_if(entries, [&](const ImageModelPtr& entry) {
+        return entry->isBackSide() && entry->isUnfinished() && !isLeaving_(entry) && frontFor(entry) == front;
+    });
+    return back != entries.end() ? *back : nullptr;
+}
+
 ImageModelPtr PageQueue::unmadeFrontOf(const SKImageModel& back) const
 {
     if (back.frontUUID.isEmpty())

@@ -31,6 +31,10 @@ public:
     /// A back taken for a re-scanned front that is not made: it is not made a page before its front, which it joins.
     bool waitsForItsFront(const SKImageModel& back) const { return unmadeFrontOf(back) != nullptr; }
 
+    /// The listed back side, failed or on its way, that is to join this front once it is made. The sheet is then drawn
+    /// again from the front's work file, which holds none of the edits of the front's page.
+    ImageModelPtr waitingBackOf(const ImageModelPtr& front) const;
+
 signals:
     void started(const skrim::ImageModelPtr& capture);
     /// A page had to take another name, which is to be journaled at once.

@@ -93,7 +93,9 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
       knownStills_(restorable_.usedStills.cbegin(), restorable_.usedStills.cend()),
       knownStillsInOrder_(knownStills_.values()), isLostListToBeTold_(restorable_.wasLost),
       queue_(imageList_, journal_, processor, [this](const ImageModelPtr& entry) { return deleting_.contains(entry); }),
-      editing_(imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); })
+      editing_(
+          imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); },
+          [this](const ImageModelPtr& entry) { return mayRewrite(entry); })
 {
     logDebug("has unfinished task: %d.", hasPendingTasks());
     knownStillsInOrder_.sort();
@@ -525,6 +527,17 @@ bool SKFileManager::hasPagesToReplace(const ImageModelPtr& rescan) const
         const ImageModelPtr old = page->replaces.lock();
         return imageList_.indexOf(old) >= 0 && !deleting_.contains(old);
     });
+}
+
+Status SKFileManager::mayRewrite(const ImageModelPtr& entry) const
+{
+    const ImageModelPtr back = entry->isFrontSide() ? queue_.waitingBackOf(entry) : nullptr;
+    if (!back)
+        return {};
+    if (back->state == PageState::Failed)
+        return Status::failure(
+            localized("这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。", back->fileName));
+    return Status::failure(localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", back->fileName));
 }
 
 bool SKFileManager::awaitsItsBack(const ImageModelPtr& rescan) const

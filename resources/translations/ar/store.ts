@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>لا يمكن قراءة التقاطات العمل السابق التالية، ولا يمكن جعلها صفحات:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>الصفحات التالية من العمل السابق لم تعد على القرص، ولا يمكن إنشاؤها من جديد:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>الصفحة الأخرى من الصفحتين المتقابلتين مع %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>لم يُدمج ظهر هذه الورقة، %@، بها بعد. أعد محاولة الظهر أو احذفه، ثم حرّر الورقة.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>يجري دمج ظهر هذه الورقة، %@، بها. حرّر الورقة بعد انتهاء ذلك.</translation></message>
 </context>
 </TS>

@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Tyto snímky z minulé relace nelze přečíst, a proto z nich nelze vytvořit stránky:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Tyto stránky z minulé relace už nejsou na disku a nelze je znovu vytvořit:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>Druhá stránka dvojstrany s %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>Rub tohoto listu, %@, k němu ještě nebyl připojen. Zkuste rub znovu nebo ho smažte a potom list upravte.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>Rub tohoto listu, %@, se k němu právě připojuje. List upravte, až to skončí.</translation></message>
 </context>
 </TS>

@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Diese Kamerabilder der letzten Sitzung können nicht gelesen und nicht zu Seiten verarbeitet werden:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Diese Seiten der letzten Sitzung sind nicht mehr auf der Festplatte und können nicht neu erstellt werden:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>Die andere Seite der Doppelseite mit %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>Die Rückseite dieses Blatts, %@, ist noch nicht mit ihm zusammengeführt. Versuchen Sie die Rückseite erneut oder löschen Sie sie, und bearbeiten Sie dann das Blatt.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>Die Rückseite dieses Blatts, %@, wird gerade mit ihm zusammengeführt. Bearbeiten Sie das Blatt, sobald das abgeschlossen ist.</translation></message>
 </context>
 </TS>

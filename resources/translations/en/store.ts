@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>These captures of the last session cannot be read and cannot be made into pages:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>These pages of the last session are no longer on the disk and cannot be made again:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>The other page of the spread with %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>The back of this sheet, %@, has not been joined to it yet. Retry the back or delete it, then edit the sheet.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>The back of this sheet, %@, is being joined to it. Edit the sheet once that is done.</translation></message>
 </context>
 </TS>

@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Estas tomas de la última sesión no se pueden leer ni procesar como páginas:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Estas páginas de la última sesión ya no están en el disco y no se pueden volver a crear:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>La otra página de la doble página con %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>El reverso de esta hoja, %@, aún no se ha unido a ella. Vuelva a intentar el reverso o elimínelo y luego edite la hoja.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>El reverso de esta hoja, %@, se está uniendo a ella. Edite la hoja cuando haya terminado.</translation></message>
 </context>
 </TS>

@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Ces prises de vue de la dernière session sont illisibles ; vous ne pouvez pas en faire des pages :</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Ces pages de la dernière session ne sont plus sur le disque ; vous ne pouvez pas les refaire :</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>L’autre page de la double page avec %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>Le verso de cette feuille, %@, ne lui a pas encore été joint. Réessayez le verso ou supprimez-le, puis modifiez la feuille.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>Le verso de cette feuille, %@, est en train de lui être joint. Modifiez la feuille une fois cela terminé.</translation></message>
 </context>
 </TS>

@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Questi scatti dell'ultima sessione non si possono leggere né elaborare come pagine:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Queste pagine dell'ultima sessione non sono più sul disco e non si possono ricreare:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>L’altra pagina della doppia pagina con %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>Il retro di questo foglio, %@, non è ancora stato unito al foglio. Riprovi il retro o lo elimini, poi modifichi il foglio.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>Il retro di questo foglio, %@, è in corso di unione al foglio. Modifichi il foglio quando avrà finito.</translation></message>
 </context>
 </TS>

@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>前回の作業の次の撮影画像は読み取れないため、ページとして復元できません：</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>前回の作業の次のページはディスク上になく、作り直すこともできません：</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>%@ と同じ見開きのもう一方のページ</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>この用紙の裏面 %@ はまだ結合されていません。裏面を再試行するか削除してから、用紙を編集してください。</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>この用紙の裏面 %@ を結合しています。完了してから用紙を編集してください。</translation></message>
 </context>
 </TS>

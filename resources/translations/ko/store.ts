@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>지난 작업의 다음 촬영 이미지는 읽을 수 없어 페이지로 복원할 수 없습니다:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>지난 작업의 다음 페이지는 디스크에 더 이상 없으며 다시 만들 수 없습니다:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>%@와 같은 펼침면의 다른 페이지</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>이 종이의 뒷면 %@이(가) 아직 합쳐지지 않았습니다. 뒷면을 다시 시도하거나 삭제한 다음 종이를 편집하십시오.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>이 종이의 뒷면 %@을(를) 합치는 중입니다. 완료된 후 종이를 편집하십시오.</translation></message>
 </context>
 </TS>

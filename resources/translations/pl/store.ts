@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Tych zdjęć z ostatniej sesji nie można odczytać ani przetworzyć na strony:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Tych stron z ostatniej sesji nie ma już na dysku i nie można ich ponownie utworzyć:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>Druga strona rozkładówki z %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>Druga strona tej kartki, %@, nie została jeszcze do niej dołączona. Spróbuj ponownie drugą stronę lub ją usuń, a potem edytuj kartkę.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>Druga strona tej kartki, %@, jest właśnie do niej dołączana. Edytuj kartkę, gdy to się zakończy.</translation></message>
 </context>
 </TS>

@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Estas fotos da última sessão não podem ser lidas nem processadas como páginas:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Estas páginas da última sessão não estão mais no disco e não podem ser criadas novamente:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>A outra página da página dupla com %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>O verso desta folha, %@, ainda não foi juntado a ela. Tente o verso novamente ou exclua-o e depois edite a folha.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>O verso desta folha, %@, está sendo juntado a ela. Edite a folha quando isso terminar.</translation></message>
 </context>
 </TS>

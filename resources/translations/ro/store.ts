@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Aceste fotografii ale ultimei sesiuni nu pot fi citite și nu pot fi prelucrate ca pagini:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Aceste pagini ale ultimei sesiuni nu mai sunt pe disc și nu pot fi create din nou:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>Cealaltă pagină a paginii duble cu %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>Versoul acestei foi, %@, nu i-a fost încă alăturat. Reîncercați versoul sau ștergeți-l, apoi editați foaia.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>Versoul acestei foi, %@, i se alătură acum. Editați foaia după ce se termină.</translation></message>
 </context>
 </TS>

@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Không thể đọc các ảnh chụp sau của phiên trước nên không thể xử lý thành trang:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Các trang sau của phiên trước không còn trên ổ đĩa và không thể tạo lại:</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>Trang còn lại của trang đôi cùng với %@</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>Mặt sau của tờ này, %@, chưa được ghép vào. Hãy thử lại mặt sau hoặc xóa nó, rồi chỉnh sửa tờ.</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>Mặt sau của tờ này, %@, đang được ghép vào. Hãy chỉnh sửa tờ khi việc đó hoàn tất.</translation></message>
 </context>
 </TS>

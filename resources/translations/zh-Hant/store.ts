@@ -33,5 +33,7 @@
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>上次工作的以下拍攝影像無法讀取，不能恢復為頁面：</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>上次工作的以下頁面已不在磁碟上，也無法重新產生：</translation></message>
 <message><source>与 %@ 同一对开页的另一页</source><translation>與 %@ 同一對開頁的另一頁</translation></message>
+<message><source>这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。</source><translation>這張紙的背面 %@ 尚未合併到這一頁。請先重試背面或將其刪除，再編輯這張紙。</translation></message>
+<message><source>这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。</source><translation>這張紙的背面 %@ 正在合併到這一頁。請在它完成後再編輯這張紙。</translation></message>
 </context>
 </TS>

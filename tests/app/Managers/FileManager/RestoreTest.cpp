@@ -1,6 +1,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/StillPairWriter.h"
 #include "app/Managers/Export/SKPDFManager.h"
@@ -1072,6 +1073,149 @@ TEST_F(Restore, TheBackOfARescannedSheetThatFailsJoinsItsFrontInItsPlaceWhenItIs
         waitUntilIdle(*store);
         expectSheetsAlsoAfterACrash(test.sheets);
     }
+}
+
+/// The page's picture turned by half a turn, as the editor's rotate panel makes it.
+QImage turnedHalf(const ImageModelPtr& page)
+{
+    return loadImage(page->filePath).transformed(QTransform().rotate(180));
+}
+
+/// The ways in which a listed page is rewritten: a panel's picture, a filter or batch operation, a reset to bytes that
+/// the editor kept, and a correction by hand. Each turns a sheet 5|32 into 32|5, but the correction, which makes it a
+/// page of its front side alone.
+using PageEdit = std::function<void(PageEditing&, const ImageModelPtr&, QObject*, PageEditing::Done)>;
+const std::vector<std::pair<const char*, PageEdit>>& pageEdits()
+{
+    static const std::vector<std::pair<const char*, PageEdit>> edits{
+        {"a panel's picture",
+         [](PageEditing& editing, const ImageModelPtr& page, QObject* context, PageEditing::Done done) {
+             editing.saveModel(page, PageSource{.image = turnedHalf(page)}, context, std::move(done));
+         }},
+        {"a filter or batch operation",
+         [](PageEditing& editing, const ImageModelPtr& page, QObject* context, PageEditing::Done done) {
+             const PageEditing::PageMaker make = [picture = turnedHalf(page)](SKImageModel&, PageSource& source) {
+                 source.image = picture;
+                 return Status();
+             };
+             editing.saveModel(page, make, context, std::move(done));
+         }},
+        {"a reset",
+         [](PageEditing& editing, const ImageModelPtr& page, QObject* context, PageEditing::Done done) {
+             editing.restoreFile(page, encodeJpeg(turnedHalf(page)), context, std::move(done));
+         }},
+        {"a correction",
+         [](PageEditing& editing, const ImageModelPtr& page, QObject* context, PageEditing::Done done) {
+             editing.assistWithModel(page, page->loadParamFromImageModel(), false, context, std::move(done));
+         }},
+    };
+    return edits;
+}
+
+/// Its answer; the work that it started may go on.
+Status answerOf(SKFileManager& store, const PageEdit& edit, const ImageModelPtr& page)
+{
+    std::optional<Status> answer;
+    edit(store.editing(), page, &store, [&](const Status& status) { answer = status; });
+    EXPECT_TRUE(waitUntil([&] { return answer.has_value(); }));
+    return answer.value_or(Status::failure("no answer"));
+}
+
+// While the back of a sheet waits to join its front, failed or on its way, the sheet is drawn again from the front's
+// work file when the back is made, so that an edit of the front's page would be lost: turned half, 32|5, it came back
+// 5|6 after a retry or a crash, and the user had been told that the change was saved. Such an edit is refused, saying
+// which back to retry or delete first, and the page is as it was; once the back has joined, the sheet is edited. So
+// for a sheet scanned again, whose front takes its place alone, and for a new sheet whose back failed.
+TEST_F(Restore, AnEditOfAFrontWhoseBackWaitsIsRefusedUntilTheBackHasJoinedIt)
+{
+    enum class Sheet { RescanPutInPlace, RescanKeptByAQuit, NewSheet };
+    struct Case {
+        Sheet sheet;
+        bool isRetried;
+    };
+    const auto edited = [&](const PageEdit& edit, const ImageModelPtr& page) {
+        const Status answer = answerOf(*store, edit, page);
+        waitUntilIdle(*store);
+        return answer;
+    };
+    for (const Case& test : {Case{Sheet::RescanPutInPlace, true}, Case{Sheet::RescanPutInPlace, false},
+                             Case{Sheet::RescanKeptByAQuit, true}, Case{Sheet::RescanKeptByAQuit, false},
+                             Case{Sheet::NewSheet, true}, Case{Sheet::NewSheet, false}}) {
+        SCOPED_TRACE(formatText("sheet %d, %@", int(test.sheet), test.isRetried ? "a retry" : "a crash").toStdString());
+        startWithTwoSheets();
+        QString lone = "image00001=5|32 image00002=3|4", whole = "image00001=5|6 image00002=3|4",
+                turned = "image00001=6|5 image00002=3|4";
+        qsizetype frontRow = 0;
+        QString back = "image00003.jpg";
+        if (test.sheet == Sheet::NewSheet) {
+            scan(side(5, true));
+            processor = [](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+                return numberIn(request.originalImage) == 6 ? std::nullopt : copyingProcessor(request, size);
+            };
+            scan(side(6, false));
+            processor = copyingProcessor;
+            lone = "image00001=1|2 image00002=3|4 image00003=5|32",
+            whole = "image00001=1|2 image00002=3|4 image00003=5|6";
+            turned = "image00001=1|2 image00002=3|4 image00003=6|5";
+            frontRow = 2;
+            back = "image00004.jpg";
+        } else {
+            rescanTheFirstSheetFailing(6, test.sheet == Sheet::RescanKeptByAQuit);
+        }
+        ASSERT_EQ(sheetsIn(folder), lone);
+        for (const auto& [name, edit] : pageEdits()) {
+            SCOPED_TRACE(name);
+            warnings.clear();
+            const Status status = edited(edit, row(frontRow));
+            EXPECT_FALSE(status);
+            EXPECT_TRUE(status.reason().contains(back)) << status.reason().toStdString();
+            EXPECT_EQ(sheetsIn(folder), lone);
+        }
+        if (test.isRetried) {
+            store->retryFailedPages();
+        } else {
+            store.reset();
+            restart();
+            store->loadBeforeTask();
+        }
+        waitUntilIdle(*store);
+        expectSheetsAlsoAfterACrash(whole);
+        EXPECT_TRUE(edited(pageEdits().front().second, row(frontRow)));
+        expectSheetsAlsoAfterACrash(turned);
+    }
+}
+
+// The back of a new sheet is on its way while its front's page is edited: the edit was saved, 32|5, and the back then
+// drew the sheet over it, 5|6. It is refused, saying that the back is being joined.
+TEST_F(Restore, AnEditOfAFrontWhileItsBackIsBeingMadeIsRefused)
+{
+    const ImageModelPtr front = scan(side(5, true));
+    std::atomic<bool> isBackInTheService = false;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    auto releaseTheBack = qScopeGuard([&] { release.set_value(); });
+    processor = [&, released](const PageParamModel& request, std::optional<QSize> size) {
+        if (numberIn(request.originalImage) == 6) {
+            isBackInTheService = true;
+            released.wait();
+        }
+        return copyingProcessor(request, size);
+    };
+    queue(side(6, false));
+    ASSERT_TRUE(waitUntil([&] { return bool(isBackInTheService); }));
+    for (const auto& [name, edit] : pageEdits()) {
+        SCOPED_TRACE(name);
+        const Status status = answerOf(*store, edit, front);
+        EXPECT_FALSE(status);
+        EXPECT_TRUE(status.reason().contains("image00002.jpg")) << status.reason().toStdString();
+        EXPECT_EQ(sheetsIn(folder), "image00001=5|32");
+    }
+    releaseTheBack.dismiss();
+    release.set_value();
+    waitUntilIdle(*store);
+    processor = copyingProcessor;
+    EXPECT_EQ(sheetsIn(folder), "image00001=5|6");
+    EXPECT_EQ(store->imageList().size(), 1);
 }
 
 // A sheet is scanned again, and its front fails while its back is made: the back waits for its front and has no file.

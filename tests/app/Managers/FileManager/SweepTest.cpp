@@ -515,12 +515,27 @@ protected:
             };
     }
 
+    /// The first sheet turned half, as the editor's rotate panel saves it. Answers whether it was saved.
+    static bool turnTheFirstSheet(SKFileManager& running)
+    {
+        const ImageModelPtr sheet = running.imageList().at(0);
+        std::optional<Status> saved;
+        running.editing().saveModel(
+            sheet, PageSource{.image = loadImage(sheet->filePath).transformed(QTransform().rotate(180))}, &running,
+            [&](const Status& status) { saved = status; });
+        EXPECT_TRUE(waitUntil([&] { return saved.has_value(); }));
+        waitUntilIdle(running);
+        return bool(saved.value_or(Status::failure("no answer")));
+    }
+
     /// From the book and the state saved under `saved`, each time afresh: a start whose page of `still` fails when
     /// `failsAtTheStart`, then, when `isRetried`, a retry of the failed pages with none failing. The retry, or else the
     /// start, is killed, or the power cut, at each of its file operations in turn; the start after is to list `sheets`
-    /// and the folder to hold them. Answers at how many operations it stopped the last run.
+    /// and the folder to hold them. With `turned`, the first sheet is turned half before the retry, which is refused
+    /// while its back waits, and after the start, which is kept: the sheets are then `turned`, and so after a crash.
+    /// Answers at how many operations it stopped the last run.
     int stoppedAtEachFileOperation(const QString& saved, int still, bool failsAtTheStart, bool isRetried,
-                                   bool cutsThePower, const QString& sheets)
+                                   bool cutsThePower, const QString& sheets, const QString& turned = {})
     {
         const QString shadow = QDir::homePath() + "/on-the-disk";
         for (int killAt = 0;; ++killAt) {
@@ -545,6 +560,11 @@ protected:
                                             SKFileManager running(failingWhile(fails, still));
                                             startAgain(running);
                                             if (isRetried) {
+                                                // Told at once: a kill later in the child would hide it.
+                                                if (!turned.isEmpty() && turnTheFirstSheet(running)) {
+                                                    ADD_FAILURE() << "the sheet was turned while its back waited";
+                                                    _exit(2);
+                                                }
                                                 fails = false;
                                                 isCounting = true;
                                                 running.retryFailedPages();
@@ -558,6 +578,13 @@ protected:
             EXPECT_EQ(this->sheets(), sheets);
             EXPECT_EQ(sheetsIn(folder), sheets);
             EXPECT_EQ(store->unfinishedPageCount(), 0);
+            if (!turned.isEmpty() && !HasFailure()) {
+                EXPECT_TRUE(turnTheFirstSheet(*store));
+                restart();
+                startAgain(*store);
+                EXPECT_EQ(this->sheets(), turned);
+                EXPECT_EQ(sheetsIn(folder), turned);
+            }
             if (!killed || HasFailure())
                 return killAt;
         }
@@ -853,10 +880,12 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAFailedRescanOrOfTheN
 // A back taken for a sheet's re-scanned front fails, and the front takes the sheet's place alone: as the scanning
 // screen is left, or as the next start after a quit that kept the two makes them. A retry, or the next start, makes the
 // back again, and it joins its front there. Each of them is killed, or the power cut, at each of its file operations in
-// turn: the start after puts the sheet together all the same, in its place, and no sheet is lost or doubled.
+// turn: the start after puts the sheet together all the same, in its place, and no sheet is lost or doubled. A half
+// turn of the front before the retry is refused, as the back would draw the sheet over it; one after the start is kept,
+// also through a crash.
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInItsPlaceLosesAndDoublesNothing)
 {
-    const QString whole = "image00001=5|6 image00002=3|4";
+    const QString whole = "image00001=5|6 image00002=3|4", turned = "image00001=6|5 image00002=3|4";
     const QString atTheQuit = QDir::homePath() + "/at-the-quit", failed = QDir::homePath() + "/with-the-back-failed";
     const auto save = [&](const QString& saved) {
         store.reset();
@@ -906,7 +935,7 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
         const QString& saved = run == Run::NextStartOfTheKeptSheetWhoseBackFails ? atTheQuit : failed;
         for (const bool cutsThePower : {false, true}) {
             EXPECT_GT(stoppedAtEachFileOperation(saved, 6, run != Run::NextStartAfterTheFailure,
-                                                 run == Run::RetryOfTheBack, cutsThePower, whole),
+                                                 run == Run::RetryOfTheBack, cutsThePower, whole, turned),
                       20);
         }
     }
