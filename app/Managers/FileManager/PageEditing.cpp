@@ -81,9 +81,9 @@ struct Correction {
 
 } // namespace
 
-PageEditing::PageEditing(DocumentList& list, PageProcessor processor, PlanRecorder record, RewriteCheck mayRewrite)
-    : list_(list), processor_(std::move(processor)), record_(std::move(record)), mayRewrite_(std::move(mayRewrite)),
-      pool_("editing", std::min(QThread::idealThreadCount(), kMaxThreads))
+PageEditing::PageEditing(DocumentList& list, PageProcessor processor, PlanRecorder record, BeforeRewrite beforeRewrite)
+    : list_(list), processor_(std::move(processor)), record_(std::move(record)),
+      beforeRewrite_(std::move(beforeRewrite)), pool_("editing", std::min(QThread::idealThreadCount(), kMaxThreads))
 {
 }
 
@@ -197,8 +197,8 @@ Status PageEditing::publishAll(const ImageModels& entries, std::span<const Stage
         });
         if (pages[size_t(i)].status && (entry->filePath.isEmpty() || entry->isUnfinished() || nameIsTaken))
             return Status::failure(localized("无法读取图像。"));
-        if (Status allowed = mayRewrite_ ? mayRewrite_(entry) : Status(); !allowed)
-            return allowed;
+        if (Status ready = pages[size_t(i)].status && beforeRewrite_ ? beforeRewrite_(entry) : Status(); !ready)
+            return ready;
         targets.push_back(entry.get());
     }
     // Should the run end while the pages are replaced, the next start puts back the old files that are still aside. A

@@ -20,12 +20,13 @@ public:
     /// Runs in the pool: says where the new pixels are, and may change what the copy is written with.
     using PageMaker = std::function<Status(SKImageModel& copy, PageSource& source)>;
 
-    /// Answers, on the main thread, why a listed page may not be rewritten now; success when it may.
-    using RewriteCheck = std::function<Status(const ImageModelPtr& entry)>;
+    /// Runs on the main thread just before a listed page's file is replaced: answers why it may not be now, or makes
+    /// ready for it and succeeds.
+    using BeforeRewrite = std::function<Status(const ImageModelPtr& entry)>;
 
     /// `record` journals, and waits for the disk, the plan by which a crash while the halves of a pair are replaced is
-    /// undone at the next start, and also its end. `mayRewrite` is asked just before the files are replaced.
-    PageEditing(DocumentList& list, PageProcessor processor, PlanRecorder record, RewriteCheck mayRewrite = {});
+    /// undone at the next start, and also its end.
+    PageEditing(DocumentList& list, PageProcessor processor, PlanRecorder record, BeforeRewrite beforeRewrite = {});
 
     void saveModel(const ImageModelPtr& entry, const PageSource& source, QObject* context, Done done);
     void saveModel(const ImageModelPtr& entry, PageMaker make, QObject* context, Done done);
@@ -56,7 +57,7 @@ private:
     DocumentList& list_;
     const PageProcessor processor_;
     const PlanRecorder record_;
-    const RewriteCheck mayRewrite_;
+    const BeforeRewrite beforeRewrite_;
     int pendingCount_ = 0;
     WorkQueue pool_;
 };

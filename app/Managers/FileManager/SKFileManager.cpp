@@ -95,7 +95,7 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
       queue_(imageList_, journal_, processor, [this](const ImageModelPtr& entry) { return deleting_.contains(entry); }),
       editing_(
           imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); },
-          [this](const ImageModelPtr& entry) { return mayRewrite(entry); })
+          [this](const ImageModelPtr& entry) { return prepareRewrite(entry); })
 {
     logDebug("has unfinished task: %d.", hasPendingTasks());
     knownStillsInOrder_.sort();
@@ -529,11 +529,20 @@ bool SKFileManager::hasPagesToReplace(const ImageModelPtr& rescan) const
     });
 }
 
-Status SKFileManager::mayRewrite(const ImageModelPtr& entry) const
+Status SKFileManager::prepareRewrite(const ImageModelPtr& entry)
 {
-    const ImageModelPtr back = entry->isFrontSide() ? queue_.waitingBackOf(entry) : nullptr;
-    if (!back)
+    if (!entry->isFrontSide() || entry->hasBack)
         return {};
+    const ImageModelPtr back = queue_.waitingBackOf(entry);
+    if (!back) {
+        entry->hasBack = true;
+        uncompletedImages.removeAll(entry);
+        journalIsStale_ = false;
+        if (Status recorded = journal_.recordNow(snapshot()); !recorded)
+            logError("the edited front %@ may await its back again after a crash: %@", entry->fileName,
+                     recorded.reason());
+        return {};
+    }
     if (back->state == PageState::Failed)
         return Status::failure(
             localized("这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。", back->fileName));

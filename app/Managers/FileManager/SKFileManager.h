@@ -173,9 +173,10 @@ private:
     bool hasPagesToReplace(const ImageModelPtr& rescan) const;
     /// The kept re-scan's back side is listed and has yet to be made.
     bool awaitsItsBack(const ImageModelPtr& rescan) const;
-    /// Not a front whose back is still to join it: the back draws the sheet again from the front's work file, so an
-    /// edit of its page would be lost without a word. It is edited once its back has joined it or has been deleted.
-    [[nodiscard]] Status mayRewrite(const ImageModelPtr& entry) const;
+    /// A back that joins a front draws the sheet again from the front's work file, so an edit of the front's page
+    /// would be lost without a word. A front whose back waits is therefore not edited before that back has joined it
+    /// or has been deleted; one that no back waits for takes none once it is edited, and that is journaled first.
+    [[nodiscard]] Status prepareRewrite(const ImageModelPtr& entry);
     ImportProgress onMainThread(QObject* context, Progress progress);
     void tellWhatWasLeftOut(const FolderContents& contents);
 

@@ -75,7 +75,7 @@ struct SKImageStoreModel {
 
     // Combining the two sides of a sheet
     bool isFrontBack = false; ///< This is the front.
-    bool hasBack = false;     ///< Its back has been merged into it.
+    bool hasBack = false;     ///< It takes no back: its back has been merged into it, or its page edited alone.
     /// A back side taken for a front that is being scanned again, until it has had its turn in the queue: after a
     /// crash, a back that no kept re-scan waits for goes with its front, and the old sheet stands.
     bool isBackOfRescan = false;

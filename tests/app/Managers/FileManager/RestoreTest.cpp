@@ -1185,6 +1185,30 @@ TEST_F(Restore, AnEditOfAFrontWhoseBackWaitsIsRefusedUntilTheBackHasJoinedIt)
     }
 }
 
+// After a crash, the last sheet's front without its back is offered to the next scanning for its back. Its page is
+// edited first, turned half: the back scanned then drew the sheet again from the front's work file, 3|4, and the turn
+// was lost. An edited front takes no back, in this run or after a crash: the back is a page of its own.
+TEST_F(Restore, AFrontEditedWhileNoBackWaitsTakesNone)
+{
+    for (const bool crashesAfterTheEdit : {false, true}) {
+        SCOPED_TRACE(crashesAfterTheEdit ? "a crash after the edit" : "in the same run");
+        startAfresh();
+        scan(side(3, true));
+        restore();
+        ASSERT_EQ(store->uncompletedImages, ImageModels{row(0)});
+        EXPECT_TRUE(answerOf(*store, pageEdits().front().second, row(0)));
+        waitUntilIdle(*store);
+        EXPECT_TRUE(store->uncompletedImages.isEmpty());
+        if (crashesAfterTheEdit) {
+            restore();
+            EXPECT_TRUE(store->uncompletedImages.isEmpty());
+        }
+        scan(side(4, false));
+        EXPECT_EQ(sheetsIn(folder), "image00001=32|3 image00002=4|4");
+        EXPECT_EQ(store->imageList().size(), 2);
+    }
+}
+
 // The back of a new sheet is on its way while its front's page is edited: the edit was saved, 32|5, and the back then
 // drew the sheet over it, 5|6. It is refused, saying that the back is being joined.
 TEST_F(Restore, AnEditOfAFrontWhileItsBackIsBeingMadeIsRefused)

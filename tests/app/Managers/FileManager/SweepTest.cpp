@@ -515,10 +515,10 @@ protected:
             };
     }
 
-    /// The first sheet turned half, as the editor's rotate panel saves it. Answers whether it was saved.
-    static bool turnTheFirstSheet(SKFileManager& running)
+    /// A sheet turned half, by default the first, as the editor's rotate panel saves it. Answers whether it was saved.
+    static bool turnTheFirstSheet(SKFileManager& running, qsizetype row = 0)
     {
-        const ImageModelPtr sheet = running.imageList().at(0);
+        const ImageModelPtr sheet = running.imageList().at(row);
         std::optional<Status> saved;
         running.editing().saveModel(
             sheet, PageSource{.image = loadImage(sheet->filePath).transformed(QTransform().rotate(180))}, &running,
@@ -938,6 +938,63 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
                                                  run == Run::RetryOfTheBack, cutsThePower, whole, turned),
                       20);
         }
+    }
+}
+
+// The last sheet's front, whose back was never scanned, awaits it after a crash; its page is edited, turned half, and
+// takes no back from then on, since a back would draw the sheet again without the turn. The edit is killed, or the
+// power cut, at each of its file operations in turn: the start after lists the sheet once, turned or as it was, and
+// one that is turned awaits no back.
+TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAnEditOfAFrontThatAwaitsItsBackLeavesItOnceAndTurnedTakesNone)
+{
+    const QString saved = QDir::homePath() + "/with-a-lone-front";
+    const QString lone = "image00001=1|2 image00002=3|4 image00003=5|32",
+                  turned = "image00001=1|2 image00002=3|4 image00003=32|5";
+    ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
+    scanTwoSheets();
+    scan(side(5, true));
+    store.reset();
+    copyInto(folder, saved + "/book");
+    copyInto(appStateDirectory(), saved + "/state");
+    const QString shadow = QDir::homePath() + "/on-the-disk";
+    for (const bool cutsThePower : {false, true}) {
+        int killAt = 0;
+        for (bool killed = true; killed && !HasFailure(); ++killAt) {
+            SCOPED_TRACE(formatText("%@ at its file operation %d", cutsThePower ? "the power cut" : "killed", killAt)
+                             .toStdString());
+            copyInto(saved + "/book", folder);
+            copyInto(saved + "/state", appStateDirectory());
+            killed = inChild([](FileOperation, const QString&) { return false; },
+                             [&] {
+                                 const PowerCut power({folder, appStateDirectory()}, shadow);
+                                 bool isCounting = false;
+                                 int count = 0;
+                                 setFileFaultHook([&](FileOperation operation, const QString& path) {
+                                     if (isCounting && count++ == killAt)
+                                         std::raise(SIGKILL);
+                                     if (cutsThePower)
+                                         power.see(operation, path);
+                                     return 0;
+                                 });
+                                 SKFileManager running(copyingProcessor);
+                                 startAgain(running);
+                                 ASSERT_EQ(running.uncompletedImages.size(), 1);
+                                 isCounting = true;
+                                 EXPECT_TRUE(turnTheFirstSheet(running, 2));
+                             });
+            if (cutsThePower)
+                PowerCut::cut(shadow, {folder, appStateDirectory()});
+            restart();
+            startAgain(*store);
+            const QString sheetsNow = sheets();
+            EXPECT_TRUE(sheetsNow == lone || sheetsNow == turned) << sheetsNow.toStdString();
+            EXPECT_EQ(sheetsIn(folder), sheetsNow);
+            if (sheetsNow == turned) {
+                EXPECT_TRUE(store->uncompletedImages.isEmpty());
+            }
+        }
+        EXPECT_FALSE(HasFailure());
+        EXPECT_GT(killAt, 10);
     }
 }
 
