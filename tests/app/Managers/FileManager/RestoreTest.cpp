@@ -236,6 +236,19 @@ protected:
         }
     }
 
+    /// Tries the failed pages again, or crashes and starts again, which makes them.
+    void retryOrStartAgain(bool isRetried)
+    {
+        if (isRetried) {
+            store->retryFailedPages();
+        } else {
+            store.reset();
+            restart();
+            store->loadBeforeTask();
+        }
+        waitUntilIdle(*store);
+    }
+
     void restore()
     {
         restart();
@@ -1171,14 +1184,7 @@ TEST_F(Restore, AnEditOfAFrontWhoseBackWaitsIsRefusedUntilTheBackHasJoinedIt)
             EXPECT_TRUE(status.reason().contains(back)) << status.reason().toStdString();
             EXPECT_EQ(sheetsIn(folder), lone);
         }
-        if (test.isRetried) {
-            store->retryFailedPages();
-        } else {
-            store.reset();
-            restart();
-            store->loadBeforeTask();
-        }
-        waitUntilIdle(*store);
+        retryOrStartAgain(test.isRetried);
         expectSheetsAlsoAfterACrash(whole);
         EXPECT_TRUE(edited(pageEdits().front().second, row(frontRow)));
         expectSheetsAlsoAfterACrash(turned);
@@ -1266,14 +1272,7 @@ TEST_F(Restore, TheBackOfARescannedSheetWaitsForItsFrontAndGoesWithItWhenItIsGiv
         EXPECT_EQ(sheetsIn(folder), QString(old)) << "the back waits, with no file";
         EXPECT_EQ(store->imageList().size(), test.isKeptByAQuit ? 3 : 2);
         EXPECT_EQ(warnings.size(), test.isKeptByAQuit ? 1 : 2) << warnings.join('\n').toStdString();
-        if (test.isRetried) {
-            store->retryFailedPages();
-        } else {
-            store.reset();
-            restart();
-            store->loadBeforeTask();
-        }
-        waitUntilIdle(*store);
+        retryOrStartAgain(test.isRetried);
         expectSheetsAlsoAfterACrash(test.sheets);
     }
 }

@@ -515,6 +515,18 @@ protected:
             };
     }
 
+    /// Kills the process at the file operation `killAt` of those made while `isCounting`, and shows each to `power`.
+    static void stopAt(int killAt, const bool& isCounting, const PowerCut* power)
+    {
+        setFileFaultHook([&isCounting, killAt, power, count = 0](FileOperation operation, const QString& path) mutable {
+            if (isCounting && count++ == killAt)
+                std::raise(SIGKILL);
+            if (power)
+                power->see(operation, path);
+            return 0;
+        });
+    }
+
     /// A sheet turned half, by default the first, as the editor's rotate panel saves it. Answers whether it was saved.
     static bool turnTheFirstSheet(SKFileManager& running, qsizetype row = 0)
     {
@@ -549,14 +561,7 @@ protected:
                                             const PowerCut power({folder, appStateDirectory()}, shadow);
                                             std::atomic<bool> fails = failsAtTheStart;
                                             bool isCounting = !isRetried;
-                                            int count = 0;
-                                            setFileFaultHook([&](FileOperation operation, const QString& path) {
-                                                if (isCounting && count++ == killAt)
-                                                    std::raise(SIGKILL);
-                                                if (cutsThePower)
-                                                    power.see(operation, path);
-                                                return 0;
-                                            });
+                                            stopAt(killAt, isCounting, cutsThePower ? &power : nullptr);
                                             SKFileManager running(failingWhile(fails, still));
                                             startAgain(running);
                                             if (isRetried) {
@@ -968,14 +973,7 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAnEditOfAFrontThatAwaits
                              [&] {
                                  const PowerCut power({folder, appStateDirectory()}, shadow);
                                  bool isCounting = false;
-                                 int count = 0;
-                                 setFileFaultHook([&](FileOperation operation, const QString& path) {
-                                     if (isCounting && count++ == killAt)
-                                         std::raise(SIGKILL);
-                                     if (cutsThePower)
-                                         power.see(operation, path);
-                                     return 0;
-                                 });
+                                 stopAt(killAt, isCounting, cutsThePower ? &power : nullptr);
                                  SKFileManager running(copyingProcessor);
                                  startAgain(running);
                                  ASSERT_EQ(running.uncompletedImages.size(), 1);
