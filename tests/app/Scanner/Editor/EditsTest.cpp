@@ -844,6 +844,31 @@ TEST_F(Editor, ResetRestoresThisPagesOwnBackupOrNothing)
     expectRefusal();
 }
 
+// The first page is the front of a sheet whose back, listed behind it, failed and waits to be tried again. A turn of
+// the front is refused, saying which back to retry or delete first, and the page keeps its bytes; with the back gone,
+// the turn is saved.
+TEST_F(Editor, ATurnOfASheetsFrontWhoseBackWaitsIsRefusedUntilTheBackIsGone)
+{
+    const ImageModelPtr front = app.entry();
+    front->imageProcessingMethod = SKImageProcessingMethod::CombineSides;
+    front->isFrontBack = true;
+    const ImageModelPtr back = app.list().at(1);
+    back->imageProcessingMethod = SKImageProcessingMethod::CombineSides;
+    back->state = PageState::Failed;
+    app.press("rotateBtn");
+    app.press("leftRotateButton");
+    app.press("editorConfirm");
+    const QString warning = app.dismissWarning();
+    EXPECT_TRUE(warning.contains("has not been joined") && warning.contains(back->fileName)) << warning.toStdString();
+    EXPECT_TRUE(app.bytes() == original);
+
+    EXPECT_TRUE(SKFileManager::sharedFileManager().deleteImageModel(back, false));
+    app.waitUntilAtRest();
+    const QImage turned = shown();
+    app.press("editorConfirm");
+    EXPECT_LT(difference(app.saved(), turned), kJpegError);
+}
+
 TEST_F(Editor, AFailedFilterNeverShowsOrSavesAnotherPagesResult)
 {
     const std::pair<const char*, const char*> filters[] = {{"qualityBtn", "contrastFieldMinus"},
