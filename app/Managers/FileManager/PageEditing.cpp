@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cerrno>
+
 namespace skrim {
 namespace {
 
@@ -80,6 +82,16 @@ struct Correction {
 };
 
 } // namespace
+
+Status awaitingItsBack(QString reason)
+{
+    return Status::failure(std::move(reason), EBUSY);
+}
+
+bool isAwaitingItsBack(const Status& status)
+{
+    return !status && status.errorNumber() == EBUSY;
+}
 
 PageEditing::PageEditing(DocumentList& list, PageProcessor processor, PlanRecorder record, BeforeRewrite beforeRewrite)
     : list_(list), processor_(std::move(processor)), record_(std::move(record)),

@@ -62,4 +62,8 @@ private:
     WorkQueue pool_;
 };
 
+/// The refusal to rewrite the front of a sheet whose back is still to join it, and the test for one.
+Status awaitingItsBack(QString reason);
+bool isAwaitingItsBack(const Status& status);
+
 } // namespace skrim

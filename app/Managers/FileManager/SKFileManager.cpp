@@ -544,9 +544,9 @@ Status SKFileManager::prepareRewrite(const ImageModelPtr& entry)
         return {};
     }
     if (back->state == PageState::Failed)
-        return Status::failure(
+        return awaitingItsBack(
             localized("这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。", back->fileName));
-    return Status::failure(localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", back->fileName));
+    return awaitingItsBack(localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", back->fileName));
 }
 
 bool SKFileManager::awaitsItsBack(const ImageModelPtr& rescan) const

@@ -162,15 +162,23 @@ QStringList fileNamesOf(const ImageModels& entries)
 
 QString warningAbout(const FailedPages& failed, RunKind kind)
 {
-    ImageModels stoppedOn, others;
-    for (const FailedPage& failure : failed)
-        (isServiceStopped(failure.status) ? stoppedOn : others) << failure.page;
+    ImageModels stoppedOn, awaitingTheirBacks, others;
+    for (const FailedPage& failure : failed) {
+        if (isServiceStopped(failure.status))
+            stoppedOn << failure.page;
+        else if (isAwaitingItsBack(failure.status))
+            awaitingTheirBacks << failure.page;
+        else
+            others << failure.page;
+    }
     const bool changes = kind == RunKind::Changes;
     const std::pair<const ImageModels&, const char*> causes[] = {
         {stoppedOn, changes ? "图像处理服务意外退出。以下页面（共 %n 页）未能处理，保持原样。"
                               "服务会自动重新启动，请对这些页面再运行一次："
                             : "图像处理服务意外退出。以下页面（共 %n 页）未能检查。"
                               "服务会自动重新启动，请对这些页面再检查一次："},
+        {awaitingTheirBacks,
+         "以下页面（共 %n 页）的反面尚未合成，保持原样。请先重试或删除反面，再对这些页面运行一次："},
         {others, changes ? "以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满："
                          : "以下页面（共 %n 页）未能检查。请检查文件是否可读："},
     };

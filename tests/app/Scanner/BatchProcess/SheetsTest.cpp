@@ -936,6 +936,30 @@ TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
     EXPECT_TRUE(waitUntil([] { return filesIn(appResetDirectory()).size() <= 1; })) << "scratch files are removed";
 }
 
+// The first page is the front of a sheet whose back, the second, failed and waits to be tried again: its turn would
+// be drawn over when the back joins it, so it is left as it was and named with what to do first, apart from the back,
+// which has no picture to turn. The third page is turned.
+TEST(Failures, ASheetsFrontWhoseBackWaitsIsLeftAndToldApart)
+{
+    BatchApp app(textPages(3));
+    const ImageModelPtr front = app.list().at(0), back = app.list().at(1);
+    for (const ImageModelPtr& side : {front, back})
+        side->imageProcessingMethod = SKImageProcessingMethod::CombineSides;
+    front->isFrontBack = true;
+    back->state = PageState::Failed;
+    const QByteArray sheet = fileBytes(front->filePath);
+    app.openSheet("batchRotateButton");
+    click("confirm");
+    EXPECT_EQ(
+        waitForShown<SKWarningViewController>()->message(),
+        "1 sheet stayed as before, as its back has not been joined to it yet. Retry or delete the back first, then "
+        "run the batch again on this sheet:\nimage1.jpg\n\n1 page could not be changed and stayed as before. "
+        "Check that its file can be read and that the disk is not full:\nimage2.jpg");
+    click("confirm");
+    EXPECT_EQ(fileBytes(front->filePath), sheet);
+    EXPECT_EQ(app.changedRows(), QList{2});
+}
+
 /// The pages in hand when the image service dies are named for that, not for their files or the disk; the service is
 /// started again for the pages after them, and a second run changes those that were left.
 TEST(Failures, PagesThatTheImageServiceDiedOnAreToldSoAndTheNextRunChangesThem)
