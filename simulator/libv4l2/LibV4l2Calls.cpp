@@ -12,6 +12,8 @@
 #include <libusb-1.0/libusb.h>
 #include <libv4l2.h>
 #include <linux/uvcvideo.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/mman.h>
 
 #include <cerrno>
@@ -167,6 +169,38 @@ void darken(uint8_t* bytes, size_t used, const v4l2_pix_format& format)
 off_t offsetOf(quint32 index)
 {
     return off_t(index) * sysconf(_SC_PAGESIZE);
+}
+
+/// The two ends of a connection over the loopback interface, the one that the program polls first, or nothing. A byte
+/// sent out of band makes its poll say POLLPRI alone, as the video core's for an event that waits, where the ends of a
+/// local socket say POLLIN beside; a byte sent after it adds POLLIN, as a filled buffer does.
+std::optional<std::pair<skrim::UniqueFd, skrim::UniqueFd>> loopbackEnds()
+{
+    const skrim::UniqueFd listening(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    if (!listening || bind(listening.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listening.get(), 1) != 0 ||
+        getsockname(listening.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return std::nullopt;
+    skrim::UniqueFd sender(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!sender || connect(sender.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return std::nullopt;
+    skrim::UniqueFd polled(accept4(listening.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    const int on = 1;
+    if (!polled || setsockopt(sender.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0)
+        return std::nullopt;
+    return std::pair(std::move(polled), std::move(sender));
+}
+
+/// Closes the sender's end of `loopbackEnds` so that the connection is reset: the other end then says POLLERR and
+/// POLLHUP, and POLLPRI still where a byte waited out of band.
+void resetConnection(skrim::UniqueFd& sender)
+{
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    if (sender)
+        (void)setsockopt(sender.get(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    sender = {};
 }
 
 /// What the driver tells the caller of a request that the device did not answer whole.
@@ -330,9 +364,18 @@ private:
     void breakStream(StreamBreak how);
     /// Under the lock. Makes the program's descriptor say POLLERR in `poll`, or what it said before.
     void pollError(bool inError);
+    /// Under the lock. As the video core's poll of a capture queue, the program's descriptor says POLLERR while the
+    /// queue is in error, the stream is off, or no buffer has been queued since the buffers were made or the stream
+    /// stopped. An event that waits is shown instead, POLLPRI without POLLERR.
+    void showQueueState();
     void stopFilling();
-    /// Takes the lock.
+    /// Under the lock: the node says POLLIN while a buffer is filled, beside POLLPRI while an event waits.
     void markFilled(bool filled);
+    /// Under the lock: `pollable_` says POLLIN, and wakes a poll that waits on it.
+    void markPollable(bool filled);
+    /// Under the lock: the program's descriptor says POLLPRI for the event that waits, and POLLIN beside only
+    /// `withFrame`.
+    void showEvent(bool withFrame);
     void freeBuffers();
     bool deviceGone(int status);
     /// ENODEV where the device has gone, as the video core finds before it answers any call on the node, or the error
@@ -377,6 +420,8 @@ private:
     bool gone_ = false;
     /// The stream's queue is in error, as the video core's after a failure of the driver, until the stream stops.
     bool queueError_ = false;
+    /// No buffer has been queued since the buffers were made or the stream stopped.
+    bool waitingForBuffers_ = true;
     int programFd_ = -1;
     /// Stands at `programFd_` while the queue is in error.
     bool programFdInError_ = false;
@@ -400,10 +445,12 @@ private:
     std::optional<v4l2_event> event_;
     /// Of the next event told to this open, as the video core counts them, those merged too.
     quint32 eventSequence_ = 0;
-    /// Stands at `programFd_` while an event waits: a socket with a byte out of band from its other end, kept open so
-    /// that it says no POLLHUP, says POLLPRI.
+    /// Stands at `programFd_` while an event waits: a connection with a byte out of band from its other end, kept
+    /// open so that it says no POLLHUP, says POLLPRI, and POLLIN only for a byte sent after it.
     skrim::UniqueFd eventWaits_;
     skrim::UniqueFd eventSender_;
+    /// Whether `eventWaits_` says POLLIN too, for a filled buffer.
+    bool eventShowsFrame_ = false;
     quint32 sequence_ = 0;
     Clock::time_point nextFrameAt_;
     /// Counts the streams, so that the thread of an earlier one leaves a later one alone.
@@ -680,6 +727,8 @@ int Camera::requestBuffers(v4l2_requestbuffers& request)
         }
     }
     request.capabilities = V4L2_BUF_CAP_SUPPORTS_MMAP;
+    waitingForBuffers_ = true;
+    showQueueState();
     return 0;
 }
 
@@ -747,6 +796,8 @@ int Camera::queueBuffer(v4l2_buffer& buffer)
     buffers_[buffer.index].queued = true;
     queue_.push_back(buffer.index);
     buffer.flags = V4L2_BUF_FLAG_QUEUED;
+    waitingForBuffers_ = false;
+    showQueueState();
     changed_.notify_all();
     return 0;
 }
@@ -996,6 +1047,7 @@ void Camera::withdrawEvent()
         dup3(pollable_.get(), programFd_, O_CLOEXEC);
     // The byte that woke a poll for the event says no filled buffer.
     markFilled(!done_.empty());
+    showQueueState();
 }
 
 void Camera::tellSourceChange()
@@ -1011,20 +1063,26 @@ void Camera::tellSourceChange()
     clock_gettime(CLOCK_MONOTONIC, &now);
     event.timestamp = now;
     changed_.notify_all();
-    if (waits || eventWaits_ || programFd_ < 0 || programFdInError_)
+    if (waits || eventWaits_ || gone_ || programFd_ < 0 || programFdInError_)
         return;
-    int ends[2] = {-1, -1};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-        return;
-    eventWaits_ = skrim::UniqueFd(ends[0]);
-    eventSender_ = skrim::UniqueFd(ends[1]);
+    showEvent(!done_.empty());
+    // As the video core wakes a poll of the node that waits when an event is queued: a poll in progress looks at the
+    // descriptor anew only once what it waited on wakes it, or its time runs out.
+    markPollable(true);
+}
+
+void Camera::showEvent(bool withFrame)
+{
+    auto ends = loopbackEnds();
     const char byte = 0;
-    if (send(eventSender_.get(), &byte, 1, MSG_OOB | MSG_NOSIGNAL) != 1)
+    if (!ends || send(ends->second.get(), &byte, 1, MSG_OOB | MSG_NOSIGNAL) != 1 ||
+        (withFrame && send(ends->second.get(), &byte, 1, MSG_NOSIGNAL) != 1))
         return;
-    dup3(eventWaits_.get(), programFd_, O_CLOEXEC);
-    // As the video core wakes a poll of the node that waits when an event is queued: a poll in progress holds what the
-    // descriptor was, and looks at it anew only once that wakes it, or its time runs out.
-    markFilled(true);
+    dup3(ends->first.get(), programFd_, O_CLOEXEC);
+    // The connection shown before, closed, wakes a poll that waits on it.
+    eventWaits_ = std::move(ends->first);
+    eventSender_ = std::move(ends->second);
+    eventShowsFrame_ = withFrame;
 }
 
 void Camera::setProgramFd(int fd)
@@ -1033,6 +1091,13 @@ void Camera::setProgramFd(int fd)
     if (fd < 0 && programFdInError_)
         pollError(false);
     programFd_ = fd;
+    showQueueState();
+}
+
+void Camera::showQueueState()
+{
+    if (!eventWaits_ && !gone_)
+        pollError(queueError_ || !streaming_ || waitingForBuffers_);
 }
 
 void Camera::pollError(bool inError)
@@ -1054,6 +1119,13 @@ void Camera::pollError(bool inError)
 }
 
 void Camera::markFilled(bool filled)
+{
+    if (eventWaits_ && filled != eventShowsFrame_ && programFd_ >= 0)
+        showEvent(filled);
+    markPollable(filled);
+}
+
+void Camera::markPollable(bool filled)
 {
     if (!filled_ || !pollable_)
         return;
@@ -1083,7 +1155,8 @@ int Camera::stream(bool on)
         done_.clear();
         held_.clear();
         queueError_ = false;
-        pollError(false);
+        waitingForBuffers_ = true;
+        showQueueState();
         markFilled(false);
         return 0;
     }
@@ -1119,6 +1192,7 @@ int Camera::stream(bool on)
     sequence_ = 0;
     lastHanded_ = kMaxBuffers;
     streaming_ = true;
+    showQueueState();
     std::thread([self = shared_from_this(), stream = ++streams_] { self->fill(stream); }).detach();
     return 0;
 }
@@ -1205,9 +1279,19 @@ bool Camera::deviceGone(int status)
     if (status == LIBUSB_ERROR_NO_DEVICE && !std::exchange(gone_, true)) {
         changed_.notify_all();
         pollError(false);
-        // An event that waits is none that the program can dequeue any more, and hides no hang-up.
-        if (eventWaits_ && programFd_ >= 0 && pollable_)
-            dup3(pollable_.get(), programFd_, O_CLOEXEC);
+        // As the video core answers a poll of a node whose device has gone, whether or not an event waits: POLLERR and
+        // POLLHUP with POLLPRI, from a connection reset with a byte out of band unread.
+        if (programFd_ >= 0)
+            if (auto ends = loopbackEnds()) {
+                const char byte = 0;
+                if (send(ends->second.get(), &byte, 1, MSG_OOB | MSG_NOSIGNAL) == 1) {
+                    dup3(ends->first.get(), programFd_, O_CLOEXEC);
+                    resetConnection(ends->second);
+                }
+            }
+        // An event that waits is none that the program can dequeue any more; a poll that waits on it wakes.
+        resetConnection(eventSender_);
+        eventWaits_ = {};
         // As the video core answers a poll of a node whose device has gone, POLLERR with POLLHUP: an end closed with
         // a byte unread resets the connection, whose other end the program polls.
         if (filled_) {

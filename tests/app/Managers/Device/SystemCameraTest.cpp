@@ -404,9 +404,9 @@ MappedNode mappedNode(const CaptureDevice& camera, bool nonBlocking = true)
 }
 
 // Once the device has gone, the video core answers every call on the node with ENODEV, mmap too, and a poll with
-// POLLERR and POLLHUP, an event that waited to be dequeued too; the buffers mapped before stay the program's until it
-// unmaps them, and the node closes. The simulated driver learns of the unplug at its next call or frame, where the
-// kernel's is told at once.
+// POLLERR, POLLHUP and POLLPRI, whether or not an event waited to be dequeued; the buffers mapped before stay the
+// program's until it unmaps them, and the node closes. The simulated driver learns of the unplug at its next call or
+// frame, where the kernel's is told at once.
 TEST(SystemCameraUnplug, TheNodeAnswersAsTheVideoCoreDoesOnceTheDeviceHasGone)
 {
     for (const bool eventWaits : {false, true}) {
@@ -451,9 +451,9 @@ TEST(SystemCameraUnplug, TheNodeAnswersAsTheVideoCoreDoesOnceTheDeviceHasGone)
             EXPECT_EQ(call(), -1) << name;
             EXPECT_EQ(errno, ENODEV) << name;
         }
-        wait.revents = 0;
+        wait = {.fd = fd, .events = POLLIN | POLLPRI};
         ASSERT_EQ(poll(&wait, 1, 0), 1);
-        EXPECT_EQ(wait.revents & (POLLERR | POLLHUP), POLLERR | POLLHUP);
+        EXPECT_EQ(wait.revents & (POLLERR | POLLHUP | POLLPRI), POLLERR | POLLHUP | POLLPRI);
         volatile uint8_t* const last = static_cast<uint8_t*>(mapped) + buffer.length - 1;
         *last = 0x5a;
         EXPECT_EQ(*last, 0x5a);
@@ -555,11 +555,40 @@ TEST_F(SystemCamera, APollThatWaitsWakesAsTheSourceChanges)
     if (!woke)
         releasePoll();
     EXPECT_TRUE(woke) << "the poll slept on through the change of the source";
-    EXPECT_TRUE(polled.get() & POLLPRI);
+    // No buffer is filled: the node says POLLPRI alone.
+    const short revents = polled.get();
+    EXPECT_TRUE(revents & POLLPRI);
+    EXPECT_FALSE(revents & POLLIN);
     v4l2_event event{};
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_DQEVENT, &event), 0);
     EXPECT_EQ(event.type, quint32(V4L2_EVENT_SOURCE_CHANGE));
     EXPECT_TRUE(event.u.src_change.changes & V4L2_EVENT_SRC_CH_RESOLUTION);
+}
+
+// The video core's poll of a capture queue says POLLERR while the stream is off, and from the making of its buffers
+// or a stop until one is queued: a poll sleeps only on a stream that can fill a buffer.
+TEST_F(SystemCamera, TheNodeSaysPollErrWhileNoBufferCanBeFilled)
+{
+    sim.run("driver-quirks source-events");
+    SubscribedNode node;
+    const int fd = node.fd;
+    ASSERT_GE(fd, 0);
+    const auto says = [fd] {
+        pollfd wait{.fd = fd, .events = POLLIN | POLLPRI};
+        return poll(&wait, 1, 0) == 1 ? wait.revents : short(0);
+    };
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    EXPECT_EQ(says(), POLLERR) << "buffers made, none queued";
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
+    EXPECT_EQ(says(), POLLERR) << "a buffer queued, the stream off";
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
+    pollfd first{.fd = fd, .events = POLLIN};
+    ASSERT_EQ(poll(&first, 1, 10'000), 1);
+    EXPECT_EQ(first.revents, POLLIN) << "streaming";
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_DQBUF, &node.buffer), 0);
+    EXPECT_EQ(says(), 0) << "streaming, the only buffer the program's";
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMOFF, &type), 0);
+    EXPECT_EQ(says(), POLLERR) << "stopped";
 }
 
 // The video core keeps one event of a subscription to source changes for each open: those told while it waits are
