@@ -122,19 +122,20 @@ bool PageQueue::isWaiting(const ImageModelPtr& capture) const
     return capture && std::ranges::any_of(waiting_, [&](const Waiting& waiting) { return waiting.capture == capture; });
 }
 
-/// The entry before the back, whatever was processed in between: a back may be tried again much later. Only a front
-/// that is being scanned again is not in the list. A front that is being deleted takes no back.
+/// The front that the back names, or, for one that names none, as in a journal of an earlier version, the entry before
+/// it, whatever was processed in between: a back may be tried again much later. Only a front that is being scanned
+/// again is not in the list. A front that is being deleted takes no back.
 ImageModelPtr PageQueue::frontFor(const ImageModelPtr& back) const
 {
-    ImageModelPtr front = back->frontUUID.isEmpty() ? combineSidesModel_.lock() : frontOfRescan(*back);
+    ImageModelPtr front = back->frontUUID.isEmpty() ? combineSidesModel_.lock() : frontNamedBy(*back);
     if (back->frontUUID.isEmpty() && (!front || front->replaces.expired()))
         front = list_.at(list_.indexOf(back) - 1);
     return awaitsItsBack(front) && !isLeaving_(front) ? front : nullptr;
 }
 
-/// The front that the back was taken for: still to take its sheet's place, or in it by now, as after a failure of the
-/// back. None once it has left the list, or has been scanned again itself.
-ImageModelPtr PageQueue::frontOfRescan(const SKImageModel& back) const
+/// The front that the back was taken for: listed, or a re-scan still to take its sheet's place or in it by now, as
+/// after a failure of the back. None once it has left the list, or has been scanned again itself.
+ImageModelPtr PageQueue::frontNamedBy(const SKImageModel& back) const
 {
     for (const std::weak_ptr<SKImageModel>& queued : rescanFronts_) {
         const ImageModelPtr front = queued.lock();
@@ -160,7 +161,7 @@ ImageModelPtr PageQueue::unmadeFrontOf(const SKImageModel& back) const
 {
     if (back.frontUUID.isEmpty())
         return nullptr;
-    const ImageModelPtr front = frontOfRescan(back);
+    const ImageModelPtr front = frontNamedBy(back);
     return front && front->isUnfinished() && !front->filePath.isEmpty() && !isLeaving_(front) ? front : nullptr;
 }
 
@@ -170,7 +171,7 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
     // Made alone, it would be a page of its own beside a sheet with a white half. It is tried again with its front.
     if (capture->isBackSide() && unmadeFrontOf(*capture))
         return finishCapture(capture, {}, {Status::failure(localized("重扫的页面未能处理。"))});
-    if (capture->isBackSide() && !capture->frontUUID.isEmpty() && !frontOfRescan(*capture)) {
+    if (capture->isBackSide() && !capture->frontUUID.isEmpty() && !frontNamedBy(*capture)) {
         emit frontHasLeft(capture);
         return finishCapture(capture, {}, {});
     }
@@ -196,6 +197,9 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
     } else if (const ImageModelPtr front = capture->isBackSide() ? frontFor(capture) : nullptr) {
         logDebug("正反面合成 -- 反面");
         job.kind = Job::Kind::BackSide;
+        // Taken for this front, it keeps to it: tried again after a failure, it joins it wherever it stands by then.
+        if (capture->frontUUID.isEmpty())
+            capture->frontUUID = front->UUID;
         if (front == combineSidesModel_.lock())
             job.canvas = std::exchange(combineSidesContext_, {});
         targets = {front};

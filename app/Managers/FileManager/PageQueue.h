@@ -28,7 +28,7 @@ public:
 
     bool isIdle() const { return !running_ && waiting_.empty(); }
 
-    /// A back taken for a re-scanned front that is not made: it is not made a page before its front, which it joins.
+    /// A back whose front is not made: it is not made a page before its front, which it joins.
     bool waitsForItsFront(const SKImageModel& back) const { return unmadeFrontOf(back) != nullptr; }
 
     /// The listed back side, failed or on its way, that is to join this front once it is made. The sheet is then drawn
@@ -39,8 +39,8 @@ signals:
     void started(const skrim::ImageModelPtr& capture);
     /// A page had to take another name, which is to be journaled at once.
     void renamed();
-    /// A back taken for a re-scanned front that has left the list since, deleted or scanned again: made, it would be a
-    /// page of its own. It is to go as its front has; it is then finished without a file.
+    /// A back whose front has left the list since, deleted or scanned again: made, it would be a page of its own, half
+    /// of a sheet that is gone. It is to go as its front has; it is then finished without a file.
     void frontHasLeft(const skrim::ImageModelPtr& back);
     /// The list and the entries are up to date; the journal is not yet.
     void finished(const skrim::ImageModelPtr& capture, const skrim::Status& status);
@@ -57,7 +57,7 @@ private:
     void startNext();
     void startCapture(const ImageModelPtr& capture);
     ImageModelPtr frontFor(const ImageModelPtr& back) const;
-    ImageModelPtr frontOfRescan(const SKImageModel& back) const;
+    ImageModelPtr frontNamedBy(const SKImageModel& back) const;
     ImageModelPtr unmadeFrontOf(const SKImageModel& back) const;
     bool isWaiting(const ImageModelPtr& capture) const;
     Outcome work(Job job);

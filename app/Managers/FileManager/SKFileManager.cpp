@@ -231,6 +231,18 @@ void SKFileManager::addNewImageModel(const ImageModelPtr& capture)
     place(pages, SKAppTypeFeatures::getAppFeature(AppFeature::TimeStampedPageNames)
                      ? naming().addedByTime(pages)
                      : naming().added(pages.size(), SKApplication::sharedApplication().nameRule.get()));
+    nameFrontOf(capture);
+}
+
+/// A back side is taken for the front that it is scanned after, which stands before it as it is listed. It names that
+/// front, so that a retry or the next start joins it to its own sheet, whatever has come to stand before it since.
+void SKFileManager::nameFrontOf(const ImageModelPtr& back)
+{
+    if (!back->isBackSide() || !back->frontUUID.isEmpty())
+        return;
+    const ImageModelPtr front = imageList_.at(imageList_.indexOf(back) - 1);
+    if (front && front->isFrontSide() && !front->hasBack && !deleting_.contains(front))
+        back->frontUUID = front->UUID;
 }
 
 void SKFileManager::addBackOfRescan(const ImageModelPtr& back, const ImageModelPtr& front)
@@ -278,6 +290,7 @@ void SKFileManager::insertNewImageModel(const ImageModelPtr& capture, qsizetype 
     // Listed first, so that the journal that carries the renumbering plan holds the capture too: a crash while the
     // pages behind are renamed cannot lose it.
     place(pages, placement);
+    nameFrontOf(capture);
     if (const std::optional<QList<PageName>> names = renumberBehind(placement, pages.size())) {
         for (qsizetype i = 0; i < pages.size(); ++i)
             (*names)[i].giveTo(*pages[i]);

@@ -157,6 +157,7 @@ private:
     /// A still of a capture that an entry holds or has held, in this run or an earlier one.
     bool isUsedStill(const QString& path) const;
     void place(const ImageModels& pages, const Placement& placement);
+    void nameFrontOf(const ImageModelPtr& back);
     Placement makeRoom(qsizetype count, qsizetype index, bool append);
     /// Free names for the new pages when the pages behind could not be renumbered, which the user is told.
     std::optional<QList<PageName>> renumberBehind(const Placement& placement, qsizetype count);

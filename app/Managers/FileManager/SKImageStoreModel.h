@@ -79,9 +79,10 @@ struct SKImageStoreModel {
     /// A back side taken for a front that is being scanned again, until it has had its turn in the queue: after a
     /// crash, a back that no kept re-scan waits for goes with its front, and the old sheet stands.
     bool isBackOfRescan = false;
-    /// Of a back side taken for a front that is being scanned again: that front's UUID. Made again after a failure, the
-    /// back joins that front's sheet wherever it stands by then, rather than the entry before it. Empty for any other
-    /// page, and in journals of earlier versions.
+    /// Of a back side: the UUID of the front that it was taken for, the one that stood before it as it was listed, or a
+    /// front that is being scanned again. Made again after a failure or a crash, the back joins that front's sheet
+    /// wherever it stands by then, rather than the entry before it, and goes once that front has left the list. Empty
+    /// for any other page, for a back that found no front, and in journals of earlier versions.
     QString frontUUID;
     CompositeFormat compositeFormat{};
     CompositeOrientation compositeOrientation{};

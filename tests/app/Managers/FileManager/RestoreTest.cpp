@@ -129,6 +129,26 @@ void putBackFiles(const QString& folder, const QHash<QString, QByteArray>& files
         makeFile(folder + u'/' + name, bytes);
 }
 
+/// The journals as the last version wrote them, whose backs name no front.
+void asTheLastVersionWroteThem()
+{
+    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+        const QString path = appHomeDirectory() + name;
+        const QString earlier =
+            QString::fromUtf8(fileBytes(path)).remove(QRegularExpression(R"(,\s*"frontUUID"\s*:\s*"[^"]*")"));
+        ASSERT_FALSE(earlier.contains("frontUUID")) << name;
+        makeFile(path, earlier.toUtf8());
+    }
+}
+
+/// In the service's place, failing the pages of `stills`.
+PageProcessor failing(const QList<int>& stills)
+{
+    return [stills](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+        return stills.contains(numberIn(request.originalImage)) ? std::nullopt : copyingProcessor(request, size);
+    };
+}
+
 class Restore : public StoreFixture {
 protected:
     /// A new book of two sheets, 1|2 and 3|4, each front with its back on one page.
@@ -1072,13 +1092,7 @@ TEST_F(Restore, TheBackOfARescannedSheetThatFailsJoinsItsFrontInItsPlaceWhenItIs
         } else {
             store.reset();
             if (test.then == Then::MadeAfterACrashFromAnEarlierJournal) {
-                for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
-                    const QString path = appHomeDirectory() + name;
-                    const QString earlier = QString::fromUtf8(fileBytes(path))
-                                                .remove(QRegularExpression(R"(,\s*"frontUUID"\s*:\s*"[^"]*")"));
-                    makeFile(path, earlier.toUtf8());
-                    ASSERT_FALSE(earlier.contains("frontUUID")) << name;
-                }
+                ASSERT_NO_FATAL_FAILURE(asTheLastVersionWroteThem());
             }
             restart();
             store->loadBeforeTask();
@@ -1318,6 +1332,110 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
             expectSheetsAlsoAfterACrash(test.sheets);
         }
     }
+}
+
+// Sheets scanned side by side, of which a side fails; before the retry, or the next start after a crash, the list
+// changes so that another entry stands where the back's front stood. The back joins its own front, in its place, and
+// goes with it once the front has left the list, deleted or scanned again. It joined whatever stood before it: the
+// other sheet's front (5|8 7|6), a front put in between (5|blank 7|6), or, with none there, it became a page of its
+// own (6|6), the back of a deleted sheet or a second back beside the new scan's. A back whose front failed waits for
+// it, and was a page of its own beside a front with a white half. A journal of the last version, whose backs name no
+// front, joins the back to the entry before it, as it did.
+TEST_F(Restore, TheFailedBackOfASheetJoinsItsOwnFrontWhateverHasComeToStandBeforeIt)
+{
+    struct Case {
+        const char* name;
+        QList<int> sides, failing;
+        std::function<void()> change;
+        const char* sheets;
+        bool fromAnEarlierJournal = false;
+    };
+    const auto swapTheBacks = [&] {
+        ImageModels entries = store->imageList().entries();
+        ASSERT_EQ(entries.size(), 6);
+        entries.swapItemsAt(3, 5);
+        store->imageList().setEntries(entries);
+    };
+    const auto rescanTheSheet = [&] {
+        const ImageModelPtr again = side(7, true), itsBack = side(8, false);
+        ASSERT_TRUE(store->replaceNewImageModel(again, 2));
+        store->addBackOfRescan(itsBack, again);
+        store->appendingXPCQueueWithModel(again);
+        store->appendingXPCQueueWithModel(itsBack);
+        waitUntilIdle(*store);
+        EXPECT_TRUE(store->commitRescan(again));
+    };
+    const char* twoMore = "image00001=1|2 image00002=3|4 image00003=5|6 image00005=7|8";
+    const QList<Case> cases = {
+        {"the backs of two sheets swapped", {5, 6, 7, 8}, {6, 8}, swapTheBacks, twoMore},
+        {"a front inserted before the back",
+         {5, 6},
+         {6},
+         [&] { insert(side(7, true), 3, false); },
+         "image00001=1|2 image00002=3|4 image00003=5|6 image00004=7|32"},
+        {"its front deleted",
+         {5, 6},
+         {6},
+         [&] { EXPECT_TRUE(store->deleteImageModel(store->imageList().at(2), false)); },
+         "image00001=1|2 image00002=3|4"},
+        {"its front scanned again", {5, 6}, {6}, rescanTheSheet, "image00001=1|2 image00002=3|4 image00003=7|8"},
+        {"its front failed", {5, 6}, {5}, {}, "image00001=1|2 image00002=3|4 image00003=5|6"},
+        {"an earlier journal", {5, 6}, {6}, {}, "image00001=1|2 image00002=3|4 image00003=5|6", true},
+    };
+    for (const bool isRetried : {true, false}) {
+        for (const Case& test : cases) {
+            if (isRetried && test.fromAnEarlierJournal)
+                continue;
+            SCOPED_TRACE(formatText("%@, then %@", test.name, isRetried ? "a retry" : "a crash").toStdString());
+            startWithTwoSheets();
+            processor = failing(test.failing);
+            for (const int number : test.sides)
+                scan(side(number, number % 2 == 1));
+            processor = copyingProcessor;
+            ASSERT_GT(store->unfinishedPageCount(), 0);
+            if (test.change)
+                test.change();
+            waitUntilIdle(*store);
+            if (isRetried) {
+                store->retryFailedPages();
+            } else {
+                store->waitUntilJournaled();
+                store.reset();
+                if (test.fromAnEarlierJournal) {
+                    ASSERT_NO_FATAL_FAILURE(asTheLastVersionWroteThem());
+                }
+                restart();
+                store->loadBeforeTask();
+            }
+            waitUntilIdle(*store);
+            expectSheetsAlsoAfterACrash(test.sheets);
+        }
+    }
+}
+
+// The failed backs of a journal of the last version name no front. The next start takes each for the entry before it,
+// as it did, and they fail again; the user then swaps them in the list, and a retry joins each to the front that it
+// was taken for. It joined the other sheet's front: 5|8 7|6.
+TEST_F(Restore, ABackOfAnEarlierJournalKeepsToTheFrontThatItWasTakenFor)
+{
+    startWithTwoSheets();
+    processor = failing({6, 8});
+    for (const int number : {5, 6, 7, 8})
+        scan(side(number, number % 2 == 1));
+    store->waitUntilJournaled();
+    store.reset();
+    ASSERT_NO_FATAL_FAILURE(asTheLastVersionWroteThem());
+    restart();
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    processor = copyingProcessor;
+    ImageModels entries = store->imageList().entries();
+    ASSERT_EQ(entries.size(), 6);
+    entries.swapItemsAt(3, 5);
+    store->imageList().setEntries(entries);
+    store->retryFailedPages();
+    waitUntilIdle(*store);
+    expectSheetsAlsoAfterACrash("image00001=1|2 image00002=3|4 image00003=5|6 image00005=7|8");
 }
 
 // A journal whose page to be made, listed or a kept re-scan, names scratch beyond the application's folders: the page

@@ -1028,6 +1028,46 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFrontMadeAgainBeforeIts
     }
 }
 
+// The backs of two sheets fail, and the user swaps them in the list, or puts another front before one: a retry, or the
+// next start, killed or with the power cut at each of its file operations in turn, is followed by a start that lists
+// each sheet once, whole and in its place, its back joined to its own front.
+TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFailedBackJoiningItsOwnFrontLosesAndDoublesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ImageModels&)> move;
+    };
+    const char* whole = "image00001=1|2 image00002=3|4 image00003=5|6 image00005=7|8";
+    for (const Case& test : {Case{"the backs swapped", [](ImageModels& entries) { entries.swapItemsAt(3, 5); }},
+                             Case{"a front put before a back", [](ImageModels& entries) { entries.move(4, 3); }}}) {
+        SCOPED_TRACE(test.name);
+        const QString saved = QDir::homePath() + "/with-the-backs-failed";
+        ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
+        scanTwoSheets();
+        processor = [](const PageParamModel& request, std::optional<QSize> size) -> std::optional<PageParamModel> {
+            const int still = numberIn(request.originalImage);
+            return still == 6 || still == 8 ? std::nullopt : copyingProcessor(request, size);
+        };
+        for (const int number : {5, 6, 7, 8})
+            scan(side(number, number % 2 == 1));
+        processor = copyingProcessor;
+        ImageModels entries = store->imageList().entries();
+        ASSERT_EQ(entries.size(), 6);
+        test.move(entries);
+        store->imageList().setEntries(entries);
+        waitUntilIdle(*store);
+        store->waitUntilJournaled();
+        store.reset();
+        copyInto(folder, saved + "/book");
+        copyInto(appStateDirectory(), saved + "/state");
+
+        for (const bool isRetried : {true, false}) {
+            for (const bool cutsThePower : {false, true})
+                EXPECT_GT(stoppedAtEachFileOperation(saved, 6, isRetried, isRetried, cutsThePower, whole), 20);
+        }
+    }
+}
+
 // A trade of names killed between its two passes, as it journals the second, leaves the first one's page under the
 // name that it stepped aside to. The next start, with no room left in the home folder for a journal, cannot journal
 // that pass either: it makes it all the same, since the journal that it read still leads there from wherever the
