@@ -1028,18 +1028,25 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFrontMadeAgainBeforeIts
     }
 }
 
-// The backs of two sheets fail, and the user swaps them in the list, or puts another front before one: a retry, or the
-// next start, killed or with the power cut at each of its file operations in turn, is followed by a start that lists
-// each sheet once, whole and in its place, its back joined to its own front.
+// The backs of two sheets fail, and the user swaps them in the list, puts another front before one, or deletes a front:
+// a retry, or the next start, killed or with the power cut at each of its file operations in turn, is followed by a
+// start that lists each sheet once, whole and in its place, its back joined to its own front, and no back of a deleted
+// sheet.
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFailedBackJoiningItsOwnFrontLosesAndDoublesNothing)
 {
     struct Case {
         const char* name;
-        std::function<void(ImageModels&)> move;
+        std::function<void(ImageModels&)> change;
+        const char* sheets;
+        int fileOperations; ///< Of a retry, at the least.
     };
     const char* whole = "image00001=1|2 image00002=3|4 image00003=5|6 image00005=7|8";
-    for (const Case& test : {Case{"the backs swapped", [](ImageModels& entries) { entries.swapItemsAt(3, 5); }},
-                             Case{"a front put before a back", [](ImageModels& entries) { entries.move(4, 3); }}}) {
+    for (const Case& test :
+         {Case{"the backs swapped", [](ImageModels& entries) { entries.swapItemsAt(3, 5); }, whole, 20},
+          Case{"a front put before a back", [](ImageModels& entries) { entries.move(4, 3); }, whole, 20},
+          Case{"a front deleted",
+               [&](ImageModels& entries) { EXPECT_TRUE(store->deleteImageModel(entries.takeAt(2), false)); },
+               "image00001=1|2 image00002=3|4 image00005=7|8", 4}}) {
         SCOPED_TRACE(test.name);
         const QString saved = QDir::homePath() + "/with-the-backs-failed";
         ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
@@ -1053,7 +1060,7 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFailedBackJoiningItsOwn
         processor = copyingProcessor;
         ImageModels entries = store->imageList().entries();
         ASSERT_EQ(entries.size(), 6);
-        test.move(entries);
+        test.change(entries);
         store->imageList().setEntries(entries);
         waitUntilIdle(*store);
         store->waitUntilJournaled();
@@ -1063,7 +1070,8 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFailedBackJoiningItsOwn
 
         for (const bool isRetried : {true, false}) {
             for (const bool cutsThePower : {false, true})
-                EXPECT_GT(stoppedAtEachFileOperation(saved, 6, isRetried, isRetried, cutsThePower, whole), 20);
+                EXPECT_GE(stoppedAtEachFileOperation(saved, 6, isRetried, isRetried, cutsThePower, test.sheets),
+                          test.fileOperations);
         }
     }
 }
