@@ -10,6 +10,7 @@
 #include "app/Managers/FileManager/TargetFolder.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
@@ -239,6 +240,71 @@ TEST_F(Naming, APageThatIsBeingProcessedLandsUnderItsNewName)
     renamed.set_value();
     waitUntilIdle(*store);
     EXPECT_EQ(onDisk(), "image00001=7 image00002=1 image00003=2");
+}
+
+// Pages are made on the queue's thread while the user inserts, deletes, renames and re-scans, and someone else's
+// files take the names that waiting pages hold: each page ends in a file of its own, and no one else's is touched.
+// The numbers stay below 32, which a grey can tell.
+TEST_F(Naming, PagesMadeWhileTheListChangesEachKeepAFileOfTheirOwn)
+{
+    processor = [](const PageParamModel& request, std::optional<QSize> size) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return copyingProcessor(request, size);
+    };
+    for (int number = 1; number <= 3; ++number)
+        scan(capture(number));
+    ImageModels rescans;
+    QList<int> foreign;
+    for (int round = 0; round < 8; ++round) {
+        const ImageModelPtr queued = queue(capture(4 + round));
+        if (round % 2 == 0) {
+            foreign << 12 + round / 2;
+            makeFile(queued->filePath, numberedJpeg(foreign.last()));
+        }
+        QCoreApplication::processEvents();
+        switch (round % 4) {
+        case 0:
+            store->insertNewImageModel(capture(20 + round / 4), 0, false);
+            store->appendingXPCQueueWithModel(row(0));
+            break;
+        case 1:
+            (void)store->deleteImageModel(row(1), false);
+            break;
+        case 2:
+            (void)store->renameImageModle(row(0), formatText("renamed%d.jpg", round));
+            break;
+        case 3:
+            if (const ImageModelPtr rescan = capture(24 + round / 4); store->replaceNewImageModel(rescan, 0)) {
+                store->appendingXPCQueueWithModel(rescan);
+                rescans << rescan;
+            }
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+    waitUntilIdle(*store);
+    for (const ImageModelPtr& rescan : std::as_const(rescans))
+        (void)store->commitRescan(rescan);
+    waitUntilIdle(*store);
+
+    QSet<QString> paths;
+    QSet<int> numbers;
+    for (const ImageModelPtr& entry : store->imageList().entries()) {
+        SCOPED_TRACE(entry->filePath.toStdString());
+        EXPECT_FALSE(paths.contains(entry->filePath));
+        paths << entry->filePath;
+        const int number = numberIn(entry->filePath);
+        EXPECT_GT(number, 0);
+        EXPECT_FALSE(numbers.contains(number) || foreign.contains(number));
+        numbers << number;
+    }
+    QList<int> left;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        if (const int number = numberIn(folder + u'/' + name); foreign.contains(number))
+            left << number;
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left, foreign);
 }
 
 TEST_F(Naming, FilesCanTradeNames)
