@@ -222,7 +222,8 @@ void SKFileManager::place(const ImageModels& pages, const Placement& placement)
     knowStillsOf(pages);
     for (qsizetype i = 0; i < pages.size(); ++i)
         placement.names[i].giveTo(*pages[i]);
-    imageList_.insert(placement.row, pages);
+    // The names go on from the pages still offered for restoring, which are not listed: the row may lie among them.
+    imageList_.insert(std::min(placement.row, imageList_.size()), pages);
 }
 
 void SKFileManager::addNewImageModel(const ImageModelPtr& capture)
