@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
@@ -413,12 +414,16 @@ WindowManager::WindowManager(QMargins reserved) : process_(std::make_unique<QPro
     probe.resize(1, 1);
     constexpr int kTries = 20;
     for (int tries = 0; tries < kTries; ++tries) {
-        if (showUntilManaged(probe, std::chrono::milliseconds(500))) {
-            running = this;
-            return;
-        }
+        if (showUntilManaged(probe, std::chrono::milliseconds(500)))
+            break;
+        if (tries == kTries - 1)
+            throw std::runtime_error("the window manager takes no window");
     }
-    throw std::runtime_error("the window manager takes no window");
+    // It tells the room that it leaves in its own time, and until then the screen has the room of the manager before.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!waitUntil([&] { return screen->availableGeometry() == screen->geometry().marginsRemoved(reserved); }))
+        throw std::runtime_error("the window manager does not leave the room asked");
+    running = this;
 }
 
 WindowManager::~WindowManager()

@@ -84,6 +84,19 @@ TEST(GuiSupport, AWindowShownAsSoonAsTheWindowManagerIsThereComesOnScreen)
     }
 }
 
+/// A window manager that keeps edges of the screen free says so in its own time, after it has begun to take windows:
+/// a sheet opened at once was laid out for the whole screen, and lay partly below the room left. Each start is looked
+/// at as soon as the manager is there, with and without edges kept free.
+TEST(GuiSupport, TheRoomThatAWindowManagerLeavesIsKnownAsSoonAsItIsThere)
+{
+    constexpr int kStarts = 10;
+    for (int start = 0; start < kStarts; ++start) {
+        const QRect room = start % 2 == 0 ? kShortLaptopRoom : QRect(0, 0, 1920, 1200);
+        const WindowManager manager(reservedAround(room));
+        EXPECT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), room) << "start " << start;
+    }
+}
+
 /// The size of the window as the display has it, which the window manager sets.
 QSize displayedSize(WId window)
 {
