@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <atomic>
 #include <future>
@@ -176,6 +179,33 @@ void reportWithTheStillsOfTheBook(SKFileManager& store, const ImageModels& liste
 
 } // namespace
 
+/// A journal that a faulty disk or a foreign writer filled with many different records of one page, each of them
+/// twice, read at two sizes: the time to drop the repeated records grows with their count (a ratio near 4 for four
+/// times as many), where comparing each with all the others of its file took more than 7 minutes for 200,000.
+void reportJournalsOfManyRecordsOfOnePage(const QByteArray& listJournal)
+{
+    QJsonObject journal = QJsonDocument::fromJson(listJournal).object();
+    const QJsonObject first = journal.value("files").toArray().first().toObject();
+    const auto readMs = [&](int records) {
+        QJsonArray files;
+        for (int record = 0; record < records; ++record) {
+            QJsonObject page = first;
+            page.insert("colorProfileName", QString::number(record));
+            files.append(page);
+            files.append(page);
+        }
+        journal.insert("files", files);
+        const QByteArray bytes = QJsonDocument(journal).toJson(QJsonDocument::Compact);
+        return bench::medianMs([&] { std::ignore = SKBackupListModel::parse(bytes); }, 3);
+    };
+    constexpr int kRecords = 10'000;
+    const double fewMs = readMs(kRecords);
+    const double manyMs = readMs(4 * kRecords);
+    bench::report("store.read_journal_of_10000_records_of_one_page_ms", fewMs);
+    bench::report("store.read_journal_of_40000_records_of_one_page_ms", manyMs);
+    bench::report("store.read_journal_of_four_times_the_records", manyMs / fewMs);
+}
+
 int main(int argc, char** argv)
 {
     const test::PrivateHome home;
@@ -261,4 +291,5 @@ int main(int argc, char** argv)
     bench::report("store.publish_journal_flushed_ms", bench::median(flushed));
     bench::report("store.publish_journal_unflushed_ms", bench::median(unflushed));
     reportWithTheStillsOfTheBook(store, listed);
+    reportJournalsOfManyRecordsOfOnePage(journal);
 }

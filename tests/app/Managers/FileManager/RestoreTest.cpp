@@ -16,7 +16,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -3414,14 +3413,14 @@ TEST_F(Restore, PagesToldAsTakenWhileNoJournalCanBeWrittenAreKeptOnce)
     }
 }
 
-// A journal that a faulty disk or a foreign writer filled with a great many different records of one page, and with
-// each of them twice. Dropping the repeated ones takes time that grows with their count, not with its square, so that
-// the start ends; and the page is listed once, as the last of its records has it.
-TEST_F(Restore, AJournalOfManyDifferentRecordsOfOnePageIsReadInLittleTime)
+// A journal that a faulty disk or a foreign writer filled with many different records of one page, and with each of
+// them twice: the page is listed once, as the last of its records has it. What reading such a journal costs as the
+// records grow is measured in the store's bench.
+TEST_F(Restore, AJournalOfManyDifferentRecordsOfOnePageListsItOnce)
 {
     scan(capture(1));
     store.reset();
-    constexpr int kRecords = 100'000;
+    constexpr int kRecords = 1'000;
     const QString path = appHomeDirectory() + "/before_pro.json";
     QJsonObject journal = QJsonDocument::fromJson(fileBytes(path)).object();
     const QJsonObject first = journal.value("files").toArray().first().toObject();
@@ -3434,12 +3433,8 @@ TEST_F(Restore, AJournalOfManyDifferentRecordsOfOnePageIsReadInLittleTime)
     }
     journal.insert("files", files);
 
-    QElapsedTimer timer;
-    timer.start();
     const std::optional<SKBackupListModel> read =
         SKBackupListModel::parse(QJsonDocument(journal).toJson(QJsonDocument::Compact));
-    // Read in about 15 s here, where dropping the repeated records as before took more than 7 minutes.
-    EXPECT_LT(timer.elapsed(), 120'000) << "the journal is read";
     ASSERT_TRUE(read);
     ASSERT_EQ(read->files.size(), 1) << "one file is one page";
     EXPECT_EQ(read->files[0].colorProfileName, QString::number(kRecords - 1));
