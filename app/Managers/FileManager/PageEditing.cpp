@@ -201,16 +201,30 @@ Status PageEditing::publish(const ImageModelPtr& entry, const StagedPage& staged
 Status PageEditing::publishAll(const ImageModels& entries, std::span<const StagedPage> pages)
 {
     std::vector<SKImageModel*> targets;
+    std::vector<std::function<void()>> undos;
+    // A page whose file stays as it was keeps what it was ready for.
+    const auto undoFrom = [&](size_t first) {
+        for (size_t i = first; i < undos.size(); ++i) {
+            if (undos[i])
+                undos[i]();
+        }
+    };
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const ImageModelPtr& entry = entries[i];
         // The name of a page that has left the list, or that has no file yet, may be another file's by now.
         const bool nameIsTaken = std::ranges::any_of(list_.entries(), [&](const ImageModelPtr& listed) {
             return listed != entry && listed->filePath == entry->filePath;
         });
-        if (pages[size_t(i)].status && (entry->filePath.isEmpty() || entry->isUnfinished() || nameIsTaken))
+        if (pages[size_t(i)].status && (entry->filePath.isEmpty() || entry->isUnfinished() || nameIsTaken)) {
+            undoFrom(0);
             return Status::failure(localized("无法读取图像。"));
-        if (Status ready = pages[size_t(i)].status && beforeRewrite_ ? beforeRewrite_(entry) : Status(); !ready)
-            return ready;
+        }
+        RewriteReadiness ready = pages[size_t(i)].status && beforeRewrite_ ? beforeRewrite_(entry) : RewriteReadiness();
+        if (!ready.status) {
+            undoFrom(0);
+            return ready.status;
+        }
+        undos.push_back(std::move(ready.undoIfNotReplaced));
         targets.push_back(entry.get());
     }
     // Should the run end while the pages are replaced, the next start puts back the old files that are still aside. A
@@ -237,6 +251,7 @@ Status PageEditing::publishAll(const ImageModels& entries, std::span<const Stage
     };
     const bool isPair = entries.size() > 1 && record_;
     const PublishedPages published = publishPages(targets, pages, FolderFlush::Later, isPair ? &journal : nullptr);
+    undoFrom(published.count);
     for (qsizetype i = 0; i < qsizetype(published.count); ++i) {
         keepDpi(*entries[i]);
         emit pageRewritten(entries[i]);

@@ -20,9 +20,14 @@ public:
     /// Runs in the pool: says where the new pixels are, and may change what the copy is written with.
     using PageMaker = std::function<Status(SKImageModel& copy, PageSource& source)>;
 
+    /// What the store has made ready for a page's file to be replaced, and how to take it back should the file stay.
+    struct RewriteReadiness {
+        Status status;
+        std::function<void()> undoIfNotReplaced;
+    };
     /// Runs on the main thread just before a listed page's file is replaced: answers why it may not be now, or makes
     /// ready for it and succeeds.
-    using BeforeRewrite = std::function<Status(const ImageModelPtr& entry)>;
+    using BeforeRewrite = std::function<RewriteReadiness(const ImageModelPtr& entry)>;
 
     /// `record` journals, and waits for the disk, the plan by which a crash while the halves of a pair are replaced is
     /// undone at the next start, and also its end.

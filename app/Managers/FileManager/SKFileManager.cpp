@@ -543,24 +543,34 @@ bool SKFileManager::hasPagesToReplace(const ImageModelPtr& rescan) const
     });
 }
 
-Status SKFileManager::prepareRewrite(const ImageModelPtr& entry)
+PageEditing::RewriteReadiness SKFileManager::prepareRewrite(const ImageModelPtr& entry)
 {
     if (!entry->isFrontSide() || entry->hasBack)
         return {};
     const ImageModelPtr back = queue_.waitingBackOf(entry);
     if (!back) {
+        const bool wasOffered = uncompletedImages.contains(entry);
         entry->hasBack = true;
         uncompletedImages.removeAll(entry);
-        journalIsStale_ = false;
-        if (Status recorded = journal_.recordNow(snapshot()); !recorded)
-            logError("the edited front %@ may await its back again after a crash: %@", entry->fileName,
-                     recorded.reason());
-        return {};
+        journalNow(entry);
+        return {.undoIfNotReplaced = [this, entry, wasOffered] {
+            entry->hasBack = false;
+            if (wasOffered && uncompletedImages.isEmpty())
+                uncompletedImages = {entry};
+            journalNow(entry);
+        }};
     }
     if (back->state == PageState::Failed)
-        return awaitingItsBack(
-            localized("这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。", back->fileName));
-    return awaitingItsBack(localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", back->fileName));
+        return {awaitingItsBack(
+            localized("这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。", back->fileName))};
+    return {awaitingItsBack(localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", back->fileName))};
+}
+
+void SKFileManager::journalNow(const ImageModelPtr& entry)
+{
+    journalIsStale_ = false;
+    if (Status recorded = journal_.recordNow(snapshot()); !recorded)
+        logError("whether the front %@ awaits its back may be lost in a crash: %@", entry->fileName, recorded.reason());
 }
 
 bool SKFileManager::awaitsItsBack(const ImageModelPtr& rescan) const

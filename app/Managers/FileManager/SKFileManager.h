@@ -176,8 +176,10 @@ private:
     bool awaitsItsBack(const ImageModelPtr& rescan) const;
     /// A back that joins a front draws the sheet again from the front's work file, so an edit of the front's page
     /// would be lost without a word. A front whose back waits is therefore not edited before that back has joined it
-    /// or has been deleted; one that no back waits for takes none once it is edited, and that is journaled first.
-    [[nodiscard]] Status prepareRewrite(const ImageModelPtr& entry);
+    /// or has been deleted; one that no back waits for takes none once it is edited, and that is journaled first. An
+    /// edit whose file is not replaced leaves the front as it was, awaiting its back.
+    [[nodiscard]] PageEditing::RewriteReadiness prepareRewrite(const ImageModelPtr& entry);
+    void journalNow(const ImageModelPtr& entry);
     ImportProgress onMainThread(QObject* context, Progress progress);
     void tellWhatWasLeftOut(const FolderContents& contents);
 

@@ -1228,6 +1228,34 @@ TEST_F(Restore, AFrontEditedWhileNoBackWaitsTakesNone)
     }
 }
 
+// The same front's edit fails where its page was to be replaced, in a folder that has become read-only: the front had
+// been marked as taking no back, so that the back scanned then was a page of its own (3|32 4|4), in this run and
+// after a crash, though the front was never changed. It still awaits its back, and the back joins it.
+TEST_F(Restore, AFrontWhoseEditFailsStillTakesItsBack)
+{
+    for (const bool crashesAfterTheEdit : {false, true}) {
+        SCOPED_TRACE(crashesAfterTheEdit ? "a crash after the edit" : "in the same run");
+        startAfresh();
+        scan(side(3, true));
+        restore();
+        ASSERT_EQ(store->uncompletedImages, ImageModels{row(0)});
+        setFileFaultHook([&](FileOperation operation, const QString& path) {
+            return operation == FileOperation::Rename && path.startsWith(folder) ? EROFS : 0;
+        });
+        EXPECT_FALSE(answerOf(*store, pageEdits().front().second, row(0)));
+        waitUntilIdle(*store);
+        setFileFaultHook({});
+        EXPECT_EQ(store->uncompletedImages, ImageModels{row(0)});
+        if (crashesAfterTheEdit) {
+            restore();
+            EXPECT_EQ(store->uncompletedImages, ImageModels{row(0)});
+        }
+        scan(side(4, false));
+        EXPECT_EQ(sheetsIn(folder), "image00001=3|4");
+        EXPECT_EQ(store->imageList().size(), 1);
+    }
+}
+
 // The back of a new sheet is on its way while its front's page is edited: the edit was saved, 32|5, and the back then
 // drew the sheet over it, 5|6. It is refused, saying that the back is being joined.
 TEST_F(Restore, AnEditOfAFrontWhileItsBackIsBeingMadeIsRefused)
