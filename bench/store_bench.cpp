@@ -13,9 +13,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <atomic>
 #include <future>
@@ -184,18 +181,8 @@ void reportWithTheStillsOfTheBook(SKFileManager& store, const ImageModels& liste
 /// times as many), where comparing each with all the others of its file took more than 7 minutes for 200,000.
 void reportJournalsOfManyRecordsOfOnePage(const QByteArray& listJournal)
 {
-    QJsonObject journal = QJsonDocument::fromJson(listJournal).object();
-    const QJsonObject first = journal.value("files").toArray().first().toObject();
     const auto readMs = [&](int records) {
-        QJsonArray files;
-        for (int record = 0; record < records; ++record) {
-            QJsonObject page = first;
-            page.insert("colorProfileName", QString::number(record));
-            files.append(page);
-            files.append(page);
-        }
-        journal.insert("files", files);
-        const QByteArray bytes = QJsonDocument(journal).toJson(QJsonDocument::Compact);
+        const QByteArray bytes = test::journalOfManyRecordsOfOnePage(listJournal, records);
         return bench::medianMs([&] { std::ignore = SKBackupListModel::parse(bytes); }, 3);
     };
     constexpr int kRecords = 10'000;

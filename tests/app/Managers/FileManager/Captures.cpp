@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 
 namespace skrim::test {
@@ -99,6 +102,21 @@ void connectScanner()
     settings.setDeviceSerialNumber("SK00652401000001");
     settings.setResolution(4608 * 3456);
     settings.loadDeviceStillResolution();
+}
+
+QByteArray journalOfManyRecordsOfOnePage(const QByteArray& journal, int records)
+{
+    QJsonObject many = QJsonDocument::fromJson(journal).object();
+    const QJsonObject first = many.value("files").toArray().first().toObject();
+    QJsonArray files;
+    for (int record = 0; record < records; ++record) {
+        QJsonObject page = first;
+        page.insert("colorProfileName", QString::number(record));
+        files.append(page);
+        files.append(page);
+    }
+    many.insert("files", files);
+    return QJsonDocument(many).toJson(QJsonDocument::Compact);
 }
 
 void waitUntilIdle(SKFileManager& store)

@@ -31,6 +31,10 @@ QString sheetsIn(const QString& folder);
 void connectScanner();
 void waitUntilIdle(SKFileManager& store);
 
+/// A journal such as a faulty disk or a foreign writer may leave: the first page of `journal` in `records` different
+/// records, each of them twice, the last of them with the colour profile name "records − 1".
+QByteArray journalOfManyRecordsOfOnePage(const QByteArray& journal, int records);
+
 /// A store with an empty home and image folder.
 class StoreFixture : public testing::Test {
 protected:

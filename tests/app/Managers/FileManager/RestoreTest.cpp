@@ -1206,53 +1206,42 @@ TEST_F(Restore, AnEditOfAFrontWhoseBackWaitsIsRefusedUntilTheBackHasJoinedIt)
 
 // After a crash, the last sheet's front without its back is offered to the next scanning for its back. Its page is
 // edited first, turned half: the back scanned then drew the sheet again from the front's work file, 3|4, and the turn
-// was lost. An edited front takes no back, in this run or after a crash: the back is a page of its own.
+// was lost. An edited front takes no back, in this run or after a crash: the back is a page of its own. An edit that
+// fails where the page is replaced, in a folder that has become read-only, leaves the front awaiting its back: it had
+// kept the mark, and the back was a page of its own (3|32 4|4) though the front was never changed.
 TEST_F(Restore, AFrontEditedWhileNoBackWaitsTakesNone)
 {
-    for (const bool crashesAfterTheEdit : {false, true}) {
-        SCOPED_TRACE(crashesAfterTheEdit ? "a crash after the edit" : "in the same run");
+    struct Case {
+        bool editFails;
+        bool crashesAfterTheEdit;
+        const char* sheets;
+    };
+    for (const Case& test :
+         {Case{false, false, "image00001=32|3 image00002=4|4"}, Case{false, true, "image00001=32|3 image00002=4|4"},
+          Case{true, false, "image00001=3|4"}, Case{true, true, "image00001=3|4"}}) {
+        SCOPED_TRACE(formatText("%@, %@", test.editFails ? "the edit fails" : "the edit is saved",
+                                test.crashesAfterTheEdit ? "a crash after it" : "in the same run")
+                         .toStdString());
         startAfresh();
         scan(side(3, true));
         restore();
-        ASSERT_EQ(store->uncompletedImages, ImageModels{row(0)});
-        EXPECT_TRUE(answerOf(*store, pageEdits().front().second, row(0)));
-        waitUntilIdle(*store);
-        EXPECT_TRUE(store->uncompletedImages.isEmpty());
-        if (crashesAfterTheEdit) {
-            restore();
-            EXPECT_TRUE(store->uncompletedImages.isEmpty());
-        }
-        scan(side(4, false));
-        EXPECT_EQ(sheetsIn(folder), "image00001=32|3 image00002=4|4");
-        EXPECT_EQ(store->imageList().size(), 2);
-    }
-}
-
-// The same front's edit fails where its page was to be replaced, in a folder that has become read-only: the front had
-// been marked as taking no back, so that the back scanned then was a page of its own (3|32 4|4), in this run and
-// after a crash, though the front was never changed. It still awaits its back, and the back joins it.
-TEST_F(Restore, AFrontWhoseEditFailsStillTakesItsBack)
-{
-    for (const bool crashesAfterTheEdit : {false, true}) {
-        SCOPED_TRACE(crashesAfterTheEdit ? "a crash after the edit" : "in the same run");
-        startAfresh();
-        scan(side(3, true));
-        restore();
-        ASSERT_EQ(store->uncompletedImages, ImageModels{row(0)});
+        const ImageModels offered{row(0)};
+        ASSERT_EQ(store->uncompletedImages, offered);
         setFileFaultHook([&](FileOperation operation, const QString& path) {
-            return operation == FileOperation::Rename && path.startsWith(folder) ? EROFS : 0;
+            return test.editFails && operation == FileOperation::Rename && path.startsWith(folder) ? EROFS : 0;
         });
-        EXPECT_FALSE(answerOf(*store, pageEdits().front().second, row(0)));
+        EXPECT_NE(bool(answerOf(*store, pageEdits().front().second, row(0))), test.editFails);
         waitUntilIdle(*store);
         setFileFaultHook({});
-        EXPECT_EQ(store->uncompletedImages, ImageModels{row(0)});
-        if (crashesAfterTheEdit) {
+        const ImageModels stillOffered = test.editFails ? offered : ImageModels();
+        EXPECT_EQ(store->uncompletedImages, stillOffered);
+        if (test.crashesAfterTheEdit) {
             restore();
-            EXPECT_EQ(store->uncompletedImages, ImageModels{row(0)});
+            EXPECT_EQ(store->uncompletedImages, test.editFails ? ImageModels{row(0)} : ImageModels());
         }
         scan(side(4, false));
-        EXPECT_EQ(sheetsIn(folder), "image00001=3|4");
-        EXPECT_EQ(store->imageList().size(), 1);
+        EXPECT_EQ(sheetsIn(folder), test.sheets);
+        EXPECT_EQ(store->imageList().size(), test.editFails ? 1 : 2);
     }
 }
 
@@ -3449,20 +3438,8 @@ TEST_F(Restore, AJournalOfManyDifferentRecordsOfOnePageListsItOnce)
     scan(capture(1));
     store.reset();
     constexpr int kRecords = 1'000;
-    const QString path = appHomeDirectory() + "/before_pro.json";
-    QJsonObject journal = QJsonDocument::fromJson(fileBytes(path)).object();
-    const QJsonObject first = journal.value("files").toArray().first().toObject();
-    QJsonArray files;
-    for (int record = 0; record < kRecords; ++record) {
-        QJsonObject page = first;
-        page.insert("colorProfileName", QString::number(record));
-        files.append(page);
-        files.append(page);
-    }
-    journal.insert("files", files);
-
-    const std::optional<SKBackupListModel> read =
-        SKBackupListModel::parse(QJsonDocument(journal).toJson(QJsonDocument::Compact));
+    const std::optional<SKBackupListModel> read = SKBackupListModel::parse(
+        journalOfManyRecordsOfOnePage(fileBytes(appHomeDirectory() + "/before_pro.json"), kRecords));
     ASSERT_TRUE(read);
     ASSERT_EQ(read->files.size(), 1) << "one file is one page";
     EXPECT_EQ(read->files[0].colorProfileName, QString::number(kRecords - 1));
