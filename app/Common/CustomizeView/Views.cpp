@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/Views.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -305,12 +306,23 @@ QWidget* makePane(const QColor& background)
 QScrollArea* makeScrollColumn(QWidget* content)
 {
     auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    area->setWidget(content);
+    setUpScrollColumn(*area, content);
     return area;
+}
+
+void setUpScrollColumn(QScrollArea& area, QWidget* content)
+{
+    area.setFrameShape(QFrame::NoFrame);
+    area.setFocusPolicy(Qt::NoFocus);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setWidgetResizable(true);
+    area.setWidget(content);
+    // The area brings a control into view only when the keys move within it: Shift+Tab from the buttons below a
+    // sheet's options landed on their last one out of sight. A click leaves the column where it is.
+    QObject::connect(qApp, &QApplication::focusChanged, &area, [&area](QWidget*, QWidget* now) {
+        if (now && area.widget() && area.widget()->isAncestorOf(now) && QGuiApplication::mouseButtons() == Qt::NoButton)
+            area.ensureWidgetVisible(now, 0, kSpacing);
+    });
 }
 
 QWidget* makeEmptyState(Icon icon, const QString& title, const QString& advice)

@@ -64,6 +64,8 @@ QWidget* makePane(const QColor& background);
 
 /// Lets a column scroll up and down when the window is too low for it.
 QScrollArea* makeScrollColumn(QWidget* content);
+/// The same for an area of the caller's own kind: `content` becomes its widget.
+void setUpScrollColumn(QScrollArea& area, QWidget* content);
 
 /// For an empty list or a missing scanner: an icon, what is the matter, and what to do next, centred.
 QWidget* makeEmptyState(Icon icon, const QString& title, const QString& advice);

@@ -29,11 +29,7 @@ public:
     explicit OptionsScroll(QWidget* options)
     {
         setObjectName("optionsScroll");
-        setFrameShape(QFrame::NoFrame);
-        setFocusPolicy(Qt::NoFocus);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidgetResizable(true);
-        setWidget(options);
+        setUpScrollColumn(*this, options);
         // The sheet's white shows through, as it does behind options that do not scroll.
         viewport()->setAutoFillBackground(false);
         options->setAutoFillBackground(false);

@@ -1314,8 +1314,17 @@ TEST(Sheets, EachLiesWholeOnAShortLaptopScreenInEveryLanguage)
                 // Scrolled, the options keep their own least size: nothing in them is squeezed over the next.
                 EXPECT_GE(options->widget()->height(), options->widget()->minimumSizeHint().height()) << what;
                 EXPECT_GT(options->verticalScrollBar()->maximum(), 0) << what;
-                // And Tab still goes round all of them and on to the buttons.
+                // And Tab still goes round all of them and on to the buttons, and Shift+Tab from Cancel comes back to
+                // the last of them in sight.
                 EXPECT_EQ(buttonsThatTabMisses(*sheet), QSet<QString>{}) << what;
+                options->verticalScrollBar()->setValue(0);
+                sheet->findChild<QWidget*>("cancel")->setFocus();
+                pressKey(QApplication::focusWidget(), Qt::Key_Backtab);
+                const QWidget* last = QApplication::focusWidget();
+                ASSERT_TRUE(last && options->widget()->isAncestorOf(last)) << what;
+                EXPECT_TRUE(options->viewport()->rect().contains(
+                    QRect(last->mapTo(options->viewport(), QPoint()), last->size())))
+                    << what << ": " << last->objectName().toStdString();
             }
             click("cancel");
         }
