@@ -26,12 +26,12 @@ struct PageLayout {
     QRectF pictureRectPt;
 };
 
-QSizeF pageResolution(const JpegMetadata& metadata, bool isA3Device)
+QSizeF resolutionOf(const JpegMetadata& metadata, bool isA3Device)
 {
     const std::optional<PageIdentity> identity =
         isA3Device ? std::nullopt : PageIdentity::fromUserComment(metadata.userComment);
     const double measured = identity ? std::trunc(identity->experienceDPI.value_or(0)) : 0;
-    return measured > 0 ? QSizeF(measured, measured) : QSizeF(metadata.dpi);
+    return SKPDFManager::pageResolution(metadata.dpi, measured, isA3Device);
 }
 
 double sideInPoints(int pixels, double dpi)
@@ -87,7 +87,7 @@ std::optional<PdfPage> makePage(const QString& path, const PdfExportOptions& opt
     PdfPicture picture = pictureOf(path, options.compressionLevel, metadata);
     if (picture.data.isEmpty())
         return std::nullopt;
-    const PageLayout layout = layOut(picture.sizePx, pageResolution(metadata, options.isA3Device),
+    const PageLayout layout = layOut(picture.sizePx, resolutionOf(metadata, options.isA3Device),
                                      PDFPaperPixels(options.paperSize, options.orientation));
     return PdfPage{.sizePt = layout.sizePt, .picture = std::move(picture), .pictureRectPt = layout.pictureRectPt};
 }
@@ -150,7 +150,7 @@ QImage SKPDFManager::getPreviewWithImageData(const QByteArray& imageData, PaperO
     if (!header)
         return {};
     const QSizeF paperPt = PDFPaperPixels(paperSize, orientation);
-    PageLayout layout = layOut(header->size, pageResolution(header->metadata, /*isA3Device=*/false), paperPt);
+    PageLayout layout = layOut(header->size, resolutionOf(header->metadata, /*isA3Device=*/false), paperPt);
     // One pixel a point, but a page of a low density, larger in points than its picture in pixels, is shown at the
     // picture's own pixels: at 8 DPI an A4 scan took 2.8 GB, and at 1 DPI none could be had, so it seemed unreadable.
     if (paperPt.isEmpty()) {
@@ -182,6 +182,11 @@ QSizeF SKPDFManager::calculateSize(QSizeF content, QSizeF backgroundSize)
     // empty on that side.
     const QSizeF fitted = W / H > w / h ? QSizeF(w * H / h, H) : QSizeF(W, h * W / w);
     return {std::ceil(fitted.width()), std::ceil(fitted.height())};
+}
+
+QSizeF SKPDFManager::pageResolution(QSizeF fileDpi, double measuredDpi, bool isA3Device)
+{
+    return measuredDpi > 0 && !isA3Device ? QSizeF(measuredDpi, measuredDpi) : fileDpi;
 }
 
 } // namespace skrim

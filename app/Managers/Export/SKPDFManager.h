@@ -40,6 +40,10 @@ public:
 
     /// The size, rounded up, at which the content just fits into the background.
     static QSizeF calculateSize(QSizeF content, QSizeF backgroundSize);
+
+    /// The DPI by which a document sizes a page without paper: the one measured when it was scanned, or its file's own
+    /// where none was measured or the pages come from an A3 model.
+    static QSizeF pageResolution(QSizeF fileDpi, double measuredDpi, bool isA3Device);
 };
 
 } // namespace skrim

@@ -31,12 +31,16 @@ QWidget* makeRow(QWidget* first, QWidget* second)
     return row;
 }
 
+/// The size of the page that the document will have, by the writer's DPI: the file's own named 166 × 224 mm for a
+/// scan that the document gave 232 × 312.
 QSize sizeInMillimetres(const SKImageModel& entry)
 {
-    const auto side = [](int pixels, int dpi) {
+    const QSizeF dpi =
+        SKPDFManager::pageResolution(QSizeF(entry.DPIWidth, entry.DPIHeight), entry.experienceDPI, app().isA3Device());
+    const auto side = [](int pixels, double dpi) {
         return int(std::ceil(pixels * kMillimetresPerInch / (dpi > 0 ? dpi : kPointsPerInch)));
     };
-    return {side(entry.pixelWidth, entry.DPIWidth), side(entry.pixelHeight, entry.DPIHeight)};
+    return {side(entry.pixelWidth, dpi.width()), side(entry.pixelHeight, dpi.height())};
 }
 
 } // namespace

@@ -295,6 +295,34 @@ TEST_F(ExportSheets, Group4ForcesGreyAndThenGivesTheChoiceBack)
     EXPECT_THAT(run("tiffinfo", {outFolder + "/book.tif"}), HasSubstr("LZW Photometric Interpretation: min-is-black"));
 }
 
+// Without a paper, the sheet names the size of the page that the document is given: by the DPI measured at the scan,
+// as the writer sizes it, and by the file's own on an A3 model.
+TEST_F(ExportSheets, ThePageSizeShownIsThatOfThePageWritten)
+{
+    const struct {
+        bool isA3Device;
+        const char* shown;
+        const char* written;
+    } cases[] = {
+        {false, "102×153mm", "288 x 432 pts"},
+        {true, "51×77mm", "144 x 216 pts"},
+    };
+    pages = {SKImageModel::initWithPath(makePage("scan.jpg", filled(Qt::white, {600, 900}), scanned(300, 150)))};
+    for (const auto& each : cases) {
+        for (int type = 1; app.isA3Device() != each.isA3Device && type < 1000; ++type)
+            app.setDeviceSerialNumber(QString::asprintf("SK0%03d2401000001", type));
+        ASSERT_EQ(app.isA3Device(), each.isA3Device);
+        const QPointer sheet = open<SKPDFViewController>();
+        EXPECT_EQ(textOf("imageSizeText"), each.shown) << each.isA3Device;
+        click("confirm");
+        const QString pdf = outFolder + (each.isA3Device ? "/a3.pdf" : "/scan.pdf");
+        answerDialog(pdf);
+        click(waitForShown<SKHandleCompleteViewController>()->findChild<QWidget*>("confirm"));
+        ASSERT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+        EXPECT_THAT(run("pdfinfo", {pdf}), HasSubstr(each.written)) << each.isA3Device;
+    }
+}
+
 TEST_F(ExportSheets, APageThatHasGoneIsNamed)
 {
     app.outputImageFormat = OutputImageFormat::Bmp;
