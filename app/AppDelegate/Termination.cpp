@@ -29,16 +29,9 @@ SKFileManager& store()
     return SKFileManager::sharedFileManager();
 }
 
-ImageModels unfinishedListedPages()
+bool hasPageBesides(const ImageModels& pages, const ImageModels& known)
 {
-    ImageModels pages = store().imageList().entries();
-    pages.removeIf([](const ImageModelPtr& page) { return !page->isUnfinished(); });
-    return pages;
-}
-
-bool hasUnfinishedPageBesides(const ImageModels& known)
-{
-    return std::ranges::any_of(unfinishedListedPages(), [&known](const auto& page) { return !known.contains(page); });
+    return std::ranges::any_of(pages, [&known](const ImageModelPtr& page) { return !known.contains(page); });
 }
 
 bool settingsAreInFront()
@@ -93,7 +86,7 @@ void Termination::sessionEnds()
     }
     sessionEndRetry_.stop();
     // Nobody was asked, so nothing was given up; and the end of the session is no time to start again.
-    pagesGivenUp_ = 0;
+    pagesGivenUp_.clear();
     app().tagAppRelaunch = false;
     saveEditsAndQuit(&Termination::quitAfterRecognition);
 }
@@ -128,41 +121,46 @@ void Termination::askAboutEdits()
     });
 }
 
-/// The list's unfinished pages and those on their way to it, as a re-scan is until the scanning screen is left, also
-/// one that has failed: the end of the visit refuses it, and the old page stands.
-qsizetype Termination::unfinishedPageCount() const
+/// The store's unfinished pages and those on their way to the list, as a re-scan is until the scanning screen is left,
+/// also one that has failed: the end of the visit refuses it, and the old page stands.
+ImageModels Termination::unfinishedPages() const
 {
-    const SKMainViewController* content = window_.mainViewController();
-    return store().unfinishedPageCount() + (content ? content->unlistedPagesOnTheirWay() : 0);
+    ImageModels pages = store().unfinishedPages();
+    if (const SKMainViewController* content = window_.mainViewController()) {
+        for (const ImageModelPtr& page : content->unlistedPagesOnTheirWay()) {
+            if (!pages.contains(page))
+                pages << page;
+        }
+    }
+    return pages;
 }
 
 void Termination::ask()
 {
-    const qsizetype unfinishedPages = unfinishedPageCount();
-    const auto confirm = [this, announced = unfinishedListedPages()](bool) {
+    const ImageModels named = unfinishedPages();
+    const auto confirm = [this, named](bool) {
         // Scanning and processing go on while the question stands and until the recognition service has stopped, so
-        // the count alone would miss a page that came meanwhile in place of one that has been written.
-        // A re-scan still being made is among them: the end of the visit hands it to the store.
-        pagesGivenUp_ = unfinishedPageCount();
-        announcedPages_ = announced;
+        // a count would miss a page, or a re-scan, that came meanwhile in place of one that has been written or been
+        // scanned again: what is given up is the pages first named, each by itself.
+        pagesGivenUp_ = named;
         quitAfterRecognition();
     };
     state_ = State::Asking;
-    SKWarningViewController* asked = SKWarningViewController::present(
-        &window_, {.message = question(recognition_.unfinishedCount(), unfinishedPages),
-                   .warningType = WarningType::Question,
-                   .confirm = confirm,
-                   .cancel =
-                       [this] {
-                           state_ = State::Running;
-                           app().tagAppRelaunch = false;
-                       },
-                   .confirmTitle = localized("退出")});
+    SKWarningViewController* asked =
+        SKWarningViewController::present(&window_, {.message = question(recognition_.unfinishedCount(), named.size()),
+                                                    .warningType = WarningType::Question,
+                                                    .confirm = confirm,
+                                                    .cancel =
+                                                        [this] {
+                                                            state_ = State::Running;
+                                                            app().tagAppRelaunch = false;
+                                                        },
+                                                    .confirmTitle = localized("退出")});
     // Tasks end and pages are made while the question stands: it would go on counting a task whose notice of its end
     // lies over it. What the user agrees to give up is still reckoned by the pages first named, so a page that comes
     // later is kept whatever the question says by then.
     const auto retell = [this, asked] {
-        asked->setMessage(question(recognition_.unfinishedCount(), unfinishedPageCount()));
+        asked->setMessage(question(recognition_.unfinishedCount(), unfinishedPages().size()));
     };
     recognition_.followChanges(asked, retell);
     connect(&store().imageList(), &DocumentList::changed, asked, retell);
@@ -240,8 +238,17 @@ void Termination::applicationWillTerminate()
     if (std::exchange(state_, State::Ending) == State::Ending)
         return;
     SkrimScannerHUD::showOnView(&window_, SkrimScannerHUD::Style::Shield);
-    if (SKMainViewController* content = window_.mainViewController())
+    if (SKMainViewController* content = window_.mainViewController()) {
+        // A re-scan taken after the question, as by the scanner's button while recognition stopped, was given up by
+        // nobody: it is kept for the next start, also one that has failed, which the end of the visit would refuse.
+        // One that the user agreed to give up goes without a notice that asks for it to be scanned again.
+        if (const ImageModels onTheirWay = content->unlistedPagesOnTheirWay();
+            hasPageBesides(onTheirWay, pagesGivenUp_))
+            (void)keepsPagesOnTheirWay();
+        else if (!onTheirWay.isEmpty())
+            content->giveUpPagesOnTheirWay();
         content->stop();
+    }
     if (app().useDeviceHelper() && !objectForBehaviorKey(keys::DeviceHelperIntallError).toBool())
         SKUVCManager::sharedUVCManager().disconnectDevice();
     store().whenJournaled(this, [this] {
@@ -267,8 +274,8 @@ void Termination::endAfterPreviews()
 
 void Termination::cleanUp()
 {
-    // More than were given up, or one that was not named: nothing was asked, or a page has come since the question.
-    const bool keepsPages = store().unfinishedPageCount() > pagesGivenUp_ || hasUnfinishedPageBesides(announcedPages_);
+    // One that was not named: nothing was asked, or a page or a re-scan has come since the question.
+    const bool keepsPages = hasPageBesides(store().unfinishedPages(), pagesGivenUp_);
     if (keepsPages)
         logInfo("%d unfinished pages are kept for the next start", store().unfinishedPageCount());
 

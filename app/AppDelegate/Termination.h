@@ -63,7 +63,7 @@ private:
     bool refuse();
     void askAboutEdits();
     void ask();
-    qsizetype unfinishedPageCount() const;
+    QList<std::shared_ptr<SKImageModel>> unfinishedPages() const;
     void saveEditsAndQuit(void (Termination::*quit)());
     bool keepsPagesOnTheirWay();
     void quitAfterRecognition();
@@ -76,10 +76,9 @@ private:
     BackgroundRecognition recognition_;
     WhenWorkEnds previewsEnd_;
     State state_ = State::Running;
-    /// How many unfinished pages the user has agreed to give up.
-    qsizetype pagesGivenUp_ = 0;
-    /// The unfinished pages of the list that the question named; any other is kept.
-    QList<std::shared_ptr<SKImageModel>> announcedPages_;
+    /// The unfinished pages, listed or on their way, that the question named and the user agreed to give up; with any
+    /// other, the home folder is kept for the next start.
+    QList<std::shared_ptr<SKImageModel>> pagesGivenUp_;
     bool isSessionEndPending_ = false;
     bool hasSessionEnded_ = false;
     bool hasCleanedUp_ = false;

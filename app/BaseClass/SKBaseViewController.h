@@ -3,10 +3,12 @@
 #include "app/BaseClass/SKSwitchViewControllerProtocol.h"
 #include "platform/Status.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace skrim {
 
@@ -15,6 +17,7 @@ class SKApplication;
 class SKButton;
 class SKFileManager;
 class SKModalViewController;
+struct SKImageModel;
 
 /// The base of the working screens. The main window makes each when it is first shown and keeps it to the end.
 /// The device may come and go at any time: follow `SKApplication::deviceChanged` for the model's features.
@@ -34,10 +37,13 @@ public:
     // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void settleBeforeQuit(bool /*mayAsk*/, std::function<void(bool mayQuit)> done) { done(true); }
     /// Pages on their way that are not in the document list yet, and that a quit now would give up.
-    virtual qsizetype unlistedPagesOnTheirWay() const { return 0; }
+    virtual QList<std::shared_ptr<SKImageModel>> unlistedPagesOnTheirWay() const { return {}; }
     /// A quit that asks nothing hands those pages over to be kept for the next start. A failure, as with the home
     /// folder full, says that they would be lost.
     virtual Status keepPagesOnTheirWay() { return {}; }
+    /// A quit whose question named those pages, and that the user agreed to, gives them up: the pages that they were to
+    /// replace stand, and nobody is told to scan them again as the window closes.
+    virtual void giveUpPagesOnTheirWay() {}
 
     /// There may be news to show. A list gets this whenever the window has switched to it, and after a restore.
     /// A screen without news of its own only says so in the log.

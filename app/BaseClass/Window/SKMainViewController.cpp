@@ -42,12 +42,12 @@ void SKMainViewController::settleBeforeQuit(bool mayAsk, std::function<void(bool
     settleEach(pages_.values(), mayAsk, std::move(done));
 }
 
-qsizetype SKMainViewController::unlistedPagesOnTheirWay() const
+QList<std::shared_ptr<SKImageModel>> SKMainViewController::unlistedPagesOnTheirWay() const
 {
-    qsizetype count = 0;
+    QList<std::shared_ptr<SKImageModel>> pages;
     for (const SKBaseViewController* page : pages_)
-        count += page->unlistedPagesOnTheirWay();
-    return count;
+        pages += page->unlistedPagesOnTheirWay();
+    return pages;
 }
 
 Status SKMainViewController::keepPagesOnTheirWay()
@@ -58,6 +58,12 @@ Status SKMainViewController::keepPagesOnTheirWay()
             kept = std::move(status);
     }
     return kept;
+}
+
+void SKMainViewController::giveUpPagesOnTheirWay()
+{
+    for (SKBaseViewController* page : std::as_const(pages_))
+        page->giveUpPagesOnTheirWay();
 }
 
 void SKMainViewController::settleEach(QList<SKBaseViewController*> pages, bool mayAsk,

@@ -3,13 +3,17 @@
 #include "app/BaseClass/SKSwitchViewControllerProtocol.h"
 #include "platform/Status.h"
 
+#include <QList>
 #include <QMap>
 #include <QWidget>
+
+#include <memory>
 
 namespace skrim {
 
 class PageStack;
 class SKBaseViewController;
+struct SKImageModel;
 class TopBar;
 
 using ScreenFactory = std::function<SKBaseViewController*(SKSwitchViewControllerProtocol&)>;
@@ -34,9 +38,11 @@ public:
     /// Lets every screen that has been shown settle its unsaved edits before a quit, as `settleBeforeQuit` of each.
     void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done);
     /// Of every screen that has been shown, as `unlistedPagesOnTheirWay` of each.
-    qsizetype unlistedPagesOnTheirWay() const;
+    QList<std::shared_ptr<SKImageModel>> unlistedPagesOnTheirWay() const;
     /// As `keepPagesOnTheirWay` of each: the first failure.
     Status keepPagesOnTheirWay();
+    /// As `giveUpPagesOnTheirWay` of each.
+    void giveUpPagesOnTheirWay();
     /// Tells the screen on show that the application ends.
     void stop();
 

@@ -15,11 +15,6 @@ namespace {
 
 using JournalFile = TaskJournal::File;
 
-qsizetype countUnfinished(const ImageModels& entries)
-{
-    return std::ranges::count(entries, true, &SKImageModel::isUnfinished);
-}
-
 ImageModels pagesOfCaptures(const ImageModels& captures)
 {
     ImageModels pages;
@@ -527,12 +522,13 @@ bool SKFileManager::isIdle() const
     return queue_.isIdle() && editing_.isIdle();
 }
 
-qsizetype SKFileManager::unfinishedPageCount() const
+ImageModels SKFileManager::unfinishedPages() const
 {
+    ImageModels pages = imageList_.entries() + restorable_.entries;
+    pages.removeIf([](const ImageModelPtr& page) { return !page->isUnfinished(); });
     ImageModels rescans = unmadeRescans_;
     rescans.removeIf([this](const ImageModelPtr& rescan) { return !hasPagesToReplace(rescan); });
-    return countUnfinished(imageList_.entries()) + countUnfinished(restorable_.entries) +
-           pagesOfCaptures(rescans + restorable_.rescans).size();
+    return pages + pagesOfCaptures(rescans + restorable_.rescans);
 }
 
 bool SKFileManager::hasPagesToReplace(const ImageModelPtr& rescan) const

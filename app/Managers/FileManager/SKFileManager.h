@@ -73,7 +73,8 @@ public:
     bool isIdle() const;
     /// The pages that would be given up with the home folder: waiting, failed, or offered for a restore, and re-scans
     /// that are not in place yet.
-    qsizetype unfinishedPageCount() const;
+    ImageModels unfinishedPages() const;
+    qsizetype unfinishedPageCount() const { return unfinishedPages().size(); }
 
     // Restoring
     /// An earlier run left a list behind, and the user has not yet said what becomes of it.

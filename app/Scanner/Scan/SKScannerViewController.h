@@ -40,8 +40,9 @@ public:
     /// for a re-scan that is still being made, which only the end of the visit puts in the place of its page.
     void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done) override;
     /// The re-scan's pages while it is still being made, or once it has failed.
-    qsizetype unlistedPagesOnTheirWay() const override { return visit_.unplacedRescanPages(); }
+    ImageModels unlistedPagesOnTheirWay() const override { return visit_.unplacedRescanPages(); }
     Status keepPagesOnTheirWay() override { return visit_.keepRescanForTheNextStart(); }
+    void giveUpPagesOnTheirWay() override { visit_.giveUpFailedRescan(); }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -85,6 +85,15 @@ Status ScanVisit::keepRescanForTheNextStart()
     return kept;
 }
 
+void ScanVisit::giveUpFailedRescan()
+{
+    if (!hasRescanFailed() || backOnItsWay())
+        return;
+    logInfo("the re-scan of %@ failed and is given up with the quit; the old page stands", rescanImageModel_->fileName);
+    store_.giveUpRescan(std::exchange(rescanImageModel_, {}));
+    rescanBack_.reset();
+}
+
 /// Not in the list: leaving the screen would refuse it, and the old page would stand.
 bool ScanVisit::hasRescanFailed() const
 {
@@ -92,9 +101,9 @@ bool ScanVisit::hasRescanFailed() const
            std::ranges::any_of(pagesOfCapture(rescanImageModel_), hasFailed);
 }
 
-qsizetype ScanVisit::unplacedRescanPages() const
+ImageModels ScanVisit::unplacedRescanPages() const
 {
-    return hasRescanFailed() ? pagesOfCapture(rescanImageModel_).size() : rescanPagesInQueue();
+    return hasRescanFailed() || rescanPagesInQueue() > 0 ? pagesOfCapture(rescanImageModel_) : ImageModels();
 }
 
 bool ScanVisit::isRescanInQueue() const

@@ -320,15 +320,7 @@ public:
         service_ = RastraClient::serviceClient().manager().pid();
         if (service_ <= 0)
             throw std::runtime_error("no image service");
-        QObject::connect(&store_, &SKFileManager::processing, &holding_, [=, this](const ImageModelPtr& capture) {
-            if (store_.imageList().indexOf(capture) >= 0 || isHeld_)
-                return;
-            isHeld_ = stopChild(service_);
-            if (heldMs >= 0)
-                QTimer::singleShot(heldMs, &holding_, [this] { resume(); });
-            if (held)
-                held();
-        });
+        holdTheNext(heldMs, std::move(held));
     }
     RescanInService(const RescanInService&) = delete;
     RescanInService& operator=(const RescanInService&) = delete;
@@ -339,6 +331,22 @@ public:
         if (std::exchange(isHeld_, false))
             kill(service_, SIGCONT);
     }
+    /// Holds the service once it takes the next re-scan, for so long, or until `resume` where negative.
+    void holdTheNext(int heldMs = -1, std::function<void()> held = {})
+    {
+        QObject::disconnect(&store_, nullptr, &holding_, nullptr);
+        QObject::connect(&store_, &SKFileManager::processing, &holding_, [=, this](const ImageModelPtr& capture) {
+            if (store_.imageList().indexOf(capture) >= 0 || isHeld_)
+                return;
+            isHeld_ = stopChild(service_);
+            if (heldMs >= 0)
+                QTimer::singleShot(heldMs, &holding_, [this] { resume(); });
+            if (held)
+                held();
+        });
+    }
+    /// Is holding it now.
+    bool holds() const { return isHeld_; }
     /// Holds nothing more, and lets go of what it holds.
     void stop()
     {
@@ -1064,6 +1072,11 @@ TEST_P(AQuitAfterARescanFailed, NamesItAndLeavesTheOldPage)
         (void)closeNoticesBeside(shownWarningSaying(givenUp));
         ASSERT_TRUE(shownWarningSaying(givenUp));
         saveScreenshot(shownWarningSaying(givenUp), QString("quit-after-a-failed-rescan-") + GetParam().name);
+        // Nothing asks the user who agreed to scan the page again as the window closes.
+        QStringList told;
+        QObject telling;
+        QObject::connect(&SKFileManager::sharedFileManager(), &SKFileManager::failed, &telling,
+                         [&told](const QString& message) { told << message; });
         // The notice that the journal could not be written comes again with each write, over the question.
         ASSERT_TRUE(waitUntil([&] {
             SKWarningViewController* question = shownWarningSaying(givenUp);
@@ -1074,6 +1087,8 @@ TEST_P(AQuitAfterARescanFailed, NamesItAndLeavesTheOldPage)
         ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
                               std::chrono::seconds(40)));
         EXPECT_EQ(app.running.ending(), GetParam().ending);
+        EXPECT_TRUE(told.filter(localized("重扫未能保存，原页面保持不变。请重新扫描该页。")).isEmpty())
+            << told.join('\n').toStdString();
         setFileFaultHook({});
         if (isSheet)
             EXPECT_EQ(sidesOnPage(replaced), std::pair(2, 3)) << "the old sheet stands";
@@ -1089,6 +1104,79 @@ TEST_P(AQuitAfterARescanFailed, NamesItAndLeavesTheOldPage)
     RunningApplication app(productFeatures(), {.continuesLastRun = true});
     app.enter(Screen::FileList);
     EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks()) << "what the user gave up is offered";
+    EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+}
+
+// The user agrees to give up a re-scan that has failed, and the quit waits for text recognition to stop; meanwhile the
+// scanner's button takes the page again. Nobody gave that re-scan up: it is kept for the next start, which puts it in
+// the old page's place, whether it was still being made as the quit went on or failed too. It went with the home folder
+// without a word, the old page standing, since the count of what was given up stayed the same.
+struct RescanAfterTheAnswer {
+    const char* name;
+    bool failsToo = false;
+};
+
+class ARescanAfterTheQuitWasAgreed : public testing::TestWithParam<RescanAfterTheAnswer> {};
+INSTANTIATE_TEST_SUITE_P(ScanningPlacement, ARescanAfterTheQuitWasAgreed,
+                         testing::Values(RescanAfterTheAnswer{"StillBeingMade"},
+                                         RescanAfterTheAnswer{"FailingToo", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
+{
+    LeftAtTheEnd atTheEnd;
+    QString replaced;
+    {
+        std::function<void()> stopped;
+        ScanningApp app({.recognition = BackgroundRecognition{
+                             .unfinishedCount = [] { return 1; },
+                             .cancelAll = [&stopped](auto callback) { stopped = std::move(callback); },
+                             .stopLimit = std::chrono::hours(1)}});
+        RescanInService rescan(app, -1);
+        replaced = rescan.replacedPath();
+        const auto mend = qScopeGuard([] { setFileFaultHook({}); });
+        std::optional<TheResetFolderFull> full;
+        full.emplace();
+        rescan.stop();
+        app.turn();
+        click("scanButton");
+        app.waitForCaptures(1);
+        ASSERT_TRUE(waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }));
+        click("confirm");
+        full.reset();
+
+        const QString givenUp = localizedCount("尚未处理的页面：%n。现在退出将放弃这些页面。", 1);
+        app.running.window().close();
+        ASSERT_TRUE(waitUntil([&] { return shownWarningSaying(givenUp) != nullptr; }));
+        (void)closeNoticesBeside(shownWarningSaying(givenUp));
+        click(shownWarningSaying(givenUp)->findChild<QWidget*>("confirm"));
+        ASSERT_TRUE(waitUntil([&] { return bool(stopped); })) << "the quit waits for recognition to stop";
+
+        rescan.holdTheNext();
+        app.turn();
+        app.scanner.run("press");
+        ASSERT_TRUE(waitUntil([&] { return rescan.holds(); })) << "the scanner's button took the page again";
+        if (GetParam().failsToo) {
+            full.emplace();
+            rescan.stop();
+            ASSERT_TRUE(waitUntil([] { return SKFileManager::sharedFileManager().isIdle(); }));
+            full.reset();
+        }
+        stopped();
+        ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
+                              std::chrono::seconds(40)));
+        EXPECT_EQ(rescan.pageNumber(), 3) << "the old page stands until the re-scan is made";
+        atTheEnd.take(QFileInfo(replaced).path());
+        rescan.stop();
+        ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+    }
+    atTheEnd.putBack();
+    RunningApplication app(productFeatures(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    ASSERT_TRUE(store.hasPendingTasks()) << "the re-scan taken after the answer was lost";
+    click("confirm");
+    EXPECT_TRUE(waitUntil([&] { return store.isIdle() && numberOnPage(replaced) == 5; })) << numberOnPage(replaced);
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 

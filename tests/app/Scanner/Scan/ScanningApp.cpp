@@ -47,7 +47,14 @@ ScanningApp::ScannerGone::~ScannerGone()
 }
 
 ScanningApp::ScanningApp(const ScanningOptions& options)
-    : scanner(options.scanner), running(productFeatures(), options.application)
+    : scanner(options.scanner), running(
+                                    [&options] {
+                                        Features features = productFeatures();
+                                        if (options.recognition)
+                                            features.recognition = *options.recognition;
+                                        return features;
+                                    }(),
+                                    options.application)
 {
     QObject::connect(
         &SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanFellBehind, &busyWarnings_,

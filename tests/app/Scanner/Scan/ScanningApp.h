@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/AppDelegate/Termination.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "tests/support/RunningApplication.h"
 #include "tests/support/Simulator.h"
 
 #include <opencv2/core.hpp>
+
+#include <optional>
 
 namespace skrim::test {
 
@@ -17,6 +20,8 @@ struct ScanningOptions {
     SKImageProcessingMethod method = SKImageProcessingMethod::FlatSinglePage;
     int resolution = 2592 * 1944;
     ApplicationOptions application = {};
+    /// Text recognition as the quit sees it; that of the product where empty.
+    std::optional<BackgroundRecognition> recognition;
 };
 
 /// The real application, helper and services on the simulated scanner, with the scanning screen ready to capture.
