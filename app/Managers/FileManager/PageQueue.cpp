@@ -127,6 +127,8 @@ bool PageQueue::isWaiting(const ImageModelPtr& capture) const
 /// again is not in the list. A front that is being deleted takes no back.
 ImageModelPtr PageQueue::frontFor(const ImageModelPtr& back) const
 {
+    if (back->standsAlone())
+        return nullptr;
     ImageModelPtr front = back->frontUUID.isEmpty() ? combineSidesModel_.lock() : frontNamedBy(*back);
     if (back->frontUUID.isEmpty() && (!front || front->replaces.expired()))
         front = list_.at(list_.indexOf(back) - 1);
@@ -171,7 +173,7 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
     // Made alone, it would be a page of its own beside a sheet with a white half. It is tried again with its front.
     if (capture->isBackSide() && unmadeFrontOf(*capture))
         return finishCapture(capture, {}, {Status::failure(localized("重扫的页面未能处理。"))});
-    if (capture->isBackSide() && !capture->frontUUID.isEmpty() && !frontNamedBy(*capture)) {
+    if (capture->isBackSide() && !capture->frontUUID.isEmpty() && !capture->standsAlone() && !frontNamedBy(*capture)) {
         emit frontHasLeft(capture);
         return finishCapture(capture, {}, {});
     }

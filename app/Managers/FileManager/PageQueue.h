@@ -39,8 +39,9 @@ signals:
     void started(const skrim::ImageModelPtr& capture);
     /// A page had to take another name, which is to be journaled at once.
     void renamed();
-    /// A back whose front has left the list since, deleted or scanned again: made, it would be a page of its own, half
-    /// of a sheet that is gone. It is to go as its front has; it is then finished without a file.
+    /// A back whose front has left the list since, scanned again, or deleted while the back was on its way to a
+    /// re-scan: made, it would be a page of its own, a second back beside the new scan's. It is to go as its front has;
+    /// it is then finished without a file.
     void frontHasLeft(const skrim::ImageModelPtr& back);
     /// The list and the entries are up to date; the journal is not yet.
     void finished(const skrim::ImageModelPtr& capture, const skrim::Status& status);

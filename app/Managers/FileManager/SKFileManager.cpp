@@ -892,6 +892,8 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
 {
     const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
     deleting_.removeAll(held);
+    letBacksStandAloneOf(held);
+    std::erase_if(backsLeftAlone_, [&](const auto& left) { return left.second.lock() == held; });
     imageList_.remove(held);
     videoAndImageList_.remove(held);
     held->filePath.clear(); // So that work which is under way writes nothing.
@@ -904,14 +906,40 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
 void SKFileManager::journalAsDeleted(const ImageModels& entries)
 {
     for (const ImageModelPtr& entry : entries) {
-        if (imageList_.indexOf(entry) >= 0 && !deleting_.contains(entry))
+        if (imageList_.indexOf(entry) >= 0 && !deleting_.contains(entry)) {
             deleting_ << entry;
+            letBacksStandAloneOf(entry);
+        }
     }
     record(JournalFile::BeforeProcessing);
 }
 
+/// The user deletes a front alone: its back, listed as an entry of its own and not yet joined, is a page that the user
+/// did not delete, and stays one. It names itself from then on, as no front does, so that neither a retry nor the next
+/// start joins it to another sheet, nor takes it for half of a sheet that is gone. A back of a re-scan goes with it.
+void SKFileManager::letBacksStandAloneOf(const ImageModelPtr& front)
+{
+    if (!front->isFrontSide())
+        return;
+    for (const ImageModelPtr& back : imageList_.entries()) {
+        if (back->isBackSide() && back->isUnfinished() && !back->isBackOfRescan && back->frontUUID == front->UUID) {
+            back->frontUUID = back->UUID;
+            backsLeftAlone_.emplace_back(back, front);
+        }
+    }
+}
+
 void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
 {
+    // Its file stays, and so does the sheet: the backs that were let go of it join it again.
+    std::erase_if(backsLeftAlone_, [&](const auto& left) {
+        const ImageModelPtr back = left.first.lock();
+        if (left.second.lock() != entry)
+            return false;
+        if (back && back->frontUUID == back->UUID)
+            back->frontUUID = entry->UUID;
+        return true;
+    });
     if (deleting_.removeAll(entry) > 0)
         recordSoon();
 }

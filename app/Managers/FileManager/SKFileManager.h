@@ -169,6 +169,7 @@ private:
     /// scan of a page stands, as at the next start.
     void giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan);
     void giveUpBackOf(const ImageModelPtr& rescan);
+    void letBacksStandAloneOf(const ImageModelPtr& front);
     void unlistBack(const ImageModelPtr& back);
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.
@@ -197,6 +198,8 @@ private:
     bool journalIsStale_ = false;
     /// Listed, and journaled as deleted.
     ImageModels deleting_;
+    /// Backs that stand alone since their front was to be deleted, with that front, until its file has gone or stays.
+    std::vector<std::pair<std::weak_ptr<SKImageModel>, std::weak_ptr<SKImageModel>>> backsLeftAlone_;
     RestoredList restorable_;
     /// Re-scans to be committed once the queue has made them; they stay journaled as unmade until then.
     ImageModels unmadeRescans_;

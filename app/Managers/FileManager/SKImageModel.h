@@ -63,6 +63,8 @@ struct SKImageModel : SKImageStoreModel {
     bool isUnfinished() const { return state != PageState::Written; }
     bool isFrontSide() const { return imageProcessingMethod == SKImageProcessingMethod::CombineSides && isFrontBack; }
     bool isBackSide() const { return imageProcessingMethod == SKImageProcessingMethod::CombineSides && !isFrontBack; }
+    /// A back whose front the user deleted alone names itself: it is made a page of its own.
+    bool standsAlone() const { return isBackSide() && !UUID.isEmpty() && frontUUID == UUID; }
 
     // The two halves of a spread
     bool isLeftHalf() const;

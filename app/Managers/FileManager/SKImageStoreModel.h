@@ -81,8 +81,9 @@ struct SKImageStoreModel {
     bool isBackOfRescan = false;
     /// Of a back side: the UUID of the front that it was taken for, the one that stood before it as it was listed, or a
     /// front that is being scanned again. Made again after a failure or a crash, the back joins that front's sheet
-    /// wherever it stands by then, rather than the entry before it, and goes once that front has left the list. Empty
-    /// for any other page, for a back that found no front, and in journals of earlier versions.
+    /// wherever it stands by then, rather than the entry before it, and goes once that front has been scanned again. A
+    /// back whose front the user deleted alone names itself: it is a page of its own. Empty for any other page, for a
+    /// back that found no front, and in journals of earlier versions.
     QString frontUUID;
     CompositeFormat compositeFormat{};
     CompositeOrientation compositeOrientation{};

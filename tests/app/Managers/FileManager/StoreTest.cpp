@@ -217,16 +217,15 @@ TEST_F(Store, ABackThatIsTriedAgainJoinsItsOwnFront)
     EXPECT_EQ(sidesOf(row(1)), (QList{3, 4}));
 }
 
-// Made a page of its own, it would be half of a sheet that the user deleted.
-TEST_F(Store, ABackWhoseFrontIsDeletedWhileTheyAreJoinedGoesWithIt)
+// The user deleted the front alone: the back, listed as an entry of its own, is a page the user did not delete.
+TEST_F(Store, ABackWhoseFrontIsDeletedWhileTheyAreJoinedStaysAPage)
 {
     const ImageModelPtr front = scan(side(1, true));
     QObject::connect(store.get(), &SKFileManager::processing, [&] {
         postToMainThread(store.get(), [&] { EXPECT_TRUE(store->deleteImageModel(front, false)); });
     });
     scan(side(2, false));
-    EXPECT_EQ(listed(), "");
-    EXPECT_EQ(onDisk(), "");
+    EXPECT_EQ(listed(), "image00002=2");
 }
 
 TEST_F(Store, ARescannedSheetLeavesThePreviewedRowOnItsPage)
