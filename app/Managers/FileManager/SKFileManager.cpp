@@ -914,18 +914,17 @@ void SKFileManager::journalAsDeleted(const ImageModels& entries)
     record(JournalFile::BeforeProcessing);
 }
 
-/// The user deletes a front alone: its back, listed as an entry of its own and not yet joined, is a page that the user
-/// did not delete, and stays one. It names itself from then on, as no front does, so that neither a retry nor the next
-/// start joins it to another sheet, nor takes it for half of a sheet that is gone. A back of a re-scan goes with it.
+/// The user deletes a front alone: its back, listed directly behind it as an entry of its own and not yet joined, is a
+/// page that the user did not delete, and stays one in the sheet's place. It names itself from then on, as no front
+/// does, so that neither a retry nor the next start joins it to another sheet, nor takes it for half of a sheet that is
+/// gone. A back listed elsewhere, as that of a re-scan is at the end of the book, goes with its front.
 void SKFileManager::letBacksStandAloneOf(const ImageModelPtr& front)
 {
-    if (!front->isFrontSide())
-        return;
-    for (const ImageModelPtr& back : imageList_.entries()) {
-        if (back->isBackSide() && back->isUnfinished() && !back->isBackOfRescan && back->frontUUID == front->UUID) {
-            back->frontUUID = back->UUID;
-            backsLeftAlone_.emplace_back(back, front);
-        }
+    const qsizetype row = imageList_.indexOf(front);
+    const ImageModelPtr back = front->isFrontSide() && row >= 0 ? imageList_.at(row + 1) : nullptr;
+    if (back && back->isBackSide() && back->isUnfinished() && !back->isBackOfRescan && back->frontUUID == front->UUID) {
+        back->frontUUID = back->UUID;
+        backsLeftAlone_.emplace_back(back, front);
     }
 }
 

@@ -228,6 +228,24 @@ TEST_F(Store, ABackWhoseFrontIsDeletedWhileTheyAreJoinedStaysAPage)
     EXPECT_EQ(listed(), "image00002=2");
 }
 
+// A front whose file could not be removed stays listed, and so does its sheet: the failed back joins it when tried
+// again, rather than being a page of its own beside a front with a white half.
+TEST_F(Store, AFailedBackJoinsAFrontThatCouldNotBeDeleted)
+{
+    const ImageModelPtr front = scan(side(1, true));
+    processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
+    scan(side(2, false));
+    processor = copyingProcessor;
+    setFileFaultHook(
+        [](FileOperation operation, const QString&) { return operation == FileOperation::Remove ? EACCES : 0; });
+    EXPECT_FALSE(store->deleteImageModel(front, false));
+    setFileFaultHook({});
+    store->retryFailedPages();
+    waitUntilIdle(*store);
+    ASSERT_EQ(store->imageList().size(), 1);
+    EXPECT_EQ(sidesOf(row(0)), (QList{1, 2}));
+}
+
 TEST_F(Store, ARescannedSheetLeavesThePreviewedRowOnItsPage)
 {
     for (const auto& [prefix, number] : {std::pair{"a", 1}, {"b", 2}}) {
