@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 namespace skrim::test {
@@ -437,15 +438,22 @@ protected:
             body);
     }
 
-    /// The same, with the child dying at the first file operation that `kills` picks.
+    /// The same, with the child dying at the first file operation that `kills` picks; and with `cutsThePower`, each
+    /// folder is then as it was when it was last flushed.
     bool inChild(const std::function<bool(FileOperation, const QString&)>& kills, const std::function<void()>& body)
     {
         store.reset();
+        const QString shadow = QDir::homePath() + "/on-the-disk";
         const pid_t child = fork();
         if (child == 0) {
+            std::optional<PowerCut> power;
+            if (cutsThePower)
+                power.emplace(QStringList{folder, appStateDirectory()}, shadow);
             setFileFaultHook([&](FileOperation operation, const QString& path) {
                 if (kills(operation, path))
                     std::raise(SIGKILL);
+                if (power)
+                    power->see(operation, path);
                 return 0;
             });
             body();
@@ -454,8 +462,13 @@ protected:
         int status = 0;
         EXPECT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
+        if (cutsThePower && WIFSIGNALED(status))
+            PowerCut::cut(shadow, {folder, appStateDirectory()});
         return WIFSIGNALED(status);
     }
+
+    /// A child killed by `inChild` also loses what no flush had put on the disk.
+    bool cutsThePower = false;
 
     /// The store started anew on an empty book folder and home.
     void startAnEmptyBook()
@@ -696,7 +709,8 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
 // Either of them is killed at each of its file operations in turn: the page is then listed once, in its row, as the
 // re-scan or, where the quit was killed before its journal had the re-scan, as the old page; and the start after the
 // kill of the next start puts the re-scan in place. So it does where the next start also finishes the renumbering of an
-// insert that a kill cut short after the quit, while the re-scan was still on its way.
+// insert that a kill cut short after the quit, while the re-scan was still on its way. The same holds where the power
+// goes with each kill, and takes back what no folder's flush had put on the disk.
 TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfTheNextStartLosesAndDoublesNothing)
 {
     const QString oldPage = "image00001=1 image00002=2 image00003=3",
@@ -732,21 +746,24 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAnUnmadeRescanOrOfThe
         }));
     };
     enum class Killed { Quit, NextStart, NextStartAfterAnInsert };
-    for (const Killed kill : {Killed::Quit, Killed::NextStart, Killed::NextStartAfterAnInsert}) {
-        const bool killsTheQuit = kill == Killed::Quit;
-        const QString expected =
-            kill == Killed::NextStartAfterAnInsert ? "image00001=9 image00002=1 image00003=2 image00004=5" : rescanned;
-        const int kills =
-            killedAtEachFileOperation(saved, killsTheQuit, quit,
-                                      kill == Killed::NextStartAfterAnInsert ? anInsert : std::function<void()>(), [&] {
-                                          const QString pages = listed();
-                                          EXPECT_TRUE(pages == expected || (killsTheQuit && pages == oldPage))
-                                              << pages.toStdString();
-                                          EXPECT_EQ(onDisk(), pages);
-                                          EXPECT_EQ(store->unfinishedPageCount(), 0);
-                                      });
-        EXPECT_GT(kills, 5);
-    }
+    for (const bool cuts : {false, true})
+        for (const Killed kill : {Killed::Quit, Killed::NextStart, Killed::NextStartAfterAnInsert}) {
+            SCOPED_TRACE(cuts ? "with the power cut" : "killed");
+            cutsThePower = cuts;
+            const bool killsTheQuit = kill == Killed::Quit;
+            const QString expected = kill == Killed::NextStartAfterAnInsert
+                                         ? "image00001=9 image00002=1 image00003=2 image00004=5"
+                                         : rescanned;
+            const int kills = killedAtEachFileOperation(
+                saved, killsTheQuit, quit, kill == Killed::NextStartAfterAnInsert ? anInsert : std::function<void()>(),
+                [&] {
+                    const QString pages = listed();
+                    EXPECT_TRUE(pages == expected || (killsTheQuit && pages == oldPage)) << pages.toStdString();
+                    EXPECT_EQ(onDisk(), pages);
+                    EXPECT_EQ(store->unfinishedPageCount(), 0);
+                });
+            EXPECT_GT(kills, 5);
+        }
 }
 
 // The same for a sheet scanned again, whose back was taken and waits in the queue behind the front as the quit comes:
@@ -816,8 +833,8 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsASheetWithItsBackOrOf
 // A re-scan fails in the service while a quit that asks nothing waits for it, and the quit keeps it for the next start,
 // which makes it again and puts it in place: a page, or a sheet's front with the back that waited behind it. Either is
 // killed at each of its file operations in turn: the page or sheet is listed once, in its row, as the re-scan or, where
-// the quit was killed before its journal had it, as the old one, and nothing is left to make. The quit kept nothing,
-// and the re-scan was lost.
+// the quit was killed before its journal had it, as the old one, and nothing is left to make; also where the power goes
+// with each kill. The quit kept nothing, and the re-scan was lost.
 TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAFailedRescanOrOfTheNextStartLosesAndDoublesNothing)
 {
     struct Case {
@@ -869,16 +886,19 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAFailedRescanOrOfTheN
                                running.waitUntilJournaled();
                            });
         };
-        for (const bool killsTheQuit : {true, false}) {
-            const int kills = killedAtEachFileOperation(saved, killsTheQuit, quit, {}, [&] {
-                const QString listedNow = pages();
-                EXPECT_TRUE(listedNow == test.rescanned || (killsTheQuit && listedNow == test.old))
-                    << listedNow.toStdString();
-                EXPECT_EQ(onTheDisk(), listedNow);
-                EXPECT_EQ(store->unfinishedPageCount(), 0);
-            });
-            EXPECT_GT(kills, killsTheQuit ? 2 : 20);
-        }
+        for (const bool cuts : {false, true})
+            for (const bool killsTheQuit : {true, false}) {
+                SCOPED_TRACE(cuts ? "with the power cut" : "killed");
+                cutsThePower = cuts;
+                const int kills = killedAtEachFileOperation(saved, killsTheQuit, quit, {}, [&] {
+                    const QString listedNow = pages();
+                    EXPECT_TRUE(listedNow == test.rescanned || (killsTheQuit && listedNow == test.old))
+                        << listedNow.toStdString();
+                    EXPECT_EQ(onTheDisk(), listedNow);
+                    EXPECT_EQ(store->unfinishedPageCount(), 0);
+                });
+                EXPECT_GT(kills, killsTheQuit ? 2 : 20);
+            }
     }
 }
 
