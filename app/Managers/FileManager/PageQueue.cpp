@@ -200,8 +200,10 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
         logDebug("正反面合成 -- 反面");
         job.kind = Job::Kind::BackSide;
         // Taken for this front, it keeps to it: tried again after a failure, it joins it wherever it stands by then.
-        if (capture->frontUUID.isEmpty())
+        if (capture->frontUUID.isEmpty()) {
             capture->frontUUID = front->UUID;
+            capture->frontWasListed = front->replaces.expired();
+        }
         if (front == combineSidesModel_.lock())
             job.canvas = std::exchange(combineSidesContext_, {});
         targets = {front};

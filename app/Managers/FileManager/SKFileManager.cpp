@@ -237,8 +237,10 @@ void SKFileManager::nameFrontOf(const ImageModelPtr& back)
     if (!back->isBackSide() || !back->frontUUID.isEmpty())
         return;
     const ImageModelPtr front = imageList_.at(imageList_.indexOf(back) - 1);
-    if (front && front->isFrontSide() && !front->hasBack && !deleting_.contains(front))
+    if (front && front->isFrontSide() && !front->hasBack && !deleting_.contains(front)) {
         back->frontUUID = front->UUID;
+        back->frontWasListed = true;
+    }
 }
 
 void SKFileManager::addBackOfRescan(const ImageModelPtr& back, const ImageModelPtr& front)
@@ -914,17 +916,24 @@ void SKFileManager::journalAsDeleted(const ImageModels& entries)
     record(JournalFile::BeforeProcessing);
 }
 
-/// The user deletes a front alone: its back, listed directly behind it as an entry of its own and not yet joined, is a
-/// page that the user did not delete, and stays one in the sheet's place. It names itself from then on, as no front
-/// does, so that neither a retry nor the next start joins it to another sheet, nor takes it for half of a sheet that is
-/// gone. A back listed elsewhere, as that of a re-scan is at the end of the book, goes with its front.
+/// The user deletes a front alone: its back, an entry of its own that is not yet joined, is a page that the user did
+/// not delete, and stays one where it is listed, also where the user has moved it away from its front. It names itself
+/// from then on, as no front does, so that neither a retry nor the next start joins it to another sheet, nor takes it
+/// for half of a sheet that is gone. The back of a re-scan, listed at the end of the book, goes with its front; so does
+/// a back of a journal of an earlier version that is not listed directly behind it.
 void SKFileManager::letBacksStandAloneOf(const ImageModelPtr& front)
 {
     const qsizetype row = imageList_.indexOf(front);
-    const ImageModelPtr back = front->isFrontSide() && row >= 0 ? imageList_.at(row + 1) : nullptr;
-    if (back && back->isBackSide() && back->isUnfinished() && !back->isBackOfRescan && back->frontUUID == front->UUID) {
-        back->frontUUID = back->UUID;
-        backsLeftAlone_.emplace_back(back, front);
+    if (!front->isFrontSide() || row < 0)
+        return;
+    const ImageModels& entries = imageList_.entries();
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const ImageModelPtr& back = entries[index];
+        if (back->isBackSide() && back->isUnfinished() && !back->isBackOfRescan && back->frontUUID == front->UUID &&
+            (back->frontWasListed || index == row + 1)) {
+            back->frontUUID = back->UUID;
+            backsLeftAlone_.emplace_back(back, front);
+        }
     }
 }
 

@@ -85,6 +85,11 @@ struct SKImageStoreModel {
     /// back whose front the user deleted alone names itself: it is a page of its own. Empty for any other page, for a
     /// back that found no front, and in journals of earlier versions.
     QString frontUUID;
+    /// Of a back side: that front was an entry of the list, the one before it, when the back was taken for it; not so
+    /// for a front that was being scanned again. Such a back is an entry that the user sees beside its sheet, wherever
+    /// it has been moved since: its front deleted alone, it stays a page of its own. False in journals of earlier
+    /// versions, whose backs stand alone only where they are listed directly behind that front.
+    bool frontWasListed = false;
     CompositeFormat compositeFormat{};
     CompositeOrientation compositeOrientation{};
 
@@ -140,6 +145,7 @@ struct SKImageStoreModel {
             Field{"hasBack", &R::hasBack},
             Field{"isBackOfRescan", &R::isBackOfRescan},
             Field{"frontUUID", &R::frontUUID},
+            Field{"frontWasListed", &R::frontWasListed},
             Field{"compositeFormat", &R::compositeFormat},
             Field{"compositeOrientation", &R::compositeOrientation},
             Field{"selectArea", &R::selectArea},

@@ -1354,7 +1354,8 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
 // changes so that another entry stands where the back's front stood. The back joins its own front, in its place, and
 // goes with it once the front has been scanned again. It joined whatever stood before it: the other sheet's front
 // (5|8 7|6), a front put in between (5|blank 7|6), or, with none there, it became a page of its own (6|6), a second
-// back beside the new scan's. Its front deleted alone, it is a page that the user did not delete, and stays one. A back
+// back beside the new scan's. Its front deleted alone, it is a page that the user did not delete, and stays one,
+// wherever the user has moved it; it went with its front where it did not stand directly behind it. A back
 // whose front failed waits for it, and was a page of its own beside a front with a white half. A journal of the last
 // version, whose backs name no front, joins the back to the entry before it, as it did.
 TEST_F(Restore, TheFailedBackOfASheetJoinsItsOwnFrontWhateverHasComeToStandBeforeIt)
@@ -1393,6 +1394,24 @@ TEST_F(Restore, TheFailedBackOfASheetJoinsItsOwnFrontWhateverHasComeToStandBefor
          {5, 6},
          {6},
          [&] { EXPECT_TRUE(store->deleteImageModel(store->imageList().at(2), false)); },
+         "image00001=1|2 image00002=3|4 image00004=6|6"},
+        {"the backs swapped, and a front deleted",
+         {5, 6, 7, 8},
+         {6, 8},
+         [&] {
+             swapTheBacks();
+             EXPECT_TRUE(store->deleteImageModel(store->imageList().at(2), false));
+         },
+         "image00001=1|2 image00002=3|4 image00004=6|6 image00005=7|8"},
+        {"the back moved to the top, and its front deleted",
+         {5, 6},
+         {6},
+         [&] {
+             ImageModels entries = store->imageList().entries();
+             entries.move(3, 0);
+             store->imageList().setEntries(entries);
+             EXPECT_TRUE(store->deleteImageModel(store->imageList().at(3), false));
+         },
          "image00001=1|2 image00002=3|4 image00004=6|6"},
         {"its front scanned again", {5, 6}, {6}, rescanTheSheet, "image00001=1|2 image00002=3|4 image00003=7|8"},
         {"its front failed", {5, 6}, {5}, {}, "image00001=1|2 image00002=3|4 image00003=5|6"},

@@ -217,15 +217,39 @@ TEST_F(Store, ABackThatIsTriedAgainJoinsItsOwnFront)
     EXPECT_EQ(sidesOf(row(1)), (QList{3, 4}));
 }
 
-// The user deleted the front alone: the back, listed as an entry of its own, is a page the user did not delete.
+// The user deleted the front alone: the back, listed as an entry of its own, is a page the user did not delete, also
+// where the user has first moved it above another page. Moved, it went with its front.
 TEST_F(Store, ABackWhoseFrontIsDeletedWhileTheyAreJoinedStaysAPage)
 {
-    const ImageModelPtr front = scan(side(1, true));
-    QObject::connect(store.get(), &SKFileManager::processing, [&] {
-        postToMainThread(store.get(), [&] { EXPECT_TRUE(store->deleteImageModel(front, false)); });
-    });
-    scan(side(2, false));
-    EXPECT_EQ(listed(), "image00002=2");
+    for (const bool isMoved : {false, true}) {
+        SCOPED_TRACE(isMoved ? "moved" : "behind its front");
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        scan(capture(1));
+        const ImageModelPtr front = scan(side(2, true));
+        bool isDeleted = false;
+        const auto connection = QObject::connect(store.get(), &SKFileManager::processing, [&] {
+            if (std::exchange(isDeleted, true))
+                return;
+            postToMainThread(store.get(), [&] {
+                if (isMoved) {
+                    ImageModels entries = store->imageList().entries();
+                    entries.move(2, 0);
+                    store->imageList().setEntries(entries);
+                }
+                EXPECT_TRUE(store->deleteImageModel(front, false));
+            });
+        });
+        scan(side(3, false));
+        QObject::disconnect(connection);
+        const char* pages = isMoved ? "image00003=3 image00001=1" : "image00001=1 image00003=3";
+        EXPECT_EQ(listed(), pages);
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        EXPECT_EQ(listed(), pages) << "after a crash";
+    }
 }
 
 // A front whose file could not be removed stays listed, and so does its sheet: the failed back joins it when tried

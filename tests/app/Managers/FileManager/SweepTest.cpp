@@ -1048,10 +1048,10 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFrontMadeAgainBeforeIts
     }
 }
 
-// The backs of two sheets fail, and the user swaps them in the list, puts another front before one, or deletes a front:
-// a retry, or the next start, killed or with the power cut at each of its file operations in turn, is followed by a
-// start that lists each sheet once, whole and in its place, its back joined to its own front, and the back of a front
-// deleted alone as a page of its own.
+// The backs of two sheets fail, and the user swaps them in the list, puts another front before one, or deletes a front,
+// also one that has been moved away from its back: a retry, or the next start, killed or with the power cut at each of
+// its file operations in turn, is followed by a start that lists each sheet once, whole and in its place, its back
+// joined to its own front, and the back of a front deleted alone as a page of its own.
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFailedBackJoiningItsOwnFrontLosesAndDoublesNothing)
 {
     struct Case {
@@ -1066,7 +1066,14 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAFailedBackJoiningItsOwn
           Case{"a front put before a back", [](ImageModels& entries) { entries.move(4, 3); }, whole, 20},
           Case{"a front deleted",
                [&](ImageModels& entries) { EXPECT_TRUE(store->deleteImageModel(entries.takeAt(2), false)); },
-               "image00001=1|2 image00002=3|4 image00004=6|6 image00005=7|8", 4}}) {
+               "image00001=1|2 image00002=3|4 image00004=6|6 image00005=7|8", 4},
+          Case{"a front moved to the top, away from its back, and deleted",
+               [&](ImageModels& entries) {
+                   entries.move(2, 0);
+                   store->imageList().setEntries(entries);
+                   EXPECT_TRUE(store->deleteImageModel(entries.takeAt(0), false));
+               },
+               "image00001=1|2 image00002=3|4 image00004=6|6 image00005=7|8", 8}}) {
         SCOPED_TRACE(test.name);
         const QString saved = QDir::homePath() + "/with-the-backs-failed";
         ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
