@@ -17,6 +17,15 @@ namespace {
 /// Each thread holds a page or two decoded, of up to 190 MB each.
 constexpr int kMaxThreads = 3;
 
+/// The page as its file is to be written again. A front that is rewritten takes no back from then on, or the file is
+/// not replaced (`prepareRewrite`), and its file says so for a restore that finds it without a journal.
+SKImageModel rewritten(const SKImageModel& entry)
+{
+    SKImageModel page = entry;
+    page.hasBack = page.hasBack || page.isFrontSide();
+    return page;
+}
+
 /// A correction's outputs: where the service writes each, and where it belongs if the correction is kept.
 class ScratchOutputs {
 public:
@@ -123,7 +132,7 @@ void PageEditing::saveModel(const ImageModelPtr& entry, const PageSource& source
 void PageEditing::saveModel(const ImageModelPtr& entry, PageMaker make, QObject* context, Done done)
 {
     const int quality = SKApplication::sharedApplication().compressionQuality();
-    const auto stage = [copy = *entry, make = std::move(make), quality]() mutable -> StagedPage {
+    const auto stage = [copy = rewritten(*entry), make = std::move(make), quality]() mutable -> StagedPage {
         try {
             PageSource source;
             const Status made = make(copy, source);
@@ -160,7 +169,7 @@ void PageEditing::assistWithModel(const ImageModelPtr& entry, PageParamModel req
     const auto scratch = isPreview ? nullptr : std::make_shared<const ScratchOutputs>(request);
     std::vector<SKImageModel> copies;
     for (const ImageModelPtr& page : targets)
-        copies.emplace_back(*page).imageColorMode = entry->imageColorMode;
+        copies.emplace_back(rewritten(*page)).imageColorMode = entry->imageColorMode;
 
     const auto work = [this, request, scratch, copies, calibrationSize = calibrationSizeOf(*entry),
                        quality = SKApplication::sharedApplication().compressionQuality()] {

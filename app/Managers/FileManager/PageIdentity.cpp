@@ -80,6 +80,8 @@ QString PageIdentity::toUserComment() const
                   {"ExperienceDPI", experienceDPI.value_or(0)}};
         if (!stills.isEmpty())
             record.insert("Stills", toJson(stills));
+        if (takesNoBack)
+            record.insert("TakesNoBack", true);
     }
     return jn_encryptedWithAESUsingKey(jn_jsonString(record), metadataKey()).value_or(QString());
 }
@@ -95,7 +97,8 @@ std::optional<PageIdentity> PageIdentity::fromUserComment(const QString& comment
         return std::nullopt;
     PageIdentity identity{.UUID = record.value("UUID").toString(),
                           .experienceDPI = numberIn(record, "ExperienceDPI"),
-                          .stills = stillsIn(record.value("Stills"))};
+                          .stills = stillsIn(record.value("Stills")),
+                          .takesNoBack = record.value("TakesNoBack").toBool()};
     if (const std::optional<double> type = numberIn(record, "Type"))
         identity.type = SKScannerImageType(int(*type));
     return identity;

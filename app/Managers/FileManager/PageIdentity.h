@@ -21,6 +21,9 @@ struct PageIdentity {
     std::optional<double> experienceDPI;
     /// What the page was made from, so that a restore without a journal does not make it again. Older pages have none.
     QList<StillName> stills;
+    /// Of a sheet's front: it takes no back, as once its page has been edited, so that a restore without a journal
+    /// does not offer it for one. Older pages, and readers that know only the first members, leave it out.
+    bool takesNoBack = false;
 
     QString toUserComment() const;
 

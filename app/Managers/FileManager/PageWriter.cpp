@@ -213,9 +213,9 @@ StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int co
         return unreadable();
     const double quality = qualityOf(entry, source, compressionQuality);
     const auto withIdentity = [&](JpegMetadata metadata) {
-        metadata.userComment =
-            PageIdentity{entry.UUID, entry.scannerImageType, experienceDpiOf(entry), StillName::ofPage(entry)}
-                .toUserComment();
+        metadata.userComment = PageIdentity{entry.UUID, entry.scannerImageType, experienceDpiOf(entry),
+                                            StillName::ofPage(entry), entry.isFrontSide() && entry.hasBack}
+                                   .toUserComment();
         metadata.dpi = keepsFirstReadValues(entry) ? QSize(entry.cDPIWidth, entry.cDPIHeight)
                                                    : QSize(entry.DPIWidth, entry.DPIHeight);
         return metadata;

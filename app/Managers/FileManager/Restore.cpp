@@ -515,6 +515,8 @@ QString giveFilesOnDisk(const ImageModels& entries, QStringList& files, bool isR
         if (!isRecorded)
             uuidOnDisk = identity.UUID;
         if (entry->isFrontSide()) {
+            // An edited front says so: a back would be drawn over the edit.
+            entry->hasBack = entry->hasBack || identity.takesNoBack;
             // A sheet whose back was joined to it names the back's still too: it awaits no back any more.
             for (const StillName& name : identity.stills) {
                 if (name.name != QFileInfo(original).fileName()) {
