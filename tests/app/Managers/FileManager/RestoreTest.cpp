@@ -1448,6 +1448,32 @@ TEST_F(Restore, TheFailedBackOfASheetJoinsItsOwnFrontWhateverHasComeToStandBefor
     }
 }
 
+// A failed back of a journal that says not whether its front was listed before it, as the last version wrote them: its
+// front deleted alone, it stays a page of its own where it is listed directly behind it, as it did.
+TEST_F(Restore, TheBackOfAnEarlierJournalStandsAloneBehindItsDeletedFront)
+{
+    startWithTwoSheets();
+    processor = failing({6});
+    scan(side(5, true));
+    scan(side(6, false));
+    store->waitUntilJournaled();
+    store.reset();
+    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+        const QString path = appHomeDirectory() + name;
+        const QString earlier =
+            QString::fromUtf8(fileBytes(path)).remove(QRegularExpression(R"(,\s*"frontWasListed"\s*:\s*(true|false))"));
+        ASSERT_FALSE(earlier.contains("frontWasListed")) << name;
+        makeFile(path, earlier.toUtf8());
+    }
+    restore();
+    ASSERT_EQ(store->unfinishedPageCount(), 1);
+    EXPECT_TRUE(store->deleteImageModel(row(2), false));
+    processor = copyingProcessor;
+    store->retryFailedPages();
+    waitUntilIdle(*store);
+    expectSheetsAlsoAfterACrash("image00001=1|2 image00002=3|4 image00004=6|6");
+}
+
 // The failed backs of a journal of the last version name no front. The next start takes each for the entry before it,
 // as it did, and they fail again; the user then swaps them in the list, and a retry joins each to the front that it
 // was taken for. It joined the other sheet's front: 5|8 7|6.
