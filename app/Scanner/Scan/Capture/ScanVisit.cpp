@@ -87,9 +87,10 @@ Status ScanVisit::keepRescanForTheNextStart()
 
 void ScanVisit::giveUpFailedRescan()
 {
-    if (!hasRescanFailed() || backOnItsWay())
+    if (!hasRescanFailed())
         return;
     logInfo("the re-scan of %@ failed and is given up with the quit; the old page stands", rescanImageModel_->fileName);
+    // A back still on its way to it goes with it, as it would if the front were given up later.
     store_.giveUpRescan(std::exchange(rescanImageModel_, {}));
     rescanBack_.reset();
 }
@@ -103,7 +104,13 @@ bool ScanVisit::hasRescanFailed() const
 
 ImageModels ScanVisit::unplacedRescanPages() const
 {
-    return hasRescanFailed() || rescanPagesInQueue() > 0 ? pagesOfCapture(rescanImageModel_) : ImageModels();
+    if (!hasRescanFailed() && rescanPagesInQueue() == 0)
+        return {};
+    // Listed, but it goes with the re-scan: a quit that gives the re-scan up gives up the back too.
+    ImageModels pages = pagesOfCapture(rescanImageModel_);
+    if (const ImageModelPtr back = backOnItsWay())
+        pages << back;
+    return pages;
 }
 
 bool ScanVisit::isRescanInQueue() const

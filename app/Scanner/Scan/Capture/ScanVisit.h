@@ -44,7 +44,8 @@ public:
     /// The same, or a back side that is listed and on its way to join the re-scanned front.
     bool isRescanInQueue() const;
     /// The pages of the re-scan that a quit now would give up: one still being made, or one that has failed, which the
-    /// end of the visit refuses as a failed page of the list is given up.
+    /// end of the visit refuses as a failed page of the list is given up; and the back on its way to it, which goes
+    /// with it.
     ImageModels unplacedRescanPages() const;
     /// Hands a re-scan that is still being made to the store, which journals it for the next start and puts it in
     /// place once it is made, as the end of the visit would; and one that has failed, which the end of the visit would
@@ -52,7 +53,7 @@ public:
     /// Where the journal cannot carry it, the visit keeps it, and the failure is returned: the quit has to ask before
     /// it gives the re-scan up.
     Status keepRescanForTheNextStart();
-    /// Lets go of a re-scan that has failed, where no back is on its way to it, before a quit that the user agreed to
+    /// Lets go of a re-scan that has failed, and of the back on its way to it, before a quit that the user agreed to
     /// ends the visit, which would refuse it and tell the user to scan the page again. The old page stands.
     void giveUpFailedRescan();
 
