@@ -61,6 +61,9 @@ bool settleState(SKImageModel& entry)
     if (hasItsFile(entry)) {
         entry.state = PageState::Written;
         entry.updateImageInfo();
+        // An edited front says so, also where the journal is behind the edit: a back would be drawn over it.
+        if (entry.isFrontSide() && !entry.hasBack)
+            entry.hasBack = PageIdentity::ofFile(entry.filePath).value_or(PageIdentity()).takesNoBack;
         return true;
     }
     if (!canBeMadeAgain(entry))
@@ -515,8 +518,6 @@ QString giveFilesOnDisk(const ImageModels& entries, QStringList& files, bool isR
         if (!isRecorded)
             uuidOnDisk = identity.UUID;
         if (entry->isFrontSide()) {
-            // An edited front says so: a back would be drawn over the edit.
-            entry->hasBack = entry->hasBack || identity.takesNoBack;
             // A sheet whose back was joined to it names the back's still too: it awaits no back any more.
             for (const StillName& name : identity.stills) {
                 if (name.name != QFileInfo(original).fileName()) {

@@ -2281,27 +2281,33 @@ TEST_F(Restore, APageOfASpreadThatTheJournalNoLongerListsDoesNotComeBackAndKeeps
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=5");
 }
 
-// A front whose page was edited while no back waited for it, and both journals are behind it: its page on the disk
-// says that it takes no back, so the back scanned next is a page of its own. It joined the front, and the sheet was
-// drawn again from the front's work file, 2|3: the edit, a half turn, was lost.
+// A front whose page was edited while no back waited for it, and both journals are behind it, from before the front
+// or before the edit: its page on the disk says that it takes no back, so the back scanned next is a page of its own.
+// It joined the front, and the sheet was drawn again from the front's work file, 2|3: the edit, a half turn, was lost.
 TEST_F(Restore, AnEditedFrontThatBothJournalsAreBehindTakesNoBack)
 {
-    scan(capture(1));
-    const QHash<QString, QByteArray> older = journalsNow();
-    scan(recorded(side(2, true)));
-    ASSERT_TRUE(answerOf(*store, pageEdits().front().second, row(1)));
-    waitUntilIdle(*store);
-    const QString pages = sheetsIn(folder);
-    ASSERT_EQ(pages, "image00001=1|1 image00002=32|2");
-    store.reset();
-    putBack(older);
+    for (const bool isTheFrontJournaled : {false, true}) {
+        SCOPED_TRACE(isTheFrontJournaled ? "journals from before the edit" : "journals from before the front");
+        startAfresh();
+        scan(capture(1));
+        QHash<QString, QByteArray> older = journalsNow();
+        scan(recorded(side(2, true)));
+        if (isTheFrontJournaled)
+            older = journalsNow();
+        ASSERT_TRUE(answerOf(*store, pageEdits().front().second, row(1)));
+        waitUntilIdle(*store);
+        const QString pages = sheetsIn(folder);
+        ASSERT_EQ(pages, "image00001=1|1 image00002=32|2");
+        store.reset();
+        putBack(older);
 
-    restore();
-    EXPECT_EQ(sheetsIn(folder), pages);
-    EXPECT_TRUE(store->uncompletedImages.isEmpty());
-    scan(side(3, false));
-    EXPECT_EQ(sheetsIn(folder), "image00001=1|1 image00002=32|2 image00003=3|3");
-    EXPECT_EQ(store->imageList().size(), 3);
+        restore();
+        EXPECT_EQ(sheetsIn(folder), pages);
+        EXPECT_TRUE(store->uncompletedImages.isEmpty());
+        scan(side(3, false));
+        EXPECT_EQ(sheetsIn(folder), "image00001=1|1 image00002=32|2 image00003=3|3");
+        EXPECT_EQ(store->imageList().size(), 3);
+    }
 }
 
 // The sheet of two combined sides that both journals are behind, with the capture records of its sides: it is whole,

@@ -969,7 +969,7 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
 // The last sheet's front, whose back was never scanned, awaits it after a crash; its page is edited, turned half, and
 // takes no back from then on, since a back would draw the sheet again without the turn. The edit is killed, or the
 // power cut, at each of its file operations in turn: the start after lists the sheet once, turned or as it was, and
-// one that is turned awaits no back.
+// one that is turned awaits no back, also where the journals are from before the edit.
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAnEditOfAFrontThatAwaitsItsBackLeavesItOnceAndTurnedTakesNone)
 {
     const QString saved = QDir::homePath() + "/with-a-lone-front";
@@ -1009,6 +1009,18 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfAnEditOfAFrontThatAwaits
             EXPECT_EQ(sheetsIn(folder), sheetsNow);
             if (sheetsNow == turned) {
                 EXPECT_TRUE(store->uncompletedImages.isEmpty());
+                // So does its page on the disk, for a start whose journals are from before the edit.
+                store.reset();
+                for (const char* journal : {"/before_pro.json", "/after_pro.json"}) {
+                    QFile::remove(appHomeDirectory() + journal);
+                    if (const QString before = saved + "/state/home" + journal; QFileInfo::exists(before)) {
+                        ASSERT_TRUE(QFile::copy(before, appHomeDirectory() + journal));
+                    }
+                }
+                restart();
+                startAgain(*store);
+                EXPECT_EQ(sheets(), turned) << "with the journals from before the edit";
+                EXPECT_TRUE(store->uncompletedImages.isEmpty()) << "with the journals from before the edit";
             }
         }
         EXPECT_FALSE(HasFailure());
