@@ -9,11 +9,13 @@
 #include "simulator/libv4l2/StandardControls.h"
 #include "simulator/libv4l2/UnitControls.h"
 
+#include <QScopeGuard>
+#include <dlfcn.h>
 #include <libusb-1.0/libusb.h>
 #include <libv4l2.h>
 #include <linux/uvcvideo.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 
 #include <cerrno>
@@ -24,7 +26,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -171,38 +172,6 @@ off_t offsetOf(quint32 index)
     return off_t(index) * sysconf(_SC_PAGESIZE);
 }
 
-/// The two ends of a connection over the loopback interface, the one that the program polls first, or nothing. A byte
-/// sent out of band makes its poll say POLLPRI alone, as the video core's for an event that waits, where the ends of a
-/// local socket say POLLIN beside; a byte sent after it adds POLLIN, as a filled buffer does.
-std::optional<std::pair<skrim::UniqueFd, skrim::UniqueFd>> loopbackEnds()
-{
-    const skrim::UniqueFd listening(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    if (!listening || bind(listening.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listening.get(), 1) != 0 ||
-        getsockname(listening.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return std::nullopt;
-    skrim::UniqueFd sender(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!sender || connect(sender.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        return std::nullopt;
-    skrim::UniqueFd polled(accept4(listening.get(), nullptr, nullptr, SOCK_CLOEXEC));
-    const int on = 1;
-    if (!polled || setsockopt(sender.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0)
-        return std::nullopt;
-    return std::pair(std::move(polled), std::move(sender));
-}
-
-/// Closes the sender's end of `loopbackEnds` so that the connection is reset: the other end then says POLLERR and
-/// POLLHUP, and POLLPRI still where a byte waited out of band.
-void resetConnection(skrim::UniqueFd& sender)
-{
-    const linger abort{.l_onoff = 1, .l_linger = 0};
-    if (sender)
-        (void)setsockopt(sender.get(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    sender = {};
-}
-
 /// What the driver tells the caller of a request that the device did not answer whole.
 int errorOf(int status)
 {
@@ -248,10 +217,9 @@ void tellOpened(skrim::Channel& cable, const char* path)
 }
 
 /// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it. While it
-/// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does, and `pollable` is
-/// readable while one is filled: it stands for the node in `poll`, which says POLLERR and POLLHUP once the device has
-/// gone, and POLLERR alone while the stream's queue is in error. The thread keeps the open alive, and a stop does not
-/// wait for the frame that it is fetching, as the driver's does not.
+/// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does. A `poll` of the node is
+/// answered by `pollMask`, as the video core answers it, and wakes when what it answers changes. The thread keeps the
+/// open alive, and a stop does not wait for the frame that it is fetching, as the driver's does not.
 class Camera : public std::enable_shared_from_this<Camera> {
 public:
     /// The device that is plugged in now, when its camera's node is at `path`; else `address` is 0.
@@ -283,11 +251,6 @@ public:
                                                                   : kMaxBuffers;
         largestSizeInterval_ = quint32(device.largestSizeIntervalMs) * (kIntervalDenominator / 1000);
         warmUpFrames_ = quint32(device.warmUpFrames);
-        int ends[2] = {-1, -1};
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) == 0) {
-            pollable_ = skrim::UniqueFd(ends[0]);
-            filled_ = skrim::UniqueFd(ends[1]);
-        }
         // Each simulator is a bus of its own, whose addresses start again from the first; what the driver learnt of a
         // device it forgets when it lets go of it.
         units_.emplace(
@@ -310,10 +273,13 @@ public:
     int address() const { return address_; }
     void tellOpened(const char* path) { ::tellOpened(cable_, path); }
     std::chrono::milliseconds openDelay() const { return openDelay_; }
-    /// A new descriptor of the node for the program, or -1.
-    int openPollable() const { return pollable_ ? fcntl(pollable_.get(), F_DUPFD_CLOEXEC, 0) : -1; }
-    /// The program's descriptor of the node, from `openPollable`, until it closes it.
-    void setProgramFd(int fd);
+    /// What the video core's poll of the node answers to one that asks for `events`: POLLERR while the stream is
+    /// off, its queue in error or no buffer has been queued since the buffers were made or the stream stopped, else
+    /// POLLIN while a filled buffer waits; POLLPRI beside while an event waits; POLLERR, POLLHUP and POLLPRI once the
+    /// device has gone, whatever was asked.
+    short pollMask(short events);
+    /// Adds or removes the eventfd of a poll that waits: each change of what `pollMask` answers makes it readable.
+    void watchPolls(int wake, bool on);
 
     int ioctl(unsigned long request, void* argument);
     void* map(void* start, size_t length, int protection, int flags, int64_t offset);
@@ -362,20 +328,9 @@ private:
     /// Under the lock, from the stream's thread, which then ends. As uvcvideo's cancel of its queue: the buffers
     /// queued come back marked as errors, and nothing fills those queued later.
     void breakStream(StreamBreak how);
-    /// Under the lock. Makes the program's descriptor say POLLERR in `poll`, or what it said before.
-    void pollError(bool inError);
-    /// Under the lock. As the video core's poll of a capture queue, the program's descriptor says POLLERR while the
-    /// queue is in error, the stream is off, or no buffer has been queued since the buffers were made or the stream
-    /// stopped. An event that waits is shown instead, POLLPRI without POLLERR.
-    void showQueueState();
     void stopFilling();
-    /// Under the lock: the node says POLLIN while a buffer is filled, beside POLLPRI while an event waits.
-    void markFilled(bool filled);
-    /// Under the lock: `pollable_` says POLLIN, and wakes a poll that waits on it.
-    void markPollable(bool filled);
-    /// Under the lock: the program's descriptor says POLLPRI for the event that waits, and POLLIN beside only
-    /// `withFrame`.
-    void showEvent(bool withFrame);
+    /// Under the lock: what `pollMask` answers may have changed; the polls that wait look again.
+    void wakePolls();
     void freeBuffers();
     bool deviceGone(int status);
     /// ENODEV where the device has gone, as the video core finds before it answers any call on the node, or the error
@@ -422,9 +377,8 @@ private:
     bool queueError_ = false;
     /// No buffer has been queued since the buffers were made or the stream stopped.
     bool waitingForBuffers_ = true;
-    int programFd_ = -1;
-    /// Stands at `programFd_` while the queue is in error.
-    bool programFdInError_ = false;
+    /// The eventfds of the polls of the node that wait.
+    std::vector<int> pollWakes_;
     /// Whether a DQBUF that waits when the device goes wakes, or sleeps on as Linux 6.1's driver can leave it.
     bool unplugWakesDequeue_ = true;
     Lineup lineup_;
@@ -445,19 +399,10 @@ private:
     std::optional<v4l2_event> event_;
     /// Of the next event told to this open, as the video core counts them, those merged too.
     quint32 eventSequence_ = 0;
-    /// Stands at `programFd_` while an event waits: a connection with a byte out of band from its other end, kept
-    /// open so that it says no POLLHUP, says POLLPRI, and POLLIN only for a byte sent after it.
-    skrim::UniqueFd eventWaits_;
-    skrim::UniqueFd eventSender_;
-    /// Whether `eventWaits_` says POLLIN too, for a filled buffer.
-    bool eventShowsFrame_ = false;
     quint32 sequence_ = 0;
     Clock::time_point nextFrameAt_;
     /// Counts the streams, so that the thread of an earlier one leaves a later one alone.
     quint64 streams_ = 0;
-    /// Holds a byte for each filled buffer; `pollable_` is its other end.
-    skrim::UniqueFd filled_;
-    skrim::UniqueFd pollable_;
 };
 
 int Camera::ioctl(unsigned long request, void* argument)
@@ -728,7 +673,7 @@ int Camera::requestBuffers(v4l2_requestbuffers& request)
     }
     request.capabilities = V4L2_BUF_CAP_SUPPORTS_MMAP;
     waitingForBuffers_ = true;
-    showQueueState();
+    wakePolls();
     return 0;
 }
 
@@ -744,7 +689,7 @@ void Camera::freeBuffers()
     queue_.clear();
     done_.clear();
     held_.clear();
-    markFilled(false);
+    wakePolls();
 }
 
 void* Camera::map(void* start, size_t length, int protection, int flags, int64_t offset)
@@ -797,7 +742,7 @@ int Camera::queueBuffer(v4l2_buffer& buffer)
     queue_.push_back(buffer.index);
     buffer.flags = V4L2_BUF_FLAG_QUEUED;
     waitingForBuffers_ = false;
-    showQueueState();
+    wakePolls();
     changed_.notify_all();
     return 0;
 }
@@ -846,7 +791,7 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
             done_.clear();
             heldUntil_ = std::max(heldUntil_, nextFrameAt_);
         }
-        markFilled(!done_.empty());
+        wakePolls();
         buffer = handedAs_;
         return 0;
     }
@@ -855,7 +800,7 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
         done_.pop_back();
     else
         done_.pop_front();
-    markFilled(!done_.empty());
+    wakePolls();
     // Out of the queue, and the program's from now on, though it is not told which.
     if (handed == HandedBuffer::Lost)
         return failure(EIO);
@@ -885,7 +830,7 @@ void Camera::fill(quint64 stream)
         if (!held_.empty() && Clock::now() >= heldUntil_) {
             done_.insert(done_.end(), held_.begin(), held_.end());
             held_.clear();
-            markFilled(true);
+            wakePolls();
             changed_.notify_all();
         }
         if (Clock::now() < nextFrameAt_)
@@ -978,7 +923,7 @@ void Camera::fill(quint64 stream)
             continue;
         }
         done_.push_back(held.last.index);
-        markFilled(true);
+        wakePolls();
         changed_.notify_all();
     }
 }
@@ -1001,10 +946,9 @@ void Camera::breakStream(StreamBreak how)
     queue_.clear();
     if (how == StreamBreak::Error) {
         queueError_ = true;
-        pollError(true);
     }
     // Wakes a poll in progress, which holds what the descriptor was.
-    markFilled(true);
+    wakePolls();
     changed_.notify_all();
 }
 
@@ -1039,15 +983,7 @@ int Camera::dequeueEvent(v4l2_event& event)
 void Camera::withdrawEvent()
 {
     event_.reset();
-    if (!eventWaits_)
-        return;
-    eventWaits_ = {};
-    eventSender_ = {};
-    if (programFd_ >= 0 && !programFdInError_ && pollable_)
-        dup3(pollable_.get(), programFd_, O_CLOEXEC);
-    // The byte that woke a poll for the event says no filled buffer.
-    markFilled(!done_.empty());
-    showQueueState();
+    wakePolls();
 }
 
 void Camera::tellSourceChange()
@@ -1063,78 +999,42 @@ void Camera::tellSourceChange()
     clock_gettime(CLOCK_MONOTONIC, &now);
     event.timestamp = now;
     changed_.notify_all();
-    if (waits || eventWaits_ || gone_ || programFd_ < 0 || programFdInError_)
-        return;
-    showEvent(!done_.empty());
-    // As the video core wakes a poll of the node that waits when an event is queued: a poll in progress looks at the
-    // descriptor anew only once what it waited on wakes it, or its time runs out.
-    markPollable(true);
+    // As the video core wakes a poll of the node that waits when an event is queued.
+    wakePolls();
 }
 
-void Camera::showEvent(bool withFrame)
-{
-    auto ends = loopbackEnds();
-    const char byte = 0;
-    if (!ends || send(ends->second.get(), &byte, 1, MSG_OOB | MSG_NOSIGNAL) != 1 ||
-        (withFrame && send(ends->second.get(), &byte, 1, MSG_NOSIGNAL) != 1))
-        return;
-    dup3(ends->first.get(), programFd_, O_CLOEXEC);
-    // The connection shown before, closed, wakes a poll that waits on it.
-    eventWaits_ = std::move(ends->first);
-    eventSender_ = std::move(ends->second);
-    eventShowsFrame_ = withFrame;
-}
-
-void Camera::setProgramFd(int fd)
+short Camera::pollMask(short events)
 {
     const std::lock_guard lock(mutex_);
-    if (fd < 0 && programFdInError_)
-        pollError(false);
-    programFd_ = fd;
-    showQueueState();
-}
-
-void Camera::showQueueState()
-{
-    if (!eventWaits_ && !gone_)
-        pollError(queueError_ || !streaming_ || waitingForBuffers_);
-}
-
-void Camera::pollError(bool inError)
-{
-    if (programFd_ < 0 || programFdInError_ == inError || !pollable_)
-        return;
-    // A pipe's end for writing whose reader has gone says POLLERR alone, as the video core's poll of a queue in error.
-    int ends[2] = {-1, -1};
-    if (inError && pipe2(ends, O_CLOEXEC) != 0)
-        return;
-    if (inError) {
-        close(ends[0]);
-        dup3(ends[1], programFd_, O_CLOEXEC);
-        close(ends[1]);
-    } else {
-        dup3(pollable_.get(), programFd_, O_CLOEXEC);
+    if (gone_)
+        return POLLERR | POLLHUP | POLLPRI;
+    short mask = 0;
+    // The queue answers only a poll that asks whether a buffer can be dequeued.
+    if (events & (POLLIN | POLLRDNORM)) {
+        if (!streaming_ || queueError_ || waitingForBuffers_)
+            mask = POLLERR;
+        else if (!done_.empty())
+            mask = POLLIN | POLLRDNORM;
     }
-    programFdInError_ = inError;
+    if (event_)
+        mask |= POLLPRI;
+    return mask;
 }
 
-void Camera::markFilled(bool filled)
+void Camera::watchPolls(int wake, bool on)
 {
-    if (eventWaits_ && filled != eventShowsFrame_ && programFd_ >= 0)
-        showEvent(filled);
-    markPollable(filled);
+    const std::lock_guard lock(mutex_);
+    if (on)
+        pollWakes_.push_back(wake);
+    else
+        std::erase(pollWakes_, wake);
 }
 
-void Camera::markPollable(bool filled)
+void Camera::wakePolls()
 {
-    if (!filled_ || !pollable_)
-        return;
-    char byte = 0;
-    if (filled && recv(pollable_.get(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 1)
-        (void)!send(filled_.get(), &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (!filled)
-        while (recv(pollable_.get(), &byte, 1, MSG_DONTWAIT) == 1) {
-        }
+    const uint64_t one = 1;
+    for (const int wake : pollWakes_)
+        (void)!write(wake, &one, sizeof one);
 }
 
 void Camera::stopFilling()
@@ -1156,8 +1056,7 @@ int Camera::stream(bool on)
         held_.clear();
         queueError_ = false;
         waitingForBuffers_ = true;
-        showQueueState();
-        markFilled(false);
+        wakePolls();
         return 0;
     }
     {
@@ -1192,7 +1091,7 @@ int Camera::stream(bool on)
     sequence_ = 0;
     lastHanded_ = kMaxBuffers;
     streaming_ = true;
-    showQueueState();
+    wakePolls();
     std::thread([self = shared_from_this(), stream = ++streams_] { self->fill(stream); }).detach();
     return 0;
 }
@@ -1278,27 +1177,7 @@ bool Camera::deviceGone(int status)
 {
     if (status == LIBUSB_ERROR_NO_DEVICE && !std::exchange(gone_, true)) {
         changed_.notify_all();
-        pollError(false);
-        // As the video core answers a poll of a node whose device has gone, whether or not an event waits: POLLERR and
-        // POLLHUP with POLLPRI, from a connection reset with a byte out of band unread.
-        if (programFd_ >= 0)
-            if (auto ends = loopbackEnds()) {
-                const char byte = 0;
-                if (send(ends->second.get(), &byte, 1, MSG_OOB | MSG_NOSIGNAL) == 1) {
-                    dup3(ends->first.get(), programFd_, O_CLOEXEC);
-                    resetConnection(ends->second);
-                }
-            }
-        // An event that waits is none that the program can dequeue any more; a poll that waits on it wakes.
-        resetConnection(eventSender_);
-        eventWaits_ = {};
-        // As the video core answers a poll of a node whose device has gone, POLLERR with POLLHUP: an end closed with
-        // a byte unread resets the connection, whose other end the program polls.
-        if (filled_) {
-            const char byte = 0;
-            (void)!send(pollable_.get(), &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-            filled_ = skrim::UniqueFd();
-        }
+        wakePolls();
     }
     return gone_;
 }
@@ -1351,6 +1230,86 @@ int openOtherNode(const BusDevice& device, bool isMetadata)
     return fd;
 }
 
+using PollCall = int (*)(pollfd*, nfds_t, const timespec*, const sigset_t*);
+
+/// The C library's ppoll, which answers every descriptor but the camera's.
+int systemPoll(pollfd* fds, nfds_t count, const timespec* timeout, const sigset_t* mask)
+{
+    static const auto call = reinterpret_cast<PollCall>(dlsym(RTLD_NEXT, "ppoll"));
+    return call(fds, count, timeout, mask);
+}
+
+/// A poll of descriptors among which the program has the camera's: those are answered as the video core answers them,
+/// `Camera::pollMask`, and the others by the system, and the poll sleeps until one of them has something to say.
+int pollWithCameras(pollfd* fds, nfds_t count, const timespec* timeout, const sigset_t* mask)
+{
+    std::vector<std::shared_ptr<Camera>> opens(count);
+    bool any = false;
+    {
+        const std::lock_guard lock(camerasMutex);
+        if (!cameras.empty())
+            for (nfds_t index = 0; index < count; ++index)
+                if (const auto found = cameras.find(fds[index].fd); found != cameras.end()) {
+                    opens[index] = found->second;
+                    any = true;
+                }
+    }
+    if (!any)
+        return systemPoll(fds, count, timeout, mask);
+    // Made readable by each change of what a camera's poll answers, so that one that waits looks again.
+    thread_local const skrim::UniqueFd wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!wake) {
+        errno = ENOMEM;
+        return -1;
+    }
+    for (const auto& open : opens)
+        if (open)
+            open->watchPolls(wake.get(), true);
+    const auto unwatched = qScopeGuard([&] {
+        for (const auto& open : opens)
+            if (open)
+                open->watchPolls(wake.get(), false);
+    });
+    const std::optional<Clock::time_point> deadline =
+        timeout ? std::optional(Clock::now() + std::chrono::seconds(timeout->tv_sec) +
+                                std::chrono::nanoseconds(timeout->tv_nsec))
+                : std::nullopt;
+    std::vector<pollfd> asked(fds, fds + count);
+    asked.push_back({.fd = wake.get(), .events = POLLIN, .revents = 0});
+    for (nfds_t index = 0; index < count; ++index)
+        if (opens[index])
+            asked[index].fd = -1;
+    while (true) {
+        uint64_t woken = 0;
+        (void)!read(wake.get(), &woken, sizeof woken);
+        int ready = 0;
+        for (nfds_t index = 0; index < count; ++index)
+            if (opens[index]) {
+                fds[index].revents =
+                    short(opens[index]->pollMask(fds[index].events) & (fds[index].events | POLLERR | POLLHUP));
+                ready += fds[index].revents != 0;
+            }
+        timespec left{};
+        if (ready == 0 && deadline) {
+            const auto remaining = std::max(*deadline - Clock::now(), Clock::duration::zero());
+            left.tv_sec = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
+            left.tv_nsec = (remaining - std::chrono::seconds(left.tv_sec)).count();
+        }
+        const int answered =
+            systemPoll(asked.data(), nfds_t(asked.size()), ready > 0 || deadline ? &left : nullptr, mask);
+        if (answered < 0)
+            return -1;
+        for (nfds_t index = 0; index < count; ++index)
+            if (!opens[index]) {
+                fds[index].revents = asked[index].revents;
+                ready += fds[index].revents != 0;
+            }
+        // Woken by a change of a camera alone, it looks at the cameras again.
+        if (ready > 0 || asked.back().revents == 0)
+            return ready;
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -1395,11 +1354,10 @@ int v4l2_open(const char* file, int oflag, ...)
     camera->tellOpened(file);
     // The driver powers the camera up before the open returns.
     std::this_thread::sleep_for(camera->openDelay());
-    // A number of the process's own, as the device node would have, which a program may poll.
-    const int fd = camera->openPollable();
+    // A number of the process's own, as the device node would have, which a program may poll: `poll` answers for it.
+    const int fd = eventfd(0, EFD_CLOEXEC);
     if (fd < 0)
         return fails(errno);
-    camera->setProgramFd(fd);
     const std::lock_guard lock(camerasMutex);
     cameras[fd] = std::move(camera);
     return fd;
@@ -1422,8 +1380,6 @@ int v4l2_close(int fd)
     while (camera->ioctl(VIDIOC_STREAMOFF, &type) != 0 && errno == EINTR) {
     }
     camera->dismissPrivileges();
-    // Its filling thread may outlive the number, which the process may give to another file.
-    camera->setProgramFd(-1);
     return close(fd);
 }
 
@@ -1454,6 +1410,19 @@ void* v4l2_mmap(void* start, size_t length, int prot, int flags, int fd, int64_t
 int v4l2_munmap(void* start, size_t length)
 {
     return munmap(start, length);
+}
+
+// A poll of the camera's node is the video core's, which the system cannot answer for the simulated driver: these
+// stand in for the C library's, and leave every other descriptor to it.
+int poll(pollfd* fds, nfds_t count, int timeout)
+{
+    const timespec wait{.tv_sec = timeout / 1000, .tv_nsec = long(timeout % 1000) * 1'000'000};
+    return pollWithCameras(fds, count, timeout < 0 ? nullptr : &wait, nullptr);
+}
+
+int ppoll(pollfd* fds, nfds_t count, const timespec* timeout, const sigset_t* mask)
+{
+    return pollWithCameras(fds, count, timeout, mask);
 }
 
 } // extern "C"

@@ -451,9 +451,12 @@ TEST(SystemCameraUnplug, TheNodeAnswersAsTheVideoCoreDoesOnceTheDeviceHasGone)
             EXPECT_EQ(call(), -1) << name;
             EXPECT_EQ(errno, ENODEV) << name;
         }
-        wait = {.fd = fd, .events = POLLIN | POLLPRI};
-        ASSERT_EQ(poll(&wait, 1, 0), 1);
-        EXPECT_EQ(wait.revents & (POLLERR | POLLHUP | POLLPRI), POLLERR | POLLHUP | POLLPRI);
+        // No buffer can be dequeued: POLLIN is not said, and POLLPRI only to a poll that asks for it.
+        for (const short asked : {short(POLLIN | POLLPRI), short(POLLIN)}) {
+            wait = {.fd = fd, .events = asked};
+            ASSERT_EQ(poll(&wait, 1, 0), 1);
+            EXPECT_EQ(wait.revents, POLLERR | POLLHUP | (asked & POLLPRI)) << "asked " << asked;
+        }
         volatile uint8_t* const last = static_cast<uint8_t*>(mapped) + buffer.length - 1;
         *last = 0x5a;
         EXPECT_EQ(*last, 0x5a);
@@ -589,6 +592,39 @@ TEST_F(SystemCamera, TheNodeSaysPollErrWhileNoBufferCanBeFilled)
     EXPECT_EQ(says(), 0) << "streaming, the only buffer the program's";
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMOFF, &type), 0);
     EXPECT_EQ(says(), POLLERR) << "stopped";
+}
+
+// The video core's poll tells an event that waits by POLLPRI beside what the queue says: POLLERR while the queue is
+// in error and once the stream is off. The event waits there until it is taken, whatever becomes of the stream.
+TEST_F(SystemCamera, AChangeOfTheSourceThatWaitsIsToldBesideWhatTheQueueSays)
+{
+    sim.run("driver-quirks source-events");
+    SubscribedNode node;
+    const int fd = node.fd;
+    ASSERT_GE(fd, 0);
+    const auto says = [fd] {
+        pollfd wait{.fd = fd, .events = POLLIN | POLLPRI};
+        return poll(&wait, 1, 0) == 1 ? wait.revents : short(0);
+    };
+    // Each frame is a change in its place, and leaves the buffer queued.
+    sim.run("fault source-change count=always");
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
+    pollfd changed{.fd = fd, .events = POLLPRI};
+    ASSERT_EQ(poll(&changed, 1, 10'000), 1);
+    EXPECT_EQ(says(), POLLPRI) << "streaming, no buffer filled";
+    // Checked before the change, so it strikes the next frame.
+    sim.run("fault stream-error");
+    ASSERT_TRUE(waitUntil([&] { return (says() & POLLERR) != 0; }, 10s));
+    EXPECT_EQ(says(), POLLERR | POLLPRI) << "the queue in error";
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMOFF, &type), 0);
+    EXPECT_EQ(says(), POLLERR | POLLPRI) << "stopped after the error";
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
+    EXPECT_EQ(says(), POLLERR | POLLPRI) << "stopped, a buffer queued";
+    v4l2_event event{};
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_DQEVENT, &event), 0);
+    EXPECT_EQ(says(), POLLERR) << "the change taken";
 }
 
 // The video core keeps one event of a subscription to source changes for each open: those told while it waits are

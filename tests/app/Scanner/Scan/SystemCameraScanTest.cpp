@@ -223,6 +223,43 @@ TEST_F(SystemCameraScanning, ARecordingWhoseStreamBreaksOffForGoodEndsAndIsKept)
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
 }
 
+// A sitting on the system camera's road: the source changes its size, the scanner is unplugged and plugged back, and
+// the stream falls silent and is started again. Each sheet scanned across them is kept once, in its order.
+TEST_F(SystemCameraScanning, PagesScannedAcrossSourceChangesAReplugAndAStallAreEachKeptOnce)
+{
+    ScanningApp app;
+    // For the opens from the next plug on, the driver tells the changes of its source, as a capture bridge's does.
+    app.scanner.run("driver-quirks source-events");
+    app.scanner.run("unplug");
+    app.scanner.run("plug");
+    app.waitUntilReady();
+    app.waitForFrames(3);
+    app.scan();
+    const std::pair<const char*, const char*> breaks[] = {
+        {"fault source-change", "the source changes its size"},
+        {"unplug", "the scanner is unplugged and plugged back"},
+        {"fault stream-stops", "the stream falls silent"},
+    };
+    for (const auto& [fault, what] : breaks) {
+        SCOPED_TRACE(what);
+        app.turn();
+        app.scanner.run("clear-log");
+        app.scanner.run(fault);
+        if (std::string_view(fault) == "unplug")
+            app.scanner.run("plug");
+        // The stream is started once more and draws again.
+        ASSERT_TRUE(
+            waitUntil([&] { return !app.scanner.log().filter("stream on").isEmpty(); }, std::chrono::seconds(30)));
+        app.waitUntilReady();
+        app.waitForFrames(3);
+        EXPECT_FALSE(findShown("loadingView"));
+        app.scan();
+    }
+    EXPECT_EQ(app.pageNumbers(), QList<int>({2, 3, 4, 5}));
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg image00004.jpg");
+    app.running.screenshot("scanning-system-camera-after-breaks");
+}
+
 TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
 {
     ScanningApp app({.scanner = {.scene = "book"}});
