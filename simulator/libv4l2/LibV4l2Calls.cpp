@@ -632,6 +632,9 @@ int Camera::streamParameters(v4l2_streamparm& parameters, bool apply)
         return failure(EINVAL);
     v4l2_fract& perFrame = parameters.parm.capture.timeperframe;
     const std::lock_guard lock(mutex_);
+    // uvcvideo agrees the rate with the camera before the stream starts, and refuses to change it while it runs.
+    if (apply && streaming_)
+        return failure(EBUSY);
     if (apply && perFrame.denominator > 0) {
         const double wish = double(perFrame.numerator) * kIntervalDenominator / perFrame.denominator;
         const auto [fastest, slowest] = std::ranges::minmax(kFrameIntervals);
@@ -671,7 +674,8 @@ int Camera::requestBuffers(v4l2_requestbuffers& request)
             return failure(ENOMEM);
         }
     }
-    request.capabilities = V4L2_BUF_CAP_SUPPORTS_MMAP;
+    // As the video core, which leaves a buffer given up to the program that still maps it, until it unmaps it.
+    request.capabilities = V4L2_BUF_CAP_SUPPORTS_MMAP | V4L2_BUF_CAP_SUPPORTS_ORPHANED_BUFS;
     waitingForBuffers_ = true;
     wakePolls();
     return 0;

@@ -594,6 +594,56 @@ TEST_F(SystemCamera, TheNodeSaysPollErrWhileNoBufferCanBeFilled)
     EXPECT_EQ(says(), POLLERR) << "stopped";
 }
 
+// While the stream runs, the driver refuses to change its format, its rate or its buffers (EBUSY), as uvcvideo and the
+// video core do. Stopped, the buffers can be given up while the program still maps one: it stays the program's until
+// it unmaps it, as the video core tells by V4L2_BUF_CAP_SUPPORTS_ORPHANED_BUFS.
+TEST_F(SystemCamera, TheDriverKeepsTheStreamsSettingsWhileItRunsAndLetsMappedBuffersGoOnceStopped)
+{
+    auto [fd, format, buffer, mapped] = mappedNode(onlyCamera());
+    ASSERT_GE(fd, 0);
+    const auto closed = qScopeGuard([&] {
+        v4l2_munmap(mapped, buffer.length);
+        v4l2_close(fd);
+    });
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &buffer), 0);
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
+    v4l2_streamparm parameters{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_G_PARM, &parameters), 0);
+    const v4l2_fract interval = parameters.parm.capture.timeperframe;
+    // Another of the rates that the camera offers.
+    parameters.parm.capture.timeperframe = {interval.numerator * 3 / 2, interval.denominator};
+    v4l2_requestbuffers none{.count = 0, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    v4l2_requestbuffers more{.count = 4, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    const std::pair<const char*, std::function<int()>> changes[] = {
+        {"VIDIOC_S_FMT", [&] { return v4l2_ioctl(fd, VIDIOC_S_FMT, &format); }},
+        {"VIDIOC_S_PARM", [&] { return v4l2_ioctl(fd, VIDIOC_S_PARM, &parameters); }},
+        {"VIDIOC_REQBUFS 0", [&] { return v4l2_ioctl(fd, VIDIOC_REQBUFS, &none); }},
+        {"VIDIOC_REQBUFS 4", [&] { return v4l2_ioctl(fd, VIDIOC_REQBUFS, &more); }},
+    };
+    for (const auto& [name, change] : changes) {
+        errno = 0;
+        EXPECT_EQ(change(), -1) << name;
+        EXPECT_EQ(errno, EBUSY) << name;
+    }
+    v4l2_streamparm after{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_G_PARM, &after), 0);
+    EXPECT_EQ(quint64(after.parm.capture.timeperframe.numerator) * interval.denominator,
+              quint64(interval.numerator) * after.parm.capture.timeperframe.denominator)
+        << "the rate stays the stream's";
+
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMOFF, &type), 0);
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_REQBUFS, &none), 0);
+    EXPECT_TRUE(none.capabilities & V4L2_BUF_CAP_SUPPORTS_ORPHANED_BUFS);
+    volatile uint8_t* const last = static_cast<uint8_t*>(mapped) + buffer.length - 1;
+    *last = 0x5a;
+    EXPECT_EQ(*last, 0x5a);
+    errno = 0;
+    EXPECT_EQ(v4l2_mmap(nullptr, buffer.length, PROT_READ, MAP_SHARED, fd, buffer.m.offset), MAP_FAILED)
+        << "the buffer is no longer the driver's";
+    EXPECT_EQ(errno, EINVAL);
+}
+
 // The video core's poll tells an event that waits by POLLPRI beside what the queue says: POLLERR while the queue is
 // in error and once the stream is off. The event waits there until it is taken, whatever becomes of the stream.
 TEST_F(SystemCamera, AChangeOfTheSourceThatWaitsIsToldBesideWhatTheQueueSays)
