@@ -505,6 +505,13 @@ struct SubscribedNode : MappedNode {
     }
 };
 
+/// What a poll of the node that asks for POLLIN and POLLPRI says at once.
+short pollSays(int fd)
+{
+    pollfd wait{.fd = fd, .events = POLLIN | POLLPRI};
+    return poll(&wait, 1, 0) == 1 ? wait.revents : short(0);
+}
+
 /// Whether the thread of this process sleeps in a poll.
 bool sleepsInPoll(pid_t thread)
 {
@@ -576,10 +583,7 @@ TEST_F(SystemCamera, TheNodeSaysPollErrWhileNoBufferCanBeFilled)
     SubscribedNode node;
     const int fd = node.fd;
     ASSERT_GE(fd, 0);
-    const auto says = [fd] {
-        pollfd wait{.fd = fd, .events = POLLIN | POLLPRI};
-        return poll(&wait, 1, 0) == 1 ? wait.revents : short(0);
-    };
+    const auto says = [fd] { return pollSays(fd); };
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     EXPECT_EQ(says(), POLLERR) << "buffers made, none queued";
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
@@ -652,10 +656,7 @@ TEST_F(SystemCamera, AChangeOfTheSourceThatWaitsIsToldBesideWhatTheQueueSays)
     SubscribedNode node;
     const int fd = node.fd;
     ASSERT_GE(fd, 0);
-    const auto says = [fd] {
-        pollfd wait{.fd = fd, .events = POLLIN | POLLPRI};
-        return poll(&wait, 1, 0) == 1 ? wait.revents : short(0);
-    };
+    const auto says = [fd] { return pollSays(fd); };
     // Each frame is a change in its place, and leaves the buffer queued.
     sim.run("fault source-change count=always");
     ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &node.buffer), 0);
