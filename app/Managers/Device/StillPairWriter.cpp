@@ -1,6 +1,7 @@
 #include "app/Managers/Device/StillPairWriter.h"
 
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/StillRuns.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "platform/Log.h"
@@ -67,12 +68,14 @@ bool isFreeRunName(const QString& name)
 /// The name of a run that begins at `start`. An earlier run's stills are gone with its list, but its pages still name
 /// them: a run under the same name would have them taken for its own, which a journal was behind, and restored into its
 /// list. So a run takes the plain name of its second only when that second is later than that of every earlier run
-/// that did, and otherwise one with a word of its own.
+/// that did, and otherwise one with a word of its own. Either carries the run's place after the runs whose stills are
+/// in the home folder, which a restore of their stills follows: the clock may have been put back between two runs.
 QString runNameAt(const QDateTime& start)
 {
     static const QRegularExpression kSecond("^\\d{14}$");
     const QString second = start.toString("yyyyMMddHHmmss");
-    const QString plain = "skrim_" + second;
+    const qint64 place = nextStillRunPlace();
+    const QString plain = stillRunName(second, place);
     const QString latest = objectForBehaviorKey(keys::LatestStillRun).toString();
     if (kSecond.match(second).hasMatch() &&
         (latest.isEmpty() || (kSecond.match(latest).hasMatch() && second > latest)) && isFreeRunName(plain)) {
@@ -84,7 +87,7 @@ QString runNameAt(const QDateTime& start)
         QString word;
         for (int letter = 0; letter < 8; ++letter)
             word += kLetters[QRandomGenerator::system()->bounded(int(kLetters.size()))];
-        if (QString name = formatText("%@_%@", plain, word); isFreeRunName(name)) {
+        if (QString name = stillRunName(second, place, word); isFreeRunName(name)) {
             logInfo("the stills of this run are named %@: the clock is not past the start of an earlier run", name);
             return name;
         }

@@ -1,6 +1,7 @@
 #include "app/Managers/FileManager/Restore.h"
 
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/StillRuns.h"
 #include "app/Common/Foundation/Text.h"
 #include "app/Common/Imaging/JpegHeader.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -374,7 +375,9 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     QFileInfoList unnamed = QDir(appHomeDirectory()).entryInfoList({u'*' + kOriginalSuffix}, QDir::Files);
     // The count in their names, which only grows within a run, tells the order of a run's stills: stills written
     // within one tick of the file system's clock share their time, and the clock may have been put back between two.
-    // The runs follow one another by the times of their first stills.
+    // The runs follow one another by the places that their names carry, which the clock plays no part in. Those of
+    // earlier versions carry none: they came before any that does, and follow one another by the times of their first
+    // stills.
     QHash<QString, QDateTime> runStarts;
     for (const QFileInfo& still : std::as_const(unnamed)) {
         QDateTime& start = runStarts[runOfStill(still.fileName()).name];
@@ -383,7 +386,9 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     }
     const auto order = [&](const QFileInfo& still) {
         const StillRun run = runOfStill(still.fileName());
-        return std::tuple(runStarts.value(run.name), run.name, run.count, still.fileName());
+        const std::optional<qint64> place = placeOfStillRun(run.name);
+        return std::tuple(place.has_value(), place.value_or(0), runStarts.value(run.name), run.name, run.count,
+                          still.fileName());
     };
     std::ranges::sort(unnamed, {}, order);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });

@@ -7,8 +7,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 namespace skrim::test {
 namespace {
@@ -90,17 +93,18 @@ TEST(StillPairWriter, CountsGoOnPastTheLargest32BitNumber)
 }
 
 // An earlier run's stills are gone with its list, but its pages still name them. With the clock put back or held onto
-// the second at which an earlier run began, a run takes a name of its own, as it does where anything in the home folder
-// is under its plain name and the settings are gone; past every earlier run's second, it takes the plain name again.
+// the second at which an earlier run began, a run takes a name of its own; past every earlier run's second, it takes
+// the plain name again. Either carries its place after the runs whose stills are in the home folder, whatever their
+// seconds, so that where the settings are gone, it takes the name of no run of the same second whose stills are there.
 TEST(StillPairWriter, ARunTakesNoEarlierRunsName)
 {
     ASSERT_TRUE(emptyFolder(appHomeDirectory()));
     removeObjectForBehaviorKey(keys::LatestStillRun);
     const QDateTime start(QDate(2026, 3, 1), QTime(9, 30, 0));
     const auto runAt = [](const QDateTime& second) { return StillPairWriter([=] { return second; }).runName(); };
-    EXPECT_EQ(runAt(start), "skrim_20260301093000");
-    const QRegularExpression ownWord("^skrim_(\\d{14})_[A-Z0-9]{8}$");
-    QSet<QString> names{"skrim_20260301093000"};
+    EXPECT_EQ(runAt(start), "skrim_20260301093000_r1");
+    const QRegularExpression ownWord("^skrim_(\\d{14})_r1_[A-Z0-9]{8}$");
+    QSet<QString> names{"skrim_20260301093000_r1"};
     for (const int later : {0, 0, -3600, -1}) {
         const QString name = runAt(start.addSecs(later));
         SCOPED_TRACE(name.toStdString());
@@ -108,12 +112,19 @@ TEST(StillPairWriter, ARunTakesNoEarlierRunsName)
         EXPECT_FALSE(names.contains(name));
         names << name;
     }
-    EXPECT_EQ(runAt(start.addSecs(1)), "skrim_20260301093001");
+    EXPECT_EQ(runAt(start.addSecs(1)), "skrim_20260301093001_r1");
 
+    // Runs of an earlier version, which carry no place, a run with a word whose second is long past, left as a FIFO,
+    // which is not opened, and names that no run takes.
+    for (const char* file : {"skrim_20260301100000_0_c.json", "skrim_20260301110000_2_o.jpg",
+                             "skrim_20260301080000_r9x_0_o.jpg", "skrim_20260301080000_r99999999999999999999_0_o.jpg"})
+        makeFile(appHomeDirectory() + u'/' + file, "");
+    ASSERT_EQ(mkfifo(QFile::encodeName(appHomeDirectory() + "/skrim_20260301080000_r4_ABCD1234_0_l.jpg"), 0600), 0);
+    EXPECT_EQ(runAt(start.addSecs(2)), "skrim_20260301093002_r5");
     removeObjectForBehaviorKey(keys::LatestStillRun);
-    makeFile(appHomeDirectory() + "/skrim_20260301100000_0_c.json", "[]");
-    EXPECT_TRUE(ownWord.match(runAt(start.addSecs(1800))).hasMatch());
-    EXPECT_EQ(runAt(start.addSecs(1801)), "skrim_20260301100001");
+    makeFile(appHomeDirectory() + "/skrim_20260301100000_r5_0_c.json", "[]");
+    EXPECT_EQ(runAt(start.addSecs(1800)), "skrim_20260301100000_r6");
+    ASSERT_TRUE(emptyFolder(appHomeDirectory()));
 }
 
 } // namespace

@@ -2587,6 +2587,71 @@ TEST_F(Restore, StillsLeftBehindAcrossAStepBackOfTheClockAreOfferedInTheOrderThe
     EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5");
 }
 
+// Runs that each left two stills that no journal names, as when a run crashed before its captures were journaled and
+// the next crashed too before its restore was answered, with the clock stepped between the runs: back, as a dead
+// clock battery or a time zone puts it, and forward again. The files bear the times of the clock that wrote them, so
+// the runs are told apart by what their names carry, and their stills come in the order in which the runs began. A
+// run of an earlier version, whose name carries nothing of the kind, came before them. Beside them, a FIFO and a link
+// to /dev/zero named as stills of the newest run hold nothing up and are not offered.
+TEST_F(Restore, StillsThatSeveralRunsLeftBehindAreOfferedInTheOrderOfTheRunsWhereverTheClockStepped)
+{
+    const QDateTime start(QDate(2026, 3, 1), QTime(9, 30, 0));
+    struct Run {
+        int offset;
+        bool isOfAnEarlierVersion = false;
+    };
+    for (const QList<Run>& runs :
+         {QList<Run>{{0}, {-3600}}, QList<Run>{{0}, {-3600}, {1800}}, QList<Run>{{0}, {0}, {-60}},
+          QList<Run>{{0}, {3600}, {-7200}, {-7200}}, QList<Run>{{0, true}, {-3600}, {-7200}}}) {
+        SCOPED_TRACE(runs.size());
+        ASSERT_TRUE(emptyFolder(appHomeDirectory()) && QDir(folder).removeRecursively());
+        removeObjectForBehaviorKey(keys::LatestStillRun);
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        scan(capture(1));
+        store.reset();
+        QStringList expected{"image00001=1"};
+        QString newestRun;
+        int number = 1;
+        for (const auto& [offset, isOfAnEarlierVersion] : runs) {
+            const QDateTime clock = start.addSecs(offset);
+            QStringList written;
+            if (isOfAnEarlierVersion) {
+                for (const int page : {1, 2}) {
+                    const QString name =
+                        formatText("%@/skrim_%@_%d", appHomeDirectory(), clock.toString("yyyyMMddHHmmss"), page - 1);
+                    written << name + "_o.jpg" << name + "_l.jpg";
+                    makeFile(written[written.size() - 2], numberedJpeg(number + page));
+                    makeFile(written.back(), numberedJpeg(number + page));
+                }
+            } else {
+                StillPairWriter stills([&] { return clock; });
+                newestRun = stills.runName();
+                QObject::connect(&stills, &StillPairWriter::written,
+                                 [&](const QString& original, const QString& laser) { written << original << laser; });
+                for (const int page : {1, 2})
+                    stills.write(numberedJpeg(number + page), numberedJpeg(number + page),
+                                 StillPairWriter::Source::Device);
+                ASSERT_TRUE(waitUntil([&] { return written.size() == 4; }));
+            }
+            for (const QString& still : std::as_const(written)) {
+                QFile file(still);
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                            file.setFileTime(clock, QFileDevice::FileModificationTime));
+            }
+            for (const int page : {1, 2})
+                expected << formatText("image%@=%d", QString::number(number + page).rightJustified(5, u'0'),
+                                       number + page);
+            number += 2;
+        }
+        const QString fifo = formatText("%@/%@_7_o.jpg", appHomeDirectory(), newestRun);
+        ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0600), 0);
+        ASSERT_TRUE(QFile::link("/dev/zero", formatText("%@/%@_8_o.jpg", appHomeDirectory(), newestRun)));
+        restore();
+        EXPECT_EQ(listed(), expected.join(u' '));
+    }
+}
+
 TEST_F(Restore, StillsThatCannotBeReadAreNamedWithWhyAndNotOfferedWhileTheOthersAre)
 {
     scan(capture(1));
