@@ -225,27 +225,37 @@ void Termination::quitAfterRecognition()
 void Termination::abandonRecognition()
 {
     state_ = State::StoppingRecognition;
-    SkrimScannerHUD::showOnView(&window_, SkrimScannerHUD::Style::Busy, localized("正在卸载引擎..."));
-    QTimer::singleShot(recognition_.stopLimit, this, &Termination::applicationWillTerminate);
-    recognition_.cancelAll([self = QPointer(this)] {
-        if (self)
+    stoppingNotice_ = SkrimScannerHUD::showOnView(&window_, SkrimScannerHUD::Style::Busy, localized("正在卸载引擎..."));
+    // Either ends the wait, unless the quit has asked again since: a late one must not end it behind the question.
+    const auto stopped = [self = QPointer(this), stop = ++recognitionStops_] {
+        if (self && self->state_ == State::StoppingRecognition && self->recognitionStops_ == stop)
             self->applicationWillTerminate();
-    });
+    };
+    QTimer::singleShot(recognition_.stopLimit, this, stopped);
+    recognition_.cancelAll(stopped);
 }
 
 void Termination::applicationWillTerminate()
 {
-    if (std::exchange(state_, State::Ending) == State::Ending)
+    if (state_ == State::Ending)
         return;
+    SKMainViewController* content = window_.mainViewController();
+    // A re-scan taken after the question, as by the scanner's button while recognition stopped, was given up by
+    // nobody: it is kept for the next start, also one that has failed, which the end of the visit would refuse. Where
+    // the journal cannot carry it, as with the home folder full, the user is asked again, as at an ordinary quit, with
+    // the re-scan among the pages that the quit gives up; at the end of the session nobody can be asked, and the old
+    // page stands. One that the user agreed to give up goes without a notice that asks for it to be scanned again.
+    const ImageModels onTheirWay = content ? content->unlistedPagesOnTheirWay() : ImageModels();
+    const bool isGivenUpByNobody = hasPageBesides(onTheirWay, pagesGivenUp_);
+    if (isGivenUpByNobody && !keepsPagesOnTheirWay() && !hasSessionEnded_) {
+        if (stoppingNotice_)
+            stoppingNotice_->dismiss();
+        return ask();
+    }
+    state_ = State::Ending;
     SkrimScannerHUD::showOnView(&window_, SkrimScannerHUD::Style::Shield);
-    if (SKMainViewController* content = window_.mainViewController()) {
-        // A re-scan taken after the question, as by the scanner's button while recognition stopped, was given up by
-        // nobody: it is kept for the next start, also one that has failed, which the end of the visit would refuse.
-        // One that the user agreed to give up goes without a notice that asks for it to be scanned again.
-        if (const ImageModels onTheirWay = content->unlistedPagesOnTheirWay();
-            hasPageBesides(onTheirWay, pagesGivenUp_))
-            (void)keepsPagesOnTheirWay();
-        else if (!onTheirWay.isEmpty())
+    if (content) {
+        if (!isGivenUpByNobody && !onTheirWay.isEmpty())
             content->giveUpPagesOnTheirWay();
         content->stop();
     }

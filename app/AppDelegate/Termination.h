@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -84,6 +87,10 @@ private:
     bool hasCleanedUp_ = false;
     /// Tells the time limit of a save from that of an earlier one, which failed.
     int editSaves_ = 0;
+    /// Tells the end of the wait for recognition to stop from that of an earlier wait, after which the quit asked
+    /// again.
+    int recognitionStops_ = 0;
+    QPointer<SkrimScannerHUD> stoppingNotice_;
     QTimer sessionEndRetry_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
@@ -22,6 +23,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <opencv2/imgcodecs.hpp>
@@ -1110,16 +1112,21 @@ TEST_P(AQuitAfterARescanFailed, NamesItAndLeavesTheOldPage)
 // The user agrees to give up a re-scan that has failed, and the quit waits for text recognition to stop; meanwhile the
 // scanner's button takes the page again. Nobody gave that re-scan up: it is kept for the next start, which puts it in
 // the old page's place, whether it was still being made as the quit went on or failed too. It went with the home folder
-// without a word, the old page standing, since the count of what was given up stayed the same.
+// without a word, the old page standing, since the count of what was given up stayed the same. Where the home folder is
+// full as recognition has stopped, no journal can carry it: the quit asks again, naming it among the pages that it
+// gives up, and a late end of the wait does not quit behind the question; the user stays, and leaving the screen puts
+// the re-scan in place. The quit went on, and the next start did not offer it.
 struct RescanAfterTheAnswer {
     const char* name;
     bool failsToo = false;
+    bool homeIsFull = false;
 };
 
 class ARescanAfterTheQuitWasAgreed : public testing::TestWithParam<RescanAfterTheAnswer> {};
 INSTANTIATE_TEST_SUITE_P(ScanningPlacement, ARescanAfterTheQuitWasAgreed,
                          testing::Values(RescanAfterTheAnswer{"StillBeingMade"},
-                                         RescanAfterTheAnswer{"FailingToo", true}),
+                                         RescanAfterTheAnswer{"FailingToo", true},
+                                         RescanAfterTheAnswer{"WithTheHomeFolderFull", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
@@ -1161,6 +1168,35 @@ TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
             rescan.stop();
             ASSERT_TRUE(waitUntil([] { return SKFileManager::sharedFileManager().isIdle(); }));
             full.reset();
+        }
+        if (GetParam().homeIsFull) {
+            setFileFaultHook([home = appHomeDirectory()](FileOperation operation, const QString& path) {
+                const bool fills = operation == FileOperation::Create || operation == FileOperation::Write;
+                return fills && path.startsWith(home) ? ENOSPC : 0;
+            });
+            stopped();
+            ASSERT_TRUE(waitUntil(
+                [&] { return shownWarningSaying(givenUp) || app.running.ending() != RunningApplication::Ending::None; },
+                std::chrono::seconds(40)));
+            ASSERT_TRUE(shownWarningSaying(givenUp)) << "the quit gave up the re-scan without a word";
+            saveScreenshot(shownWarningSaying(givenUp), "quit-asks-again-for-a-rescan-it-cannot-keep");
+            stopped(); // Late, as after the time limit.
+            QTest::qWait(200);
+            EXPECT_EQ(app.running.ending(), RunningApplication::Ending::None);
+            EXPECT_FALSE(findShown<SkrimScannerHUD>()) << "the wait for recognition covers the question";
+            (void)closeNoticesBeside(shownWarningSaying(givenUp));
+            ASSERT_TRUE(shownWarningSaying(givenUp));
+            click(shownWarningSaying(givenUp)->findChild<QWidget*>("cancel"));
+            ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
+            setFileFaultHook({});
+            rescan.stop();
+            ASSERT_TRUE(waitUntil([] { return SKFileManager::sharedFileManager().isIdle(); }));
+            EXPECT_EQ(rescan.pageNumber(), 3) << "put in place as the screen is left";
+            app.back();
+            EXPECT_EQ(rescan.pageNumber(), 5);
+            EXPECT_EQ(rescan.filesBeside(), 2);
+            EXPECT_EQ(app.running.ending(), RunningApplication::Ending::None);
+            return;
         }
         stopped();
         ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
