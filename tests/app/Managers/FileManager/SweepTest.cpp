@@ -7,6 +7,8 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Device/StillPairWriter.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/Restore.h"
 #include "tests/app/Managers/FileManager/Captures.h"
@@ -703,6 +705,61 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfTheStartThatFinishesAnInterruptedPl
             EXPECT_GT(killAt, 5);
         }
     }
+}
+
+// Three runs each left still pairs that no journal names, the clock stepped forward an hour between the first two and
+// back two hours before the third, which is killed at each file operation of its stills' writes, or the next start
+// at each of its own; also with the power cut. The start after lists each page once, in the order of the runs, the
+// pages of the third as far as its stills reached the disk, and has nothing left to make.
+TEST_F(PlanRestore, AKillAtAnyFileOperationOfARunWhoseClockSteppedBackOrOfTheNextStartKeepsTheRunsStillsInOrder)
+{
+    const QString saved = QDir::homePath() + "/after-two-runs";
+    const QDateTime start(QDate(2026, 3, 1), QTime(9, 30, 0));
+    // Each still bears the time of the clock that wrote it.
+    const auto runAt = [](const QDateTime& clock, const QList<int>& numbers) {
+        StillPairWriter stills([&] { return clock; });
+        int written = 0;
+        QObject::connect(&stills, &StillPairWriter::written, [&](const QString& original, const QString& laser) {
+            for (const QString& still : {original, laser}) {
+                QFile file(still);
+                EXPECT_TRUE(file.open(QIODevice::ReadWrite) &&
+                            file.setFileTime(clock, QFileDevice::FileModificationTime));
+            }
+            ++written;
+        });
+        for (const int number : numbers) {
+            stills.write(numberedJpeg(number), numberedJpeg(number), StillPairWriter::Source::Device);
+            EXPECT_TRUE(waitUntil([&] { return written == number - numbers.front() + 1; }));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
+    removeObjectForBehaviorKey(keys::LatestStillRun);
+    scan(capture(1));
+    store.reset();
+    runAt(start, {2, 3});
+    runAt(start.addSecs(3600), {4, 5});
+    copyInto(folder, saved + "/book");
+    copyInto(appStateDirectory(), saved + "/state");
+
+    const auto thirdRun = [&](int killAt) {
+        return inChild(killAt, false, [&] { runAt(start.addSecs(-3600), {6, 7}); });
+    };
+    const QStringList outcomes{"1 2 3 4 5", "1 2 3 4 5 6", "1 2 3 4 5 6 7"};
+    for (const bool cuts : {false, true})
+        for (const bool killsTheRun : {true, false}) {
+            SCOPED_TRACE(cuts ? "with the power cut" : "killed");
+            cutsThePower = cuts;
+            const int kills = killedAtEachFileOperation(saved, killsTheRun, thirdRun, {}, [&] {
+                QStringList numbers;
+                for (const ImageModelPtr& entry : store->imageList().entries())
+                    numbers << QString::number(numberIn(entry->filePath));
+                EXPECT_TRUE(outcomes.contains(numbers.join(u' ')) && (killsTheRun || numbers.size() == 7))
+                    << listed().toStdString();
+                EXPECT_EQ(onDisk(), listed());
+                EXPECT_EQ(store->unfinishedPageCount(), 0);
+            });
+            EXPECT_GT(kills, 5);
+        }
 }
 
 // A quit that asks nothing keeps a re-scan that is still being made, and the next start makes it and puts it in place.
