@@ -1183,6 +1183,12 @@ TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
             stopped(); // Late, as after the time limit.
             QTest::qWait(200);
             EXPECT_EQ(app.running.ending(), RunningApplication::Ending::None);
+            qsizetype questions = 0;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                for (auto* warning : window->findChildren<SKWarningViewController*>())
+                    questions += warning->isVisible() && warning->message().contains(givenUp);
+            }
+            EXPECT_EQ(questions, 1) << "the late end of the wait asked once more";
             EXPECT_FALSE(findShown<SkrimScannerHUD>()) << "the wait for recognition covers the question";
             (void)closeNoticesBeside(shownWarningSaying(givenUp));
             ASSERT_TRUE(shownWarningSaying(givenUp));
