@@ -189,4 +189,10 @@ QSizeF SKPDFManager::pageResolution(QSizeF fileDpi, double measuredDpi, bool isA
     return measuredDpi > 0 && !isA3Device ? QSizeF(measuredDpi, measuredDpi) : fileDpi;
 }
 
+std::optional<QSizeF> SKPDFManager::pageResolutionOfFile(const QString& path, bool isA3Device)
+{
+    const std::optional<JpegHeader> header = readJpegHeader(path);
+    return header ? std::optional(resolutionOf(header->metadata, isA3Device)) : std::nullopt;
+}
+
 } // namespace skrim

@@ -44,6 +44,10 @@ public:
     /// The DPI by which a document sizes a page without paper: the one measured when it was scanned, or its file's own
     /// where none was measured or the pages come from an A3 model.
     static QSizeF pageResolution(QSizeF fileDpi, double measuredDpi, bool isA3Device);
+    /// The same for the page in this file, the measured DPI taken from the identity record that the file holds, as the
+    /// document takes it: not from its entry, which keeps the DPI of the settings where the record is empty. Nothing
+    /// where the file's header cannot be read.
+    static std::optional<QSizeF> pageResolutionOfFile(const QString& path, bool isA3Device);
 };
 
 } // namespace skrim

@@ -35,8 +35,8 @@ QWidget* makeRow(QWidget* first, QWidget* second)
 /// scan that the document gave 232 × 312.
 QSize sizeInMillimetres(const SKImageModel& entry)
 {
-    const QSizeF dpi =
-        SKPDFManager::pageResolution(QSizeF(entry.DPIWidth, entry.DPIHeight), entry.experienceDPI, app().isA3Device());
+    const QSizeF dpi = SKPDFManager::pageResolutionOfFile(entry.filePath, app().isA3Device())
+                           .value_or(QSizeF(entry.DPIWidth, entry.DPIHeight));
     const auto side = [](int pixels, double dpi) {
         return int(std::ceil(pixels * kMillimetresPerInch / (dpi > 0 ? dpi : kPointsPerInch)));
     };

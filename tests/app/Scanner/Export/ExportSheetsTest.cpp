@@ -296,30 +296,39 @@ TEST_F(ExportSheets, Group4ForcesGreyAndThenGivesTheChoiceBack)
 }
 
 // Without a paper, the sheet names the size of the page that the document is given: by the DPI measured at the scan,
-// as the writer sizes it, and by the file's own on an A3 model.
+// as the writer sizes it, and by the file's own on an A3 model or where the file's identity record is empty, though its
+// entry has kept the DPI of the settings.
 TEST_F(ExportSheets, ThePageSizeShownIsThatOfThePageWritten)
 {
     const struct {
         bool isA3Device;
+        bool isRecordEmpty;
         const char* shown;
         const char* written;
     } cases[] = {
-        {false, "102×153mm", "288 x 432 pts"},
-        {true, "51×77mm", "144 x 216 pts"},
+        {false, false, "102×153mm", "288 x 432 pts"},
+        {true, false, "51×77mm", "144 x 216 pts"},
+        {false, true, "51×77mm", "144 x 216 pts"},
     };
-    pages = {SKImageModel::initWithPath(makePage("scan.jpg", filled(Qt::white, {600, 900}), scanned(300, 150)))};
     for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "A3 " << each.isA3Device << ", empty record " << each.isRecordEmpty);
+        const JpegMetadata metadata =
+            each.isRecordEmpty ? JpegMetadata{.dpi = {300, 300}, .userComment = PageIdentity{}.toUserComment()}
+                               : scanned(300, 150);
+        pages = {SKImageModel::initWithPath(makePage("scan.jpg", filled(Qt::white, {600, 900}), metadata))};
+        if (each.isRecordEmpty)
+            pages.front()->experienceDPI = 150;
         for (int type = 1; app.isA3Device() != each.isA3Device && type < 1000; ++type)
             app.setDeviceSerialNumber(QString::asprintf("SK0%03d2401000001", type));
         ASSERT_EQ(app.isA3Device(), each.isA3Device);
         const QPointer sheet = open<SKPDFViewController>();
-        EXPECT_EQ(textOf("imageSizeText"), each.shown) << each.isA3Device;
+        EXPECT_EQ(textOf("imageSizeText"), QString::fromUtf8(each.shown));
         click("confirm");
-        const QString pdf = outFolder + (each.isA3Device ? "/a3.pdf" : "/scan.pdf");
+        const QString pdf = outFolder + QString("/scan%1%2.pdf").arg(each.isA3Device).arg(each.isRecordEmpty);
         answerDialog(pdf);
         click(waitForShown<SKHandleCompleteViewController>()->findChild<QWidget*>("confirm"));
         ASSERT_TRUE(waitUntil([&] { return sheet.isNull(); }));
-        EXPECT_THAT(run("pdfinfo", {pdf}), HasSubstr(each.written)) << each.isA3Device;
+        EXPECT_THAT(run("pdfinfo", {pdf}), HasSubstr(each.written));
     }
 }
 
