@@ -19,10 +19,12 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace skrim {
 namespace {
@@ -175,21 +177,32 @@ void reapOnceEnded(pid_t pid)
     }
 }
 
-/// Waits for a child whose channel is closed; one that is still there at the deadline is killed. One that the system
+/// Waits for children whose channels are closed; those still there at the deadline are killed. One that the system
 /// holds even then, as while it waits on a disk that does not answer, is left behind: waiting for it would hold up
-/// whoever ends it, a quit or a relaunch for good. It ends once the disk answers, and is reaped then.
-void reap(pid_t pid, std::chrono::steady_clock::time_point deadline)
+/// whoever ends it, a quit or a relaunch for good. It ends once the disk answers, and is reaped then. The time they
+/// have to die runs from their kill, not from the deadline: a wait that stood still past both, as this process stopped
+/// or given no core, would otherwise leave them at work, never killed.
+void reap(std::vector<pid_t> children, std::chrono::steady_clock::time_point deadline)
 {
-    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+    std::optional<std::chrono::steady_clock::time_point> killedAt;
+    for (;;) {
+        std::erase_if(children, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+        if (children.empty())
+            return;
         const auto now = std::chrono::steady_clock::now();
-        if (now > deadline + kTimeToDie) {
-            logError("the service %d has not ended %d s after it was killed; it is left behind", pid,
-                     int(std::chrono::duration_cast<std::chrono::seconds>(kTimeToDie).count()));
-            reapOnceEnded(pid);
+        if (killedAt && now > *killedAt + kTimeToDie) {
+            for (const pid_t pid : children) {
+                logError("the service %d has not ended %d s after it was killed; it is left behind", pid,
+                         int(std::chrono::duration_cast<std::chrono::seconds>(kTimeToDie).count()));
+                reapOnceEnded(pid);
+            }
             return;
         }
-        if (now > deadline)
-            kill(pid, SIGKILL);
+        if (!killedAt && now > deadline) {
+            for (const pid_t pid : children)
+                kill(pid, SIGKILL);
+            killedAt = now;
+        }
         std::this_thread::sleep_for(2ms);
     }
 }
@@ -232,7 +245,7 @@ ServiceProcess::~ServiceProcess()
     }
     channel_.reset();
     if (isRunning)
-        reap(pid_, std::chrono::steady_clock::now() + kTimeToEnd);
+        reap({pid_}, std::chrono::steady_clock::now() + kTimeToEnd);
 }
 
 void ServiceProcess::endAll()
@@ -242,9 +255,10 @@ void ServiceProcess::endAll()
     all.isEnding = true;
     for (ServiceProcess* service : all.services)
         service->channel_->close();
-    const auto deadline = std::chrono::steady_clock::now() + kTimeToEnd;
-    for (ServiceProcess* service : all.services)
-        reap(service->pid_, deadline);
+    std::vector<pid_t> children;
+    for (const ServiceProcess* service : all.services)
+        children.push_back(service->pid_);
+    reap(std::move(children), std::chrono::steady_clock::now() + kTimeToEnd);
     all.services.clear();
 }
 

@@ -585,5 +585,38 @@ TEST(ServiceProcess, AnInheritedChildIsReapedPastAProcessThatCannotBeRead)
     EXPECT_TRUE(waitUntil([child] { return waitpid(child, nullptr, WNOHANG) < 0 && errno == ECHILD; }));
 }
 
+// The wait for a service that does not end goes by the steady clock, which goes on while the waiting process stands
+// still, stopped or given no core on a loaded machine: one that wakes past the time to kill the service still kills it
+// before it gives up on it, and does not leave it behind at work.
+TEST(ServiceProcess, AWaitThatStoodStillPastItsDeadlineStillKillsTheService)
+{
+    int pidPipe[2];
+    ASSERT_EQ(pipe(pidPipe), 0);
+    const pid_t program = fork();
+    if (program == 0) {
+        // Takes no notice of its channel's end.
+        auto service = std::make_unique<ServiceProcess>("/bin/sleep", QStringList{"60"});
+        const pid_t pid = service->pid();
+        (void)!write(pidPipe[1], &pid, sizeof pid);
+        service.reset();
+        _exit(0);
+    }
+    close(pidPipe[1]);
+    pid_t service = 0;
+    ASSERT_EQ(read(pidPipe[0], &service, sizeof service), ssize_t(sizeof service));
+    close(pidPipe[0]);
+    ASSERT_GT(service, 0);
+    // Within the moment that it gives the service to end, before the kill.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(stopChild(program));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    kill(program, SIGCONT);
+    ASSERT_EQ(waitpid(program, nullptr, 0), program);
+    const bool isGone = waitUntil([service] { return hasEnded(service); }, std::chrono::seconds(5));
+    EXPECT_TRUE(isGone);
+    if (!isGone)
+        kill(service, SIGKILL);
+}
+
 } // namespace
 } // namespace skrim::test
