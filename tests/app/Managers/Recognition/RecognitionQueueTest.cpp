@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 
@@ -203,6 +204,48 @@ TEST_F(Recognition, AKilledServiceFailsItsTaskAndTheNextOneStartsAnother)
     EXPECT_EQ(next->state, TaskState::Done);
     EXPECT_EQ(fileBytes(path("book.pdf")), "older");
     EXPECT_EQ(files(), (QStringList{"book.pdf", "next.txt", "page.jpg"}));
+}
+
+// A service or its worker that stands still for a while, stopped or given no core on a loaded machine, holds its task
+// up and no more: the task is neither failed nor cancelled, and its document is whole.
+TEST_F(Recognition, AServiceOrItsWorkerThatStandsStillHoldsTheTaskUpAndNoMore)
+{
+    const struct {
+        const char* name;
+        bool service;
+        bool worker;
+    } cases[] = {{"the service", true, false}, {"its worker", false, true}, {"both", true, true}};
+    const qsizetype count = 2 * QThread::idealThreadCount();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const QString output = QString("%1.pdf").arg(each.name);
+        TaskPtr task;
+        std::vector<pid_t> stopped;
+        bool isContinued = false;
+        const auto connection = QObject::connect(&list, &TaskList::OCRProcessing, [&](const TaskPtr& changed) {
+            if (changed != task || changed->state != TaskState::Recognizing || !stopped.empty())
+                return;
+            const pid_t service = queue.servicePid();
+            for (const pid_t worker : childrenOf(service))
+                stopped.push_back(each.worker ? worker : 0);
+            stopped.push_back(each.service ? service : 0);
+            for (const pid_t process : stopped)
+                process > 0 && kill(process, SIGSTOP);
+            QTimer::singleShot(1500, [&] {
+                for (const pid_t process : stopped)
+                    process > 0 && kill(process, SIGCONT);
+                isContinued = true;
+            });
+        });
+        task = add(output, ImageModels(count, page()), Pdf);
+        EXPECT_TRUE(waitUntil([&] { return task->hasEnded(); }));
+        QObject::disconnect(connection);
+        ASSERT_TRUE(waitUntil([&] { return isContinued; }));
+        EXPECT_EQ(stopped.size(), 2U);
+        EXPECT_EQ(task->state, TaskState::Done) << task->taskProgress.toStdString();
+        EXPECT_EQ(task->writtenPages, count);
+        EXPECT_TRUE(QFile::exists(path(output)));
+    }
 }
 
 // Nothing that the service tells names its job, so what it tells of one that has ended must not end the next.
