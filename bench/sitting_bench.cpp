@@ -53,8 +53,9 @@
 // time in turn; their steady clocks go on. With SKRIM_SITTING_SERVICE_BLOWS set to a number, that many bursts have the
 // image or the text service stopped (SIGSTOP) for 1 to 6 s or killed at a random moment of them. With
 // SKRIM_SITTING_EXPORT_ATTACKS set, after the exports each kind is made again with the application killed at a random
-// moment of it, then again whole; the searchable PDF and the text once more with the text service stopped or killed in
-// them; and each onto a small disk that it fills, where the bench may mount one. With SKRIM_SITTING_FULL_DISK set to a
+// moment of it, then again whole; the searchable PDF and the text once more with the text service or its worker stopped
+// or killed in them (SKRIM_SITTING_TEXT_BLOWS times, once unless it asks for more), where a stop must not fail them;
+// and each onto a small disk that it fills, where the bench may mount one. With SKRIM_SITTING_FULL_DISK set to a
 // number, the image and state folders are memory disks of their own (mounting them takes root), and that many bursts
 // find one of them all but full in turn, with room for no more than about a page; the room is given back after the
 // burst. There the power cut is a kill. With SKRIM_SITTING_DROPS set, before each start a pipe, a link to /dev/zero and
@@ -1391,42 +1392,60 @@ private:
         exportOntoAFullDisk();
     }
 
-    /// The searchable PDF and the text, with the text service killed or stopped for a few seconds at a random moment
-    /// of each: the export is whole, or told as failed or as done in part.
+    /// The searchable PDF and the text, with the text service or its worker killed or stopped for a few seconds at a
+    /// random moment of each: the export is whole, or told as failed or as done in part. SKRIM_SITTING_TEXT_BLOWS
+    /// rounds of them, one unless it asks for more.
     void blowTheTextServiceDuringExports()
     {
         const QString folder = QDir::home().filePath("exports-blown");
-        QDir().mkpath(folder);
-        for (const QString kind : {"searchable", "text"}) {
-            const QString path = exportPath(folder, kind);
-            const QString command = QString("export %1 %2").arg(kind, path);
-            const int afterMs = std::uniform_int_distribution(0, std::max(1, int(exportMs_[kind])))(random_);
-            application_->order(command.toUtf8());
-            bool done = false;
-            QStringList heard = hearUntil(command, Clock::now() + afterMs * 1ms, done);
-            auto services = childrenOf(application_->pid());
-            std::erase_if(services, [](const auto& service) { return service.second != "Lexio"; });
-            QString blow = done ? QString() : blowOneOf(services);
-            if (blow.isEmpty())
-                blow = "nothing";
-            if (!done)
-                heard += await([&](const QString& line) { return line == "done " + command; }, "the export");
-            const QString written = writtenPath(kind, path, heard);
-            bool toldAsMade = false;
-            for (const QString& line : heard)
-                toldAsMade |= line.startsWith("exported ") && line.section(u' ', 3, 3).toInt() == int(TaskState::Done);
-            // One told as made is whole; one told as failed leaves nothing under its name, where nothing was.
-            if (toldAsMade) {
-                checkExport((kind + "_with_" + blow.section(u' ', 1, 1)).toStdString(), written, exportedOrder(kind));
-            } else if (QFileInfo::exists(written)) {
-                ++exportStrays_;
-                std::fprintf(stderr, "sitting: the failed %s export left %s <- fault\n", qPrintable(kind),
-                             qPrintable(written));
-            }
-            std::fprintf(stderr, "sitting: the %s export with %s after %d ms: told as %s\n", qPrintable(kind),
-                         qPrintable(blow), afterMs, toldAsMade ? "made" : "not made");
-            checkList(QString("after the %1 export with %2").arg(kind, blow).toUtf8(), model_);
+        const int rounds = std::max(1, qEnvironmentVariableIntValue("SKRIM_SITTING_TEXT_BLOWS"));
+        for (int round = 0; round < rounds; ++round) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            for (const QString kind : {"searchable", "text"})
+                blowTheTextServiceDuring(kind, folder);
         }
+    }
+
+    /// A stop holds the export up and no more: one that it fails is a fault, where a kill may fail it.
+    void blowTheTextServiceDuring(const QString& kind, const QString& folder)
+    {
+        const QString path = exportPath(folder, kind);
+        const QString command = QString("export %1 %2").arg(kind, path);
+        const int afterMs = std::uniform_int_distribution(0, std::max(1, int(exportMs_[kind])))(random_);
+        application_->order(command.toUtf8());
+        bool done = false;
+        QStringList heard = hearUntil(command, Clock::now() + afterMs * 1ms, done);
+        auto services = childrenOf(application_->pid());
+        std::erase_if(services, [](const auto& service) { return service.second != "Lexio"; });
+        for (const auto& [service, name] : std::vector(services)) {
+            for (const auto& worker : childrenOf(service))
+                services.emplace_back(worker.first, "Lexio-worker");
+        }
+        QString blow = done ? QString() : blowOneOf(services);
+        if (blow.isEmpty())
+            blow = "nothing";
+        if (!done)
+            heard += await([&](const QString& line) { return line == "done " + command; }, "the export");
+        const QString written = writtenPath(kind, path, heard);
+        bool toldAsMade = false;
+        for (const QString& line : heard)
+            toldAsMade |= line.startsWith("exported ") && line.section(u' ', 3, 3).toInt() == int(TaskState::Done);
+        const QString how = blow.section(u' ', 1, 1);
+        // One told as made is whole; one told as failed leaves nothing under its name, where nothing was.
+        if (toldAsMade) {
+            checkExport((kind + "_with_" + how).toStdString(), written, exportedOrder(kind));
+        } else if (QFileInfo::exists(written)) {
+            ++exportStrays_;
+            std::fprintf(stderr, "sitting: the failed %s export left %s <- fault\n", qPrintable(kind),
+                         qPrintable(written));
+        }
+        if (!toldAsMade && how != "killed")
+            ++exportFaults_[(kind + "_failed_with_" + how).toStdString()];
+        std::fprintf(stderr, "sitting: the %s export with %s after %d ms: told as %s%s\n", qPrintable(kind),
+                     qPrintable(blow), afterMs, toldAsMade ? "made" : "not made",
+                     toldAsMade || how == "killed" ? "" : " <- fault");
+        checkList(QString("after the %1 export with %2").arg(kind, blow).toUtf8(), model_);
     }
 
     /// A small memory disk, a third of what the TIFF took, mounted where the exports go: each must fail and say so,
