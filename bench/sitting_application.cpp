@@ -2,6 +2,7 @@
 
 #include "bench/soak_application.h"
 
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -557,7 +558,12 @@ private:
             "the PDF", 60min);
         if (auto* failed = test::findShown<SKWarningViewController>()) {
             say("exported pdf failed " + failed->message().simplified());
-            test::click(test::findShown("confirm") ? "confirm" : "cancel");
+            // The warning's own button, not the sheet's beneath it, which would start the export again; the sheet
+            // stays open for another try once there is room, and is closed as a user gives up.
+            test::click(failed->confirmButton()->isVisible() ? failed->confirmButton() : failed->cancelButton());
+            require([] { return !test::findShown<SKWarningViewController>(); }, "the warning to close");
+            if (auto* sheet = test::findShown<SKSheet>())
+                test::click(sheet->cancelButton());
         } else {
             auto* done = test::findShown<SKHandleCompleteViewController>();
             say("exported pdf " + done->msg().simplified());
