@@ -143,7 +143,8 @@ def main():
                                     narrow_crease_share=options.narrow_crease,
                                     sharpened_share=options.sharpened,
                                     narrow_strip_share=options.narrow_strip,
-                                    gutter_curl_share=options.gutter_curl)
+                                    gutter_curl_share=options.gutter_curl,
+                                    bare_strip_share=options.bare_strip)
         photo = cv2.resize(spread.image, photo_size, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"

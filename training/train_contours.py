@@ -113,8 +113,9 @@ class Scenes:
 
     def __init__(self, rng, steep_share=0.0, one_page_share=0.0, things_share=0.0, thick_share=0.0, seed=None,
                  pale_block_share=0.0, one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0,
-                 sharpened_share=0.0, narrow_strip_share=0.0, gutter_curl_share=0.0, near_spine_gain=0.0):
-        self._near_spine_gain = near_spine_gain
+                 sharpened_share=0.0, narrow_strip_share=0.0, gutter_curl_share=0.0, near_spine_gain=0.0,
+                 bare_strip_share=0.0):
+        self._near_spine_gain, self._bare_strip_share = near_spine_gain, bare_strip_share
         self._rng, self._steep_share, self._things_share, self._thick_share = rng, steep_share, things_share, \
             thick_share
         self._pale_block_share, self._one_sided_gutter_share = pale_block_share, one_sided_gutter_share
@@ -153,7 +154,8 @@ class Scenes:
                                   narrow_crease_share=self._narrow_crease_share,
                                   sharpened_share=self._sharpened_share,
                                   narrow_strip_share=self._narrow_strip_share,
-                                  gutter_curl_share=self._gutter_curl_share), size
+                                  gutter_curl_share=self._gutter_curl_share,
+                                  bare_strip_share=self._bare_strip_share), size
 
     def batch(self, count=8):
         drawer = learning.drawer_number()
@@ -267,7 +269,7 @@ def main():
                         pale_block_share=options.pale_block, one_sided_gutter_share=options.one_sided_gutter,
                         lit_slope_share=options.lit_slope, narrow_crease_share=options.narrow_crease,
                         sharpened_share=options.sharpened, narrow_strip_share=options.narrow_strip,
-                        gutter_curl_share=options.gutter_curl)
+                        gutter_curl_share=options.gutter_curl, bare_strip_share=options.bare_strip)
         options.out.mkdir(parents=True, exist_ok=True)
         for index in range(options.samples):
             began = time.monotonic()
@@ -285,7 +287,8 @@ def main():
     else:
         scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick, options.seed,
                         options.pale_block, options.one_sided_gutter, options.lit_slope, options.narrow_crease,
-                        options.sharpened, options.narrow_strip, options.gutter_curl, options.near_spine_gain)
+                        options.sharpened, options.narrow_strip, options.gutter_curl, options.near_spine_gain,
+                        options.bare_strip)
         keep = Snapshots(options.checkpoint) if options.keep_every and options.checkpoint else None
         learning.fit(network, scenes.batch, loss_of, options, frozen_norms=options.from_shipped,
                      drawers=options.drawers, check=keep, check_every=options.keep_every,

@@ -602,6 +602,9 @@ def add_drawing_options(parser, one_page_of="the pictures"):
     parser.add_argument("--narrow-strip", type=float, default=0.0, metavar="SHARE",
                         help="share of the one-page frames whose other page shows only as a narrow strip between the "
                              "spine and the picture's side, the page kept whole bright up to the spine")
+    parser.add_argument("--bare-strip", type=float, default=0.0, metavar="SHARE",
+                        help="share of the narrow-strip frames drawn without any gutter shade: both pages bright right "
+                             "up to the crease")
     parser.add_argument("--gutter-curl", type=float, default=0.0, metavar="SHARE",
                         help="share of the books whose pages' tops and bottoms both curl steeply into the gutter while "
                              "their middles rise gently, with the block's faces showing there as bands of page edges, "
@@ -614,7 +617,7 @@ def add_drawing_options(parser, one_page_of="the pictures"):
 def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
                one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0,
                one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0, sharpened_share=0.0,
-               narrow_strip_share=0.0, gutter_curl_share=0.0):
+               narrow_strip_share=0.0, gutter_curl_share=0.0, bare_strip_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
     the gutter; `one_page_share` of the close-ups (`close_up_share`) frame one page as a phone does; `things_share`
@@ -625,8 +628,8 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
     `lit_slope_share` of them pages rising steeply from the spine and a gutter lit so from a lamp beyond the spine,
     on the slope of the page that a one-page frame keeps whole; `narrow_crease_share` of them both pages bright up
     to a narrow dark crease; `sharpened_share` of the pictures come crisp and sharpened, as from a phone;
-    `narrow_strip_share` of the one-page frames show the other page as a narrow strip only, with a faint gutter;
-    `gutter_curl_share` of the books have tops and bottoms curling steeply into the gutter above gently curled
+    `narrow_strip_share` of the one-page frames show the other page as a narrow strip only, with a faint gutter,
+    and `bare_strip_share` of those with none, neither page shaded by the crease; `gutter_curl_share` of the books have tops and bottoms curling steeply into the gutter above gently curled
     middles, the block's faces showing there, under a hand-held camera's steep perspective."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
@@ -645,9 +648,12 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
     cam = _Camera(rng, book, size, close_up_share, one_page_share, narrow_strip_share)
     if (lit_slope or narrow_crease) and cam.kept_side is not None:
         book.lit_side = cam.kept_side
+    bare_strip = False
     if cam.narrow_strip:
-        # The page kept whole stays bright up to the spine, as the strip beyond it does.
-        book.gutter = (0.0, 0.1)
+        # The page kept whole stays bright up to the spine, as the strip beyond it does; a bare strip has no gutter
+        # shade at all, on either page, so that only the crease's fold parts the page from the strip.
+        bare_strip = bool(bare_strip_share) and rng.random() < bare_strip_share
+        book.gutter = (0.0, 0.0) if bare_strip else (0.0, 0.1)
     paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
     if rng.random() < 0.25:
         paper_colour *= [rng.uniform(0.7, 0.92), rng.uniform(0.85, 0.97), 1]
@@ -656,6 +662,8 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
         # The lamp stands beyond the spine: the lit page's slope faces it, the other page's turns away.
         light_dir[0] = -book.lit_side * rng.uniform(0.4, 1.5)
     light_dir /= np.linalg.norm(light_dir)
+    if bare_strip:
+        book.lit_side = None
     light_strength = rng.uniform(0.1, 0.6)
     _paint_cover(rng, picture, cam, book)
     nearest = np.full((rows, cols), np.inf, np.float32)
