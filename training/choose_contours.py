@@ -9,8 +9,8 @@ The rule: every wide picture and every pale-block frame found; further from the 
 (mean and 95th percentile); the worst wide picture and the pale-block frames' spine no worse; no pale-block frame
 whose edge error is more than PALE_MARGIN_PX worse than the shipped file's worst frame there; of the
 one-sided-gutter frames, of the lit-slope frames, of the narrow-crease frames, of those frames sharpened as a phone
-sharpens them and of the frames whose other page shows as a narrow strip no fewer found and no more with a side's
-map firing on the spine; and of those, the lowest mean error within 300 columns of the spine. The shipped file's own
+sharpens them, of the frames whose other page shows as a narrow strip and of those frames drawn with no gutter shade
+at all (on a seed of their own) no fewer found and no more with a side's map firing on the spine; and of those, the lowest mean error within 300 columns of the spine. The shipped file's own
 weights, if kept as step 0, pass it by definition: chosen, they mean that no kept weight is better."""
 
 import argparse
@@ -25,6 +25,8 @@ import cv2
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent
 CHOOSING_SEED, REPORT_SEED = 4848, 7007
+# The bare-strip frames were drawn later, on a seed of their own that no training or choosing had used.
+BARE_STRIP_SEED = 4343
 # How much worse than the shipped file's worst pale-block frame a candidate's worst one may be, in pixels of edge
 # error: a pale block can pull one edge off by a thousand pixels while the set's other figures still look good.
 PALE_MARGIN_PX = 20.0
@@ -34,6 +36,7 @@ SINGLE_PAGE_LOG = "Use single page for final result"
 FRAMES = ["--upright", "--close-ups", "1", "--one-page", "1"]
 SHARPENED_CREASE = FRAMES + ["--narrow-crease", "1", "--sharpened", "1", "--sides"]
 NARROW_STRIP = FRAMES + ["--narrow-strip", "1", "--sides"]
+BARE_STRIP = FRAMES + ["--narrow-strip", "1", "--bare-strip", "1", "--sides"]
 # Each set: its name, the seed, the pictures and the drawing options of measure_contours.py.
 CHOOSING = [("wide", CHOOSING_SEED, 50, ["--ridges"]),
             ("pale frames", CHOOSING_SEED, 30, FRAMES + ["--pale-block", "0.5"]),
@@ -41,10 +44,11 @@ CHOOSING = [("wide", CHOOSING_SEED, 50, ["--ridges"]),
             ("lit-slope frames", CHOOSING_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
             ("narrow-crease frames", CHOOSING_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"]),
             ("sharpened crease frames", CHOOSING_SEED, 40, SHARPENED_CREASE),
-            ("narrow-strip frames", CHOOSING_SEED, 40, NARROW_STRIP)]
+            ("narrow-strip frames", CHOOSING_SEED, 40, NARROW_STRIP),
+            ("bare-strip frames", BARE_STRIP_SEED, 40, BARE_STRIP)]
 # Sets where a side's map must not fire on the spine more often than with the shipped file.
 SIDE_SETS = ("one-sided frames", "lit-slope frames", "narrow-crease frames", "sharpened crease frames",
-             "narrow-strip frames")
+             "narrow-strip frames", "bare-strip frames")
 REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
           ("steep", REPORT_SEED, 50, ["--steep", "0.5"]),
           ("thick frames", REPORT_SEED, 30, FRAMES + ["--thick", "0.5"]),
@@ -53,7 +57,8 @@ REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
           ("lit-slope frames", REPORT_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
           ("narrow-crease frames", REPORT_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"]),
           ("sharpened crease frames", REPORT_SEED, 40, SHARPENED_CREASE),
-          ("narrow-strip frames", REPORT_SEED, 40, NARROW_STRIP)]
+          ("narrow-strip frames", REPORT_SEED, 40, NARROW_STRIP),
+          ("bare-strip frames", REPORT_SEED, 40, BARE_STRIP)]
 
 
 def figures(text):
@@ -143,7 +148,9 @@ def photographs(folder, photos, probe):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--checkpoint", type=Path, help="the run's --checkpoint; without it only the shipped file")
+    parser.add_argument("--checkpoint", type=Path, action="append", default=[],
+                        help="a run's --checkpoint, once for each run whose kept weights are chosen from, in order; "
+                             "without it only the shipped file")
     parser.add_argument("--work", type=Path, required=True, help="folder for the exported files and the figures")
     parser.add_argument("--shipped", type=Path, default=ROOT / "resources" / "models" / "skcv0004_01.bin")
     parser.add_argument("--probe", type=Path, default=ROOT / "build" / "release" / "bin" / "skcv-probe")
@@ -157,8 +164,9 @@ def main():
     print(line("shipped", [(n, shipped[n], o) for n, _, _, o in CHOOSING]), flush=True)
     chosen = None
     if options.checkpoint:
-        kept = sorted(options.checkpoint.parent.glob(f"{options.checkpoint.stem}.*.pt"),
-                      key=lambda p: (int(re.search(r"\.(\d+)(-averaged)?\.pt$", p.name)[1]), p.name))
+        kept = [weights for checkpoint in options.checkpoint
+                for weights in sorted(checkpoint.parent.glob(f"{checkpoint.stem}.*.pt"),
+                                      key=lambda p: (int(re.search(r"\.(\d+)(-averaged)?\.pt$", p.name)[1]), p.name))]
         best = None
         for weights in kept:
             folder = options.work / weights.stem
