@@ -356,9 +356,11 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
         return {.breaks = StreamBreak::Error};
     if (faults_.strikes(Fault::StreamStops, {.isVideoFrame = true}))
         return {.breaks = StreamBreak::Silence};
-    if (faults_.strikes(Fault::SourceChange, {.isVideoFrame = true})) {
+    if (const auto change = faults_.strikes(Fault::SourceChange, {.isVideoFrame = true})) {
         record("source changed");
-        return {.sourceChanges = true};
+        // With EIO the driver gives up the stream's queue at the change too, as a bridge's may whose buffers no longer
+        // fit the source.
+        return {.breaks = change->error == EIO ? StreamBreak::Error : StreamBreak::None, .sourceChanges = true};
     }
     CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
     // As uvcvideo hands on a frame whose transfer failed partway, marked as an error with the bytes that came, and one

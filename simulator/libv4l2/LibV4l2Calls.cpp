@@ -861,11 +861,13 @@ void Camera::fill(quint64 stream)
         lock.lock();
         if (deviceGone(frame.status) || stopped())
             break;
-        if (frame.breaks != StreamBreak::None)
-            return breakStream(frame.breaks);
         if (frame.sourceChanges) {
             sourceSize_ = QSize(int(format_.width / 4 * 2), int(format_.height / 4 * 2));
             tellSourceChange();
+        }
+        if (frame.breaks != StreamBreak::None)
+            return breakStream(frame.breaks);
+        if (frame.sourceChanges) {
             nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(frameInterval() / 10), Clock::now());
             continue;
         }

@@ -684,25 +684,25 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             break;
         if (ready == 0)
             return stalled();
-        // What the video core answers for a node whose device has gone (a hang-up), or a stream that the driver has
-        // given up.
+        // What the video core answers for a node whose device has gone (a hang-up).
         if (waits[0].revents & POLLHUP)
             return ended(ENODEV);
-        if (waits[0].revents & (POLLERR | POLLNVAL))
-            return ended(EIO);
         // The frames that the source sends after a change of its size would be read as pictures of the size set, a
         // picture of nothing, or a page squashed into a part of it and the rest the frame before: a still of one would
-        // be a page that was never there. The stream is started again, in the format that the driver sets now.
-        if (waits[0].revents & POLLPRI) {
-            if (changedSource(node)) {
-                logWarning("the camera's source has changed its size; the stream is started again");
-                return ended(ESTALE);
-            }
-            if (!(waits[0].revents & POLLIN)) {
-                pollfd wake{.fd = stream->wake.get(), .events = POLLIN};
-                (void)poll(&wake, 1, kRefusedDequeuePauseMs);
-                continue;
-            }
+        // be a page that was never there. The stream is started again, in the format that the driver sets now. The
+        // event is looked at before what the queue says: a driver may give up the queue of a source that has changed,
+        // which is a change all the same, not a break.
+        if ((waits[0].revents & POLLPRI) && changedSource(node)) {
+            logWarning("the camera's source has changed its size; the stream is started again");
+            return ended(ESTALE);
+        }
+        // A stream that the driver has given up.
+        if (waits[0].revents & (POLLERR | POLLNVAL))
+            return ended(EIO);
+        if ((waits[0].revents & POLLPRI) && !(waits[0].revents & POLLIN)) {
+            pollfd wake{.fd = stream->wake.get(), .events = POLLIN};
+            (void)poll(&wake, 1, kRefusedDequeuePauseMs);
+            continue;
         }
         if (!(waits[0].revents & POLLIN))
             continue;

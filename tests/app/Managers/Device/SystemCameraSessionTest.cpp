@@ -1583,6 +1583,32 @@ TEST_F(SystemCameraSession, AStreamWhoseSourceChangesAgainSoonIsStartedAgainAsLo
     EXPECT_LE(streamStarts(), 2);
 }
 
+// A bridge's driver may give up the stream's queue as its source changes, so that a poll of the node says POLLERR
+// beside the POLLPRI of the change: the change is no break all the same. A stream started once more after a break
+// shortly before, which a second break would give up, is started again and gives the shot asked for after the change.
+TEST_F(SystemCameraSession, ASourceChangeThatComesWithItsQueueGivenUpIsNoBreak)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    const QImage before = firstStillOfASourceThatTellsItsChanges();
+    ASSERT_FALSE(before.isNull());
+    sim->run("clear-log");
+    sim->run("fault stream-error");
+    ASSERT_TRUE(waitUntil([&] { return streamStarts() == 1; }, 20s));
+    // Past the frames of the new stream within which a change would count as a break.
+    ASSERT_TRUE(framesArrive());
+    ASSERT_TRUE(framesArrive());
+
+    sim->run("fault source-change errno=EIO");
+    ASSERT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 15s));
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 2 || gaveUp.size() > 0; }, 20s));
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(streamStarts(), 2);
+    ASSERT_EQ(receivedPages.size(), 2) << "told as missing";
+    EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8);
+}
+
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 class SystemCameraWarmUp : public SystemCameraSession {
 protected:
