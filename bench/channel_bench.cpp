@@ -1,0 +1,101 @@
+// A live frame on its way to the image service, as the turn detector sends one for every frame that the camera gives:
+// its message put together and read, and the whole call through a channel to a peer that answers at once.
+
+#include "bench/support/Bench.h"
+#include "platform/Channel.h"
+#include "platform/ChannelMessage.h"
+#include "platform/Socket.h"
+
+#include <QtEndian>
+
+using namespace skrim;
+
+namespace {
+
+/// The turn detector's call, with a frame halved from the stream's 1536 x 1152 pixels.
+constexpr Method<int(QByteArray, int, int, int, qint64)> kTurnCall{"pageTurningDetectorWork"};
+constexpr int kWidth = 768;
+constexpr int kHeight = 576;
+constexpr int kRounds = 15;
+constexpr int kMessagesARound = 20;
+
+QByteArray framePixels()
+{
+    QByteArray pixels(qsizetype(kWidth) * kHeight * 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < pixels.size(); ++i)
+        pixels[i] = char((i * 31) % 251);
+    return pixels;
+}
+
+ChannelMessage callOf(const QByteArray& pixels, qint64 id)
+{
+    return {ChannelMessage::Kind::Call, id, kTurnCall.name, toWire(std::tuple(pixels, 1, kWidth, kHeight, qint64(0)))};
+}
+
+/// The message's bytes as they were put together before: the whole message serialised, and then the length put in
+/// front of it, which moved all of it once more.
+QByteArray lengthPrepended(const ChannelMessage& message)
+{
+    QByteArray bytes = QCborValue(QCborArray{int(message.kind), message.id, message.name, message.payload}).toCbor();
+    const quint32 length = qToBigEndian(quint32(bytes.size()));
+    return bytes.prepend(reinterpret_cast<const char*>(&length), ChannelMessage::kLengthBytes);
+}
+
+double messagesMs(const std::function<void()>& work)
+{
+    return bench::elapsedMs([&] {
+               for (int message = 0; message < kMessagesARound; ++message)
+                   work();
+           }) /
+           kMessagesARound;
+}
+
+} // namespace
+
+int main()
+{
+    const QByteArray pixels = framePixels();
+    const ChannelMessage message = callOf(pixels, 1);
+
+    const bench::Turns encoded = bench::inTurns(
+        kRounds, [&] { return messagesMs([&] { std::ignore = message.encode(); }); },
+        [&] { return messagesMs([&] { std::ignore = lengthPrepended(message); }); });
+    bench::report("channel.frame_message_encoded_ms", encoded.measured);
+    bench::report("channel.frame_message_encoded_ms_prepending_the_length", encoded.against);
+    bench::report("channel.frame_message_encoded_to_prepending_the_length", encoded.ratio);
+    bench::report("channel.frame_messages_differing_by_the_way_of_their_length",
+                  message.encode() != lengthPrepended(message));
+
+    // What the peer does with the bytes after their length: weighs them, decodes them and takes the frame out.
+    const QByteArray body = message.encode().sliced(ChannelMessage::kLengthBytes);
+    std::vector<double> reads;
+    for (int round = 0; round < kRounds; ++round)
+        reads.push_back(messagesMs([&] {
+            std::tuple<QByteArray, int, int, int, qint64> arguments;
+            const std::optional<ChannelMessage> read =
+                ChannelMessage::decodedBytes(body) ? ChannelMessage::decode(body) : std::nullopt;
+            if (!read || !fromWire(read->payload, arguments) || std::get<0>(arguments).size() != pixels.size())
+                std::abort();
+        }));
+    bench::report("channel.frame_message_read_ms", bench::median(reads));
+
+    auto [ours, theirs] = socketPair();
+    Channel caller(std::move(ours));
+    Channel service(std::move(theirs));
+    service.handle(kTurnCall, [](const QByteArray& frame, int, int, int, qint64) { return int(frame.size() > 0); });
+    caller.start();
+    service.start();
+    // Both ends are in this process, so its processor time is what the call costs them together, which the wake-ups of
+    // their threads on a loaded machine move less than the wall time.
+    std::vector<double> calls, cpu;
+    for (int round = 0; round < kRounds; ++round) {
+        const double cpuBefore = bench::cpuMs();
+        calls.push_back(messagesMs([&] {
+            if (caller.call(kTurnCall, pixels, 1, kWidth, kHeight, 0) != 1)
+                std::abort();
+        }));
+        cpu.push_back((bench::cpuMs() - cpuBefore) / kMessagesARound);
+    }
+    bench::report("channel.frame_call_ms", bench::median(calls));
+    bench::report("channel.frame_call_cpu_ms", bench::median(cpu));
+}
