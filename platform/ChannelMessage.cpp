@@ -1,7 +1,9 @@
 #include "platform/ChannelMessage.h"
 
+#include <QBuffer>
 #include <QCborArray>
 #include <QCborStreamReader>
+#include <QCborStreamWriter>
 #include <QtEndian>
 
 namespace skrim {
@@ -18,9 +20,17 @@ constexpr int kMostNesting = 1024;
 
 QByteArray ChannelMessage::encode() const
 {
-    QByteArray bytes = QCborValue(QCborArray{int(kind), id, name, payload}).toCbor();
-    const quint32 length = qToBigEndian(quint32(bytes.size()));
-    return bytes.prepend(reinterpret_cast<const char*>(&length), kLengthBytes);
+    // Written behind the room for its length, which is filled in last: putting the length in front of a finished
+    // message would move the whole of it once more, a megabyte for each live frame.
+    QByteArray bytes(kLengthBytes, '\0');
+    {
+        QBuffer behindTheLength(&bytes);
+        behindTheLength.open(QIODevice::WriteOnly | QIODevice::Append);
+        QCborStreamWriter writer(&behindTheLength);
+        QCborValue(QCborArray{int(kind), id, name, payload}).toCbor(writer);
+    }
+    qToBigEndian(quint32(bytes.size() - kLengthBytes), bytes.data());
+    return bytes;
 }
 
 std::optional<ChannelMessage> ChannelMessage::decode(const QByteArray& body)

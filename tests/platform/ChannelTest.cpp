@@ -337,6 +337,22 @@ TEST(Channel, AServiceStartsWithoutTheCallThatClosesARangeOfDescriptors)
     EXPECT_EQ(waitpid(program, &status, 0), program);
 }
 
+// Peers built apart read these bytes: four of big-endian length, then the CBOR of [kind, id, name, payload]. A frame's
+// message is longer than 16 bits can count.
+TEST(ChannelMessage, IsItsLengthThenItsArray)
+{
+    EXPECT_EQ(ChannelMessage({ChannelMessage::Kind::Call, 7, "ping", QCborArray{QByteArray("\x01")}}).encode().toHex(),
+              "0000000b8400076470696e67814101");
+
+    const QByteArray frame(70000, 'f');
+    const ChannelMessage message{ChannelMessage::Kind::Reply, 1 << 20, "frame", QCborArray{frame}};
+    const QByteArray bytes = message.encode();
+    const QByteArray body =
+        QCborValue(QCborArray{int(message.kind), message.id, message.name, message.payload}).toCbor();
+    EXPECT_EQ(qFromBigEndian<quint32>(bytes.constData()), body.size());
+    EXPECT_EQ(bytes.sliced(ChannelMessage::kLengthBytes), body);
+}
+
 TEST(Channel, GarbageClosesTheConnection)
 {
     const QByteArray deeplyNested = QByteArray::fromHex("00010000") + QByteArray(0x10000, char(0x81));
