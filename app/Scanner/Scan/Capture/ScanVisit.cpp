@@ -108,7 +108,7 @@ ImageModels ScanVisit::unplacedRescanPages() const
         return {};
     // Listed, but it goes with the re-scan: a quit that gives the re-scan up gives up the back too.
     ImageModels pages = pagesOfCapture(rescanImageModel_);
-    if (const ImageModelPtr back = backOnItsWay())
+    if (const ImageModelPtr back = backToJoin())
         pages << back;
     return pages;
 }
@@ -116,6 +116,14 @@ ImageModels ScanVisit::unplacedRescanPages() const
 bool ScanVisit::isRescanInQueue() const
 {
     return rescanPagesInQueue() > 0 || backOnItsWay();
+}
+
+/// On its way, or failed as it waits for the front: either goes with a re-scan that is given up.
+ImageModelPtr ScanVisit::backToJoin() const
+{
+    const bool isToJoin =
+        rescanBack_ && rescanImageModel_ && rescanBack_->isUnfinished() && store_.imageList().indexOf(rescanBack_) >= 0;
+    return isToJoin ? rescanBack_ : nullptr;
 }
 
 ImageModelPtr ScanVisit::backOnItsWay() const

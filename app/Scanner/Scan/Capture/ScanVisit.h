@@ -44,8 +44,8 @@ public:
     /// The same, or a back side that is listed and on its way to join the re-scanned front.
     bool isRescanInQueue() const;
     /// The pages of the re-scan that a quit now would give up: one still being made, or one that has failed, which the
-    /// end of the visit refuses as a failed page of the list is given up; and the back on its way to it, which goes
-    /// with it.
+    /// end of the visit refuses as a failed page of the list is given up; and the back that is to join it, on its way
+    /// or waiting for it, which goes with it.
     ImageModels unplacedRescanPages() const;
     /// Hands a re-scan that is still being made to the store, which journals it for the next start and puts it in
     /// place once it is made, as the end of the visit would; and one that has failed, which the end of the visit would
@@ -75,6 +75,8 @@ private:
     void processingCompleted(const ImageModelPtr& capture);
     void reach(const ImageModelPtr& capture);
     ImageModelPtr backOnItsWay() const;
+    /// The back side taken for the re-scanned front that is listed and has yet to join it.
+    ImageModelPtr backToJoin() const;
     bool hasRescanFailed() const;
 
     SKFileManager& store_;

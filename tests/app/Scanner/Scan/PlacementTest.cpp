@@ -1115,31 +1115,38 @@ TEST_P(AQuitAfterARescanFailed, NamesItAndLeavesTheOldPage)
 // without a word, the old page standing, since the count of what was given up stayed the same. Where the home folder is
 // full as recognition has stopped, no journal can carry it: the quit asks again, naming it among the pages that it
 // gives up, and a late end of the wait does not quit behind the question; the user stays, and leaving the screen puts
-// the re-scan in place. The quit went on, and the next start did not offer it.
+// the re-scan in place. The quit went on, and the next start did not offer it. So for the back of a sheet whose
+// re-scanned front failed, which the button takes then, and which fails at once for want of its front: the quit keeps
+// it with its front, and the next start makes both onto the sheet's page. It went with the front, unnamed, and the old
+// sheet stood: 2|3.
 struct RescanAfterTheAnswer {
     const char* name;
     bool failsToo = false;
     bool homeIsFull = false;
+    Book book = Book::TwoPages;
 };
 
 class ARescanAfterTheQuitWasAgreed : public testing::TestWithParam<RescanAfterTheAnswer> {};
 INSTANTIATE_TEST_SUITE_P(ScanningPlacement, ARescanAfterTheQuitWasAgreed,
                          testing::Values(RescanAfterTheAnswer{"StillBeingMade"},
                                          RescanAfterTheAnswer{"FailingToo", true},
-                                         RescanAfterTheAnswer{"WithTheHomeFolderFull", false, true}),
+                                         RescanAfterTheAnswer{"WithTheHomeFolderFull", false, true},
+                                         RescanAfterTheAnswer{"TheBackOfASheet", false, false, Book::TwoSheets}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
 {
+    const bool isSheet = GetParam().book == Book::TwoSheets;
     LeftAtTheEnd atTheEnd;
     QString replaced;
     {
         std::function<void()> stopped;
-        ScanningApp app({.recognition = BackgroundRecognition{
+        ScanningApp app({.method = isSheet ? SKImageProcessingMethod::CombineSides : ScanningOptions().method,
+                         .recognition = BackgroundRecognition{
                              .unfinishedCount = [] { return 1; },
                              .cancelAll = [&stopped](auto callback) { stopped = std::move(callback); },
                              .stopLimit = std::chrono::hours(1)}});
-        RescanInService rescan(app, -1);
+        RescanInService rescan(app, -1, {}, GetParam().book);
         replaced = rescan.replacedPath();
         const auto mend = qScopeGuard([] { setFileFaultHook({}); });
         std::optional<TheResetFolderFull> full;
@@ -1159,10 +1166,19 @@ TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
         click(shownWarningSaying(givenUp)->findChild<QWidget*>("confirm"));
         ASSERT_TRUE(waitUntil([&] { return bool(stopped); })) << "the quit waits for recognition to stop";
 
-        rescan.holdTheNext();
-        app.turn();
-        app.scanner.run("press");
-        ASSERT_TRUE(waitUntil([&] { return rescan.holds(); })) << "the scanner's button took the page again";
+        SKFileManager& store = SKFileManager::sharedFileManager();
+        if (isSheet) {
+            app.turn();
+            app.scanner.run("press");
+            ASSERT_TRUE(waitUntil([&] { return store.imageList().size() == 3 && store.isIdle(); }))
+                << "the scanner's button took the back";
+            ASSERT_EQ(store.imageList().at(2)->state, PageState::Failed) << "the back waits for its front";
+        } else {
+            rescan.holdTheNext();
+            app.turn();
+            app.scanner.run("press");
+            ASSERT_TRUE(waitUntil([&] { return rescan.holds(); })) << "the scanner's button took the page again";
+        }
         if (GetParam().failsToo) {
             full.emplace();
             rescan.stop();
@@ -1207,10 +1223,13 @@ TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
         stopped();
         ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
                               std::chrono::seconds(40)));
-        EXPECT_EQ(rescan.pageNumber(), 3) << "the old page stands until the re-scan is made";
+        if (isSheet)
+            EXPECT_EQ(sidesOnPage(replaced), std::pair(2, 3)) << "the old sheet stands until the re-scan is made";
+        else
+            EXPECT_EQ(rescan.pageNumber(), 3) << "the old page stands until the re-scan is made";
         atTheEnd.take(QFileInfo(replaced).path());
         rescan.stop();
-        ASSERT_TRUE(waitUntil([&] { return SKFileManager::sharedFileManager().isIdle(); }));
+        ASSERT_TRUE(waitUntil([&] { return store.isIdle(); }));
     }
     atTheEnd.putBack();
     RunningApplication app(productFeatures(), {.continuesLastRun = true});
@@ -1218,7 +1237,13 @@ TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
     SKFileManager& store = SKFileManager::sharedFileManager();
     ASSERT_TRUE(store.hasPendingTasks()) << "the re-scan taken after the answer was lost";
     click("confirm");
-    EXPECT_TRUE(waitUntil([&] { return store.isIdle() && numberOnPage(replaced) == 5; })) << numberOnPage(replaced);
+    if (isSheet) {
+        EXPECT_TRUE(waitUntil([&] {
+            return store.isIdle() && listedSheets() == Sheets({{6, 7}, {4, 5}});
+        })) << testing::PrintToString(listedSheets());
+    } else {
+        EXPECT_TRUE(waitUntil([&] { return store.isIdle() && numberOnPage(replaced) == 5; })) << numberOnPage(replaced);
+    }
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 
