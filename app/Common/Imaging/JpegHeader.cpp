@@ -275,4 +275,30 @@ QByteArray withJpegMetadata(const QByteArray& jpeg, const JpegMetadata& metadata
     return result.append(QByteArrayView(jpeg).sliced(std::min(rest, jpeg.size())));
 }
 
+QByteArray withUserComment(const QByteArray& jpeg, const QString& userComment)
+{
+    std::optional<JpegHeader> header = parseJpegHeader(jpeg);
+    if (!header)
+        return {};
+    // The segments in front that the metadata stands for go; any other stays, in its order.
+    QByteArray rest = kStartOfImage.toByteArray();
+    qsizetype offset = kStartOfImage.size();
+    while (offset + 4 <= jpeg.size() && uchar(jpeg[offset]) == 0xFF) {
+        const int marker = uchar(jpeg[offset + 1]);
+        const qsizetype length = 2 + wordAt(jpeg, offset + 2);
+        if (marker < 0xE0 || marker > 0xEF || length < 4 || offset + length > jpeg.size())
+            break;
+        const QByteArrayView body = QByteArrayView(jpeg).sliced(offset + 4, length - 4);
+        const bool isMetadata = (marker == Jfif && body.startsWith(kJfifTag)) ||
+                                (marker == Exif && body.startsWith(kExifTag)) ||
+                                (marker == Profile && body.startsWith(kProfileTag));
+        if (!isMetadata)
+            rest += QByteArrayView(jpeg).sliced(offset, length);
+        offset += length;
+    }
+    rest += QByteArrayView(jpeg).sliced(offset);
+    header->metadata.userComment = userComment;
+    return withJpegMetadata(rest, header->metadata);
+}
+
 } // namespace skrim

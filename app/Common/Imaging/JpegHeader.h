@@ -45,5 +45,8 @@ QByteArray iccProfileFor(const JpegMetadata& metadata, bool forGrey);
 
 /// A JPEG straight from the encoder, with this metadata put in front.
 QByteArray withJpegMetadata(const QByteArray& jpeg, const JpegMetadata& metadata);
+/// A whole JPEG file with another user comment, and the pixels' bytes as they were. Empty for one that is not a JPEG
+/// file with a size.
+QByteArray withUserComment(const QByteArray& jpeg, const QString& userComment);
 
 } // namespace skrim

@@ -2,8 +2,10 @@
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Imaging/JpegHeader.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/PageDpi.h"
+#include "app/Managers/FileManager/PageIdentity.h"
 #include "platform/Log.h"
 
 #include <QFileInfo>
@@ -24,6 +26,19 @@ SKImageModel rewritten(const SKImageModel& entry)
     SKImageModel page = entry;
     page.hasBack = page.hasBack || page.isFrontSide();
     return page;
+}
+
+/// The bytes that a front's file once had, which say from now on that it takes no back, as any rewrite of it does.
+QByteArray takingNoBack(const QByteArray& bytes)
+{
+    const std::optional<JpegHeader> header = parseJpegHeader(bytes);
+    std::optional<PageIdentity> identity =
+        header ? PageIdentity::fromUserComment(header->metadata.userComment) : std::nullopt;
+    if (!identity || identity->UUID.isEmpty() || identity->takesNoBack)
+        return bytes;
+    identity->takesNoBack = true;
+    const QByteArray marked = withUserComment(bytes, identity->toUserComment());
+    return marked.isEmpty() ? bytes : marked;
 }
 
 /// A correction's outputs: where the service writes each, and where it belongs if the correction is kept.
@@ -150,7 +165,9 @@ void PageEditing::saveModel(const ImageModelPtr& entry, PageMaker make, QObject*
 
 void PageEditing::restoreFile(const ImageModelPtr& entry, const QByteArray& bytes, QObject* context, Done done)
 {
-    const auto stage = [path = entry->filePath, bytes] { return stageBytes(path, bytes); };
+    const auto stage = [path = entry->filePath, bytes, isFront = entry->isFrontSide()] {
+        return stageBytes(path, isFront ? takingNoBack(bytes) : bytes);
+    };
     pool_.run(this, stage, [this, entry, done = counted(context, std::move(done))](const StagedPage& staged) {
         // The old file may still name a partner that has been deleted since.
         const SKScannerImageType type = entry->scannerImageType;

@@ -2284,29 +2284,43 @@ TEST_F(Restore, APageOfASpreadThatTheJournalNoLongerListsDoesNotComeBackAndKeeps
 // A front whose page was edited while no back waited for it, and both journals are behind it, from before the front
 // or before the edit: its page on the disk says that it takes no back, so the back scanned next is a page of its own.
 // It joined the front, and the sheet was drawn again from the front's work file, 2|3: the edit, a half turn, was lost.
+// So it does once the editor has put the page's old bytes back, as the run before the crash took it: it joined the
+// front after the crash alone, 2|3 where the run would have made 2|32 3|3.
 TEST_F(Restore, AnEditedFrontThatBothJournalsAreBehindTakesNoBack)
 {
-    for (const bool isTheFrontJournaled : {false, true}) {
-        SCOPED_TRACE(isTheFrontJournaled ? "journals from before the edit" : "journals from before the front");
-        startAfresh();
-        scan(capture(1));
-        QHash<QString, QByteArray> older = journalsNow();
-        scan(recorded(side(2, true)));
-        if (isTheFrontJournaled)
-            older = journalsNow();
-        ASSERT_TRUE(answerOf(*store, pageEdits().front().second, row(1)));
-        waitUntilIdle(*store);
-        const QString pages = sheetsIn(folder);
-        ASSERT_EQ(pages, "image00001=1|1 image00002=32|2");
-        store.reset();
-        putBack(older);
+    for (const bool isReset : {false, true}) {
+        for (const bool isTheFrontJournaled : {false, true}) {
+            SCOPED_TRACE(isTheFrontJournaled ? "journals from before the edit" : "journals from before the front");
+            SCOPED_TRACE(isReset ? "the edit reset" : "the edit kept");
+            startAfresh();
+            scan(capture(1));
+            QHash<QString, QByteArray> older = journalsNow();
+            scan(recorded(side(2, true)));
+            if (isTheFrontJournaled)
+                older = journalsNow();
+            const QByteArray backup = fileBytes(row(1)->filePath);
+            ASSERT_TRUE(answerOf(*store, pageEdits().front().second, row(1)));
+            if (isReset) {
+                const PageEdit reset = [&](PageEditing& editing, const ImageModelPtr& page, QObject* context,
+                                           PageEditing::Done done) {
+                    editing.restoreFile(page, backup, context, std::move(done));
+                };
+                ASSERT_TRUE(answerOf(*store, reset, row(1)));
+            }
+            waitUntilIdle(*store);
+            const QString front = isReset ? "2|32" : "32|2";
+            const QString pages = sheetsIn(folder);
+            ASSERT_EQ(pages, "image00001=1|1 image00002=" + front);
+            store.reset();
+            putBack(older);
 
-        restore();
-        EXPECT_EQ(sheetsIn(folder), pages);
-        EXPECT_TRUE(store->uncompletedImages.isEmpty());
-        scan(side(3, false));
-        EXPECT_EQ(sheetsIn(folder), "image00001=1|1 image00002=32|2 image00003=3|3");
-        EXPECT_EQ(store->imageList().size(), 3);
+            restore();
+            EXPECT_EQ(sheetsIn(folder), pages);
+            EXPECT_TRUE(store->uncompletedImages.isEmpty());
+            scan(side(3, false));
+            EXPECT_EQ(sheetsIn(folder), "image00001=1|1 image00002=" + front + " image00003=3|3");
+            EXPECT_EQ(store->imageList().size(), 3);
+        }
     }
 }
 

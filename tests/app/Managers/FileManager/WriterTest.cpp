@@ -1,4 +1,5 @@
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/Imaging/JpegHeader.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
@@ -208,6 +209,37 @@ TEST_F(Writer, AnEditedPictureKeepsThePagesColourProfileWhereItFitsThePixels)
     ASSERT_TRUE(save(page, {.image = loadImage(path).convertToFormat(QImage::Format_Grayscale8)}));
     EXPECT_EQ(readJpegHeader(path)->componentCount, 1);
     EXPECT_TRUE(readJpegHeader(path)->metadata.profileSegments.isEmpty()) << "a profile of colours on grey pixels";
+}
+
+// The editor's reset puts a front's old bytes back with a record that says it takes no back: the comment is another,
+// and the pixels' bytes, the profile and a segment that is not ours stay as they were.
+TEST_F(Writer, ANewCommentLeavesTheRestOfTheFileAsItWas)
+{
+    const QString path = folder + "/photo.jpg";
+    QImage wide = noisyPicture({32, 24}, QImage::Format_RGB32);
+    wide.setColorSpace(QColorSpace::SRgb);
+    wide.convertToColorSpace(QColorSpace::ProPhotoRgb);
+    ASSERT_TRUE(wide.save(path, "JPEG"));
+    const ImageModelPtr page = SKImageModel::initWithPath(path);
+    ASSERT_TRUE(save(page, {.fromPath = true}));
+    QByteArray old = fileBytes(path);
+    const QByteArray adobe = QByteArray::fromHex("ffee000e41646f626500640000000001");
+    old.insert(old.indexOf("\xFF\xDB"), adobe);
+    const JpegHeader before = *parseJpegHeader(old);
+
+    const QByteArray renewed = withUserComment(old, "another");
+    const std::optional<JpegHeader> after = parseJpegHeader(renewed);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->metadata.userComment, "another");
+    EXPECT_EQ(after->metadata.profileSegments, before.metadata.profileSegments);
+    EXPECT_EQ(after->metadata.dpi, before.metadata.dpi);
+    EXPECT_EQ(renewed.count(adobe), 1);
+    EXPECT_EQ(renewed.sliced(after->scanOffsetBytes), old.sliced(before.scanOffsetBytes));
+    makeFile(path, renewed);
+    makeFile(folder + "/old.jpg", old);
+    EXPECT_EQ(exiftool({"-UserComment", path}), "another");
+    EXPECT_EQ(loadImage(path), loadImage(folder + "/old.jpg"));
+    EXPECT_TRUE(withUserComment("not a picture", "another").isEmpty());
 }
 
 // A grey page lost its grey profile whenever it was written again, so that its tones shifted.
