@@ -959,6 +959,58 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatKeepsAFailedRescanOrOfTheN
     }
 }
 
+// A sheet is scanned again and both sides fail, the back waiting for its front; the user agrees to a quit that gives
+// them up, which lets go of the two and empties the home folder. The quit is killed at each of its file operations in
+// turn, also with the power cut: the start after lists the old sheet once, in its place, or, once the journals are
+// gone, nothing; the book holds the old sheet, and nothing of the re-scan is offered or left to make.
+TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatGivesUpAFailedSheetWithItsBackLeavesTheOldSheetOnce)
+{
+    const QString oldSheet = "image00001=1|2 image00002=3|4";
+    const QString saved = QDir::homePath() + "/before-the-rescan";
+    ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
+    scanTwoSheets();
+    ASSERT_EQ(sheets(), oldSheet);
+    store.reset();
+    copyInto(folder, saved + "/book");
+    copyInto(appStateDirectory(), saved + "/state");
+
+    const auto quit = [&](int killAt) {
+        bool isQuitting = false;
+        int count = 0;
+        return inChild([&](FileOperation, const QString&) { return isQuitting && count++ == killAt; },
+                       [&] {
+                           const std::atomic<bool> fails = true;
+                           SKFileManager running(failingWhile(fails, 5));
+                           startAgain(running);
+                           const ImageModelPtr again = side(5, true), itsBack = side(6, false);
+                           ASSERT_TRUE(running.replaceNewImageModel(again, 0));
+                           running.appendingXPCQueueWithModel(again);
+                           running.addBackOfRescan(itsBack, again);
+                           running.appendingXPCQueueWithModel(itsBack);
+                           waitUntilIdle(running);
+                           running.waitUntilJournaled();
+                           ASSERT_EQ(again->state, PageState::Failed);
+                           ASSERT_EQ(itsBack->state, PageState::Failed);
+                           isQuitting = true;
+                           running.giveUpRescan(again);
+                           running.waitUntilJournaled();
+                           ASSERT_EQ(running.unfinishedPageCount(), 0);
+                           running.deleteAllCache();
+                       });
+    };
+    for (const bool cuts : {false, true}) {
+        SCOPED_TRACE(cuts ? "with the power cut" : "killed");
+        cutsThePower = cuts;
+        const int kills = killedAtEachFileOperation(saved, true, quit, {}, [&] {
+            EXPECT_TRUE(sheets() == oldSheet || sheets().isEmpty()) << sheets().toStdString();
+            EXPECT_EQ(sheetsIn(folder), oldSheet);
+            EXPECT_EQ(store->unfinishedPageCount(), 0);
+            EXPECT_FALSE(store->hasPendingTasks());
+        });
+        EXPECT_GT(kills, 4);
+    }
+}
+
 // A back taken for a sheet's re-scanned front fails, and the front takes the sheet's place alone: as the scanning
 // screen is left, or as the next start after a quit that kept the two makes them. A retry, or the next start, makes the
 // back again, and it joins its front there. Each of them is killed, or the power cut, at each of its file operations in
