@@ -30,7 +30,7 @@ QSizeF resolutionOf(const JpegMetadata& metadata, bool isA3Device)
 {
     const std::optional<PageIdentity> identity =
         isA3Device ? std::nullopt : PageIdentity::fromUserComment(metadata.userComment);
-    const double measured = identity ? std::trunc(identity->experienceDPI.value_or(0)) : 0;
+    const double measured = identity ? identity->measuredDpi() : 0;
     return SKPDFManager::pageResolution(metadata.dpi, measured, isA3Device);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/Managers/FileManager/SKImageStoreModel.h"
 
+#include <cmath>
+
 namespace skrim {
 
 /// A still pair by the file name and size of its original: the name alone comes again when the clock is put back.
@@ -26,6 +28,8 @@ struct PageIdentity {
     bool takesNoBack = false;
 
     QString toUserComment() const;
+    /// The DPI measured at the scan, as the exports size a page by it: whole, and 0 where none was.
+    int measuredDpi() const { return int(std::trunc(experienceDPI.value_or(0))); }
 
     /// Also reads the older plain form. Nothing for a comment that is not ours.
     static std::optional<PageIdentity> fromUserComment(const QString& comment);

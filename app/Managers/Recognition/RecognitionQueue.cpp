@@ -3,6 +3,7 @@
 #include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/Recognition/StateText.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
@@ -81,11 +82,21 @@ lexio::Job makeJob(const ImageModels& pages, const RecognitionRequest& request)
                    .processingMethod = request.processingMethod,
                    .paperSizePt = PDFPaperPixels(request.paperSize, PaperOrientation::Portrait),
                    .logFilePath = SKApplication::logPath()};
-    for (const ImageModelPtr& page : pages) {
+    for (const ImageModelPtr& page : pages)
         job.filePaths << page->filePath;
-        job.measuredDPI << page->experienceDPI;
-    }
     return job;
+}
+
+/// As the PDF export takes it: from the record that the file holds, not from its entry, which keeps the DPI of the
+/// settings, or of an older file, where the record holds none.
+QList<int> measuredDpiOfFiles(const QStringList& paths)
+{
+    QList<int> measuredDpi;
+    for (const QString& path : paths) {
+        const std::optional<PageIdentity> identity = PageIdentity::ofFile(path);
+        measuredDpi << (identity ? identity->measuredDpi() : 0);
+    }
+    return measuredDpi;
 }
 
 /// Inserting a page renumbers those behind it, so the paths of a job that has waited may have become other pages'.
@@ -229,8 +240,26 @@ void RecognitionQueue::goOn()
         executing_ = std::move(waiting_.front());
         waiting_.pop_front();
         followRenamings(executing_->job, executing_->pages);
-        service_->channel().send(lexio::LexioProtocol::kAddTaskWithFilePaths, executing_->job);
+        sendJob();
     }
+}
+
+/// A PDF sizes its pages by the DPI measured at their scans, which their files are read for first: off the main
+/// thread, as a book's are many. A cancel sent meanwhile reaches the service before the job, and is answered there
+/// as one without a job, so that the job is not sent after it. The service's end, meanwhile, ends the task.
+void RecognitionQueue::sendJob()
+{
+    if (executing_->job.autoDPI)
+        return service_->channel().send(lexio::LexioProtocol::kAddTaskWithFilePaths, executing_->job);
+    pageRecords_.run(
+        this, [paths = executing_->job.filePaths] { return measuredDpiOfFiles(paths); },
+        [this, task = executing_->task](QList<int> measuredDpi) {
+            if (!executing_ || executing_->task != task || awaitsCancelled_ || !service_ ||
+                !service_->channel().isOpen())
+                return;
+            executing_->job.measuredDPI = std::move(measuredDpi);
+            service_->channel().send(lexio::LexioProtocol::kAddTaskWithFilePaths, executing_->job);
+        });
 }
 
 void RecognitionQueue::startService()

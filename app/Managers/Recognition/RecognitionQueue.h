@@ -3,6 +3,7 @@
 #include "app/Managers/FileManager/PaperSize.h"
 #include "app/Managers/FileManager/SKImageModel.h"
 #include "app/Managers/Recognition/TaskList.h"
+#include "platform/WorkQueue.h"
 #include "protocol/LexioProtocol.h"
 
 #include <deque>
@@ -70,6 +71,7 @@ private:
     void sendCancel();
     void endUnansweredCancel(int cancel);
     void goOn();
+    void sendJob();
     void startService();
     void stopService();
     void showMessage(lexio::Code code, const QString& message);
@@ -89,6 +91,7 @@ private:
     int cancelsSent_ = 0;
     std::function<void()> stopped_;
     std::unique_ptr<ServiceProcess> service_;
+    WorkQueue pageRecords_{"recognition pages"};
 };
 
 } // namespace skrim

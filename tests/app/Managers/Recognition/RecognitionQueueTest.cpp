@@ -1,10 +1,14 @@
 #include "app/Managers/Recognition/RecognitionQueue.h"
 
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/PageIdentity.h"
 #include "tests/support/Sandbox.h"
 #include "tests/text_recognition_service/RecognitionSupport.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -42,6 +46,18 @@ protected:
         TaskPtr task = add(output, ImageModels(kLongBook, page()), Pdf);
         EXPECT_TRUE(waitUntil([&] { return task->state == TaskState::Recognizing; }));
         return task;
+    }
+
+    /// A model whose pages are sized by the DPI measured at the scan, until the guard goes.
+    static auto connectSmallDevice()
+    {
+        SKApplication& settings = SKApplication::sharedApplication();
+        auto restore = qScopeGuard(
+            [&settings, serialNumber = settings.serialNumber()] { settings.setDeviceSerialNumber(serialNumber); });
+        for (int type = 1; settings.isA3Device() && type < 1000; ++type)
+            settings.setDeviceSerialNumber(QString::asprintf("SK0%03d2401000001", type));
+        EXPECT_FALSE(settings.isA3Device());
+        return restore;
     }
 
     void waitUntilIdle()
@@ -119,6 +135,52 @@ TEST_F(Recognition, AnIncompleteDocumentNamesThePagesLeftOutAndWhy)
               "side, and 200 million in all), and were left out: tall.png");
     EXPECT_EQ(fileBytes(path("book.txt")).trimmed(), "The river leaves the hills");
     EXPECT_EQ(notices, QStringList{"Done, but incomplete: Plain text, task 1"});
+}
+
+// A searchable PDF sizes a page as the PDF export does, by the DPI measured at the scan that its file's record holds,
+// and by the file's own where the record holds none: not by what its entry has kept, of the settings or of an older
+// file, which made the two documents of one book of pages of two sizes.
+TEST_F(Recognition, APdfPageHasTheSizeThatItsFileGives)
+{
+    const auto restore = connectSmallDevice();
+    const struct {
+        const char* name;
+        std::optional<double> recordedDpi;
+        int keptDpi;
+        const char* size;
+    } cases[] = {
+        {"empty record", std::nullopt, 150, "288 x 144 pts"},
+        {"record", 150, 600, "576 x 288 pts"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const PageIdentity identity =
+            each.recordedDpi ? PageIdentity{"id", SKScannerImageType::Single, each.recordedDpi} : PageIdentity{};
+        const QString name = each.name;
+        makeFile(path(name + ".jpg"), encodeJpeg(printText("The river"), kDefaultJpegQuality,
+                                                 {.dpi = {300, 300}, .userComment = identity.toUserComment()}));
+        const ImageModelPtr entry = page(name + ".jpg");
+        entry->experienceDPI = each.keptDpi;
+        const TaskPtr task = add(name + ".pdf", {entry}, Pdf);
+        waitUntilIdle();
+        EXPECT_EQ(task->state, TaskState::Done) << task->taskProgress.toStdString();
+        const QString info = outputOf("pdfinfo", {path(name + ".pdf")});
+        EXPECT_TRUE(info.contains(each.size)) << info.toStdString();
+    }
+}
+
+// Its pages' records are read before its job goes: a cancel then is answered by the service without a job, and the job
+// must not follow it, where it would run unseen and what it tells would be taken for the next task's.
+TEST_F(Recognition, ATaskCancelledWhileItsPagesAreReadNeverRuns)
+{
+    const auto restore = connectSmallDevice();
+    const TaskPtr cancelled = add("cancelled.pdf", ImageModels(kLongBook, page()), Pdf);
+    queue.cancelCurrentOCR();
+    const TaskPtr next = add("next.txt", {page()});
+    waitUntilIdle();
+    EXPECT_EQ(cancelled->state, TaskState::Cancelled);
+    EXPECT_EQ(next->state, TaskState::Done) << next->taskProgress.toStdString();
+    EXPECT_EQ(files(), (QStringList{"next.txt", "page.jpg"}));
 }
 
 TEST_F(Recognition, PagesThatAreRenumberedWhileATaskWaitsOrRunsStayTheSame)
