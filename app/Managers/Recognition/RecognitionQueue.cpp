@@ -249,7 +249,8 @@ void RecognitionQueue::goOn()
 /// as one without a job, so that the job is not sent after it. The service's end, meanwhile, ends the task.
 void RecognitionQueue::sendJob()
 {
-    if (executing_->job.autoDPI)
+    const OcrStorageFormat written = writtenFormat(OcrStorageFormats::fromInt(executing_->job.storageFormat));
+    if (executing_->job.autoDPI || (written != OcrStorageFormat::Pdf && written != OcrStorageFormat::PdfA))
         return service_->channel().send(lexio::LexioProtocol::kAddTaskWithFilePaths, executing_->job);
     pageRecords_.run(
         this, [paths = executing_->job.filePaths] { return measuredDpiOfFiles(paths); },
