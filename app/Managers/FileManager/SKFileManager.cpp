@@ -541,27 +541,35 @@ bool SKFileManager::hasPagesToReplace(const ImageModelPtr& rescan) const
     });
 }
 
+Status SKFileManager::editRefusal(const ImageModelPtr& entry) const
+{
+    if (!entry || !entry->isFrontSide() || entry->hasBack)
+        return {};
+    const ImageModelPtr back = queue_.waitingBackOf(entry);
+    if (!back)
+        return {};
+    if (back->state == PageState::Failed)
+        return awaitingItsBack(
+            localized("这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。", back->fileName));
+    return awaitingItsBack(localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", back->fileName));
+}
+
 PageEditing::RewriteReadiness SKFileManager::prepareRewrite(const ImageModelPtr& entry)
 {
     if (!entry->isFrontSide() || entry->hasBack)
         return {};
-    const ImageModelPtr back = queue_.waitingBackOf(entry);
-    if (!back) {
-        const bool wasOffered = uncompletedImages.contains(entry);
-        entry->hasBack = true;
-        uncompletedImages.removeAll(entry);
+    if (Status refused = editRefusal(entry); !refused)
+        return {std::move(refused)};
+    const bool wasOffered = uncompletedImages.contains(entry);
+    entry->hasBack = true;
+    uncompletedImages.removeAll(entry);
+    journalNow(entry);
+    return {.undoIfNotReplaced = [this, entry, wasOffered] {
+        entry->hasBack = false;
+        if (wasOffered && uncompletedImages.isEmpty())
+            uncompletedImages = {entry};
         journalNow(entry);
-        return {.undoIfNotReplaced = [this, entry, wasOffered] {
-            entry->hasBack = false;
-            if (wasOffered && uncompletedImages.isEmpty())
-                uncompletedImages = {entry};
-            journalNow(entry);
-        }};
-    }
-    if (back->state == PageState::Failed)
-        return {awaitingItsBack(
-            localized("这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。", back->fileName))};
-    return {awaitingItsBack(localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", back->fileName))};
+    }};
 }
 
 void SKFileManager::journalNow(const ImageModelPtr& entry)

@@ -74,6 +74,9 @@ public:
     /// The pages that would be given up with the home folder: waiting, failed, or offered for a restore, and re-scans
     /// that are not in place yet.
     ImageModels unfinishedPages() const;
+    /// Why the page may not be edited now: it is the front of a sheet whose back is listed and has yet to join it. An
+    /// editor tells this as it opens; the store refuses the edit all the same, as a back may come to wait meanwhile.
+    Status editRefusal(const ImageModelPtr& entry) const;
     qsizetype unfinishedPageCount() const { return unfinishedPages().size(); }
 
     // Restoring

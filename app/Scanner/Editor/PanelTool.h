@@ -21,6 +21,7 @@ public:
     QWidget* makePanel() override;
     void stop() override;
     bool hasEditorChange() const override { return hasEditorChange_; }
+    bool rewritesPage() const override { return true; }
     /// Writes `editedPage`.
     void saveChanges(SaveDone done) override;
 

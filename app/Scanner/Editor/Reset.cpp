@@ -35,6 +35,8 @@ void resetPreviewModel(const EditorContext& context)
 
 void resetAction(EditorContext context)
 {
+    if (const Status refused = SKFileManager::sharedFileManager().editRefusal(context.entry); !refused)
+        return warnOfFailure(context.screen, refused.reason());
     SKWarningViewController::present(&context.screen, {.message = localized("放弃所有更改？"),
                                                        .warningType = WarningType::Question,
                                                        .confirm = [context](bool) { resetPreviewModel(context); }});

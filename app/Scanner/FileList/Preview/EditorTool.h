@@ -42,6 +42,8 @@ public:
     /// The tools that write keep the callback past the call, so it is taken by value.
     // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void saveChanges(std::function<void(bool saved)> done) { done(true); }
+    /// Whether the tool writes the page, so that it may not open on one that the store would not let it rewrite.
+    virtual bool rewritesPage() const { return false; }
     /// Whether the mode goes on with the next page that is previewed, in place of ending.
     virtual bool followsPreview() const { return false; }
 

@@ -844,19 +844,30 @@ TEST_F(Editor, ResetRestoresThisPagesOwnBackupOrNothing)
     expectRefusal();
 }
 
-// The first page is the front of a sheet whose back, listed behind it, failed and waits to be tried again. A turn of
-// the front is refused, saying which back to retry or delete first, and the page keeps its bytes; with the back gone,
+// The first page is the front of a sheet whose back, listed behind it, failed and waits to be tried again. The editors
+// that would rewrite the front say so as they open, naming the back to retry or delete first, and stay closed. A back
+// that comes to wait while an editor is open still stops its save, and the page keeps its bytes; with the back gone,
 // the turn is saved.
-TEST_F(Editor, ATurnOfASheetsFrontWhoseBackWaitsIsRefusedUntilTheBackIsGone)
+TEST_F(Editor, AnEditOfASheetsFrontWhoseBackWaitsIsRefusedAsTheEditorOpensAndOnSave)
 {
     const ImageModelPtr front = app.entry();
     front->imageProcessingMethod = SKImageProcessingMethod::CombineSides;
     front->isFrontBack = true;
     const ImageModelPtr back = app.list().at(1);
     back->imageProcessingMethod = SKImageProcessingMethod::CombineSides;
-    back->state = PageState::Failed;
+    const PageState made = std::exchange(back->state, PageState::Failed);
+    for (const char* button : {"rotateBtn", "clipBtn", "qualityBtn", "colorBtn", "resetBtn"}) {
+        app.press(button);
+        const QString warning = app.dismissWarning();
+        EXPECT_TRUE(warning.contains("has not been joined") && warning.contains(back->fileName)) << button;
+        EXPECT_EQ(SKApplication::sharedApplication().editorMode, SKImageEditorMode::Preview) << button;
+        EXPECT_FALSE(findShown("editorConfirm")) << button;
+    }
+
+    back->state = made;
     app.press("rotateBtn");
     app.press("leftRotateButton");
+    back->state = PageState::Failed;
     app.press("editorConfirm");
     const QString warning = app.dismissWarning();
     EXPECT_TRUE(warning.contains("has not been joined") && warning.contains(back->fileName)) << warning.toStdString();
