@@ -386,6 +386,14 @@ QString settingsReserving(QMargins reserved)
                                          .arg(reserved.right()));
 }
 
+/// The screen has the room that a window manager keeps free of `reserved`, which it tells in its own time.
+void waitForRoom(QMargins reserved)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!waitUntil([&] { return screen->availableGeometry() == screen->geometry().marginsRemoved(reserved); }))
+        throw std::runtime_error("the window manager does not leave the room asked");
+}
+
 } // namespace
 
 QMargins reservedAround(QRect room)
@@ -420,10 +428,21 @@ WindowManager::WindowManager(QMargins reserved) : process_(std::make_unique<QPro
             throw std::runtime_error("the window manager takes no window");
     }
     // It tells the room that it leaves in its own time, and until then the screen has the room of the manager before.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!waitUntil([&] { return screen->availableGeometry() == screen->geometry().marginsRemoved(reserved); }))
-        throw std::runtime_error("the window manager does not leave the room asked");
+    waitForRoom(reserved);
     running = this;
+}
+
+void WindowManager::reserve(QMargins reserved)
+{
+    if (!config_)
+        throw std::runtime_error("the window manager was made with no settings of its own to change");
+    QFile file(config_->filePath("rc.xml"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(settingsReserving(reserved).toUtf8()) < 0 || !file.flush())
+        throw std::runtime_error("the window manager's settings could not be written");
+    file.close();
+    if (QProcess::execute("openbox", {"--reconfigure"}) != 0)
+        throw std::runtime_error("the window manager was not told of its new settings");
+    waitForRoom(reserved);
 }
 
 WindowManager::~WindowManager()

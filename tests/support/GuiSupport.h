@@ -107,6 +107,10 @@ public:
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
+    /// Keeps other edges free from now on, as a panel that comes, goes or grows, and returns once the screen has that
+    /// room. Only for a manager that was made keeping some free.
+    void reserve(QMargins reserved);
+
     /// The shown windows that it manages, from the bottom of its stack to the top.
     static QList<WId> stacking();
     /// Whether the window of `above` lies higher in that stack than that of `below`.

@@ -116,11 +116,46 @@ void SKSheet::lieOver(QWidget* window)
     connect(this, &SKSheet::finished, scrim, &QWidget::hide);
     connect(this, &QObject::destroyed, scrim, &QObject::deleteLater);
 
+    if (testAttribute(Qt::WA_Resized))
+        ownSize_ = size();
+    refitScreen();
+    window->installEventFilter(this);
+    followScreenOf(window);
+}
+
+void SKSheet::refitScreen()
+{
+    QWidget* window = parentWidget()->window();
+    unfitScreen();
+    forgetLaidOutSizes();
+    if (const int beyondPx = heightBeyondScreen(); beyondPx > 0) {
+        fitScreen(beyondPx);
+        forgetLaidOutSizes();
+    }
+    // The sheet is sized at once, before the content would tell it of its new height.
+    layout()->activate();
     // A size that the sheet set itself is held to the screen's room too: the settings' 640 points ran on below a
     // laptop of 1366 × 768 at 125 %, whose room is 614 points high, and the list's last pages with them.
-    resize(testAttribute(Qt::WA_Resized) ? size().boundedTo(screenRoom(window)) : fittedSize(window));
+    resize(ownSize_ ? ownSize_->boundedTo(screenRoom(window)) : fittedSize(window));
     centreOverParent();
-    window->installEventFilter(this);
+}
+
+/// The window may be moved onto another screen while the sheet is open, and a desktop's panel may come, go or grow.
+void SKSheet::followScreenOf(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return;
+    const auto watchRoom = [this](QScreen* screen) {
+        disconnect(roomWatch_);
+        if (screen)
+            roomWatch_ = connect(screen, &QScreen::availableGeometryChanged, this, &SKSheet::refitScreen);
+    };
+    watchRoom(handle->screen());
+    connect(handle, &QWindow::screenChanged, this, [this, watchRoom](QScreen* screen) {
+        watchRoom(screen);
+        refitScreen();
+    });
 }
 
 QSize SKSheet::fittedSize(const QWidget* window) const
@@ -137,6 +172,12 @@ int SKSheet::heightBeyondScreen() const
 {
     return parentWidget() ? std::max(0, layout()->totalMinimumSize().height() - screenRoom(parentWidget()).height())
                           : 0;
+}
+
+void SKSheet::forgetLaidOutSizes()
+{
+    for (QLayout* inner : findChildren<QLayout*>())
+        inner->invalidate();
 }
 
 QSize SKSheet::screenRoom(const QWidget* window)

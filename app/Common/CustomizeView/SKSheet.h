@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -37,9 +39,16 @@ public:
 protected:
     /// The primary button was pressed. Closes the sheet unless overridden.
     virtual void confirmAction() { accept(); }
-    /// The points by which the sheet at its least height would run on below its window's screen, as on a laptop of
-    /// 1366 × 768 at 125 %: what its content has to give up there, before it opens, to keep its buttons in reach.
+    /// On a screen too short for the sheet at its least height, as a laptop of 1366 × 768 at 125 %: the content gives
+    /// up `beyondPx` points to keep the buttons in reach. Called as the sheet opens, and again whenever its window's
+    /// screen or the room that the desktop leaves there changes, each time after `unfitScreen`.
+    virtual void fitScreen(int beyondPx) { Q_UNUSED(beyondPx); }
+    /// Undoes `fitScreen`: the content as it is laid out where there is room.
+    virtual void unfitScreen() {}
+    /// The points by which the sheet at its least height would run on below its window's screen.
     int heightBeyondScreen() const;
+    /// Forgets the sizes that its layouts have worked out: a hidden widget that changes its own tells them nothing.
+    void forgetLaidOutSizes();
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +61,9 @@ private:
     QWidget* makeTitleBand();
     QLayout* makeButtonRow();
     void lieOver(QWidget* window);
+    /// Decides anew what the content gives up for the screen, and holds the sheet to its room.
+    void refitScreen();
+    void followScreenOf(QWidget* window);
     /// The size the content asks for, within the screen's room.
     QSize fittedSize(const QWidget* window) const;
     /// The room that the desktop leaves free on the window's screen.
@@ -68,6 +80,9 @@ private:
     QVBoxLayout* content_;
     QHBoxLayout* footer_;
     bool done_ = false;
+    /// The size that the sheet set itself before it opened, which it keeps where there is room.
+    std::optional<QSize> ownSize_;
+    QMetaObject::Connection roomWatch_;
 };
 
 } // namespace skrim

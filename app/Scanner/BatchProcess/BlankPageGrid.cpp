@@ -14,7 +14,7 @@ namespace {
 
 using namespace theme;
 
-constexpr QSize kCellSize(140, 180);
+constexpr QSize kCellSize(140, BlankPageGrid::kCellHeightPx);
 constexpr int kNamePx = 28;
 constexpr int kShadowPx = 3;
 constexpr int kTickPx = 24;

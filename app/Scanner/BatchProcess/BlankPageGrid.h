@@ -11,6 +11,8 @@ class BlankPageGrid : public QListWidget {
     Q_OBJECT
 
 public:
+    static constexpr int kCellHeightPx = 180;
+
     BlankPageGrid();
 
     /// None is ticked at first.

@@ -17,6 +17,8 @@ namespace skrim {
 namespace {
 
 constexpr QSize kContentSize(720, 400);
+/// The grid's header and a row and a half of pages.
+constexpr int kLeastContentHeightPx = theme::kControlHeight + theme::kSpacing + BlankPageGrid::kCellHeightPx * 3 / 2;
 
 enum State { Detecting, NoneFound, Found };
 
@@ -61,10 +63,13 @@ void SKBlankPageDetectionViewController::open()
                                       [this](const ImageModels& blank) { showResult(blank); });
 }
 
-void SKBlankPageDetectionViewController::fitShortScreen(int beyondPx)
+int SKBlankPageDetectionViewController::lowerList(int beyondPx)
 {
-    // The grid scrolls already: it is lower rather than scrolled with the rest.
-    states_->setFixedHeight(kContentSize.height() - beyondPx);
+    // The grid scrolls already: it is lower rather than scrolled with the rest, down to a row and a half of pages,
+    // under which the options scroll.
+    const int loweredPx = std::min(beyondPx, kContentSize.height() - kLeastContentHeightPx);
+    states_->setFixedHeight(kContentSize.height() - loweredPx);
+    return loweredPx;
 }
 
 void SKBlankPageDetectionViewController::showResult(const ImageModels& blank)

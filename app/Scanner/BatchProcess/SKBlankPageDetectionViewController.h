@@ -20,7 +20,7 @@ public:
     void open() override;
 
 protected:
-    void fitShortScreen(int beyondPx) override;
+    int lowerList(int beyondPx) override;
     /// Deletes, without a question.
     void confirmAction() override;
 

@@ -17,6 +17,8 @@ namespace {
 constexpr QColor kListBackground(0xF2, 0xF2, 0xF2);
 constexpr QSize kListSize(344, 468);
 constexpr int kScrollStepPx = 32;
+/// A row and a half: enough to show that the list goes on.
+constexpr int kLeastListHeightPx = SKPDFPreviewCellView::kRowHeightPx * 3 / 2;
 
 QString titleFor(OcrStorageFormats format)
 {
@@ -36,8 +38,6 @@ SKPDFPreviewController* SKPDFPreviewController::present(QWidget* parent, ImageMo
                                                         OcrStorageFormats format)
 {
     auto* sheet = new SKPDFPreviewController(parent, titleFor(format), std::move(PDFImages), std::move(confirm));
-    // The list scrolls, so on a short screen it is lower and the sheet lies whole on the screen.
-    sheet->tableView_->setFixedHeight(kListSize.height() - sheet->heightBeyondScreen());
     sheet->open();
     return sheet;
 }
@@ -68,6 +68,18 @@ SKPDFPreviewController::SKPDFPreviewController(QWidget* parent, const QString& t
             &SKPDFPreviewController::placeMoveButtons);
     tableView_->setCurrentRow(0);
     tableView_->setFocus();
+}
+
+void SKPDFPreviewController::fitScreen(int beyondPx)
+{
+    // The list scrolls, so on a short screen it is lower and the sheet lies whole on the screen, down to a row and a
+    // half.
+    tableView_->setFixedHeight(std::max(kListSize.height() - beyondPx, kLeastListHeightPx));
+}
+
+void SKPDFPreviewController::unfitScreen()
+{
+    tableView_->setFixedHeight(kListSize.height());
 }
 
 void SKPDFPreviewController::makeList()

@@ -26,6 +26,8 @@ public:
 
 protected:
     void confirmAction() override;
+    void fitScreen(int beyondPx) override;
+    void unfitScreen() override;
 
 private:
     enum class Move { ToTop, Up, Down, ToBottom };

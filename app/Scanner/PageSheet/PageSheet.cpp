@@ -160,19 +160,41 @@ void PageSheet::open()
         pager_->setCount(previewCount());
         showImage();
     }
-    if (const int beyondPx = heightBeyondScreen(); beyondPx > 0) {
-        fitShortScreen(beyondPx);
-        // The sheet is sized as it opens, before the options would tell it of their new height.
-        optionsPane_->updateGeometry();
-    }
     SKModalViewController::open();
 }
 
-void PageSheet::fitShortScreen(int)
+void PageSheet::fitScreen(int beyondPx)
 {
+    const int leftPx = beyondPx - lowerList(beyondPx);
+    if (leftPx <= 0)
+        return;
+    forgetLaidOutSizes();
     const int at = body_->indexOf(optionsPane_);
     body_->removeWidget(optionsPane_);
-    body_->insertWidget(at, new OptionsScroll(optionsPane_));
+    const int optionsHeight = optionsPane_->sizeHint().height();
+    optionsScroll_ = new OptionsScroll(optionsPane_);
+    // No higher than the room leaves, also in a sheet that takes the size that it asks for.
+    optionsScroll_->setMaximumHeight(std::max(optionsHeight - leftPx, optionsScroll_->minimumSizeHint().height()));
+    body_->insertWidget(at, optionsScroll_);
+    optionsPane_->updateGeometry();
+}
+
+void PageSheet::unfitScreen()
+{
+    lowerList(0);
+    if (!optionsScroll_)
+        return;
+    // The focus stays where it was, in the options that leave the scroll.
+    QWidget* focused = focusWidget();
+    const int at = body_->indexOf(optionsScroll_);
+    body_->removeWidget(optionsScroll_);
+    optionsScroll_->takeWidget();
+    body_->insertWidget(at, optionsPane_);
+    optionsPane_->setAutoFillBackground(false);
+    optionsPane_->show();
+    delete std::exchange(optionsScroll_, nullptr);
+    if (focused && optionsPane_->isAncestorOf(focused))
+        focused->setFocus();
 }
 
 void PageSheet::setPictureCaption(const QString& text)

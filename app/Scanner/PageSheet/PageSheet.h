@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QScrollArea;
+
 namespace skrim {
 
 class PagePicture;
@@ -50,9 +52,13 @@ protected:
     void setPictureNotice(const QString& text);
     /// The page that the pager stands on; null when there is none.
     ImageModelPtr currentEntry() const;
-    /// On a screen too short for the sheet, before it opens: the options give up the points by which it would run on
-    /// below the screen. They scroll unless overridden.
-    virtual void fitShortScreen(int beyondPx);
+    /// On a screen too short for the sheet, a list of the options that scrolls of itself may be lower by up to
+    /// `beyondPx` points, down to a few rows; returns the points that it gave up. With 0 it takes its own height again.
+    virtual int lowerList(int beyondPx)
+    {
+        Q_UNUSED(beyondPx);
+        return 0;
+    }
     /// Runs on opening and whenever the pager has turned. Shows the page's file unless overridden.
     virtual void showImage();
     /// The steps of the pager: one for each page unless overridden.
@@ -76,6 +82,9 @@ protected:
 
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// A list lower, and what the screen still lacks then: the options scroll.
+    void fitScreen(int beyondPx) override;
+    void unfitScreen() override;
 
 private:
     void resetProgress(qsizetype total);
@@ -84,6 +93,8 @@ private:
     QHBoxLayout* body_;
     QWidget* optionsPane_;
     QHBoxLayout* optionsColumns_;
+    /// Holds the options while they scroll.
+    QScrollArea* optionsScroll_ = nullptr;
     QVBoxLayout* options_ = nullptr;
     PagePicture* picture_ = nullptr;
     Pager* pager_ = nullptr;

@@ -34,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -1333,6 +1334,22 @@ TEST(Sheets, EachLiesWholeOnAShortLaptopScreenInEveryLanguage)
     EXPECT_TRUE(scrolled.contains("watermarkButton") && scrolled.contains("batchColorButton"))
         << scrolled.join(' ').toStdString();
     EXPECT_FALSE(scrolled.contains("detectBlankPagesButton"));
+}
+
+// On a screen shorter still, the blank pages' grid is lowered no further than a row and a half of pages, and the rest
+// scrolls: lowered by all that the screen lacked, the grid had shown a strip of less than one row.
+TEST(Sheets, TheBlankPagesGridKeepsARowAndAHalfOnAVeryShortScreen)
+{
+    const QRect room(0, 300, 1093, 440);
+    const WindowManager manager(reservedAround(room));
+    BatchApp app(textPages(2, {600, 800}), {.windowSize = {1093, 420}});
+    const SKSheet* sheet = app.openSheet("detectBlankPagesButton");
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(WindowManager::catchUp());
+    EXPECT_TRUE(room.contains(sheet->frameGeometry())) << sheet->frameGeometry().height();
+    EXPECT_GE(sheet->findChild<QStackedWidget*>()->height(), BlankPageGrid::kCellHeightPx * 3 / 2);
+    EXPECT_TRUE(sheet->findChild<QScrollArea*>("optionsScroll"));
+    click("cancel");
 }
 
 // Below the sizes that the screens are laid out for, the window under each sheet keeps its minimum within a screen of

@@ -531,6 +531,46 @@ TEST_F(ExportSheets, EachLiesWholeOnAShortLaptopScreen)
     }
 }
 
+// A sheet decides anew while it is open when the room on its screen changes, as when a panel comes or grows: it was
+// laid out once, as it opened, so that its buttons lay below the edge of a room that shrank, and it kept scrolling
+// after the room came back. The options scroll only while the room is short, and the page order's list is lower.
+TEST_F(ExportSheets, EachFollowsTheRoomOfItsScreenWhileOpen)
+{
+    const QRect roomy(0, 0, 1920, 1150), shortRoom(0, 300, 1093, 520);
+    WindowManager manager(reservedAround(roomy));
+    window.setGeometry(QRect(QPoint(0, 300), QSize(1000, 400)));
+    const auto frameOf = [](const QWidget* sheet) {
+        EXPECT_TRUE(waitUntil([sheet] { return sheet->windowHandle() && sheet->windowHandle()->isExposed(); }));
+        EXPECT_TRUE(WindowManager::catchUp());
+        return sheet->frameGeometry();
+    };
+    const auto scrolls = [](const QWidget* sheet) { return sheet->findChild<QWidget*>("optionsScroll") != nullptr; };
+
+    const QPointer<ExportSheet> sheet = open<SKPDFViewController>();
+    const QSize roomySize = frameOf(sheet).size();
+    EXPECT_FALSE(scrolls(sheet));
+    manager.reserve(reservedAround(shortRoom));
+    EXPECT_TRUE(waitUntil([&] { return shortRoom.contains(frameOf(sheet)); })) << frameOf(sheet).height();
+    EXPECT_TRUE(scrolls(sheet));
+    manager.reserve(reservedAround(roomy));
+    EXPECT_TRUE(waitUntil([&] { return !scrolls(sheet) && frameOf(sheet).size() == roomySize; }))
+        << scrolls(sheet) << ' ' << frameOf(sheet).width() << 'x' << frameOf(sheet).height() << " for "
+        << roomySize.width() << 'x' << roomySize.height();
+
+    click("showSort");
+    click("confirm");
+    const QWidget* order = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (order = QApplication::activeModalWidget()) != sheet.get(); }));
+    const auto* list = order->findChild<QListWidget*>("tableView");
+    const int roomyHeight = list->height();
+    manager.reserve(reservedAround(shortRoom));
+    EXPECT_TRUE(waitUntil([&] { return shortRoom.contains(frameOf(order)); })) << frameOf(order).height();
+    EXPECT_LT(list->height(), roomyHeight);
+    manager.reserve(reservedAround(roomy));
+    EXPECT_TRUE(waitUntil([&] { return list->height() == roomyHeight; }));
+    click("cancel");
+}
+
 // On a window of 1024 by 640 each sheet keeps every text whole or whole in its tip, in every language.
 TEST_F(ExportSheets, EveryTextCutOnTheSmallestScreenIsWholeInItsTip)
 {
