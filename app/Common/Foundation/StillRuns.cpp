@@ -15,21 +15,28 @@ constexpr qint64 kLastPlace = std::numeric_limits<qint64>::max() / 2;
 
 } // namespace
 
-QString stillRunName(const QString& second, qint64 place, const QString& word)
+QString stillRunName(const StillRunOrder& order, const QString& word)
 {
-    QString name = QString("skrim_%1_r%2").arg(second).arg(place);
-    if (!word.isEmpty())
-        name += u'_' + word;
-    return name;
+    if (order.place == 0)
+        return "skrim_" + order.second;
+    return QString("skrim_%1_r%2_%3").arg(order.second).arg(order.place).arg(word);
 }
 
-std::optional<qint64> placeOfStillRun(const QString& run)
+std::optional<StillRunOrder> orderOfStillRun(const QString& run)
 {
-    static const QRegularExpression kPlaced("^skrim_[^_]*_r([1-9]\\d{0,18})(_[A-Z0-9]{8})?$");
-    const QRegularExpressionMatch match = kPlaced.match(run);
-    bool isNumber = false;
-    const qint64 place = match.hasMatch() ? match.captured(1).toLongLong(&isNumber) : 0;
-    return isNumber && place <= kLastPlace ? std::optional(place) : std::nullopt;
+    static const QRegularExpression kRun("^skrim_(\\d{14})(?:_r([1-9]\\d{0,18}))?(?:_[A-Z0-9]{8})?$");
+    const QRegularExpressionMatch match = kRun.match(run);
+    if (!match.hasMatch())
+        return std::nullopt;
+    StillRunOrder order{match.captured(1)};
+    if (const QString place = match.captured(2); !place.isEmpty()) {
+        bool isNumber = false;
+        order.place = place.toLongLong(&isNumber);
+        // A place comes with a word only.
+        if (!isNumber || order.place > kLastPlace || !run.sliced(match.capturedEnd(2)).startsWith(u'_'))
+            return std::nullopt;
+    }
+    return order;
 }
 
 QString stillRunOfFile(const QString& fileName)
@@ -38,14 +45,18 @@ QString stillRunOfFile(const QString& fileName)
     return kStill.match(fileName).captured(1);
 }
 
-qint64 nextStillRunPlace()
+StillRunOrder latestStillRunInHome()
 {
-    qint64 highest = 0;
+    StillRunOrder latest;
     for (const QString& name :
          QDir(appHomeDirectory())
-             .entryList({"*_o.jpg", "*_l.jpg", "*_c.json"}, QDir::AllEntries | QDir::Hidden | QDir::System))
-        highest = std::max(highest, placeOfStillRun(stillRunOfFile(name)).value_or(0));
-    return highest + 1;
+             .entryList({"*_o.jpg", "*_l.jpg", "*_c.json"}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        if (const std::optional<StillRunOrder> order = orderOfStillRun(stillRunOfFile(name))) {
+            latest.second = std::max(latest.second, order->second);
+            latest.place = std::max(latest.place, order->place);
+        }
+    }
+    return latest;
 }
 
 } // namespace skrim

@@ -8,19 +8,27 @@
 /// with the laser still and the capture record beside each. Any thread.
 namespace skrim {
 
-/// "skrim_<second>_r<place>", and where the second is not past every earlier run's, "skrim_<second>_r<place>_<word>".
-/// The place is one past the highest of the runs whose stills were in the home folder as the run began, so that runs
-/// whose stills are there together follow one another by it, whatever the clock did between them.
-QString stillRunName(const QString& second, qint64 place, const QString& word = {});
+/// Where a run stands among the runs whose stills are in the home folder together: after the runs of earlier seconds,
+/// and among those of its second, by its place. A plain run, "skrim_<second>", has none (0); a run that began with the
+/// clock not past the latest run, "skrim_<latest>_r<place>_<word>", carries that run's second and one past the highest
+/// place in the home folder, since the clock may have been put back between them.
+struct StillRunOrder {
+    QString second;
+    qint64 place = 0;
+};
 
-/// The place that the name carries; none for a run of an earlier version, which the times of its stills order, and for
-/// any other name.
-std::optional<qint64> placeOfStillRun(const QString& run);
+/// "skrim_<second>" without a place, else "skrim_<second>_r<place>_<word>".
+QString stillRunName(const StillRunOrder& order, const QString& word = {});
+
+/// None for a name that is no run's. Runs of earlier versions that took a word, "skrim_<second>_<word>", stand as a
+/// plain run of their second.
+std::optional<StillRunOrder> orderOfStillRun(const QString& run);
 
 /// The run of a file of the home folder that is a still or a capture record; empty for any other file.
 QString stillRunOfFile(const QString& fileName);
 
-/// One past the highest place of the runs whose files are in the home folder now; 1 when there is none.
-qint64 nextStillRunPlace();
+/// The latest second and the highest place of the runs whose files are in the home folder now; an empty second and 0
+/// when there is none.
+StillRunOrder latestStillRunInHome();
 
 } // namespace skrim

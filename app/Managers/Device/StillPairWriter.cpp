@@ -68,26 +68,31 @@ bool isFreeRunName(const QString& name)
 /// The name of a run that begins at `start`. An earlier run's stills are gone with its list, but its pages still name
 /// them: a run under the same name would have them taken for its own, which a journal was behind, and restored into its
 /// list. So a run takes the plain name of its second only when that second is later than that of every earlier run
-/// that did, and otherwise one with a word of its own. Either carries the run's place after the runs whose stills are
-/// in the home folder, which a restore of their stills follows: the clock may have been put back between two runs.
+/// that did, and than every run's whose stills are in the home folder, where the settings are gone. Otherwise it takes
+/// a word of its own, after the latest of those seconds and one past the highest place in the home folder, which a
+/// restore of their stills follows: the clock may have been put back between two runs.
 QString runNameAt(const QDateTime& start)
 {
     static const QRegularExpression kSecond("^\\d{14}$");
     const QString second = start.toString("yyyyMMddHHmmss");
-    const qint64 place = nextStillRunPlace();
-    const QString plain = stillRunName(second, place);
-    const QString latest = objectForBehaviorKey(keys::LatestStillRun).toString();
-    if (kSecond.match(second).hasMatch() &&
-        (latest.isEmpty() || (kSecond.match(latest).hasMatch() && second > latest)) && isFreeRunName(plain)) {
+    const StillRunOrder inHome = latestStillRunInHome();
+    QString latest = objectForBehaviorKey(keys::LatestStillRun).toString();
+    latest = kSecond.match(latest).hasMatch() ? std::max(latest, inHome.second) : inHome.second;
+    const bool isSecond = kSecond.match(second).hasMatch();
+    if (const QString plain = stillRunName({second}); isSecond && second > latest && isFreeRunName(plain)) {
         storeObject(second, keys::LatestStillRun);
         return plain;
     }
+    const StillRunOrder order{isSecond           ? std::max(latest, second)
+                              : latest.isEmpty() ? second
+                                                 : latest,
+                              inHome.place + 1};
     constexpr QLatin1StringView kLetters("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     for (;;) {
         QString word;
         for (int letter = 0; letter < 8; ++letter)
             word += kLetters[QRandomGenerator::system()->bounded(int(kLetters.size()))];
-        if (QString name = stillRunName(second, place, word); isFreeRunName(name)) {
+        if (QString name = stillRunName(order, word); isFreeRunName(name)) {
             logInfo("the stills of this run are named %@: the clock is not past the start of an earlier run", name);
             return name;
         }

@@ -28,10 +28,10 @@ public:
     /// from now on take none of them, and under this writer's name follow the highest count among them.
     void passOver(const QSet<QString>& namedOriginals);
 
-    /// The name that its pairs take before their counts, "skrim_<second it was made>_r<place>", and no earlier run's:
-    /// with the clock put back or held onto the second of an earlier run, a word of its own follows,
-    /// "skrim_<second>_r<place>_<word>". The place is one past those of the runs whose stills are in the home folder as
-    /// it is made (`stillRunName`). Any thread.
+    /// The name that its pairs take before their counts, "skrim_<second it was made>", and no earlier run's: with the
+    /// clock put back or held onto the second of an earlier run, "skrim_<latest second>_r<place>_<word>", with a word
+    /// of its own and a place past those of the runs whose stills are in the home folder as it is made
+    /// (`stillRunName`). Any thread.
     const QString& runName() const { return prefix_; }
 
 signals:

@@ -375,9 +375,9 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     QFileInfoList unnamed = QDir(appHomeDirectory()).entryInfoList({u'*' + kOriginalSuffix}, QDir::Files);
     // The count in their names, which only grows within a run, tells the order of a run's stills: stills written
     // within one tick of the file system's clock share their time, and the clock may have been put back between two.
-    // The runs follow one another by the places that their names carry, which the clock plays no part in. Those of
-    // earlier versions carry none: they came before any that does, and follow one another by the times of their first
-    // stills.
+    // The runs follow one another by the seconds that their names carry, and among those of a second, by their places:
+    // a run that began with the clock not past an earlier one carries the latest second of those before it, and a place
+    // past theirs. Those of other names come first, by the times of their first stills.
     QHash<QString, QDateTime> runStarts;
     for (const QFileInfo& still : std::as_const(unnamed)) {
         QDateTime& start = runStarts[runOfStill(still.fileName()).name];
@@ -386,9 +386,9 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     }
     const auto order = [&](const QFileInfo& still) {
         const StillRun run = runOfStill(still.fileName());
-        const std::optional<qint64> place = placeOfStillRun(run.name);
-        return std::tuple(place.has_value(), place.value_or(0), runStarts.value(run.name), run.name, run.count,
-                          still.fileName());
+        const std::optional<StillRunOrder> place = orderOfStillRun(run.name);
+        return std::tuple(place.has_value(), place ? place->second : QString(), place ? place->place : 0,
+                          runStarts.value(run.name), run.name, run.count, still.fileName());
     };
     std::ranges::sort(unnamed, {}, order);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });

@@ -83,9 +83,9 @@ struct SKBackupListModel {
     QStringList usedStills;
     /// The folder that new pages went into; empty while there was none, and in journals of earlier versions.
     QString pageFolder;
-    /// The name that the stills of the run that wrote the journal take before their counts, as
-    /// "skrim_<second>_r<place>": a page of such a still that the journal does not name came after it, though it names
-    /// no still of that run yet. Empty in journals of earlier versions.
+    /// The name that the stills of the run that wrote the journal take before their counts, as "skrim_<second>": a
+    /// page of such a still that the journal does not name came after it, though it names no still of that run yet.
+    /// Empty in journals of earlier versions.
     QString stillRun;
     /// Empty in journals of earlier versions.
     QList<UnmadeRescan> rescans;

@@ -93,37 +93,39 @@ TEST(StillPairWriter, CountsGoOnPastTheLargest32BitNumber)
 }
 
 // An earlier run's stills are gone with its list, but its pages still name them. With the clock put back or held onto
-// the second at which an earlier run began, a run takes a name of its own; past every earlier run's second, it takes
-// the plain name again. Either carries its place after the runs whose stills are in the home folder, whatever their
-// seconds, so that where the settings are gone, it takes the name of no run of the same second whose stills are there.
+// the second at which an earlier run began, a run takes a name of its own, which carries the latest second and a place
+// past the runs whose stills are in the home folder; past every earlier run's second, it takes the plain name again.
+// Where the settings are gone, the runs whose stills are there still tell the latest second.
 TEST(StillPairWriter, ARunTakesNoEarlierRunsName)
 {
     ASSERT_TRUE(emptyFolder(appHomeDirectory()));
     removeObjectForBehaviorKey(keys::LatestStillRun);
     const QDateTime start(QDate(2026, 3, 1), QTime(9, 30, 0));
     const auto runAt = [](const QDateTime& second) { return StillPairWriter([=] { return second; }).runName(); };
-    EXPECT_EQ(runAt(start), "skrim_20260301093000_r1");
-    const QRegularExpression ownWord("^skrim_(\\d{14})_r1_[A-Z0-9]{8}$");
-    QSet<QString> names{"skrim_20260301093000_r1"};
+    EXPECT_EQ(runAt(start), "skrim_20260301093000");
+    const QRegularExpression ownWord("^(skrim_\\d{14}_r\\d+)_[A-Z0-9]{8}$");
+    QSet<QString> names{"skrim_20260301093000"};
     for (const int later : {0, 0, -3600, -1}) {
         const QString name = runAt(start.addSecs(later));
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(ownWord.match(name).captured(1), start.addSecs(later).toString("yyyyMMddHHmmss"));
+        EXPECT_EQ(ownWord.match(name).captured(1), "skrim_20260301093000_r1");
         EXPECT_FALSE(names.contains(name));
         names << name;
     }
-    EXPECT_EQ(runAt(start.addSecs(1)), "skrim_20260301093001_r1");
+    EXPECT_EQ(runAt(start.addSecs(1)), "skrim_20260301093001");
 
-    // Runs of an earlier version, which carry no place, a run with a word whose second is long past, left as a FIFO,
-    // which is not opened, and names that no run takes.
-    for (const char* file : {"skrim_20260301100000_0_c.json", "skrim_20260301110000_2_o.jpg",
-                             "skrim_20260301080000_r9x_0_o.jpg", "skrim_20260301080000_r99999999999999999999_0_o.jpg"})
+    // Runs of an earlier version, one of them later than the setting, a run with a word and a place whose stills are
+    // left as a FIFO, which is not opened, and names that no run takes.
+    for (const char* file :
+         {"skrim_20260301100000_0_c.json", "skrim_20260301110000_2_o.jpg", "skrim_20260301080000_r9x_0_o.jpg",
+          "skrim_20260301080000_r99999999999999999999_0_o.jpg", "skrim_20260301120000_r7_0_o.jpg"})
         makeFile(appHomeDirectory() + u'/' + file, "");
     ASSERT_EQ(mkfifo(QFile::encodeName(appHomeDirectory() + "/skrim_20260301080000_r4_ABCD1234_0_l.jpg"), 0600), 0);
-    EXPECT_EQ(runAt(start.addSecs(2)), "skrim_20260301093002_r5");
+    EXPECT_EQ(ownWord.match(runAt(start.addSecs(2))).captured(1), "skrim_20260301110000_r5");
     removeObjectForBehaviorKey(keys::LatestStillRun);
-    makeFile(appHomeDirectory() + "/skrim_20260301100000_r5_0_c.json", "[]");
-    EXPECT_EQ(runAt(start.addSecs(1800)), "skrim_20260301100000_r6");
+    makeFile(appHomeDirectory() + "/skrim_20260301103000_r5_WORD0000_0_c.json", "[]");
+    EXPECT_EQ(ownWord.match(runAt(start.addSecs(1800))).captured(1), "skrim_20260301110000_r6");
+    EXPECT_EQ(runAt(start.addSecs(5401)), "skrim_20260301110001");
     ASSERT_TRUE(emptyFolder(appHomeDirectory()));
 }
 

@@ -2605,7 +2605,8 @@ TEST_F(Restore, StillsLeftBehindAcrossAStepBackOfTheClockAreOfferedInTheOrderThe
 // the next crashed too before its restore was answered, with the clock stepped between the runs: back, as a dead
 // clock battery or a time zone puts it, and forward again. The files bear the times of the clock that wrote them, so
 // the runs are told apart by what their names carry, and their stills come in the order in which the runs began. A
-// run of an earlier version, whose name carries nothing of the kind, came before them. Beside them, a FIFO and a link
+// run of an earlier version, whose name carries nothing of the kind, came before them. Where the settings are lost,
+// the runs whose stills are there tell where a run stands. Beside them, a FIFO and a link
 // to /dev/zero named as stills of the newest run hold nothing up and are not offered.
 TEST_F(Restore, StillsThatSeveralRunsLeftBehindAreOfferedInTheOrderOfTheRunsWhereverTheClockStepped)
 {
@@ -2613,10 +2614,12 @@ TEST_F(Restore, StillsThatSeveralRunsLeftBehindAreOfferedInTheOrderOfTheRunsWher
     struct Run {
         int offset;
         bool isOfAnEarlierVersion = false;
+        bool losesTheSettings = false;
     };
     for (const QList<Run>& runs :
          {QList<Run>{{0}, {-3600}}, QList<Run>{{0}, {-3600}, {1800}}, QList<Run>{{0}, {0}, {-60}},
-          QList<Run>{{0}, {3600}, {-7200}, {-7200}}, QList<Run>{{0, true}, {-3600}, {-7200}}}) {
+          QList<Run>{{0}, {3600}, {-7200}, {-7200}}, QList<Run>{{0, true}, {-3600}, {-7200}},
+          QList<Run>{{0}, {3600}, {-3600, false, true}, {-7200, false, true}}}) {
         SCOPED_TRACE(runs.size());
         ASSERT_TRUE(emptyFolder(appHomeDirectory()) && QDir(folder).removeRecursively());
         removeObjectForBehaviorKey(keys::LatestStillRun);
@@ -2627,8 +2630,10 @@ TEST_F(Restore, StillsThatSeveralRunsLeftBehindAreOfferedInTheOrderOfTheRunsWher
         QStringList expected{"image00001=1"};
         QString newestRun;
         int number = 1;
-        for (const auto& [offset, isOfAnEarlierVersion] : runs) {
+        for (const auto& [offset, isOfAnEarlierVersion, losesTheSettings] : runs) {
             const QDateTime clock = start.addSecs(offset);
+            if (losesTheSettings)
+                removeObjectForBehaviorKey(keys::LatestStillRun);
             QStringList written;
             if (isOfAnEarlierVersion) {
                 for (const int page : {1, 2}) {
