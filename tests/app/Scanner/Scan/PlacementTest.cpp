@@ -1115,7 +1115,8 @@ TEST_P(AQuitAfterARescanFailed, NamesItAndLeavesTheOldPage)
 // without a word, the old page standing, since the count of what was given up stayed the same. Where the home folder is
 // full as recognition has stopped, no journal can carry it: the quit asks again, naming it among the pages that it
 // gives up, and a late end of the wait does not quit behind the question; the user stays, and leaving the screen puts
-// the re-scan in place. The quit went on, and the next start did not offer it. So for the back of a sheet whose
+// the re-scan in place, or quits, which gives it up and nothing else. The quit went on, and the next start did not
+// offer it. So for the back of a sheet whose
 // re-scanned front failed, which the button takes then, and which fails at once for want of its front: the quit keeps
 // it with its front, and the next start makes both onto the sheet's page. It went with the front, unnamed, and the old
 // sheet stood: 2|3.
@@ -1124,28 +1125,38 @@ struct RescanAfterTheAnswer {
     bool failsToo = false;
     bool homeIsFull = false;
     Book book = Book::TwoPages;
+    bool quitsAgain = false;
 };
 
 class ARescanAfterTheQuitWasAgreed : public testing::TestWithParam<RescanAfterTheAnswer> {};
-INSTANTIATE_TEST_SUITE_P(ScanningPlacement, ARescanAfterTheQuitWasAgreed,
-                         testing::Values(RescanAfterTheAnswer{"StillBeingMade"},
-                                         RescanAfterTheAnswer{"FailingToo", true},
-                                         RescanAfterTheAnswer{"WithTheHomeFolderFull", false, true},
-                                         RescanAfterTheAnswer{"TheBackOfASheet", false, false, Book::TwoSheets}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ScanningPlacement, ARescanAfterTheQuitWasAgreed,
+    testing::Values(RescanAfterTheAnswer{"StillBeingMade"}, RescanAfterTheAnswer{"FailingToo", true},
+                    RescanAfterTheAnswer{"WithTheHomeFolderFull", false, true},
+                    RescanAfterTheAnswer{"TheBackOfASheet", false, false, Book::TwoSheets},
+                    RescanAfterTheAnswer{"WithTheHomeFolderFullGivenUp", false, true, Book::TwoPages, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
 {
     const bool isSheet = GetParam().book == Book::TwoSheets;
     LeftAtTheEnd atTheEnd;
     QString replaced;
-    {
+    bool isGivenUp = false;
+    bool staysOn = false;
+    [&] {
         std::function<void()> stopped;
+        int tasks = 1;
         ScanningApp app({.method = isSheet ? SKImageProcessingMethod::CombineSides : ScanningOptions().method,
-                         .recognition = BackgroundRecognition{
-                             .unfinishedCount = [] { return 1; },
-                             .cancelAll = [&stopped](auto callback) { stopped = std::move(callback); },
-                             .stopLimit = std::chrono::hours(1)}});
+                         .recognition = BackgroundRecognition{.unfinishedCount = [&tasks] { return tasks; },
+                                                              .cancelAll =
+                                                                  [&stopped, &tasks](auto callback) {
+                                                                      stopped = [&tasks, callback] {
+                                                                          tasks = 0;
+                                                                          callback();
+                                                                      };
+                                                                  },
+                                                              .stopLimit = std::chrono::hours(1)}});
         RescanInService rescan(app, -1, {}, GetParam().book);
         replaced = rescan.replacedPath();
         const auto mend = qScopeGuard([] { setFileFaultHook({}); });
@@ -1208,6 +1219,19 @@ TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
             EXPECT_FALSE(findShown<SkrimScannerHUD>()) << "the wait for recognition covers the question";
             (void)closeNoticesBeside(shownWarningSaying(givenUp));
             ASSERT_TRUE(shownWarningSaying(givenUp));
+            EXPECT_FALSE(shownWarningSaying(localizedCount("OCR：%n 个任务", 1))) << "recognition has stopped";
+            if (GetParam().quitsAgain) {
+                click(shownWarningSaying(givenUp)->findChild<QWidget*>("confirm"));
+                ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
+                                      std::chrono::seconds(40)));
+                EXPECT_EQ(rescan.pageNumber(), 3) << "the old page stands";
+                atTheEnd.take(QFileInfo(replaced).path());
+                setFileFaultHook({});
+                rescan.stop();
+                ASSERT_TRUE(waitUntil([] { return SKFileManager::sharedFileManager().isIdle(); }));
+                isGivenUp = true;
+                return;
+            }
             click(shownWarningSaying(givenUp)->findChild<QWidget*>("cancel"));
             ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
             setFileFaultHook({});
@@ -1218,6 +1242,7 @@ TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
             EXPECT_EQ(rescan.pageNumber(), 5);
             EXPECT_EQ(rescan.filesBeside(), 2);
             EXPECT_EQ(app.running.ending(), RunningApplication::Ending::None);
+            staysOn = true;
             return;
         }
         stopped();
@@ -1230,11 +1255,19 @@ TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
         atTheEnd.take(QFileInfo(replaced).path());
         rescan.stop();
         ASSERT_TRUE(waitUntil([&] { return store.isIdle(); }));
-    }
+    }();
+    if (HasFatalFailure() || staysOn)
+        return;
     atTheEnd.putBack();
     RunningApplication app(productFeatures(), {.continuesLastRun = true});
     app.enter(Screen::FileList);
     SKFileManager& store = SKFileManager::sharedFileManager();
+    if (isGivenUp) {
+        EXPECT_FALSE(store.hasPendingTasks()) << "the re-scan given up is offered";
+        EXPECT_EQ(numberOnPage(replaced), 3);
+        EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+        return;
+    }
     ASSERT_TRUE(store.hasPendingTasks()) << "the re-scan taken after the answer was lost";
     click("confirm");
     if (isSheet) {
