@@ -1,5 +1,9 @@
 #include "app/Managers/Recognition/SKOCRListModel.h"
 #include "bench/sitting_application.h"
+#include "bench/sitting_blows.h"
+#include "bench/sitting_clock.h"
+#include "bench/sitting_disks.h"
+#include "bench/sitting_drops.h"
 #include "bench/sitting_hold.h"
 #include "bench/sitting_watch.h"
 #include "bench/soak_application.h"
@@ -18,22 +22,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <random>
 #include <set>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 // A book scanned in one sitting by the capture button, with the laser lines flattening its spreads: pages scanned
 // again, deleted and inserted between others mid-book, the naming rule changed, the application killed with SIGKILL
@@ -164,18 +162,13 @@ public:
     {
     }
 
-    ~Sitting()
-    {
-        application_.reset();
-        for (const QString& folder : std::as_const(mounted_))
-            QProcess::execute("umount", {"-l", folder});
-    }
+    ~Sitting() { application_.reset(); }
 
     void run()
     {
         if (kFullDisks > 0)
             for (const QString& folder : {imageFolder(), stateFolder()})
-                mountAMemoryDisk(folder, qint64(4) << 30);
+                disks_.mount(folder, qint64(4) << 30);
         start("--sitting");
         // By the pages listed: a book of twice as many pages as spreads, whatever the edits took away.
         const qsizetype pages = 2 * qsizetype(kSpreads);
@@ -237,8 +230,8 @@ public:
                 ruleChanged = true;
                 order("rule book");
                 checkList("a new naming rule", model_);
-            } else if (size_t(clockSteps_) < clockAt.size() && listed >= clockAt[clockSteps_]) {
-                stepTheClock();
+            } else if (size_t(clock_.count()) < clockAt.size() && listed >= clockAt[clock_.count()]) {
+                clock_.step(random_);
             } else if (size_t(serviceBlows_) < blowAt.size() && listed >= blowAt[serviceBlows_]) {
                 blowAServiceDuringBurst();
             } else if (size_t(fullDisks_) < fullAt.size() && listed >= fullAt[fullDisks_] &&
@@ -309,10 +302,10 @@ public:
             bench::report("sitting.held_services_left_by_the_quit", heldLeft_);
         }
         if (kClockSteps > 0)
-            bench::report("sitting.clock_steps", clockSteps_);
+            bench::report("sitting.clock_steps", clock_.count());
         if (kServiceBlows > 0 || kExportAttacks) {
-            bench::report("sitting.services_stopped", servicesStopped_);
-            bench::report("sitting.services_killed", servicesKilled_);
+            bench::report("sitting.services_stopped", blows_.stopped());
+            bench::report("sitting.services_killed", blows_.killed());
         }
         if (kFullDisks > 0)
             bench::report("sitting.bursts_onto_a_full_disk", fullDisks_);
@@ -443,31 +436,10 @@ private:
 
     // Talking to the application
 
-    /// Into each folder of the image folder that has none yet, as a user or another program might leave them there.
-    static void dropStrangeFiles()
-    {
-        QStringList folders{imageFolder()};
-        for (const QString& name : QDir(imageFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            folders << imageFolder() + u'/' + name;
-        for (const QString& folder : folders) {
-            const QString pipe = folder + u'/' + soak::kDroppedPrefix + "pipe.jpg";
-            if (!QFileInfo(folder).isDir() || QFileInfo(pipe).exists())
-                continue;
-            constexpr qint64 kHugeBytes = qint64(4) << 30;
-            QFile huge(folder + u'/' + soak::kDroppedPrefix + "huge.jpg");
-            const bool dropped = mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 &&
-                                 QFile::link("/dev/zero", folder + u'/' + soak::kDroppedPrefix + "zero.jpg") &&
-                                 huge.open(QIODevice::WriteOnly) && huge.write("\xFF\xD8\xFF\xE0", 4) == 4 &&
-                                 huge.resize(kHugeBytes);
-            if (!dropped)
-                throw std::runtime_error("the strange files cannot be dropped into " + folder.toStdString());
-        }
-    }
-
     void start(const char* mode)
     {
         if (kDrops)
-            dropStrangeFiles();
+            sitting::dropStrangeFiles(imageFolder());
         ++run_;
         asked_.clear();
         // Only a start on a journal: the others list nothing until the next step.
@@ -828,19 +800,6 @@ private:
         takeLyingSpreadAfter(step);
     }
 
-    /// The wall clock stepped back by up to two days, or forward again past the true time, between two steps.
-    void stepTheClock()
-    {
-        constexpr long kTwoDays = 2 * 24 * 3600;
-        clockOffset_ = clockOffset_ < 0 ? std::uniform_int_distribution<long>(60, kTwoDays)(random_)
-                                        : -std::uniform_int_distribution<long>(60, kTwoDays)(random_);
-        clock_.setOffset(clockOffset_);
-        ++clockSteps_;
-        std::fprintf(stderr, "sitting: the clock stepped to %+ld s\n", clockOffset_);
-        // Within the library's look at its file.
-        QThread::msleep(1200);
-    }
-
     /// What the application says of the order `command` until `until`, or until it has done it, which `done` tells.
     QStringList hearUntil(const QString& command, Clock::time_point until, bool& done)
     {
@@ -855,26 +814,6 @@ private:
         return heard;
     }
 
-    /// One of `services`, killed or stopped for 1 to 6 s, as drawn: what was done to it, "" where none was running.
-    /// A service that is being ended may still be there beside the one at work.
-    QString blowOneOf(const std::vector<std::pair<pid_t, QString>>& services)
-    {
-        if (services.empty())
-            return {};
-        const auto& [service, name] = services[random_() % services.size()];
-        if (random_() % 2 == 0) {
-            ::kill(service, SIGKILL);
-            ++servicesKilled_;
-            return name + " killed";
-        }
-        const int stoppedMs = std::uniform_int_distribution(1000, 6000)(random_);
-        ::kill(service, SIGSTOP);
-        QThread::msleep(stoppedMs);
-        ::kill(service, SIGCONT);
-        ++servicesStopped_;
-        return QString("%1 stopped for %2 ms").arg(name).arg(stoppedMs);
-    }
-
     /// A burst in which a service is stopped for a few seconds or killed at a random moment: each capture told as made
     /// is listed, in its order.
     void blowAServiceDuringBurst()
@@ -887,7 +826,7 @@ private:
         application_->order(command.toUtf8());
         bool done = false;
         QStringList heard = hearUntil(command, Clock::now() + afterMs * 1ms, done);
-        QString blow = done ? "the burst done first" : blowOneOf(childrenOf(application_->pid()));
+        QString blow = done ? "the burst done first" : blows_.blowOneOf(childrenOf(application_->pid()), random_);
         if (blow.isEmpty())
             blow = "no service running";
         std::fprintf(stderr, "sitting: %s after %d ms of \"%s\"\n", qPrintable(blow), afterMs, qPrintable(command));
@@ -899,31 +838,15 @@ private:
         checkList(QString("a burst of %1 with %2").arg(count).arg(blow).toUtf8(), before + captured);
     }
 
-    void mountAMemoryDisk(const QString& folder, qint64 bytes)
-    {
-        QDir().mkpath(folder);
-        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", QString("size=%1").arg(bytes), "tmpfs", folder}) != 0)
-            throw std::runtime_error("a memory disk cannot be mounted on " + folder.toStdString());
-        mounted_.prepend(folder);
-    }
-
     /// A burst of a few captures with the image or the state folder all but full; then the room given back, and
     /// another burst. Each capture told as made is listed.
     void burstOnAFullDisk()
     {
         const QString folder = fullDisks_++ % 2 == 0 ? imageFolder() : stateFolder();
-        const QString filler = folder + "/.filler";
-        struct statvfs disk {};
         // Stills take some 1.6 MB a capture, pages a tenth of it.
         const qint64 room =
             std::uniform_int_distribution<qint64>(0, folder == imageFolder() ? 400 << 10 : 3 << 20)(random_);
-        if (statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
-            throw std::runtime_error("the disk cannot be measured");
-        const qint64 fill = std::max<qint64>(0, qint64(disk.f_bavail) * qint64(disk.f_frsize) - room);
-        const int descriptor = ::open(QFile::encodeName(filler).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-        if (descriptor < 0 || posix_fallocate(descriptor, 0, fill) != 0)
-            throw std::runtime_error("the disk cannot be filled");
-        ::close(descriptor);
+        sitting::Filler filler(folder, room);
         const int count = std::uniform_int_distribution(2, 3)(random_);
         const QString step = QString("a burst of %1 with %2 KB left in %3")
                                  .arg(count)
@@ -938,7 +861,7 @@ private:
             onAFullDisk_ = true;
             killDuring(command, int(count * captureMs_.mean()), false);
             onAFullDisk_ = false;
-            QFile::remove(filler);
+            filler.giveBack();
             tryAgain((step + ", killed, and tried again").toUtf8(), model_);
             burst(2);
             return;
@@ -948,7 +871,7 @@ private:
         knowPairs(captured);
         // A capture that was kept as its page could not be written is listed unread until the user, who has made
         // room, tries it again, as its notice asks: then it is made.
-        QFile::remove(filler);
+        filler.giveBack();
         tryAgain(step.toUtf8(), before + captured);
         burst(2);
     }
@@ -1422,7 +1345,7 @@ private:
             for (const auto& worker : childrenOf(service))
                 services.emplace_back(worker.first, "Lexio-worker");
         }
-        QString blow = done ? QString() : blowOneOf(services);
+        QString blow = done ? QString() : blows_.blowOneOf(services, random_);
         if (blow.isEmpty())
             blow = "nothing";
         if (!done)
@@ -1456,9 +1379,7 @@ private:
         QDir().mkpath(folder);
         const qint64 size =
             std::max<qint64>(64 * 1024, QFileInfo(exportPath(QDir::home().filePath("exports"), "tiff")).size() / 3);
-        QProcess mount;
-        mount.start("mount", {"-t", "tmpfs", "-o", QString("size=%1").arg(size), "tmpfs", folder});
-        if (!mount.waitForFinished() || mount.exitCode() != 0) {
+        if (!disks_.tryMount(folder, size)) {
             std::fprintf(stderr, "sitting: no small disk could be mounted, so no export fills one\n");
             return;
         }
@@ -1496,7 +1417,7 @@ private:
                 QFile::remove(folder + u'/' + name);
             checkList(QString("after the %1 export onto a full disk").arg(kind).toUtf8(), model_);
         }
-        QProcess::execute("umount", {folder});
+        disks_.unmount(folder);
     }
 
     /// The number printed on each page's picture, page by page.
@@ -1621,10 +1542,10 @@ private:
     Faults faults_;
     std::map<std::string, int> exportFaults_;
     std::map<QString, double> exportMs_;
-    const soak::FakeClock clock_;
-    long clockOffset_ = 0;
-    int clockSteps_ = 0, serviceBlows_ = 0, servicesStopped_ = 0, servicesKilled_ = 0;
-    QStringList mounted_;
+    sitting::ClockSteps clock_;
+    int serviceBlows_ = 0;
+    sitting::ServiceBlows blows_;
+    sitting::MemoryDisks disks_;
     int fullDisks_ = 0;
     bool onAFullDisk_ = false;
     int exportKills_ = 0, exportStrays_ = 0, killedExportsInPart_ = 0, fullDiskToldAsMade_ = 0, fullDiskLeftInPart_ = 0;
