@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -37,6 +38,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 
 // The sitting's application: it runs in a child process of the sitting, so that it can be killed like any program. It
 // does what it is ordered through its screens, as a user would, and answers with the page numbers printed on what it
@@ -84,23 +86,52 @@ QString shadowFolder()
     return QDir::home().filePath(".power-cut");
 }
 
+/// The main thread's stalls: the gaps between the ticks of a timer of 5 ms, but for the time that the driver itself
+/// spends reading the numbers printed on the pages.
+class Stalls {
+public:
+    Stalls()
+    {
+        QObject::connect(&ticker_, &QTimer::timeout, [this] { longestMs_ = std::max(longestMs_, since_.restart()); });
+        ticker_.start(5);
+        since_.start();
+    }
+
+    /// What follows, until `resume`, is left out.
+    void pause() { longestMs_ = std::max(longestMs_, since_.elapsed()); }
+    void resume() { since_.restart(); }
+
+    /// The longest since the last call, the gap still open among them.
+    qint64 takeLongest() { return std::max(std::exchange(longestMs_, 0), since_.elapsed()); }
+
+private:
+    QTimer ticker_;
+    QElapsedTimer since_;
+    qint64 longestMs_ = 0;
+};
+
 /// The number printed on each file, read once for each version of it.
 class PrintedNumbers {
 public:
+    explicit PrintedNumbers(Stalls& stalls) : stalls_(stalls) {}
+
     int of(const QString& path)
     {
         const QFileInfo info(path);
         const QString key = QString("%1 %2 %3").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
         if (const auto known = numbers_.find(key); known != numbers_.end())
             return known->second;
+        stalls_.pause();
         const cv::Mat page = cv::imread(path.toStdString());
         const int number = page.empty() ? 0 : sim::readPageNumber(page).value_or(0);
+        stalls_.resume();
         if (info.exists())
             numbers_[key] = number;
         return number;
     }
 
 private:
+    Stalls& stalls_;
     std::map<QString, int> numbers_;
 };
 
@@ -134,6 +165,7 @@ private:
             } catch (const std::exception& error) {
                 say(QString("trouble ") + order + ": " + error.what());
             }
+            say(QString("stall %1").arg(stalls_.takeLongest()));
             say("done " + order);
         }
         busy_ = false;
@@ -578,7 +610,8 @@ private:
     std::deque<QString> orders_;
     bool busy_ = false;
     const bool handsFree_ = qEnvironmentVariableIsSet(kHandsFree);
-    PrintedNumbers printed_;
+    Stalls stalls_;
+    PrintedNumbers printed_{stalls_};
 };
 
 } // namespace

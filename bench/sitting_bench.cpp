@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <numeric>
@@ -78,6 +79,8 @@ using Numbers = QList<int>;
 const int kSpreads =
     qEnvironmentVariableIsSet("SKRIM_SITTING_SPREADS") ? qEnvironmentVariableIntValue("SKRIM_SITTING_SPREADS") : 300;
 constexpr auto kLongestOrder = 40min;
+/// A stall of the application's main thread this long is told as it comes.
+constexpr int kToldStallMs = 250;
 /// A quit that waits for a held service waits this long at most before the application counts as hung.
 constexpr auto kLongestQuit = 90s;
 /// The kind of edit that the kill falls in: "rescan", "delete" or "insert" in SKRIM_SITTING_KILLED_EDIT, or any.
@@ -335,6 +338,7 @@ public:
             bench::report("sitting.start_ms_to_the_question_with_the_largest_journal", largest->askedMs);
             bench::report("sitting.start_ms_to_the_list_with_the_largest_journal", largest->listedMs);
         }
+        reportStalls();
         const auto [mb, files] = watch_.mostGrowth();
         bench::report("sitting.most_growth_once_warm_mb", mb);
         bench::report("sitting.most_growth_once_warm_open_files", files);
@@ -357,6 +361,24 @@ private:
             bench::report(name + "_near_page_" + std::to_string(pages),
                           bench::median({perCapture.begin() + qsizetype(from), perCapture.begin() + qsizetype(to)}));
         }
+    }
+
+    /// The main thread's longest stall in each order, as the application timed it: the longest of all, and of the
+    /// orders in the first and the last hundred spreads.
+    void reportStalls() const
+    {
+        if (stallsMs_.empty())
+            return;
+        const auto longest = [&](int from, int to) {
+            int most = 0;
+            for (const auto& [captures, ms] : stallsMs_)
+                most = captures >= from && captures < to ? std::max(most, ms) : most;
+            return most;
+        };
+        bench::report("sitting.main_thread_longest_stall_ms", longest(0, INT_MAX));
+        bench::report("sitting.main_thread_longest_stall_ms_in_the_first_hundred_spreads", longest(0, 100));
+        bench::report("sitting.main_thread_longest_stall_ms_in_the_last_hundred_spreads",
+                      longest(std::max(0, captures_ - 100), INT_MAX));
     }
 
     /// The road of each capture through the application, as its log tells it: from the shot asked of the scanner to
@@ -500,6 +522,12 @@ private:
         else if (const Numbers ms = numbersOf(line.mid(6)); line.startsWith("steps ") && ms.size() == 4)
             for (int step = 0; step < 4; ++step)
                 pressedSteps_[step].push_back(ms[step]);
+        if (line.startsWith("stall ")) {
+            const int ms = line.mid(6).toInt();
+            stallsMs_.emplace_back(captures_, ms);
+            if (ms >= kToldStallMs)
+                std::fprintf(stderr, "sitting: after %d captures the main thread stalled for %d ms\n", captures_, ms);
+        }
         if (line.startsWith("asked ") && starting_ && !starting_->asked)
             starting_->asked = Clock::now();
         else if (line == "settled")
@@ -1550,6 +1578,8 @@ private:
     bool onAFullDisk_ = false;
     int exportKills_ = 0, exportStrays_ = 0, killedExportsInPart_ = 0, fullDiskToldAsMade_ = 0, fullDiskLeftInPart_ = 0;
     Watch watch_;
+    /// The main thread's longest stall in each order, after how many captures.
+    std::vector<std::pair<int, int>> stallsMs_;
 };
 
 void drive(std::mt19937& random)
