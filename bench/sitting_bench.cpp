@@ -5,6 +5,7 @@
 #include "bench/sitting_disks.h"
 #include "bench/sitting_drops.h"
 #include "bench/sitting_hold.h"
+#include "bench/sitting_memory.h"
 #include "bench/sitting_watch.h"
 #include "bench/soak_application.h"
 #include "bench/soak_child.h"
@@ -61,6 +62,13 @@
 // a huge sparse file (4 GB) that begins as a JPEG are dropped under pictures' names into each folder of the image
 // folder.
 //
+// With SKRIM_SITTING_SERVICE_MEMORY_MB set to a number, each service of the application is given no more than that
+// many megabytes of data, as on a machine with little memory free: what it asks beyond that fails. With
+// SKRIM_SITTING_FILLING_STATE_DISK set to a number, the state folder is a memory disk of its own of that many megabytes
+// (1024 where no number is given), which other files fill slowly as the book grows, until from nine tenths of the book
+// on no room is left; once the application tells that the disk is full, the room is given back, as by the user who has
+// made some, and the failed pages are tried again, as their notice asks. There too the power cut is a kill.
+//
 // After every step the pages are counted: those listed and the numbers printed on them, set against what the step
 // should have made of the list before; the files, the journal's entries, and doubles by name, content and number. The
 // memory and open files of the application and its services are sampled after each step.
@@ -108,6 +116,15 @@ const bool kExportAttacks = qEnvironmentVariableIsSet("SKRIM_SITTING_EXPORT_ATTA
 const bool kDrops = qEnvironmentVariableIsSet("SKRIM_SITTING_DROPS");
 /// Bursts onto a full disk: none, unless SKRIM_SITTING_FULL_DISK asks for some.
 const int kFullDisks = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_FULL_DISK"));
+/// The data that each service may have, in bytes: no limit, unless SKRIM_SITTING_SERVICE_MEMORY_MB sets one.
+const long long kServiceMemory = (long long)std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_SERVICE_MEMORY_MB"))
+                                 << 20;
+const bool kFillingStateDisk = qEnvironmentVariableIsSet("SKRIM_SITTING_FILLING_STATE_DISK");
+const qint64 kStateDiskMb = qEnvironmentVariableIntValue("SKRIM_SITTING_FILLING_STATE_DISK") > 0
+                                ? qEnvironmentVariableIntValue("SKRIM_SITTING_FILLING_STATE_DISK")
+                                : 1024;
+/// The image or the state folder is a memory disk of its own: a power cut there is a kill.
+const bool kOwnDisks = kFullDisks > 0 || kFillingStateDisk;
 /// Edits wait for a list of this many pages, as after a relaunch has cleared it.
 constexpr qsizetype kFewestToEdit = 4;
 /// The languages that the relaunches go through in turn, back to English at the end.
@@ -169,12 +186,16 @@ public:
 
     void run()
     {
+        // By the pages listed: a book of twice as many pages as spreads, whatever the edits took away.
+        const qsizetype pages = 2 * qsizetype(kSpreads);
         if (kFullDisks > 0)
             for (const QString& folder : {imageFolder(), stateFolder()})
                 disks_.mount(folder, qint64(4) << 30);
+        else if (kFillingStateDisk)
+            disks_.mount(stateFolder(), kStateDiskMb << 20);
+        if (kFillingStateDisk)
+            filling_.emplace(stateFolder(), pages);
         start("--sitting");
-        // By the pages listed: a book of twice as many pages as spreads, whatever the edits took away.
-        const qsizetype pages = 2 * qsizetype(kSpreads);
         const qsizetype killInBurstAt = pages / 4, killInEditAt = pages / 2, cutAt = pages * 3 / 4,
                         ruleAt = pages * 2 / 5;
         int nextEditAt = 8, nextBackAt = 5;
@@ -204,6 +225,24 @@ public:
         // A relaunch clears the list, as the language page says; the pages it held count on, in their folders.
         while (model_.size() + setAside_ < pages) {
             const qsizetype listed = model_.size() + setAside_;
+            if (filling_ && stateDiskFull_) {
+                // As the user whom the application told: room made, and the failed pages tried again.
+                std::fprintf(stderr, "sitting: the room on the state folder's disk given back after %d captures\n",
+                             captures_);
+                filling_.reset();
+                tryAgain("the failed pages tried again once the state folder's disk had room", model_);
+                stateDiskFull_ = false;
+                continue;
+            }
+            if (filling_)
+                filling_->follow(listed);
+            // A few times in a row at most: a page may need more memory than a service has.
+            if (kServiceMemory > 0 && model_.contains(0) && unreadRetries_ < 3) {
+                ++unreadRetries_;
+                tryAgain("the pages kept unread tried again", model_);
+                continue;
+            }
+            unreadRetries_ = model_.contains(0) ? unreadRetries_ : 0;
             // A few captures between two relaunches, whose points a short book may draw close together.
             if (size_t(relaunches_) < relaunchAt.size() && listed >= relaunchAt[relaunches_] &&
                 captures_ >= capturesAtRelaunch + 4) {
@@ -225,10 +264,10 @@ public:
                 cut = true;
                 // The folders that a power cut puts back must share the disk of its records: on memory disks of
                 // their own the cut is a kill.
-                if (kFullDisks == 0)
+                if (!kOwnDisks)
                     order("watch-power");
                 burst(3);
-                killDuringBurst(kFullDisks == 0);
+                killDuringBurst(!kOwnDisks);
             } else if (!ruleChanged && listed >= ruleAt) {
                 ruleChanged = true;
                 order("rule book");
@@ -251,6 +290,9 @@ public:
                 burst(std::min(left, std::uniform_int_distribution(2, 10)(random_)));
             }
         }
+        if (filling_)
+            std::fprintf(stderr, "sitting: the state folder's disk was never told full\n");
+        filling_.reset();
         exportAll();
         if (kExportAttacks)
             attackTheExports();
@@ -312,6 +354,10 @@ public:
         }
         if (kFullDisks > 0)
             bench::report("sitting.bursts_onto_a_full_disk", fullDisks_);
+        if (kServiceMemory > 0)
+            bench::report("sitting.services_with_their_memory_limited", servicesLimited_);
+        if (kServiceMemory > 0)
+            bench::report("sitting.pages_listed_unread_at_a_step", keptUnread_);
         if (kExportAttacks) {
             bench::report("sitting.kills_in_an_export", exportKills_);
             bench::report("sitting.files_left_beside_the_exports", exportStrays_);
@@ -470,6 +516,14 @@ private:
         application_ = std::make_unique<Child>(mode, environment_);
         await([&](const QString& line) { return line == "ready"; }, "the application to start");
         watch_.sample(application_->pid(), run_);
+        limitServicesMemory();
+    }
+
+    /// Each service started since the last step given no more memory than SKRIM_SITTING_SERVICE_MEMORY_MB allows.
+    void limitServicesMemory()
+    {
+        if (kServiceMemory > 0)
+            servicesLimited_ += sitting::limitServicesMemory(application_->pid(), kServiceMemory);
     }
 
     /// A start on a journal is timed from its launch to the restore's question, and to its list, once the store has
@@ -522,6 +576,8 @@ private:
         else if (const Numbers ms = numbersOf(line.mid(6)); line.startsWith("steps ") && ms.size() == 4)
             for (int step = 0; step < 4; ++step)
                 pressedSteps_[step].push_back(ms[step]);
+        stateDiskFull_ |= filling_ && line.startsWith("sheet ") && line.contains(stateFolder()) &&
+                          line.contains("No space left on device");
         if (line.startsWith("stall ")) {
             const int ms = line.mid(6).toInt();
             stallsMs_.emplace_back(captures_, ms);
@@ -542,6 +598,7 @@ private:
         application_->order(command.toUtf8());
         const QStringList heard = await([&](const QString& line) { return line == "done " + command; }, "an order");
         watch_.sample(application_->pid(), run_);
+        limitServicesMemory();
         if (captures_ >= nextTraceAt_) {
             nextTraceAt_ = captures_ + 25;
             QStringList programs{QString("application %1 MB").arg(bench::residentMb(application_->pid()), 0, 'f', 0)};
@@ -1140,7 +1197,9 @@ private:
         const std::multiset<int> should(expected.begin(), expected.end()), is(listed.begin(), listed.end());
         std::set<int> once;
         for (const int number : listed) {
-            faults_.unreadable += number == 0 && !onAFullDisk_;
+            // A page that a service short of memory could not make is kept unread, told, and tried again next.
+            keptUnread_ += number == 0 && kServiceMemory > 0;
+            faults_.unreadable += number == 0 && !onAFullDisk_ && !stateDiskFull_ && kServiceMemory == 0;
             faults_.doubledByNumber += number > 0 && !once.insert(number).second && !askedTwice_.contains(number);
             faults_.declinedBack += declined_.contains(number);
         }
@@ -1176,7 +1235,8 @@ private:
         for (const QString& file : files)
             unlisted += !listed.contains(file);
         const int entries = journalEntries();
-        faults_.journalMismatches += entries >= 0 && entries != listed_.size();
+        // A journal that the application told it could not write is behind the list until there is room.
+        faults_.journalMismatches += entries >= 0 && entries != listed_.size() && !stateDiskFull_;
         std::fprintf(stderr,
                      "sitting: %s: %lld files, %d of them unlisted, %d doubled by content; %d entries in the journal "
                      "for %lld listed\n",
@@ -1574,6 +1634,10 @@ private:
     int serviceBlows_ = 0;
     sitting::ServiceBlows blows_;
     sitting::MemoryDisks disks_;
+    std::optional<sitting::FillingDisk> filling_;
+    /// The application has told that the state folder's filling disk is full.
+    bool stateDiskFull_ = false;
+    int servicesLimited_ = 0, keptUnread_ = 0, unreadRetries_ = 0;
     int fullDisks_ = 0;
     bool onAFullDisk_ = false;
     int exportKills_ = 0, exportStrays_ = 0, killedExportsInPart_ = 0, fullDiskToldAsMade_ = 0, fullDiskLeftInPart_ = 0;

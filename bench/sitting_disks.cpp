@@ -44,19 +44,24 @@ void MemoryDisks::unmount(const QString& folder)
         QProcess::execute("umount", {folder});
 }
 
-Filler::Filler(const QString& folder, qint64 room) : folder_(folder), file_(folder + "/.filler")
+Filler::Filler(const QString& folder, qint64 room, const QString& name) : folder_(folder), file_(folder + u'/' + name)
 {
     leave(room);
 }
 
-void Filler::leave(qint64 room)
+qint64 Filler::room() const
 {
     struct statvfs disk {};
     if (statvfs(QFile::encodeName(folder_).constData(), &disk) != 0)
         throw std::runtime_error("the disk cannot be measured");
-    const qint64 fill = std::max<qint64>(0, qint64(disk.f_bavail) * qint64(disk.f_frsize) - room);
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize);
+}
+
+void Filler::leave(qint64 room)
+{
+    const qint64 fill = std::max<qint64>(0, this->room() - room);
     const qint64 size = QFileInfo(file_).size();
-    if (fill == 0 && size > 0)
+    if (fill == 0)
         return;
     const int descriptor = ::open(QFile::encodeName(file_).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
     if (descriptor < 0 || posix_fallocate(descriptor, 0, size + fill) != 0) {
@@ -70,6 +75,18 @@ void Filler::leave(qint64 room)
 void Filler::giveBack()
 {
     QFile::remove(file_);
+}
+
+FillingDisk::FillingDisk(const QString& folder, qsizetype pages)
+    : pages_(std::max<qsizetype>(1, pages)), filler_(folder, qint64(1) << 62, ".filling"), room_(filler_.room())
+{
+}
+
+void FillingDisk::follow(qsizetype listed)
+{
+    const qsizetype full = pages_ * 9 / 10;
+    const qint64 room = listed >= full ? 0 : qint64(double(room_) * double(full - listed) / double(full));
+    filler_.leave(room);
 }
 
 } // namespace skrim::sitting
