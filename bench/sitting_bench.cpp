@@ -1189,8 +1189,15 @@ private:
     void checkList(const QByteArray& step, const Numbers& expected) { checkAgainst(step, listNow(), expected); }
 
     /// Sets the list against what it should be, and counts the pages lost, unexpected, doubled and unreadable.
-    void checkAgainst(const QByteArray& step, const Numbers& listed, const Numbers& expected, bool faulty = false)
+    void checkAgainst(const QByteArray& step, const Numbers& listed, Numbers expected, bool faulty = false)
     {
+        // While the disk is full, a capture kept unread in the place of its pages stands for them until it has been
+        // tried again, as that of a click on the spread left untaken after a kill there: then they must be made.
+        Numbers awaited = listed;
+        for (qsizetype at = 0; onAFullDisk_ && at < std::min(listed.size(), expected.size()); ++at) {
+            awaited[at] = listed[at] == 0 ? expected[at] : listed[at];
+            expected[at] = listed[at] == 0 ? 0 : expected[at];
+        }
         ++faults_.steps;
         const Faults before = faults_;
         checkEverything(step);
@@ -1221,7 +1228,7 @@ private:
         if (isFaulty)
             std::fprintf(stderr, "sitting:   listed   %s\nsitting:   expected %s\n", qPrintable(textOf(listed)),
                          qPrintable(textOf(expected)));
-        model_ = listed;
+        model_ = awaited;
     }
 
     /// Besides the list: the files of the image folder, their contents, and the journal.
