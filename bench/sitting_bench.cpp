@@ -4,6 +4,7 @@
 #include "bench/sitting_clock.h"
 #include "bench/sitting_disks.h"
 #include "bench/sitting_drops.h"
+#include "bench/sitting_export_attacks.h"
 #include "bench/sitting_hold.h"
 #include "bench/sitting_memory.h"
 #include "bench/sitting_watch.h"
@@ -80,8 +81,8 @@ using soak::childrenOf;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Numbers = QList<int>;
+using sitting::Clock;
+using sitting::Numbers;
 
 /// 300 spreads, unless SKRIM_SITTING_SPREADS asks for a shorter sitting.
 const int kSpreads =
@@ -175,14 +176,14 @@ struct Faults : soak::PageFaults {
     int stepsWithAFault = 0;
 };
 
-class Sitting {
+class Sitting : public sitting::Stage {
 public:
     Sitting(test::Simulator& scanner, std::mt19937& random)
         : scanner_(scanner), random_(random), environment_(QProcessEnvironment::systemEnvironment())
     {
     }
 
-    ~Sitting() { application_.reset(); }
+    ~Sitting() override { application_.reset(); }
 
     void run()
     {
@@ -295,7 +296,7 @@ public:
         filling_.reset();
         exportAll();
         if (kExportAttacks)
-            attackTheExports();
+            exportAttacks_.run();
         killWithTheWholeBook();
         declineAndStartAgain();
         application_->quit();
@@ -358,13 +359,8 @@ public:
             bench::report("sitting.services_with_their_memory_limited", servicesLimited_);
         if (kServiceMemory > 0)
             bench::report("sitting.pages_listed_unread_at_a_step", keptUnread_);
-        if (kExportAttacks) {
-            bench::report("sitting.kills_in_an_export", exportKills_);
-            bench::report("sitting.files_left_beside_the_exports", exportStrays_);
-            bench::report("sitting.exports_left_in_part_by_a_kill", killedExportsInPart_);
-            bench::report("sitting.exports_onto_a_full_disk_told_as_made", fullDiskToldAsMade_);
-            bench::report("sitting.exports_onto_a_full_disk_left_in_part", fullDiskLeftInPart_);
-        }
+        if (kExportAttacks)
+            exportAttacks_.report();
         bench::report("sitting.steps", faults_.steps);
         bench::report("sitting.steps_with_a_fault", faults_.stepsWithAFault);
         bench::report("sitting.pages_lost", faults_.lost);
@@ -544,7 +540,7 @@ private:
     }
 
     /// Each line that the application says until `until` holds for one, or it has ended.
-    QStringList await(const std::function<bool(const QString&)>& until, const char* what)
+    QStringList await(const std::function<bool(const QString&)>& until, const char* what) override
     {
         QStringList heard;
         const auto giveUp = Clock::now() + kLongestOrder;
@@ -563,7 +559,7 @@ private:
         throw std::runtime_error(std::string("waited in vain for ") + what);
     }
 
-    void hear(const QString& line)
+    void hear(const QString& line) override
     {
         if (line.startsWith("listed "))
             listed_ = soak::pathsOfLine(line.mid(7));
@@ -593,7 +589,7 @@ private:
             std::fprintf(stderr, "sitting: after %d captures the application says: %s\n", captures_, qPrintable(line));
     }
 
-    QStringList order(const QString& command)
+    QStringList order(const QString& command) override
     {
         application_->order(command.toUtf8());
         const QStringList heard = await([&](const QString& line) { return line == "done " + command; }, "an order");
@@ -886,7 +882,7 @@ private:
     }
 
     /// What the application says of the order `command` until `until`, or until it has done it, which `done` tells.
-    QStringList hearUntil(const QString& command, Clock::time_point until, bool& done)
+    QStringList hearUntil(const QString& command, Clock::time_point until, bool& done) override
     {
         QStringList heard;
         for (done = false; Clock::now() < until && !done;) {
@@ -1188,6 +1184,26 @@ private:
 
     void checkList(const QByteArray& step, const Numbers& expected) { checkAgainst(step, listNow(), expected); }
 
+    // What the steps in files of their own do through the sitting
+
+    soak::Child& application() override { return *application_; }
+
+    void kill() override
+    {
+        application_->kill();
+        ++kills_;
+    }
+
+    void startAgain() override { start("--sitting-again"); }
+    void checkList(const QByteArray& step) override { checkList(step, model_); }
+    qsizetype listed() const override { return model_.size(); }
+
+    double exportMs(const QString& kind) const override
+    {
+        const auto known = exportMs_.find(kind);
+        return known == exportMs_.end() ? 0 : known->second;
+    }
+
     /// Sets the list against what it should be, and counts the pages lost, unexpected, doubled and unreadable.
     void checkAgainst(const QByteArray& step, const Numbers& listed, Numbers expected, bool faulty = false)
     {
@@ -1289,8 +1305,7 @@ private:
         }
     }
 
-    /// `name` is the kind of export, or the kind and after it, past a "_", the attack that it was made under.
-    void checkExport(const std::string& name, const QString& path, const Numbers& expected)
+    int checkExport(const std::string& name, const QString& path, const Numbers& expected, bool kept = true) override
     {
         const std::string kind = name.substr(0, name.find('_'));
         Numbers pages;
@@ -1317,7 +1332,8 @@ private:
         }
         const int extraOrMissing = int(std::abs(pages.size() - expected.size()));
         const int faults = extraOrMissing + wrong + twice + (kind == "text" ? 0 : unread);
-        exportFaults_[name] = faults;
+        if (kept)
+            exportFaults_[name] = faults;
         std::fprintf(
             stderr,
             "sitting: the %s export holds %lld pages for %lld listed: %d in another page's place, %d twice, %d "
@@ -1326,193 +1342,13 @@ private:
             faults ? " <- fault" : "");
         if (faults)
             std::fprintf(stderr, "sitting:   exported %s\n", qPrintable(textOf(pages)));
+        return faults;
     }
 
-    static QString exportPath(const QString& folder, const QString& kind, const QString& tag = {})
-    {
-        return folder + "/book-" + kind + tag + (kind == "tiff" ? ".tif" : kind == "pdf" ? ".pdf" : "");
-    }
-
-    /// What the list should give as `kind`: the PDF's page-order sheet moves the first page to the end.
-    Numbers exportedOrder(const QString& kind) const
+    /// The PDF's page-order sheet moves the first page to the end.
+    Numbers exportedOrder(const QString& kind) const override
     {
         return kind == "pdf" ? model_.mid(1) + model_.mid(0, 1) : model_;
-    }
-
-    /// Where a searchable PDF or a text was written, as the application told it.
-    static QString writtenPath(const QString& kind, const QString& path, const QStringList& heard)
-    {
-        for (const QString& line : heard)
-            if (line.startsWith("exported ") && (kind == "searchable" || kind == "text") &&
-                line.section(u' ', 3, 3) != "")
-                return line.section(u' ', 4);
-        return path;
-    }
-
-    /// Each kind of export killed at a random moment of its making, started again with the restore accepted, and made
-    /// again whole into the same place; what is left beside it is counted. Then each onto a small disk that it fills.
-    void attackTheExports()
-    {
-        const QString folder = QDir::home().filePath("exports-killed");
-        QDir().mkpath(folder);
-        for (const QString kind : {"pdf", "tiff", "searchable", "text"}) {
-            const QString path = exportPath(folder, kind);
-            const QString command = QString("export %1 %2").arg(kind, path);
-            // Once the export has begun its file, or has taken as long as it took before, the kill falls at a random
-            // moment within half that time again: on a busy machine a time alone would often fall before or after.
-            const int exportMs = std::max(1, int(exportMs_[kind]));
-            const int afterMs = std::uniform_int_distribution(0, exportMs / 2)(random_);
-            application_->order(command.toUtf8());
-            bool done = false;
-            const auto began = Clock::now();
-            std::optional<Clock::time_point> killAt;
-            while (!done && (!killAt || Clock::now() < *killAt)) {
-                if (!killAt && (Clock::now() > began + exportMs * 1ms ||
-                                !QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty()))
-                    killAt = Clock::now() + afterMs * 1ms;
-                if (const std::optional<QString> line = application_->nextLine(20ms)) {
-                    hear(*line);
-                    done = *line == "done " + command;
-                }
-            }
-            application_->kill();
-            ++kills_;
-            ++exportKills_;
-            std::fprintf(stderr, "sitting: killed after %d ms of the %s export%s\n", afterMs, qPrintable(kind),
-                         done ? ", done" : "");
-            start("--sitting-again");
-            checkList(QString("restored after a kill in the %1 export").arg(kind).toUtf8(), model_);
-            // What the kill left under the export's name is the whole export or nothing: a part of it would pass for
-            // the book. Searchable PDFs and texts are named by the job, so whatever it left that is not hidden counts.
-            const QStringList killedLeft = QDir(folder).entryList(QDir::Files);
-            for (const QString& name : killedLeft) {
-                const std::string checked = (kind + "_left_by_a_kill").toStdString();
-                checkExport(checked, folder + u'/' + name, exportedOrder(kind));
-                killedExportsInPart_ += exportFaults_[checked] != 0;
-                exportFaults_.erase(checked);
-            }
-            // Made again under another name, into the same folder: whatever a crash left there is swept.
-            const QString again = exportPath(folder, kind, "-again");
-            const QStringList heard = order(QString("export %1 %2").arg(kind, again));
-            const QString written = writtenPath(kind, again, heard);
-            checkExport((kind + "_after_a_kill").toStdString(), written, exportedOrder(kind));
-            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-                if (name != QFileInfo(written).fileName() && !killedLeft.contains(name)) {
-                    ++exportStrays_;
-                    std::fprintf(stderr, "sitting: %s left beside the %s export <- fault\n", qPrintable(name),
-                                 qPrintable(kind));
-                }
-            }
-            QDir(folder).removeRecursively();
-            QDir().mkpath(folder);
-        }
-        blowTheTextServiceDuringExports();
-        exportOntoAFullDisk();
-    }
-
-    /// The searchable PDF and the text, with the text service or its worker killed or stopped for a few seconds at a
-    /// random moment of each: the export is whole, or told as failed or as done in part. SKRIM_SITTING_TEXT_BLOWS
-    /// rounds of them, one unless it asks for more.
-    void blowTheTextServiceDuringExports()
-    {
-        const QString folder = QDir::home().filePath("exports-blown");
-        const int rounds = std::max(1, qEnvironmentVariableIntValue("SKRIM_SITTING_TEXT_BLOWS"));
-        for (int round = 0; round < rounds; ++round) {
-            QDir(folder).removeRecursively();
-            QDir().mkpath(folder);
-            for (const QString kind : {"searchable", "text"})
-                blowTheTextServiceDuring(kind, folder);
-        }
-    }
-
-    /// A stop holds the export up and no more: one that it fails is a fault, where a kill may fail it.
-    void blowTheTextServiceDuring(const QString& kind, const QString& folder)
-    {
-        const QString path = exportPath(folder, kind);
-        const QString command = QString("export %1 %2").arg(kind, path);
-        const int afterMs = std::uniform_int_distribution(0, std::max(1, int(exportMs_[kind])))(random_);
-        application_->order(command.toUtf8());
-        bool done = false;
-        QStringList heard = hearUntil(command, Clock::now() + afterMs * 1ms, done);
-        auto services = childrenOf(application_->pid());
-        std::erase_if(services, [](const auto& service) { return service.second != "Lexio"; });
-        for (const auto& [service, name] : std::vector(services)) {
-            for (const auto& worker : childrenOf(service))
-                services.emplace_back(worker.first, "Lexio-worker");
-        }
-        QString blow = done ? QString() : blows_.blowOneOf(services, random_);
-        if (blow.isEmpty())
-            blow = "nothing";
-        if (!done)
-            heard += await([&](const QString& line) { return line == "done " + command; }, "the export");
-        const QString written = writtenPath(kind, path, heard);
-        bool toldAsMade = false;
-        for (const QString& line : heard)
-            toldAsMade |= line.startsWith("exported ") && line.section(u' ', 3, 3).toInt() == int(TaskState::Done);
-        const QString how = blow.section(u' ', 1, 1);
-        // One told as made is whole; one told as failed leaves nothing under its name, where nothing was.
-        if (toldAsMade) {
-            checkExport((kind + "_with_" + how).toStdString(), written, exportedOrder(kind));
-        } else if (QFileInfo::exists(written)) {
-            ++exportStrays_;
-            std::fprintf(stderr, "sitting: the failed %s export left %s <- fault\n", qPrintable(kind),
-                         qPrintable(written));
-        }
-        if (!toldAsMade && how != "killed")
-            ++exportFaults_[(kind + "_failed_with_" + how).toStdString()];
-        std::fprintf(stderr, "sitting: the %s export with %s after %d ms: told as %s%s\n", qPrintable(kind),
-                     qPrintable(blow), afterMs, toldAsMade ? "made" : "not made",
-                     toldAsMade || how == "killed" ? "" : " <- fault");
-        checkList(QString("after the %1 export with %2").arg(kind, blow).toUtf8(), model_);
-    }
-
-    /// A small memory disk, a third of what the TIFF took, mounted where the exports go: each must fail and say so,
-    /// or be whole, and leave no part of itself under its name.
-    void exportOntoAFullDisk()
-    {
-        const QString folder = QDir::home().filePath("exports-full");
-        QDir().mkpath(folder);
-        const qint64 size =
-            std::max<qint64>(64 * 1024, QFileInfo(exportPath(QDir::home().filePath("exports"), "tiff")).size() / 3);
-        if (!disks_.tryMount(folder, size)) {
-            std::fprintf(stderr, "sitting: no small disk could be mounted, so no export fills one\n");
-            return;
-        }
-        for (const QString kind : {"pdf", "tiff", "searchable", "text"}) {
-            const QString path = exportPath(folder, kind);
-            const QStringList heard = order(QString("export %1 %2").arg(kind, path));
-            const QString written = writtenPath(kind, path, heard);
-            // As told: the count of pages written with no failure, the recognition's state, the sheet's words.
-            bool toldAsMade = false;
-            for (const QString& line : heard) {
-                if (!line.startsWith("exported "))
-                    continue;
-                if (kind == "tiff")
-                    toldAsMade = line.section(u' ', 3, 3).toInt() == model_.size() && line.section(u' ', 8, 8) == "0";
-                else if (kind == "pdf")
-                    toldAsMade = !line.startsWith("exported pdf failed ");
-                else
-                    toldAsMade = line.section(u' ', 3, 3).toInt() == int(TaskState::Done);
-            }
-            const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-            // A part of the export is no fault where it was told as failed: what counts is told below.
-            const std::string checked = (kind + "_on_a_full_disk").toStdString();
-            const bool whole = QFileInfo::exists(written) && [&] {
-                checkExport(checked, written, exportedOrder(kind));
-                return exportFaults_[checked] == 0;
-            }();
-            exportFaults_.erase(checked);
-            fullDiskToldAsMade_ += toldAsMade && !whole;
-            fullDiskLeftInPart_ += !whole && !left.isEmpty();
-            std::fprintf(stderr, "sitting: the %s export onto a full disk: told as %s, %s; %lld files left%s\n",
-                         qPrintable(kind), toldAsMade ? "made" : "failed", whole ? "whole" : "not whole",
-                         qlonglong(left.size()),
-                         (toldAsMade && !whole) || (!whole && !left.isEmpty()) ? " <- fault" : "");
-            for (const QString& name : left)
-                QFile::remove(folder + u'/' + name);
-            checkList(QString("after the %1 export onto a full disk").arg(kind).toUtf8(), model_);
-        }
-        disks_.unmount(folder);
     }
 
     /// The number printed on each page's picture, page by page.
@@ -1647,7 +1483,7 @@ private:
     int servicesLimited_ = 0, keptUnread_ = 0, unreadRetries_ = 0;
     int fullDisks_ = 0;
     bool onAFullDisk_ = false;
-    int exportKills_ = 0, exportStrays_ = 0, killedExportsInPart_ = 0, fullDiskToldAsMade_ = 0, fullDiskLeftInPart_ = 0;
+    sitting::ExportAttacks exportAttacks_{*this, random_, blows_, disks_};
     Watch watch_;
     /// The main thread's longest stall in each order, after how many captures.
     std::vector<std::pair<int, int>> stallsMs_;
