@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <unistd.h>
 #include <vector>
 
@@ -76,9 +77,18 @@ std::pair<double, int> Watch::mostGrowth() const
     return {mb, files};
 }
 
+double residentMbIfThere(pid_t process)
+{
+    try {
+        return bench::residentMb(process);
+    } catch (const std::runtime_error&) {
+        return -1;
+    }
+}
+
 void Watch::see(const QString& name, pid_t process)
 {
-    const double mb = bench::residentMb(process);
+    const double mb = residentMbIfThere(process);
     const int files = openFiles(process);
     if (mb <= 0 || files < 0)
         return;

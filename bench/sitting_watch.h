@@ -8,6 +8,10 @@
 
 namespace skrim::sitting {
 
+/// The resident memory of `process` in megabytes; -1 where it has ended, also where it is a zombie not yet reaped, as a
+/// service just killed is until the application has seen it end.
+double residentMbIfThere(pid_t process);
+
 /// What each start of the application and each of its services used, by program: the memory and open files of each,
 /// sampled after each step of the sitting, told at the end. For the sitting's thread alone.
 class Watch {
