@@ -572,8 +572,8 @@ private:
         else if (const Numbers ms = numbersOf(line.mid(6)); line.startsWith("steps ") && ms.size() == 4)
             for (int step = 0; step < 4; ++step)
                 pressedSteps_[step].push_back(ms[step]);
-        stateDiskFull_ |= filling_ && line.startsWith("sheet ") && line.contains(stateFolder()) &&
-                          line.contains("No space left on device");
+        // In whatever language the application speaks: a file of the state folder that could not be written.
+        stateDiskFull_ |= filling_ && line.startsWith("sheet ") && line.contains(stateFolder() + u'/');
         if (line.startsWith("stall ")) {
             const int ms = line.mid(6).toInt();
             stallsMs_.emplace_back(captures_, ms);
