@@ -864,7 +864,10 @@ private:
             }
             // Hands-free, what the restore brings is of the shots sent, in their order, and no more.
             const Numbers sent = pagesSince(sentBefore);
-            const bool ofTheShots = !kHandsFree || made == sent.mid(0, made.size());
+            // On a full disk a capture kept unread stands for its shot's pages until it is tried again.
+            bool ofTheShots = !kHandsFree || made.size() <= sent.size();
+            for (qsizetype at = 0; kHandsFree && ofTheShots && at < made.size(); ++at)
+                ofTheShots = made[at] == sent[at] || (onAFullDisk_ && made[at] == 0);
             if (!ofTheShots)
                 std::fprintf(stderr, "sitting: restored %s of the shots of %s <- fault\n", qPrintable(textOf(made)),
                              qPrintable(textOf(sent)));
