@@ -1238,9 +1238,11 @@ private:
         // Beyond pages lost or added, the order.
         faults_.outOfOrder += listed != expected && listed.size() == expected.size() && should == is;
         std::set<QString> names;
-        for (const QString& path : listed_) {
-            faults_.doubledByName += !names.insert(path).second;
-            faults_.listedWithoutFile += !QFileInfo::exists(path) && !onAFullDisk_;
+        for (qsizetype at = 0; at < listed_.size(); ++at) {
+            faults_.doubledByName += !names.insert(listed_[at]).second;
+            // A page that a service short of memory could not make has no file until it is made.
+            const bool keptUnread = kServiceMemory > 0 && listed.value(at, -1) == 0;
+            faults_.listedWithoutFile += !QFileInfo::exists(listed_[at]) && !onAFullDisk_ && !keptUnread;
         }
         const bool isFaulty = faulty || std::memcmp(&before, &faults_, sizeof before) != 0;
         faults_.stepsWithAFault += isFaulty;
