@@ -705,7 +705,7 @@ private:
         if (lying <= 0 || listed.contains(lying) || letGo_.contains(lying))
             return {};
         const qsizetype sentBefore = shotsSent().size();
-        order("shoot");
+        const QStringList heard = order("shoot");
         const Numbers made = pagesSince(sentBefore);
         ++lyingTaken_;
         ++captures_;
@@ -713,6 +713,13 @@ private:
         if (made != Numbers{lying, lying + 1}) {
             ++wrongShots_;
             std::fprintf(stderr, "sitting: the click on spread %d gave %s <- fault\n", lying, qPrintable(textOf(made)));
+        }
+        // On a full disk the shot may not be kept, as the application then tells, asking for the page again: no pages
+        // of it come to the list.
+        if (onAFullDisk_ &&
+            std::ranges::any_of(heard, [](const QString& line) { return line.startsWith("trouble "); })) {
+            std::fprintf(stderr, "sitting: the click on spread %d was told as not saved\n", lying);
+            return {};
         }
         return made;
     }
