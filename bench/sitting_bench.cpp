@@ -359,6 +359,8 @@ public:
             bench::report("sitting.services_with_their_memory_limited", servicesLimited_);
         if (kServiceMemory > 0)
             bench::report("sitting.pages_listed_unread_at_a_step", keptUnread_);
+        if (kServiceMemory > 0)
+            bench::report("sitting.exports_told_as_failed", exportsToldFailed_);
         if (kExportAttacks)
             exportAttacks_.report();
         bench::report("sitting.steps", faults_.steps);
@@ -1310,10 +1312,24 @@ private:
             const QStringList heard = order(QString("export %1 %2").arg(kind, path));
             exportMs_[kind] = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
             QString written = path;
-            for (const QString& line : heard)
+            bool toldAsFailed = false;
+            for (const QString& line : heard) {
                 if (line.startsWith("exported ") && line.section(u' ', 3, 3) != "" && kind != QString("pdf") &&
-                    kind != QString("tiff"))
+                    kind != QString("tiff")) {
                     written = line.section(u' ', 4);
+                    toldAsFailed = line.section(u' ', 3, 3).toInt() == int(TaskState::Failed);
+                }
+            }
+            // A service short of the memory that it was given may fail the recognition, as the application tells:
+            // then nothing is left under the export's name.
+            if (kServiceMemory > 0 && toldAsFailed) {
+                const bool left = QFileInfo::exists(written);
+                exportsToldFailed_ += 1;
+                exportFaults_[std::string(kind) + "_told_as_failed_left_under_its_name"] = left;
+                std::fprintf(stderr, "sitting: the %s export was told as failed%s\n", kind,
+                             left ? ", and left a file under its name <- fault" : "");
+                continue;
+            }
             // The PDF's page-order sheet moved the first page to the end.
             checkExport(kind, written, kind == QString("pdf") ? model_.mid(1) + model_.mid(0, 1) : model_);
         }
@@ -1494,7 +1510,7 @@ private:
     std::optional<sitting::FillingDisk> filling_;
     /// The application has told that the state folder's filling disk is full.
     bool stateDiskFull_ = false;
-    int servicesLimited_ = 0, keptUnread_ = 0, unreadRetries_ = 0;
+    int servicesLimited_ = 0, keptUnread_ = 0, unreadRetries_ = 0, exportsToldFailed_ = 0;
     int fullDisks_ = 0;
     bool onAFullDisk_ = false;
     sitting::ExportAttacks exportAttacks_{*this, random_, blows_, disks_};
