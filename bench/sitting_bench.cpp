@@ -72,7 +72,8 @@
 //
 // After every step the pages are counted: those listed and the numbers printed on them, set against what the step
 // should have made of the list before; the files, the journal's entries, and doubles by name, content and number. The
-// memory and open files of the application and its services are sampled after each step.
+// memory and open files of the application and its services are sampled after each step, and the application times
+// the longest stall of its main thread in each order.
 using namespace skrim;
 using namespace std::chrono_literals;
 using sitting::Watch;
