@@ -1213,6 +1213,7 @@ private:
     void checkList(const QByteArray& step) override { checkList(step, model_); }
     qsizetype listed() const override { return model_.size(); }
 
+    bool servicesShortOfMemory() const override { return kServiceMemory > 0; }
     double exportMs(const QString& kind) const override
     {
         const auto known = exportMs_.find(kind);

@@ -139,7 +139,8 @@ void ExportAttacks::blowTheTextServiceDuring(const QString& kind, const QString&
         ++exportStrays_;
         std::fprintf(stderr, "sitting: the failed %s export left %s <- fault\n", qPrintable(kind), qPrintable(written));
     }
-    const bool failedByAStop = !toldAsMade && how != "killed";
+    // A service short of memory may fail it whatever was done to it.
+    const bool failedByAStop = !toldAsMade && how != "killed" && !stage_.servicesShortOfMemory();
     failedByAStop_ += failedByAStop;
     std::fprintf(stderr, "sitting: the %s export with %s after %d ms: told as %s%s\n", qPrintable(kind),
                  qPrintable(blow), afterMs, toldAsMade ? "made" : "not made", failedByAStop ? " <- fault" : "");

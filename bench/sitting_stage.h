@@ -44,6 +44,8 @@ public:
     virtual Numbers exportedOrder(const QString& kind) const = 0;
     /// How long the first export of `kind` took.
     virtual double exportMs(const QString& kind) const = 0;
+    /// Whether the services were given less memory than they may ask for, so that a recognition may fail for it.
+    virtual bool servicesShortOfMemory() const = 0;
     /// The export at `path` set against `expected` page by page, and told; `name` is its kind, or the kind and after
     /// it, past a "_", the attack that it was made under. Kept among the faults told at the end unless `kept` is false.
     /// Gives its faults.
