@@ -140,6 +140,9 @@ QString stateFolder()
     return qEnvironmentVariable("XDG_STATE_HOME") + "/com.skrim.scanner";
 }
 
+/// The two journals, under the state folder.
+constexpr std::array<const char*, 2> kJournals = {"/home/before_pro.json", "/home/after_pro.json"};
+
 QString imageFolder()
 {
     return QDir::home().filePath("SkrimImages");
@@ -232,6 +235,7 @@ public:
                 std::fprintf(stderr, "sitting: the room on the state folder's disk given back after %d captures\n",
                              captures_);
                 filling_.reset();
+                journalToldUnwritten_ = false;
                 tryAgain("the failed pages tried again once the state folder's disk had room", model_);
                 stateDiskFull_ = false;
                 continue;
@@ -577,6 +581,10 @@ private:
                 pressedSteps_[step].push_back(ms[step]);
         // In whatever language the application speaks: a file of the state folder that could not be written.
         stateDiskFull_ |= filling_ && line.startsWith("sheet ") && line.contains(stateFolder() + u'/');
+        // The recovery record that could not be written, named in the notice: the journal on the disk stays behind.
+        journalToldUnwritten_ |= line.startsWith("sheet ") && std::ranges::any_of(kJournals, [&](const char* journal) {
+                                     return line.contains(stateFolder() + journal);
+                                 });
         if (line.startsWith("stall ")) {
             const int ms = line.mid(6).toInt();
             stallsMs_.emplace_back(captures_, ms);
@@ -958,6 +966,7 @@ private:
             killDuring(command, int(count * captureMs_.mean()), false);
             onAFullDisk_ = false;
             filler.giveBack();
+            journalToldUnwritten_ = false;
             tryAgain((step + ", killed, and tried again").toUtf8(), model_);
             burst(2);
             return;
@@ -968,6 +977,7 @@ private:
         // A capture that was kept as its page could not be written is listed unread until the user, who has made
         // room, tries it again, as its notice asks: then it is made.
         filler.giveBack();
+        journalToldUnwritten_ = false;
         tryAgain(step.toUtf8(), before + captured);
         burst(2);
     }
@@ -1276,8 +1286,10 @@ private:
         for (const QString& file : files)
             unlisted += !listed.contains(file);
         const int entries = journalEntries();
-        // A journal that the application told it could not write is behind the list until there is room.
-        faults_.journalMismatches += entries >= 0 && entries != listed_.size() && !stateDiskFull_;
+        // A journal that the application told it could not write is behind the list until it is written again.
+        const bool behind = entries >= 0 && entries != listed_.size();
+        faults_.journalMismatches += behind && !stateDiskFull_ && !journalToldUnwritten_;
+        journalToldUnwritten_ &= behind;
         std::fprintf(stderr,
                      "sitting: %s: %lld files, %d of them unlisted, %d doubled by content; %d entries in the journal "
                      "for %lld listed\n",
@@ -1289,7 +1301,7 @@ private:
     {
         int entries = -1;
         qint64 newest = -1;
-        for (const char* name : {"/home/before_pro.json", "/home/after_pro.json"}) {
+        for (const char* name : kJournals) {
             const QJsonObject journal = QJsonDocument::fromJson(test::fileBytes(stateFolder() + name)).object();
             if (!journal.isEmpty() && journal["sequence"].toInteger() > newest) {
                 newest = journal["sequence"].toInteger();
@@ -1512,6 +1524,9 @@ private:
     std::optional<sitting::FillingDisk> filling_;
     /// The application has told that the state folder's filling disk is full.
     bool stateDiskFull_ = false;
+    /// Since the application told that a journal could not be written, until the journal names the list again or the
+    /// room is given back.
+    bool journalToldUnwritten_ = false;
     int servicesLimited_ = 0, keptUnread_ = 0, unreadRetries_ = 0, exportsToldFailed_ = 0;
     int fullDisks_ = 0;
     bool onAFullDisk_ = false;
