@@ -645,6 +645,26 @@ TEST_F(Restore, AStillThatCameBetweenASnapshotAndItsJournalIsOfferedAgain)
     EXPECT_EQ(listed(), "image00001=1 image00002=2");
 }
 
+// On a disk that is full but for the stills, a capture is kept unread, as neither its page nor the journals that would
+// name it can be written: the journal on the disk is a capture behind the list. A crash then loses no page.
+TEST_F(Restore, ACaptureKeptUnreadWhileNoJournalCanBeWrittenComesBackAfterACrash)
+{
+    scan(capture(1));
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        const bool isPageOrJournal = path.startsWith(folder) || path.endsWith(".json");
+        return operation == FileOperation::Create && isPageOrJournal ? ENOSPC : 0;
+    });
+    scan(capture(2));
+    ASSERT_EQ(store->imageList().size(), 2);
+    EXPECT_EQ(numbersOnPagesIn(folder), QList({1}));
+    EXPECT_EQ(SKBackupListModel::parse(fileBytes(appHomeDirectory() + "/before_pro.json"))->files.size(), 1);
+    store.reset();
+    setFileFaultHook({});
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+    EXPECT_EQ(numbersOnPagesIn(folder), QList({1, 2}));
+}
+
 TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCapturesAreOfferedAgain)
 {
     scan(capture(1));
