@@ -131,7 +131,7 @@ void ExportAttacks::blowTheTextServiceDuring(const QString& kind, const QString&
     bool toldAsMade = false;
     for (const QString& line : heard)
         toldAsMade |= line.startsWith("exported ") && line.section(u' ', 3, 3).toInt() == int(TaskState::Done);
-    const QString how = blow.section(u' ', 1, 1);
+    const QString how = blow == "nothing" ? blow : blow.section(u' ', 1, 1);
     // One told as made is whole; one told as failed leaves nothing under its name, where nothing was.
     if (toldAsMade) {
         stage_.checkExport((kind + "_with_" + how).toStdString(), written, stage_.exportedOrder(kind));
