@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -211,6 +212,9 @@ void reap(std::vector<pid_t> children, std::chrono::steady_clock::time_point dea
 struct Running {
     std::mutex mutex;
     std::set<ServiceProcess*> services;
+    /// Those that `endApart` ends on threads of their own.
+    int endingApart = 0;
+    std::condition_variable endedApart;
     bool isEnding = false;
 };
 
@@ -248,10 +252,41 @@ ServiceProcess::~ServiceProcess()
         reap({pid_}, std::chrono::steady_clock::now() + kTimeToEnd);
 }
 
+void ServiceProcess::endApart(std::unique_ptr<ServiceProcess> service, std::function<void()> ended)
+{
+    Running& all = running();
+    {
+        const std::scoped_lock lock(all.mutex);
+        ++all.endingApart;
+    }
+    struct Ending {
+        std::unique_ptr<ServiceProcess> service;
+        std::function<void()> ended;
+    };
+    const auto end = [&all](Ending& ending) {
+        ending.service.reset();
+        {
+            const std::scoped_lock lock(all.mutex);
+            --all.endingApart;
+        }
+        all.endedApart.notify_all();
+        if (ending.ended)
+            ending.ended();
+    };
+    // Shared, so that a thread that cannot be started leaves the service to be ended here.
+    const auto ending = std::make_shared<Ending>(std::move(service), std::move(ended));
+    try {
+        std::thread([ending, end] { end(*ending); }).detach();
+    } catch (const std::system_error& error) {
+        logError("the service cannot be ended apart: %@", QString::fromLocal8Bit(error.what()));
+        end(*ending);
+    }
+}
+
 void ServiceProcess::endAll()
 {
     Running& all = running();
-    const std::scoped_lock lock(all.mutex);
+    std::unique_lock lock(all.mutex);
     all.isEnding = true;
     for (ServiceProcess* service : all.services)
         service->channel_->close();
@@ -260,6 +295,9 @@ void ServiceProcess::endAll()
         children.push_back(service->pid_);
     reap(std::move(children), std::chrono::steady_clock::now() + kTimeToEnd);
     all.services.clear();
+    // One being ended apart that had not left the set yet has just been reaped with the others, and its thread finds
+    // it gone; one that had left it is reaped by its thread, killed by then or within the time that one has to die.
+    all.endedApart.wait(lock, [&all] { return all.endingApart == 0; });
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/Channel.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace skrim {
 
@@ -17,6 +19,11 @@ public:
 
     /// Closes the channel, which ends the service; one that is too busy to notice is killed.
     ~ServiceProcess();
+
+    /// Ends `service` as its destructor would, on a thread of its own, and then calls `ended` there: for whoever may
+    /// not be held up while one that is too busy to notice is killed and reaped, as the main thread. `endAll` waits
+    /// for those still being ended, so that a quit leaves none of them behind.
+    static void endApart(std::unique_ptr<ServiceProcess> service, std::function<void()> ended);
 
     Channel& channel() { return *channel_; }
     pid_t pid() const { return pid_; }

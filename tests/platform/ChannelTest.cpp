@@ -636,3 +636,52 @@ TEST(ServiceProcess, AWaitThatStoodStillPastItsDeadlineStillKillsTheService)
 
 } // namespace
 } // namespace skrim::test
+namespace skrim::test {
+namespace {
+
+bool isReaped(pid_t child)
+{
+    return waitpid(child, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
+
+// A service that takes no notice of its channel's end, busy or stopped, is given its moment and then killed: ended
+// apart, it holds up none of that while its caller goes on, and is reaped, never left a zombie. The caller finds it
+// still there once the call has returned, as it has that moment, far longer than a call that only hands it on.
+TEST(ServiceProcess, OneEndedApartHoldsItsCallerUpNoLongerAndIsStillReaped)
+{
+    for (const bool isStopped : {false, true}) {
+        SCOPED_TRACE(isStopped ? "stopped" : "busy");
+        auto service = std::make_unique<ServiceProcess>("/bin/sleep", QStringList{"60"});
+        const pid_t pid = service->pid();
+        ASSERT_GT(pid, 0);
+        if (isStopped) {
+            ASSERT_TRUE(stopChild(pid));
+        }
+        std::promise<void> ended;
+        ServiceProcess::endApart(std::move(service), [&ended] { ended.set_value(); });
+        EXPECT_FALSE(hasEnded(pid)) << "the call waited for the service's end";
+        ASSERT_EQ(ended.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_TRUE(isReaped(pid));
+    }
+}
+
+// A quit that comes while a service is still being ended apart waits for it, so that it is not left behind at work.
+TEST(ServiceProcess, EndingAllWaitsForOneStillBeingEndedApart)
+{
+    const pid_t program = fork();
+    if (program == 0) {
+        auto service = std::make_unique<ServiceProcess>("/bin/sleep", QStringList{"60"});
+        const pid_t pid = service->pid();
+        ServiceProcess::endApart(std::move(service), {});
+        // Its thread has taken it by then, and gives it its moment before the kill.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ServiceProcess::endAll();
+        _exit(pid > 0 && isReaped(pid) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+} // namespace
+} // namespace skrim::test
