@@ -126,7 +126,9 @@ RecognitionQueue::RecognitionQueue(TaskList& tasks, Notify notify, QString progr
 
 RecognitionQueue::~RecognitionQueue()
 {
-    stopService();
+    const QString jobFolder = executing_ ? QFileInfo(executing_->job.savePath).path() : QString();
+    service_.reset();
+    removeStaleTemporaryFiles(jobFolder);
 }
 
 TaskPtr RecognitionQueue::appendingOCRQueueWithModels(const ImageModels& pages, const RecognitionRequest& request)
@@ -225,16 +227,17 @@ pid_t RecognitionQueue::servicePid() const
 /// If the service is free, answers the quit or starts the next task.
 void RecognitionQueue::goOn()
 {
-    if (executing_ || awaitsCancelled_)
+    if (executing_ || awaitsCancelled_ || isServiceEnding_)
         return;
-    if (stopped_) {
+    if (stopped_ && service_) {
         stopService();
+    } else if (stopped_) {
         std::exchange(stopped_, {})();
     } else if (!waiting_.empty()) {
         // A service whose channel has closed, as one that ended right after its job or whose cancel went unanswered,
         // would never take the task, which would then fail with it: its end, still to be handled, is handled here.
         if (service_ && !service_->channel().isOpen())
-            service_.reset();
+            return stopService();
         if (!service_)
             startService();
         executing_ = std::move(waiting_.front());
@@ -280,12 +283,23 @@ void RecognitionQueue::startService()
     channel.start();
 }
 
-/// A service that is killed in the middle of a job leaves its unfinished document behind.
 void RecognitionQueue::stopService()
 {
-    service_.reset();
-    if (executing_)
-        removeStaleTemporaryFiles(QFileInfo(executing_->job.savePath).path());
+    if (!service_)
+        return;
+    isServiceEnding_ = true;
+    const QString jobFolder = executing_ ? QFileInfo(executing_->job.savePath).path() : QString();
+    ServiceProcess::endApart(std::move(service_), [self = QPointer<QObject>(this), this, jobFolder] {
+        postToMainThread(self, [this, jobFolder] { serviceStopped(jobFolder); });
+    });
+}
+
+/// A service that is killed in the middle of a job leaves its unfinished document behind, which only its end lets go.
+void RecognitionQueue::serviceStopped(const QString& jobFolder)
+{
+    isServiceEnding_ = false;
+    removeStaleTemporaryFiles(jobFolder);
+    goOn();
 }
 
 void RecognitionQueue::showMessage(Code code, const QString& message)

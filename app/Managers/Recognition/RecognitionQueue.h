@@ -73,7 +73,10 @@ private:
     void goOn();
     void sendJob();
     void startService();
+    /// Off the main thread, which a service that is too busy to notice its end would hold up until it has been killed
+    /// and reaped; the next one starts, and a quit is answered, only once it is gone.
     void stopService();
+    void serviceStopped(const QString& jobFolder);
     void showMessage(lexio::Code code, const QString& message);
     void showProgress(lexio::Code code, const QString& message);
     void noteFailure(const lexio::Failure& failure);
@@ -91,6 +94,8 @@ private:
     int cancelsSent_ = 0;
     std::function<void()> stopped_;
     std::unique_ptr<ServiceProcess> service_;
+    /// A service that is still being ended, apart from the main thread.
+    bool isServiceEnding_ = false;
     WorkQueue pageRecords_{"recognition pages"};
 };
 

@@ -242,6 +242,35 @@ TEST_F(Recognition, AServiceThatDoesNotAnswerACancelIsEndedAndTheNextTaskRuns)
     EXPECT_EQ(files(), (QStringList{"book.pdf", "next.txt", "page.jpg"}));
 }
 
+// The service that is ended as its cancel went unanswered, stopped here, takes no notice of its channel's end and is
+// given a moment before it is killed: the main thread answers meanwhile, and the next task has a service of its own
+// once the old one has been reaped. An event posted as the task is cancelled finds the old service still there, as the
+// main thread answers it within a millisecond and the service is killed only 300 ms on; one held for the wait would
+// find it gone.
+TEST_F(Recognition, TheWindowAnswersWhileAServiceThatWillNotEndIsEnded)
+{
+    queue.cancelAnswerLimit = std::chrono::milliseconds(500);
+    const TaskPtr running = startLongTask("book.pdf");
+    const TaskPtr next = add("next.txt", {page()});
+    const pid_t stopped = queue.servicePid();
+    ASSERT_TRUE(stopChildWithItsOwn(stopped));
+    std::optional<bool> wasThereWhenAnswered;
+    bool wasGoneAtNextStart = false;
+    QObject::connect(&list, &TaskList::OCRProcessing, [&](const TaskPtr& task) {
+        if (task == running && task->state == TaskState::Cancelled)
+            QTimer::singleShot(0, [&] { wasThereWhenAnswered = QFile::exists(QString("/proc/%1").arg(stopped)); });
+        if (task == next && task->state != TaskState::Waiting && !wasGoneAtNextStart)
+            wasGoneAtNextStart = !QFile::exists(QString("/proc/%1").arg(stopped));
+    });
+    running->cancel();
+    waitUntilIdle();
+    EXPECT_EQ(running->state, TaskState::Cancelled);
+    EXPECT_EQ(next->state, TaskState::Done);
+    EXPECT_EQ(wasThereWhenAnswered, true);
+    EXPECT_TRUE(wasGoneAtNextStart);
+    EXPECT_EQ(files(), (QStringList{"next.txt", "page.jpg"}));
+}
+
 TEST_F(Recognition, ACancelThatComesTooLateHitsNeitherTask)
 {
     const TaskPtr first = add("first.txt", {page()});
