@@ -232,6 +232,11 @@ inline constexpr Method<ProbedFrame(int address, int driverBinding, quint32 pixe
 inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)>
     kCameraFrame{"cameraFrame"};
 
+/// The width and height that the camera's source has kept since it changed its size, which the driver lists alone
+/// then, as a capture bridge's does: see the fault "source-change keep". Both 0 for the camera's own sizes.
+using SourceSize = std::tuple<int, int>;
+inline constexpr Method<SourceSize(int address, int driverBinding)> kCameraSource{"cameraSource"};
+
 /// A call of a program on the camera's node, by the number of its ioctl (`_IOC_NR`), or `kMapCall` for the mmap of a
 /// buffer, which the video core answers with ENODEV once the driver has let go of the device: the `errno` that it is
 /// answered with before the driver looks at it, ENODEV where the node's device has gone, else 0, or the error of a

@@ -24,7 +24,8 @@ std::string controlUsage()
         scenes += ' ' + std::string(name);
     return "skrim-sim scene NAME | turn [slow=K] | press | plug | unplug | reset | type N | focus-mode N | "
            "kill-helper\n"
-           "skrim-sim fault NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] | fault none\n"
+           "skrim-sim fault NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME] [keep] | "
+           "fault none\n"
            "skrim-sim log | clear-log | shots | calibration | firmware | helper-pid\n"
            "skrim-sim helper-access polkit|own-user | node-access denied|granted | bus-room MBPS\n"
            "skrim-sim interrupted-calls on|off|N | told-interval N/D|off | told-format OPTION...|off\n"

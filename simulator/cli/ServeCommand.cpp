@@ -140,6 +140,7 @@ public:
         peer.handle(kInterface, std::bind_front(&Scanner::changeInterface, &scanner_));
         peer.handle(kCameraFrame, std::bind_front(&Scanner::cameraFrame, &scanner_));
         peer.handle(kCameraProbe, std::bind_front(&Scanner::cameraProbe, &scanner_));
+        peer.handle(kCameraSource, std::bind_front(&Scanner::cameraSource, &scanner_));
         peer.handle(kDriverCall, std::bind_front(&Scanner::driverCall, &scanner_));
         peer.handle(kHandedBuffer, std::bind_front(&Scanner::handedBuffer, &scanner_));
         peer.handle(kCameraControl, std::bind_front(&Scanner::cameraControl, &scanner_));

@@ -71,6 +71,10 @@ bool applyOption(const QString& option, Faults::Order& order)
         order.count = kAlways;
         return true;
     }
+    if (option == "keep") {
+        order.keeps = true;
+        return true;
+    }
     if (option == "on=video" || option == "on=still") {
         order.onVideo = option == "on=video";
         return true;

@@ -69,10 +69,12 @@ public:
         bool onVideo = false;
         /// The `errno` that a call is answered with.
         int error = 0;
+        /// Of `source-change`: the source keeps its new size, which the driver lists alone from then on.
+        bool keeps = false;
     };
 
-    /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME]", or "none" to drop
-    /// all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOMEM, ENOTTY, EPIPE and ETIMEDOUT.
+    /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME] [keep]", or "none" to
+    /// drop all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOMEM, ENOTTY, EPIPE and ETIMEDOUT.
     [[nodiscard]] bool order(const QStringList& words);
 
     /// Counts an occasion, and gives the order that strikes it.

@@ -187,6 +187,7 @@ void Scanner::plug()
     if (powered_)
         return;
     powered_.emplace(*this);
+    keptSourceSize_.reset();
     ++address_;
     pluggedAt_ = Clock::now();
     record("plug");
@@ -358,6 +359,9 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
         return {.breaks = StreamBreak::Silence};
     if (const auto change = faults_.strikes(Fault::SourceChange, {.isVideoFrame = true})) {
         record("source changed");
+        // A bridge whose source sends another size from now on lists that size alone, at each open of its node.
+        if (change->keeps)
+            keptSourceSize_ = QSize(width / 4 * 2, height / 4 * 2);
         // With EIO the driver gives up the stream's queue at the change too, as a bridge's may whose buffers no longer
         // fit the source.
         return {.breaks = change->error == EIO ? StreamBreak::Error : StreamBreak::None, .sourceChanges = true};
@@ -410,6 +414,14 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     else if (options_.turnsItself)
         camera_.prepare(QSize(width, height), QSize(width, height));
     return frame;
+}
+
+SourceSize Scanner::cameraSource(int address, int driverBinding)
+{
+    const std::lock_guard lock(mutex_);
+    if (!cameraAnswersAt(address, driverBinding) || !keptSourceSize_)
+        return {0, 0};
+    return {keptSourceSize_->width(), keptSourceSize_->height()};
 }
 
 ProbedFrame Scanner::cameraProbe(int address, int driverBinding, quint32 pixelFormat, int width, int height)

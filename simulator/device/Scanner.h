@@ -77,6 +77,7 @@ public:
     int changeInterface(int address, InterfaceStep step, int interface, int setting);
     CameraFrame cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     ProbedFrame cameraProbe(int address, int driverBinding, quint32 pixelFormat, int width, int height);
+    SourceSize cameraSource(int address, int driverBinding);
     DriverCallReply driverCall(int address, int driverBinding, int call);
     HandedBuffer handedBuffer(int address, int driverBinding, int handedLast);
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
@@ -151,6 +152,8 @@ private:
     std::pair<int, int> toldInterval_{-1, 1};
     /// `told-format OPTION…`: see `BusDevice::toldFormat`.
     QStringList toldFormat_;
+    /// Of a source that changed its size and keeps it, until the device is plugged in again.
+    std::optional<QSize> keptSourceSize_;
     /// `driver-quirks NAME…`: see `BusDevice::driverQuirks`.
     QStringList driverQuirks_;
     int shotCount_ = 0;

@@ -63,6 +63,8 @@ bool hasFormat(quint32 pixelFormat, const Lineup& lineup)
 
 QList<QSize> discreteSizesOf(quint32 pixelFormat, const Lineup& lineup)
 {
+    if (!lineup.sourceSize.isEmpty())
+        return {lineup.sourceSize};
     const QList<QSize> all(kFrameSizes.begin(), kFrameSizes.end());
     if (!lineup.formatsBySize)
         return all;

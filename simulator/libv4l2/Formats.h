@@ -22,6 +22,9 @@ struct Lineup {
     bool formatsBySize = false;
     /// The bytes that the driver leaves after each line of an uncompressed frame.
     int linePadding = 0;
+    /// The one size that every format lists, one by one, as a capture bridge's driver lists the size that its source
+    /// sends; empty for the camera's own sizes.
+    QSize sourceSize;
 };
 
 /// In the driver's order.

@@ -316,6 +316,9 @@ private:
     /// Under the lock: the interval at which the camera sends its frames, in units of `kIntervalDenominator`: the one
     /// of its largest size, where it lists one of its own, else the one set.
     quint32 frameInterval() const;
+    /// What the driver lists now: the camera's own lineup, or the one size that a source which changed its size has
+    /// kept, asked of the device at each call, as a driver that lists what its source sends.
+    Lineup lineup();
     /// The one interval that the camera lists at `size`, or 0 where it lists those of every size.
     quint32 ownIntervalAt(QSize size) const;
     int queryControl(v4l2_queryctrl& query);
@@ -381,6 +384,7 @@ private:
     std::vector<int> pollWakes_;
     /// Whether a DQBUF that waits when the device goes wakes, or sleeps on as Linux 6.1's driver can leave it.
     bool unplugWakesDequeue_ = true;
+    /// What the camera itself lists; see `lineup`.
     Lineup lineup_;
     std::chrono::milliseconds openDelay_{0};
     /// 0 for as much as a stream asks.
@@ -512,7 +516,7 @@ int Camera::queryCapabilities(v4l2_capability& capability)
 
 int Camera::enumerateFormat(v4l2_fmtdesc& description)
 {
-    const QList<quint32> formats = listsNoFormats_ ? QList<quint32>() : formatsOf(lineup_);
+    const QList<quint32> formats = listsNoFormats_ ? QList<quint32>() : formatsOf(lineup());
     if (description.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || description.index >= quint32(formats.size()))
         return failure(EINVAL);
     const quint32 index = description.index;
@@ -531,19 +535,20 @@ int Camera::enumerateFormat(v4l2_fmtdesc& description)
 
 int Camera::enumerateSize(v4l2_frmsizeenum& size)
 {
-    if (!hasFormat(size.pixel_format, lineup_))
+    const Lineup lineup = this->lineup();
+    if (!hasFormat(size.pixel_format, lineup))
         return failure(EINVAL);
     // A range is one entry, at index 0.
-    if (lineup_.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
+    if (lineup.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
         if (size.index != 0)
             return failure(EINVAL);
-        size.type = quint32(lineup_.frameSizeType);
-        size.stepwise = sizeRangeOf(lineup_.frameSizeType);
+        size.type = quint32(lineup.frameSizeType);
+        size.stepwise = sizeRangeOf(lineup.frameSizeType);
         if (tellsZeroSteps_)
             size.stepwise.step_width = size.stepwise.step_height = 0;
         return 0;
     }
-    const QList<QSize> sizes = discreteSizesOf(size.pixel_format, lineup_);
+    const QList<QSize> sizes = discreteSizesOf(size.pixel_format, lineup);
     if (size.index >= quint32(sizes.size()))
         return failure(EINVAL);
     size.type = V4L2_FRMSIZE_TYPE_DISCRETE;
@@ -553,19 +558,20 @@ int Camera::enumerateSize(v4l2_frmsizeenum& size)
 
 int Camera::enumerateInterval(v4l2_frmivalenum& interval)
 {
-    if (!hasFormat(interval.pixel_format, lineup_) ||
-        !hasSize(QSize(int(interval.width), int(interval.height)), interval.pixel_format, lineup_))
+    const Lineup lineup = this->lineup();
+    if (!hasFormat(interval.pixel_format, lineup) ||
+        !hasSize(QSize(int(interval.width), int(interval.height)), interval.pixel_format, lineup))
         return failure(EINVAL);
     // A camera of ranged sizes gives its rates as a range too, from the fastest to the slowest.
-    if (lineup_.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
+    if (lineup.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
         if (interval.index != 0)
             return failure(EINVAL);
         const auto [fastest, slowest] = std::ranges::minmax(kFrameIntervals);
-        interval.type = quint32(lineup_.frameSizeType);
+        interval.type = quint32(lineup.frameSizeType);
         interval.stepwise = {
             {fastest, kIntervalDenominator},
             {slowest, kIntervalDenominator},
-            {lineup_.frameSizeType == V4L2_FRMSIZE_TYPE_CONTINUOUS ? 1 : slowest - fastest, kIntervalDenominator}};
+            {lineup.frameSizeType == V4L2_FRMSIZE_TYPE_CONTINUOUS ? 1 : slowest - fastest, kIntervalDenominator}};
         if (tellsZeroSteps_)
             interval.stepwise.step.numerator = 0;
         return 0;
@@ -584,6 +590,15 @@ int Camera::enumerateInterval(v4l2_frmivalenum& interval)
     return 0;
 }
 
+Lineup Camera::lineup()
+{
+    const auto [width, height] = cable_.call(kCameraSource, address_, binding_).value_or(SourceSize{0, 0});
+    if (width <= 0 || height <= 0)
+        return lineup_;
+    return {
+        .frameSizeType = V4L2_FRMSIZE_TYPE_DISCRETE, .linePadding = lineup_.linePadding, .sourceSize = {width, height}};
+}
+
 quint32 Camera::ownIntervalAt(QSize size) const
 {
     return lineup_.frameSizeType == V4L2_FRMSIZE_TYPE_DISCRETE && size == kFrameSizes.back() ? largestSizeInterval_ : 0;
@@ -599,7 +614,8 @@ int Camera::setFormat(v4l2_format& format, bool apply)
 {
     if (format.type != V4L2_BUF_TYPE_VIDEO_CAPTURE)
         return failure(EINVAL);
-    format.fmt.pix = fitted(format.fmt.pix, lineup_);
+    const Lineup lineup = this->lineup();
+    format.fmt.pix = fitted(format.fmt.pix, lineup);
     if (!apply)
         return 0;
     {
@@ -618,7 +634,7 @@ int Camera::setFormat(v4l2_format& format, bool apply)
     agreed.width = quint32(probed.width);
     agreed.height = quint32(probed.height);
     agreed.pixelformat = probed.pixelFormat;
-    format.fmt.pix = fitted(agreed, lineup_);
+    format.fmt.pix = fitted(agreed, lineup);
     const std::lock_guard lock(mutex_);
     if (!buffers_.empty())
         return failure(EBUSY);
