@@ -213,8 +213,9 @@ private:
         bool cannotBeRead = false;
     };
     /// On the commands' queue: opens the camera and starts the driver's stream, and leaves the session in
-    /// `openedCamera_` for the open `ends`.
-    OpenedCamera openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends);
+    /// `openedCamera_` for the open `ends`. `startedAgain` for a stream that is started once more, after a break or a
+    /// change of the camera's source.
+    OpenedCamera openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends, bool startedAgain);
     void cameraOpened(const OpenedCamera& opened, int ends);
     /// The node of the device's camera that the kernel does not let this user open, or none.
     void setRefusedCameraNode(const QString& path);

@@ -62,6 +62,24 @@ VideoFrame rgbFrameOf(const QImage& drawn)
     return frame;
 }
 
+/// The formats listed at the size nearest in area to `size`, each asked for at `size`: the driver sets the nearest that
+/// it can, and the frames of the stream that it sets are scaled to the size asked for. None where nothing is listed.
+QList<CaptureDeviceFormat> askedAtTheNearestSize(const QList<CaptureDeviceFormat>& formats, QSize size)
+{
+    const auto gap = [size](const CaptureDeviceFormat& format) {
+        return std::abs(qint64(format.dimensions.width()) * format.dimensions.height() -
+                        qint64(size.width()) * size.height());
+    };
+    const auto nearest = std::ranges::min_element(formats, {}, gap);
+    QList<CaptureDeviceFormat> asked;
+    for (CaptureDeviceFormat format : formats)
+        if (nearest != formats.end() && format.dimensions == nearest->dimensions) {
+            format.dimensions = size;
+            asked += format;
+        }
+    return asked;
+}
+
 } // namespace
 
 std::optional<CaptureDeviceFormat> SKUVCManager::getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
@@ -186,13 +204,13 @@ void SKUVCManager::openSystemStream(LiveView& view)
     // second: the commands' queue does it, once the device has taken the stop.
     command_.run(
         this,
-        [this, camera = *camera, size = streamSize_, fiftyHertz = app().frequency() == 50, ends = streamEnds_.load()] {
-            return openCamera(camera, size, fiftyHertz, ends);
-        },
+        [this, camera = *camera, size = streamSize_, fiftyHertz = app().frequency() == 50, ends = streamEnds_.load(),
+         again = streamRestarted_ || sourceChanged_] { return openCamera(camera, size, fiftyHertz, ends, again); },
         [this, ends = streamEnds_.load()](const OpenedCamera& opened) { cameraOpened(opened, ends); });
 }
 
-SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends)
+SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends,
+                                                    bool startedAgain)
 {
     // One that the main thread has not taken yet would keep the camera from this one.
     std::shared_ptr<CaptureSession> untaken;
@@ -212,8 +230,21 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     };
     if (ended())
         return {};
-    const QList<CaptureDeviceFormat> formats = camera.formats({size});
+    QList<CaptureDeviceFormat> formats = camera.formats({size});
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
+    // The camera streamed at the size, and lists it no more: a capture bridge whose source has changed its size lists
+    // the one that the source sends now, and sets it whatever is asked. The stream is started again in what it offers,
+    // its frames scaled to the size as those of a stream that the driver sets otherwise than asked, so that the stills
+    // keep it.
+    if (!opened.format && startedAgain) {
+        formats = askedAtTheNearestSize(formats, size);
+        opened.format = getAVCaptureDeviceFormat(formats, size);
+        if (opened.format)
+            logWarning(
+                "the camera offers no format of %dx%d any more, as a capture bridge whose source has changed its "
+                "size; it is asked for in the formats of the size nearest to it",
+                size.width(), size.height());
+    }
     // As when the driver has let go of the camera since it was found, or while it was opened; or when udev has given
     // the node to another user's session at the seat, as they switch, so that the opens made before go on alone.
     const auto lookAtNode = [&camera, &opened] {

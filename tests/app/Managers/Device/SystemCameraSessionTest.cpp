@@ -1609,6 +1609,41 @@ TEST_F(SystemCameraSession, ASourceChangeThatComesWithItsQueueGivenUpIsNoBreak)
     EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8);
 }
 
+// A capture bridge's source that changes to another size keeps it, and the driver lists that size alone from then on,
+// as it sets it whatever is asked: the stream is started again in what the driver offers, its frames scaled to the
+// stream's size as those of a stream that the driver set to another size, and the shot asked for across the change
+// comes once, of the page as it lies, as do those after it.
+TEST_F(SystemCameraSession, ASourceThatKeepsItsNewSizeIsStreamedAtItAndScaledToTheStreamsSize)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    const QImage before = firstStillOfASourceThatTellsItsChanges();
+    ASSERT_FALSE(before.isNull());
+    sim->run("clear-log");
+    sim->run("fault source-change keep");
+    ASSERT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 15s));
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 2 || gaveUp.size() > 0; }, 20s));
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_FALSE(session->streamStartFailed());
+    ASSERT_EQ(receivedPages.size(), 2) << "told as missing";
+    const QImage across(receivedPages.back());
+    EXPECT_EQ(across.size(), before.size());
+    EXPECT_LT(greyDifference(across, before), 8);
+
+    const QList<CaptureDeviceFormat> listed = session->device().captureDevice()->formats({{1536, 1152}});
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_TRUE(std::ranges::all_of(listed, [](const auto& format) { return format.dimensions == QSize(768, 576); }));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(view.last.size, QSize(1536, 1152));
+    EXPECT_TRUE(appLog().contains("active video format: NV12 768x576"));
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 3; }, 15s));
+    EXPECT_EQ(QImage(receivedPages.back()).size(), before.size());
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(receivedPages.size(), 3);
+    EXPECT_EQ(streamStarts(), 1);
+}
+
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 class SystemCameraWarmUp : public SystemCameraSession {
 protected:

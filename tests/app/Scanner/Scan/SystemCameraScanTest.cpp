@@ -223,8 +223,9 @@ TEST_F(SystemCameraScanning, ARecordingWhoseStreamBreaksOffForGoodEndsAndIsKept)
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
 }
 
-// A sitting on the system camera's road: the source changes its size, the scanner is unplugged and plugged back, and
-// the stream falls silent and is started again. Each sheet scanned across them is kept once, in its order.
+// A sitting on the system camera's road: the source changes its size, once for a moment and once for good, the scanner
+// is unplugged and plugged back, and the stream falls silent and is started again. Each sheet scanned across them is
+// kept once, in its order.
 TEST_F(SystemCameraScanning, PagesScannedAcrossSourceChangesAReplugAndAStallAreEachKeptOnce)
 {
     ScanningApp app;
@@ -237,6 +238,7 @@ TEST_F(SystemCameraScanning, PagesScannedAcrossSourceChangesAReplugAndAStallAreE
     app.scan();
     const std::pair<const char*, const char*> breaks[] = {
         {"fault source-change", "the source changes its size"},
+        {"fault source-change keep", "the source changes its size and keeps it, listed alone"},
         {"unplug", "the scanner is unplugged and plugged back"},
         {"fault stream-stops", "the stream falls silent"},
     };
@@ -255,8 +257,8 @@ TEST_F(SystemCameraScanning, PagesScannedAcrossSourceChangesAReplugAndAStallAreE
         EXPECT_FALSE(findShown("loadingView"));
         app.scan();
     }
-    EXPECT_EQ(app.pageNumbers(), QList<int>({2, 3, 4, 5}));
-    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg image00004.jpg");
+    EXPECT_EQ(app.pageNumbers(), QList<int>({2, 3, 4, 5, 6}));
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg image00004.jpg image00005.jpg");
     app.running.screenshot("scanning-system-camera-after-breaks");
 }
 
