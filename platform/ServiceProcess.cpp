@@ -263,15 +263,16 @@ void ServiceProcess::endApart(std::unique_ptr<ServiceProcess> service, std::func
         std::unique_ptr<ServiceProcess> service;
         std::function<void()> ended;
     };
+    // Counted out only once `ended` has run, as a quit that waits for the service waits for what its end lets go.
     const auto end = [&all](Ending& ending) {
         ending.service.reset();
+        if (ending.ended)
+            ending.ended();
         {
             const std::scoped_lock lock(all.mutex);
             --all.endingApart;
         }
         all.endedApart.notify_all();
-        if (ending.ended)
-            ending.ended();
     };
     // Shared, so that a thread that cannot be started leaves the service to be ended here.
     const auto ending = std::make_shared<Ending>(std::move(service), std::move(ended));

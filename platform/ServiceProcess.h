@@ -22,7 +22,8 @@ public:
 
     /// Ends `service` as its destructor would, on a thread of its own, and then calls `ended` there: for whoever may
     /// not be held up while one that is too busy to notice is killed and reaped, as the main thread. `endAll` waits
-    /// for those still being ended, so that a quit leaves none of them behind.
+    /// for those still being ended, and for their `ended`, so that a quit leaves none of them behind, nor what their
+    /// end was to let go: `ended` must therefore not wait for the thread that ends them all.
     static void endApart(std::unique_ptr<ServiceProcess> service, std::function<void()> ended);
 
     Channel& channel() { return *channel_; }

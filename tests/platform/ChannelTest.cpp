@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -634,11 +635,6 @@ TEST(ServiceProcess, AWaitThatStoodStillPastItsDeadlineStillKillsTheService)
         kill(service, SIGKILL);
 }
 
-} // namespace
-} // namespace skrim::test
-namespace skrim::test {
-namespace {
-
 bool isReaped(pid_t child)
 {
     return waitpid(child, nullptr, WNOHANG) < 0 && errno == ECHILD;
@@ -665,22 +661,29 @@ TEST(ServiceProcess, OneEndedApartHoldsItsCallerUpNoLongerAndIsStillReaped)
     }
 }
 
-// A quit that comes while a service is still being ended apart waits for it, so that it is not left behind at work.
+// A quit that comes while a service is still being ended apart waits for it, so that it is not left behind at work,
+// and for what its end lets go, as the unfinished files of its job, which nobody would remove after the quit.
 TEST(ServiceProcess, EndingAllWaitsForOneStillBeingEndedApart)
 {
     const pid_t program = fork();
     if (program == 0) {
         auto service = std::make_unique<ServiceProcess>("/bin/sleep", QStringList{"60"});
         const pid_t pid = service->pid();
-        ServiceProcess::endApart(std::move(service), {});
+        std::atomic<bool> isLetGo = false;
+        ServiceProcess::endApart(std::move(service), [&isLetGo] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            isLetGo = true;
+        });
         // Its thread has taken it by then, and gives it its moment before the kill.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ServiceProcess::endAll();
-        _exit(pid > 0 && isReaped(pid) ? 0 : 1);
+        _exit(pid <= 0 || !isReaped(pid) ? 1 : !isLetGo ? 2 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(program, &status, 0), program);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the service was not reaped by the quit";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the quit did not wait for what the service's end lets go";
 }
 
 } // namespace

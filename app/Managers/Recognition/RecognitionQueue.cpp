@@ -289,16 +289,17 @@ void RecognitionQueue::stopService()
         return;
     isServiceEnding_ = true;
     const QString jobFolder = executing_ ? QFileInfo(executing_->job.savePath).path() : QString();
+    // A service that is killed in the middle of a job leaves its unfinished document behind, which only its end lets
+    // go. It is removed on the ending thread, which a quit waits for, as the quit's event loop may be gone by then.
     ServiceProcess::endApart(std::move(service_), [self = QPointer<QObject>(this), this, jobFolder] {
-        postToMainThread(self, [this, jobFolder] { serviceStopped(jobFolder); });
+        removeStaleTemporaryFiles(jobFolder);
+        postToMainThread(self, [this] { serviceStopped(); });
     });
 }
 
-/// A service that is killed in the middle of a job leaves its unfinished document behind, which only its end lets go.
-void RecognitionQueue::serviceStopped(const QString& jobFolder)
+void RecognitionQueue::serviceStopped()
 {
     isServiceEnding_ = false;
-    removeStaleTemporaryFiles(jobFolder);
     goOn();
 }
 

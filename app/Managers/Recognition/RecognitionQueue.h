@@ -76,7 +76,7 @@ private:
     /// Off the main thread, which a service that is too busy to notice its end would hold up until it has been killed
     /// and reaped; the next one starts, and a quit is answered, only once it is gone.
     void stopService();
-    void serviceStopped(const QString& jobFolder);
+    void serviceStopped();
     void showMessage(lexio::Code code, const QString& message);
     void showProgress(lexio::Code code, const QString& message);
     void noteFailure(const lexio::Failure& failure);

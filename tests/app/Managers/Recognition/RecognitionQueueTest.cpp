@@ -271,6 +271,29 @@ TEST_F(Recognition, TheWindowAnswersWhileAServiceThatWillNotEndIsEnded)
     EXPECT_EQ(files(), (QStringList{"next.txt", "page.jpg"}));
 }
 
+// What the killed service leaves of its job is removed once it is reaped, without the main thread: a quit that comes
+// meanwhile, which finds nothing unfinished, ends the event loop, and would leave the file behind in the user's folder.
+TEST_F(Recognition, TheUnfinishedFileOfAServiceThatIsEndedApartGoesWithoutTheEventLoop)
+{
+    queue.cancelAnswerLimit = std::chrono::milliseconds(200);
+    const TaskPtr running = startLongTask("book.pdf");
+    const pid_t stopped = queue.servicePid();
+    ASSERT_TRUE(stopChildWithItsOwn(stopped));
+    const QString unfinished = path(QString(".skrim-tmp-%1-0000abcd.pdf").arg(stopped));
+    makeFile(unfinished, "half a book");
+    running->cancel();
+    ASSERT_TRUE(waitUntil([&] { return running->hasEnded(); }));
+    EXPECT_EQ(queue.unfinishedCount(), 0);
+    // No event is handled from here on, as after a quit.
+    bool isGone = false;
+    for (int wait = 0; wait < 500 && !isGone; ++wait) {
+        QThread::msleep(10);
+        isGone = hasEnded(stopped) && !QFile::exists(unfinished);
+    }
+    EXPECT_TRUE(isGone) << "the service " << (hasEnded(stopped) ? "has ended" : "still runs");
+    waitUntilIdle();
+}
+
 TEST_F(Recognition, ACancelThatComesTooLateHitsNeitherTask)
 {
     const TaskPtr first = add("first.txt", {page()});
