@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -169,6 +170,9 @@ void PageSheet::fitScreen(int beyondPx)
     if (leftPx <= 0)
         return;
     forgetLaidOutSizes();
+    // The focus stays where it was, in the options that go into the scroll: taken out of the sheet for a moment, they
+    // gave it up to the buttons, where the next Space would have closed the sheet.
+    QWidget* focused = focusWidget();
     const int at = body_->indexOf(optionsPane_);
     body_->removeWidget(optionsPane_);
     const int optionsHeight = optionsPane_->sizeHint().height();
@@ -177,6 +181,15 @@ void PageSheet::fitScreen(int beyondPx)
     optionsScroll_->setMaximumHeight(std::max(optionsHeight - leftPx, optionsScroll_->minimumSizeHint().height()));
     body_->insertWidget(at, optionsScroll_);
     optionsPane_->updateGeometry();
+    if (keepFocusInOptions(focused))
+        // In sight, once the scroll has its height.
+        QMetaObject::invokeMethod(
+            optionsScroll_,
+            [scroll = QPointer(optionsScroll_), focused = QPointer(focused)] {
+                if (scroll && focused && scroll->widget()->isAncestorOf(focused))
+                    scroll->ensureWidgetVisible(focused);
+            },
+            Qt::QueuedConnection);
 }
 
 void PageSheet::unfitScreen()
@@ -184,7 +197,6 @@ void PageSheet::unfitScreen()
     lowerList(0);
     if (!optionsScroll_)
         return;
-    // The focus stays where it was, in the options that leave the scroll.
     QWidget* focused = focusWidget();
     const int at = body_->indexOf(optionsScroll_);
     body_->removeWidget(optionsScroll_);
@@ -193,8 +205,15 @@ void PageSheet::unfitScreen()
     optionsPane_->setAutoFillBackground(false);
     optionsPane_->show();
     delete std::exchange(optionsScroll_, nullptr);
-    if (focused && optionsPane_->isAncestorOf(focused))
-        focused->setFocus();
+    keepFocusInOptions(focused);
+}
+
+bool PageSheet::keepFocusInOptions(QWidget* focused)
+{
+    if (!focused || !optionsPane_->isAncestorOf(focused))
+        return false;
+    focused->setFocus();
+    return true;
 }
 
 void PageSheet::setPictureCaption(const QString& text)

@@ -88,6 +88,8 @@ protected:
 
 private:
     void resetProgress(qsizetype total);
+    /// Gives the focus back to `focused`, the widget that had it before the options moved, if it lies in them.
+    bool keepFocusInOptions(QWidget* focused);
     void lowerShield();
 
     QHBoxLayout* body_;

@@ -1383,4 +1383,31 @@ TEST(Sheets, EveryTextCutOnTheSmallestScreenIsWholeInItsTip)
 }
 
 } // namespace
+// A panel that comes while the focus is in the options, and goes again: the options that go into the scroll keep it,
+// in sight, and keep it as they leave the scroll. It had gone to Cancel, where the next Space closed the sheet.
+TEST(Sheets, TheOptionsKeepTheFocusAsTheyGoIntoTheScrollAndOut)
+{
+    const QRect roomy(0, 0, 1920, 1150), shortRoom(0, 300, 1093, 520);
+    WindowManager manager(reservedAround(roomy));
+    BatchApp app(textPages(2, {600, 800}), {.windowSize = {1093, 420}});
+    const SKSheet* sheet = app.openSheet("watermarkButton");
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle()->isExposed(); }));
+    auto* corner = sheet->findChild<QWidget*>("bottomRight");
+    corner->setFocus();
+    ASSERT_TRUE(waitUntil([corner] { return QApplication::focusWidget() == corner; }));
+
+    manager.reserve(reservedAround(shortRoom));
+    const QScrollArea* options = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (options = sheet->findChild<QScrollArea*>("optionsScroll")) != nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget(), corner);
+    EXPECT_TRUE(waitUntil([&] {
+        return options->viewport()->rect().contains(
+            QRect(corner->mapTo(options->viewport(), QPoint()), corner->size()));
+    }));
+    manager.reserve(reservedAround(roomy));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->findChild<QScrollArea*>("optionsScroll"); }));
+    EXPECT_EQ(QApplication::focusWidget(), corner);
+    click("cancel");
+}
+
 } // namespace skrim::test
