@@ -856,7 +856,7 @@ TEST_F(Editor, AnEditOfASheetsFrontWhoseBackWaitsIsRefusedAsTheEditorOpensAndOnS
     const ImageModelPtr back = app.list().at(1);
     back->imageProcessingMethod = SKImageProcessingMethod::CombineSides;
     const PageState made = std::exchange(back->state, PageState::Failed);
-    for (const char* button : {"rotateBtn", "clipBtn", "qualityBtn", "colorBtn", "resetBtn"}) {
+    for (const char* button : {"selectorBtn", "rotateBtn", "clipBtn", "qualityBtn", "colorBtn", "resetBtn"}) {
         app.press(button);
         const QString warning = app.dismissWarning();
         EXPECT_TRUE(warning.contains("has not been joined") && warning.contains(back->fileName)) << button;
