@@ -126,17 +126,28 @@ void SKSheet::lieOver(QWidget* window)
 void SKSheet::refitScreen()
 {
     QWidget* window = parentWidget()->window();
+    // Widgets that the content shows or hides as it changes lay the sheet out on the way, holding it to a least size
+    // that the sheet would ask the window manager for too; it is laid out once, below, when the content is settled.
+    layout()->setEnabled(false);
     unfitScreen();
     forgetLaidOutSizes();
     if (const int beyondPx = heightBeyondScreen(); beyondPx > 0) {
         fitScreen(beyondPx);
         forgetLaidOutSizes();
     }
-    // The sheet is sized at once, before the content would tell it of its new height.
-    layout()->activate();
+    layout()->setEnabled(true);
     // A size that the sheet set itself is held to the screen's room too: the settings' 640 points ran on below a
     // laptop of 1366 × 768 at 125 %, whose room is 614 points high, and the list's last pages with them.
-    resize(ownSize_ ? ownSize_->boundedTo(screenRoom(window)) : fittedSize(window));
+    const QSize size = ownSize_ ? ownSize_->boundedTo(screenRoom(window)) : fittedSize(window);
+    // The sheet asks the window manager for that size alone. Held to its new least size on the way, it asked for that
+    // too, and a late answer of the manager to it could leave the sheet there: a sheet whose room came back stayed at
+    // its least size. Its layout's bounds of before are let go, and the sheet is sized at once, before the content
+    // would tell it of its new height.
+    setMinimumSize(0, 0);
+    if (layout()->sizeConstraint() == QLayout::SetFixedSize)
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size.expandedTo(layout()->totalMinimumSize()));
+    layout()->activate();
     centreOverParent();
 }
 

@@ -180,6 +180,8 @@ void PageSheet::fitScreen(int beyondPx)
     // No higher than the room leaves, also in a sheet that takes the size that it asks for.
     optionsScroll_->setMaximumHeight(std::max(optionsHeight - leftPx, optionsScroll_->minimumSizeHint().height()));
     body_->insertWidget(at, optionsScroll_);
+    // Shown now, not once the sheet is laid out, so that the sheet is sized for it.
+    optionsScroll_->show();
     optionsPane_->updateGeometry();
     if (keepFocusInOptions(focused))
         // In sight, once the scroll has its height.

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
@@ -531,6 +532,21 @@ TEST_F(ExportSheets, EachLiesWholeOnAShortLaptopScreen)
     }
 }
 
+/// The sizes that a widget takes, in turn.
+class SizesTaken : public QObject {
+public:
+    explicit SizesTaken(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            sizes << static_cast<QResizeEvent*>(event)->size();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A sheet decides anew while it is open when the room on its screen changes, as when a panel comes or grows: it was
 // laid out once, as it opened, so that its buttons lay below the edge of a room that shrank, and it kept scrolling
 // after the room came back. The options scroll only while the room is short, and the page order's list is lower.
@@ -552,10 +568,15 @@ TEST_F(ExportSheets, EachFollowsTheRoomOfItsScreenWhileOpen)
     manager.reserve(reservedAround(shortRoom));
     EXPECT_TRUE(waitUntil([&] { return shortRoom.contains(frameOf(sheet)); })) << frameOf(sheet).height();
     EXPECT_TRUE(scrolls(sheet));
+    // It asks the window manager for the size that it means alone: a least size that it was held to on the way was
+    // asked for too, and the manager's late answer to that one could leave it there.
+    SizesTaken taken(sheet);
     manager.reserve(reservedAround(roomy));
     EXPECT_TRUE(waitUntil([&] { return !scrolls(sheet) && frameOf(sheet).size() == roomySize; }))
         << scrolls(sheet) << ' ' << frameOf(sheet).width() << 'x' << frameOf(sheet).height() << " for "
         << roomySize.width() << 'x' << roomySize.height();
+    for (const QSize size : taken.sizes)
+        EXPECT_EQ(size, sheet->size()) << size.width() << 'x' << size.height() << " on the way";
 
     click("showSort");
     click("confirm");
