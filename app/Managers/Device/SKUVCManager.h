@@ -213,9 +213,10 @@ private:
         bool cannotBeRead = false;
     };
     /// On the commands' queue: opens the camera and starts the driver's stream, and leaves the session in
-    /// `openedCamera_` for the open `ends`. `startedAgain` for a stream that is started once more, after a break or a
-    /// change of the camera's source.
-    OpenedCamera openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends, bool startedAgain);
+    /// `openedCamera_` for the open `ends`. `streamedBefore` where the camera has streamed at `size` since it was
+    /// plugged in: a stream started once more, after a break or a change of the camera's source, or opened again by the
+    /// screens.
+    OpenedCamera openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends, bool streamedBefore);
     void cameraOpened(const OpenedCamera& opened, int ends);
     /// The node of the device's camera that the kernel does not let this user open, or none.
     void setRefusedCameraNode(const QString& path);
@@ -267,6 +268,8 @@ private:
     // The system-camera road.
     std::unique_ptr<SKDeviceManager> deviceManager_;
     bool cameraPresent_ = false;
+    /// The stream sizes at which the camera has streamed since the device was plugged in.
+    QList<QSize> streamedSizes_;
     /// Of the device that is plugged in: found by the search for its camera, or by the open of its stream.
     QString refusedCameraNode_;
     std::atomic<bool> isScanBar_ = false;

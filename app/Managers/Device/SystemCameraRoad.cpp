@@ -147,7 +147,12 @@ void SKUVCManager::listenToSystemCamera()
     connect(deviceManager_.get(), &SKDeviceManager::usbVideoAttached, this,
             [this](const QString&, quint16, quint16, const QString& modelId, const CaptureDevice& device,
                    const UsbPlace& usbDevice) { usbVideoAttached(device, modelId, usbDevice); });
-    connect(deviceManager_.get(), &SKDeviceManager::usbVideoRemoved, this, &SKUVCManager::usbVideoRemoved);
+    // A camera whose node the driver makes anew, as after a USB reset, is the one that streamed; one plugged in again
+    // may be another.
+    connect(deviceManager_.get(), &SKDeviceManager::usbVideoRemoved, this, [this] {
+        streamedSizes_.clear();
+        usbVideoRemoved();
+    });
     connect(deviceManager_.get(), &SKDeviceManager::usbVideoRefused, this, &SKUVCManager::setRefusedCameraNode);
 }
 
@@ -205,12 +210,14 @@ void SKUVCManager::openSystemStream(LiveView& view)
     command_.run(
         this,
         [this, camera = *camera, size = streamSize_, fiftyHertz = app().frequency() == 50, ends = streamEnds_.load(),
-         again = streamRestarted_ || sourceChanged_] { return openCamera(camera, size, fiftyHertz, ends, again); },
+         before = streamRestarted_ || sourceChanged_ || streamedSizes_.contains(streamSize_)] {
+            return openCamera(camera, size, fiftyHertz, ends, before);
+        },
         [this, ends = streamEnds_.load()](const OpenedCamera& opened) { cameraOpened(opened, ends); });
 }
 
 SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends,
-                                                    bool startedAgain)
+                                                    bool streamedBefore)
 {
     // One that the main thread has not taken yet would keep the camera from this one.
     std::shared_ptr<CaptureSession> untaken;
@@ -232,11 +239,11 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         return {};
     QList<CaptureDeviceFormat> formats = camera.formats({size});
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
-    // The camera streamed at the size, and lists it no more: a capture bridge whose source has changed its size lists
-    // the one that the source sends now, and sets it whatever is asked. The stream is started again in what it offers,
-    // its frames scaled to the size as those of a stream that the driver sets otherwise than asked, so that the stills
-    // keep it.
-    if (!opened.format && startedAgain) {
+    // The camera has streamed at the size since it was plugged in, and lists it no more: a capture bridge whose source
+    // has changed its size lists the one that the source sends now, and sets it whatever is asked, at a restart as at
+    // the screens' next open. The stream is started in what it offers, its frames scaled to the size as those of a
+    // stream that the driver sets otherwise than asked, so that the stills keep it.
+    if (!opened.format && streamedBefore) {
         formats = askedAtTheNearestSize(formats, size);
         opened.format = getAVCaptureDeviceFormat(formats, size);
         if (opened.format)
@@ -363,6 +370,8 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
                                   : opened.noBusRoom    ? StartRefusal::NoBusRoom
                                   : opened.cannotBeRead ? StartRefusal::CannotBeRead
                                                         : StartRefusal::None);
+    if (!streamedSizes_.contains(streamSize_))
+        streamedSizes_ += streamSize_;
     firstFrame_ = false;
     buffers_ = 0;
     // A shot asked for during the restart, or kept over it, is of the page that the user saw before it; the stream of a

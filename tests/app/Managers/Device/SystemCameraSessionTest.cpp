@@ -1642,6 +1642,35 @@ TEST_F(SystemCameraSession, ASourceThatKeepsItsNewSizeIsStreamedAtItAndScaledToT
     ASSERT_TRUE(framesArrive());
     EXPECT_EQ(receivedPages.size(), 3);
     EXPECT_EQ(streamStarts(), 1);
+
+    // The screens open the stream again as a recording starts or ends, or as the scanning screen comes back: the camera
+    // has streamed at the size since it was plugged in, and is streamed at what it lists now, as at a restart. It was
+    // told as one that no replug mends.
+    session->stopStreaming();
+    sim->run("clear-log");
+    const int framesBefore = view.frames;
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return view.frames >= framesBefore + 2 || gaveUp.size() > 0; }, 20s));
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_EQ(session->cameraFormatAdvice(), "");
+    EXPECT_EQ(view.last.size, QSize(1536, 1152));
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 4; }, 15s)) << "told as missing";
+    EXPECT_EQ(QImage(receivedPages.back()).size(), before.size());
+    EXPECT_LT(greyDifference(QImage(receivedPages.back()), before), 8);
+    EXPECT_EQ(streamStarts(), 1);
+
+    // A USB reset, after which the driver binds to the device again under a new node: the bridge's source keeps its
+    // size all the same.
+    sim->run("reset");
+    ASSERT_TRUE(waitUntil(
+        [&] { return session->device().captureDevice() && session->device().captureDevice()->path() == "/dev/video1"; },
+        20s));
+    const int framesAtTheNewNode = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return view.frames >= framesAtTheNewNode + 2 || gaveUp.size() > 0; }, 20s));
+    EXPECT_EQ(gaveUp.size(), 0);
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 5; }, 15s)) << "told as missing";
 }
 
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
