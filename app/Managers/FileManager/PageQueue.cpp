@@ -203,6 +203,7 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
         if (capture->frontUUID.isEmpty()) {
             capture->frontUUID = front->UUID;
             capture->frontWasListed = front->replaces.expired();
+            capture->frontWasRescanned = !capture->frontWasListed;
         }
         if (front == combineSidesModel_.lock())
             job.canvas = std::exchange(combineSidesContext_, {});

@@ -247,6 +247,7 @@ void SKFileManager::addBackOfRescan(const ImageModelPtr& back, const ImageModelP
 {
     back->isBackOfRescan = true;
     back->frontUUID = front->UUID;
+    back->frontWasRescanned = true;
     front->joiningBack = back;
     addNewImageModel(back);
 }
@@ -927,8 +928,9 @@ void SKFileManager::journalAsDeleted(const ImageModels& entries)
 /// The user deletes a front alone: its back, an entry of its own that is not yet joined, is a page that the user did
 /// not delete, and stays one where it is listed, also where the user has moved it away from its front. It names itself
 /// from then on, as no front does, so that neither a retry nor the next start joins it to another sheet, nor takes it
-/// for half of a sheet that is gone. The back of a re-scan, listed at the end of the book, goes with its front; so does
-/// a back of a journal of an earlier version that is not listed directly behind it.
+/// for half of a sheet that is gone. The back of a re-scan, listed at the end of the book, goes with its front, also
+/// where the user has moved it next to that front; so does a back of a journal of an earlier version, which says not
+/// which of the two it is, that is not listed directly behind it.
 void SKFileManager::letBacksStandAloneOf(const ImageModelPtr& front)
 {
     const qsizetype row = imageList_.indexOf(front);
@@ -938,7 +940,7 @@ void SKFileManager::letBacksStandAloneOf(const ImageModelPtr& front)
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const ImageModelPtr& back = entries[index];
         if (back->isBackSide() && back->isUnfinished() && !back->isBackOfRescan && back->frontUUID == front->UUID &&
-            (back->frontWasListed || index == row + 1)) {
+            (back->frontWasListed || (!back->frontWasRescanned && index == row + 1))) {
             back->frontUUID = back->UUID;
             backsLeftAlone_.emplace_back(back, front);
         }

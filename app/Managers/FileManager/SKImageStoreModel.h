@@ -90,6 +90,9 @@ struct SKImageStoreModel {
     /// it has been moved since: its front deleted alone, it stays a page of its own. False in journals of earlier
     /// versions, whose backs stand alone only where they are listed directly behind that front.
     bool frontWasListed = false;
+    /// Of a back side: it was taken for a front that was being scanned again. Such a back goes with its front where the
+    /// user deletes that front alone, wherever the back has been moved since. False in journals of earlier versions.
+    bool frontWasRescanned = false;
     CompositeFormat compositeFormat{};
     CompositeOrientation compositeOrientation{};
 
@@ -146,6 +149,7 @@ struct SKImageStoreModel {
             Field{"isBackOfRescan", &R::isBackOfRescan},
             Field{"frontUUID", &R::frontUUID},
             Field{"frontWasListed", &R::frontWasListed},
+            Field{"frontWasRescanned", &R::frontWasRescanned},
             Field{"compositeFormat", &R::compositeFormat},
             Field{"compositeOrientation", &R::compositeOrientation},
             Field{"selectArea", &R::selectArea},

@@ -1329,7 +1329,8 @@ TEST_F(Restore, TheBackOfARescannedSheetWaitsForItsFrontAndGoesWithItWhenItIsGiv
 
 // A sheet is scanned again, its back fails, and the front takes the sheet's place alone. That front then leaves the
 // list, deleted or replaced by a later re-scan of the sheet, and the back is tried again, or made again after a crash:
-// it goes, as its front has. It was made a page of its own at the end of the book.
+// it goes, as its front has. It was made a page of its own at the end of the book. So it goes where the user has moved
+// it next to its front, also after a start that failed it again: there it stayed, a page of its own.
 TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
 {
     struct Case {
@@ -1337,9 +1338,29 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
         std::function<void()> takeAway;
         const char* sheets;
     };
+    const auto moveTheBackNextToItsFrontAndDeleteIt = [&] {
+        ImageModels entries = store->imageList().entries();
+        ASSERT_EQ(entries.size(), 3);
+        ASSERT_TRUE(entries[2]->isBackSide() && entries[2]->isUnfinished());
+        entries.move(2, 1);
+        store->imageList().setEntries(entries);
+        EXPECT_TRUE(store->deleteImageModel(store->imageList().at(0), false));
+    };
     for (const bool isRetried : {true, false}) {
         for (const Case& test :
              {Case{"deleted", [&] { EXPECT_TRUE(store->deleteImageModel(store->imageList().at(0), false)); },
+                   "image00002=3|4"},
+              Case{"deleted with its back moved next to it", moveTheBackNextToItsFrontAndDeleteIt, "image00002=3|4"},
+              Case{"deleted with its back moved next to it after a start that failed it again",
+                   [&] {
+                       processor = failing({6});
+                       store->waitUntilJournaled();
+                       restart();
+                       store->loadBeforeTask();
+                       waitUntilIdle(*store);
+                       processor = copyingProcessor;
+                       moveTheBackNextToItsFrontAndDeleteIt();
+                   },
                    "image00002=3|4"},
               Case{"scanned again",
                    [&] {
@@ -1481,8 +1502,9 @@ TEST_F(Restore, TheBackOfAnEarlierJournalStandsAloneBehindItsDeletedFront)
     for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
         const QString path = appHomeDirectory() + name;
         const QString earlier =
-            QString::fromUtf8(fileBytes(path)).remove(QRegularExpression(R"(,\s*"frontWasListed"\s*:\s*(true|false))"));
-        ASSERT_FALSE(earlier.contains("frontWasListed")) << name;
+            QString::fromUtf8(fileBytes(path))
+                .remove(QRegularExpression(R"re(,\s*"frontWas(Listed|Rescanned)"\s*:\s*(true|false))re"));
+        ASSERT_FALSE(earlier.contains("frontWas")) << name;
         makeFile(path, earlier.toUtf8());
     }
     restore();

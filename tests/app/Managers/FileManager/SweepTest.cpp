@@ -1016,7 +1016,9 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatGivesUpAFailedSheetWithIts
 // back again, and it joins its front there. Each of them is killed, or the power cut, at each of its file operations in
 // turn: the start after puts the sheet together all the same, in its place, and no sheet is lost or doubled. A half
 // turn of the front before the retry is refused, as the back would draw the sheet over it; one after the start is kept,
-// also through a crash.
+// also through a crash. The user moves the failed back next to its front and deletes the front alone: the back goes
+// with it, as it does from the end of the book, through a kill or a power cut at each file operation of the start that
+// fails it again and of the deletion, or of the start after. It stayed, a page of the deleted sheet's back alone.
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInItsPlaceLosesAndDoublesNothing)
 {
     const QString whole = "image00001=5|6 image00002=3|4", turned = "image00001=6|5 image00002=3|4";
@@ -1073,6 +1075,36 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
                       20);
         }
     }
+
+    const QString withoutTheSheet = "image00002=3|4";
+    const auto deleteTheFront = [&](int killAt) {
+        return inChild(killAt, false, [&] {
+            std::atomic<bool> fails = true;
+            SKFileManager running(failingWhile(fails, 6));
+            startAgain(running);
+            ImageModels entries = running.imageList().entries();
+            ASSERT_EQ(entries.size(), 3);
+            ASSERT_TRUE(entries[2]->isBackSide() && entries[2]->isUnfinished());
+            entries.move(2, 1);
+            running.imageList().setEntries(entries);
+            EXPECT_TRUE(running.deleteImageModel(entries[0], false));
+            running.waitUntilJournaled();
+        });
+    };
+    for (const bool cuts : {false, true})
+        for (const bool killsTheDeletion : {true, false}) {
+            SCOPED_TRACE(cuts ? "with the power cut" : "killed");
+            cutsThePower = cuts;
+            const int kills = killedAtEachFileOperation(failed, killsTheDeletion, deleteTheFront, {}, [&] {
+                const QString pages = sheets();
+                EXPECT_TRUE(pages == withoutTheSheet || (killsTheDeletion && pages == whole)) << pages.toStdString();
+                // Unlisted, the deleted front's file may stay where the kill came between the journal and its removal.
+                const QString files = sheetsIn(folder);
+                EXPECT_TRUE(files == pages || files == "image00001=5|32 " + pages) << files.toStdString();
+                EXPECT_EQ(store->unfinishedPageCount(), 0);
+            });
+            EXPECT_GT(kills, 5);
+        }
 }
 
 // The last sheet's front, whose back was never scanned, awaits it after a crash; its page is edited, turned half, and
