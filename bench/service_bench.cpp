@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <thread>
 
@@ -139,6 +141,43 @@ void reportPageTurnsWhileBusy(RastraClient& client, const PageParamModel& job)
     report("service.page_turn_while_busy_fps", kFrames * 1000 / ms);
 }
 
+/// The page service killed in the middle of spreads on three threads, as a crash ends it: how long another caller
+/// waits for the client while the next call starts a new service (the median of the kills' longest waits; a lock that
+/// nobody holds takes microseconds), and what the first spread on the new service takes against one on a warm service.
+void reportRestart(RastraClient& client, const PageParamModel& spread)
+{
+    constexpr int kKills = 5;
+    constexpr int kCallers = 3;
+    process(client, spread);
+    const double warmMs = bench::medianMs([&] { process(client, spread); }, 3);
+    std::atomic<double> longestWaitMs = 0;
+    const std::jthread other([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            const double ms = bench::elapsedMs([&] { (void)client.manager().pid(); });
+            longestWaitMs = std::max(longestWaitMs.load(), ms);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::vector<double> longestWaits;
+    std::vector<double> firstSpreads;
+    for (int round = 0; round < kKills; ++round) {
+        longestWaitMs = 0;
+        {
+            std::vector<std::jthread> callers;
+            for (int caller = 0; caller < kCallers; ++caller)
+                callers.emplace_back([&] { (void)client.pageProcessDispatch(spread); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(int(warmMs / 3)));
+            // 0 would name this process's group.
+            if (const pid_t service = client.manager().pid(); service > 0)
+                ::kill(service, SIGKILL);
+        }
+        firstSpreads.push_back(bench::elapsedMs([&] { process(client, spread); }));
+        longestWaits.push_back(longestWaitMs);
+    }
+    report("service.restart_longest_wait_ms", bench::median(longestWaits));
+    report("service.restart_first_spread_to_warm", bench::median(firstSpreads) / warmMs);
+}
+
 void reportMemory(RastraClient& client, const PageParamModel& spread, const PageParamModel& sheet, int pages)
 {
     std::vector<double> residentMb;
@@ -173,5 +212,6 @@ int main(int argc, char** argv)
     reportIdleProcessor(client);
     reportProcessorToOneCore(client, spread, folder.path(), QString::fromStdString(folder.file("cots/laser.data")));
     reportPageTurnsWhileBusy(client, spread);
+    reportRestart(client, spread);
     reportMemory(client, spread, sheet, argc > 1 ? std::max(4, std::atoi(argv[1])) : kEndurancePages);
 }
