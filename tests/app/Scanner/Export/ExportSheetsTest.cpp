@@ -19,11 +19,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
 
 #include <fcntl.h>
@@ -137,6 +139,40 @@ TEST_F(ExportSheets, PdfOnChosenPaperInTheReviewedOrder)
     int page = 0;
     for (const QColor colour : {Qt::blue, Qt::green, Qt::red})
         EXPECT_TRUE(looks(renderPdf(pdf, ++page), {421, 297}, colour)) << page;
+}
+
+// A name typed without the format's ending is asked about as the file that it names with the ending, which took the
+// place of a file of that name unasked.
+TEST_F(ExportSheets, AFileThatTheEndingCompletesIsReplacedOnlyWhenTheUserSaysSo)
+{
+    const QString kept = outFolder + "/Vol. 2.tiff";
+    makeFile(kept, "kept");
+    open<SKTIFFViewController>();
+    click("confirm");
+    // A question waits for its answer inside the key press that asks it.
+    QStringList asked;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << question->text();
+            question->button(answer)->click();
+        }
+    });
+    answerer.start(10);
+    answerDialog(outFolder + "/Vol. 2");
+    EXPECT_THAT(asked.join('|').toStdString(), HasSubstr("Vol. 2.tiff already exists"));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(fileBytes(kept), "kept");
+
+    asked.clear();
+    answer = QMessageBox::Yes;
+    answerDialog(outFolder + "/Vol. 2");
+    waitForShown<SKHandleCompleteViewController>();
+    answerer.stop();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(written(), QStringList("Vol. 2.tiff"));
+    EXPECT_TRUE(fileBytes(kept).startsWith("II*"));
 }
 
 /// In Arabic a quality is typed as an Arabic keyboard types it and shown as the other numbers are, its sign after it.
