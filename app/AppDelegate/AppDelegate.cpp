@@ -21,10 +21,31 @@
 #include <cstring>
 
 namespace skrim {
+namespace {
+
+/// Time enough for a start to reach the instance that holds the state folder, or for one that is ending to end.
+constexpr auto kReachRunningInstance = std::chrono::seconds(5);
+
+QString instanceLockPath()
+{
+    return appStateDirectory() + "/instance.lock";
+}
+
+QString secondStartSocketPath()
+{
+    return appStateDirectory() + "/instance.socket";
+}
+
+} // namespace
 
 bool AppDelegate::isOnlyInstance()
 {
-    return instance_lock::take(appStateDirectory() + "/instance.lock");
+    return instance_lock::take(instanceLockPath());
+}
+
+instance_call::Reached AppDelegate::reachRunningInstance()
+{
+    return instance_call::reachHolder(instanceLockPath(), secondStartSocketPath(), kReachRunningInstance);
 }
 
 void AppDelegate::startAgainInPlace(const QString& program, char** argv)
@@ -53,7 +74,8 @@ void AppDelegate::applyLanguageAndTheme()
 
 AppDelegate::AppDelegate(Features features)
     : window_(std::move(features.screens), std::move(features.sendEmail)),
-      termination_(window_, std::move(features.recognition), std::move(features.previewsEnd)), failures_(window_)
+      termination_(window_, std::move(features.recognition), std::move(features.previewsEnd)), failures_(window_),
+      secondStarts_(secondStartSocketPath(), [this] { comeForward(); })
 {
     sheetTable() = std::move(features.sheets);
     connect(&Notifications::shared(), &Notifications::terminateRequested, &termination_,
@@ -64,6 +86,12 @@ AppDelegate::AppDelegate(Features features)
     // The language and the image folder may be among the settings that the defaults replaced.
     if (const QString reset = takeSettingsResetNotice(); !reset.isEmpty())
         failures_.report(reset);
+}
+
+void AppDelegate::comeForward()
+{
+    logInfo("brought forward for another start");
+    bringApplicationForward();
 }
 
 void AppDelegate::followDesktop()

@@ -4,6 +4,7 @@
 #include "app/AppDelegate/Features.h"
 #include "app/BaseClass/Window/SKMainWindowController.h"
 #include "app/Common/Desktop/Desktop.h"
+#include "platform/InstanceCall.h"
 
 namespace skrim {
 
@@ -17,6 +18,10 @@ public:
     /// it quits. The first instance holds the answer until its process ends, however it ends, and hands it on to the
     /// program that it starts again in place.
     static bool isOnlyInstance();
+    /// Where `isOnlyInstance` said no: asks the instance that holds the state folder to bring its window forward, in
+    /// place of this start, which then ends. Waits a few seconds at most; where the folder comes free meanwhile, as
+    /// after a quit that was still ending, this start holds it and goes on. Touches nothing in the state folder.
+    static instance_call::Reached reachRunningInstance();
     /// Runs `program` again in this process, as a change of language asks, its services ended and the instance lock
     /// handed on. Comes back only where the program cannot be run, once the user has been told on the desktop.
     static void startAgainInPlace(const QString& program, char** argv);
@@ -29,6 +34,7 @@ public:
 
 private:
     void followDesktop();
+    void comeForward();
     void startManagers();
 
     SKMainWindowController window_;
@@ -36,6 +42,8 @@ private:
     FailureReporter failures_;
     SleepMonitor sleep_;
     SessionEndMonitor sessionEnd_;
+    /// Last, so that it is closed first: a start meanwhile waits for the state folder to come free.
+    instance_call::Listener secondStarts_;
 };
 
 } // namespace skrim

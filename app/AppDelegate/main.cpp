@@ -77,8 +77,15 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(SKApplication::appBundleID());
     QApplication::setQuitOnLastWindowClosed(false);
     if (!AppDelegate::isOnlyInstance()) {
-        sayAlreadyRunning();
-        return EXIT_FAILURE;
+        switch (AppDelegate::reachRunningInstance()) {
+        case instance_call::Reached::BroughtForward:
+            return EXIT_SUCCESS;
+        case instance_call::Reached::NoAnswer:
+            sayAlreadyRunning();
+            return EXIT_FAILURE;
+        case instance_call::Reached::Alone:
+            break;
+        }
     }
 
     startLogFile(appStateDirectory() + "/SkrimScanner.log");

@@ -38,22 +38,6 @@ const QString kNotificationsInterface = "org.freedesktop.Notifications";
 const QString kDefaultAction = "default";
 const QString kShowAction = "show";
 
-/// The main window, out of the dock if need be, and the sheet over it, which takes the keys.
-void bringApplicationForward()
-{
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    const auto main = std::ranges::find_if(windows, [](const QWindow* window) {
-        return window->isVisible() && window->type() == Qt::Window && !window->transientParent();
-    });
-    if (main == windows.end())
-        return;
-    (*main)->setWindowStates((*main)->windowStates() & ~Qt::WindowMinimized);
-    (*main)->raise();
-    QWindow* front = QGuiApplication::modalWindow() ? QGuiApplication::modalWindow() : *main;
-    front->raise();
-    front->requestActivate();
-}
-
 struct WaitingNotification {
     QTimer* timer; ///< Shows it; a child of the application.
     QString title;
@@ -81,6 +65,21 @@ void writeSignalToPipe(int number)
 }
 
 } // namespace
+
+void bringApplicationForward()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto main = std::ranges::find_if(windows, [](const QWindow* window) {
+        return window->isVisible() && window->type() == Qt::Window && !window->transientParent();
+    });
+    if (main == windows.end())
+        return;
+    (*main)->setWindowStates((*main)->windowStates() & ~Qt::WindowMinimized);
+    (*main)->raise();
+    QWindow* front = QGuiApplication::modalWindow() ? QGuiApplication::modalWindow() : *main;
+    front->raise();
+    front->requestActivate();
+}
 
 namespace {
 

@@ -29,6 +29,9 @@ void postDesktopNotificationSoon(const QString& title, const QString& text, cons
 /// to be waited for.
 QList<QDBusPendingCall> postWaitingDesktopNotifications();
 
+/// Brings the main window to the front, out of the dock if need be, with the sheet over it, which takes the keys.
+void bringApplicationForward();
+
 /// Brings the application's window to the front, with whatever sheet lies over it, when the desktop tells that one of
 /// its notifications with a button was clicked. One for the process, made by the first of them. Main thread.
 class NotificationClicks : public QObject {

@@ -4,6 +4,7 @@
 #include "app/Common/Tools/UncaughtException/SKUncaughtExceptionHandler.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
+#include "platform/UniqueFd.h"
 #include "tests/support/Simulator.h"
 
 #include <QFile>
@@ -12,6 +13,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <csignal>
 
@@ -163,18 +169,108 @@ TEST_F(ProgramTest, StandardStreamsClosedAtTheStartAreNothingThatTheProgramOpens
     }
 }
 
-TEST_F(ProgramTest, ASecondInstanceDoesNotStart)
+/// A start that leaves its process at once, as one that finds another on its state folder does.
+int exitOfAStart()
 {
+    QProcess start;
+    start.start(programPath("SkrimScanner"), {});
+    EXPECT_TRUE(start.waitForFinished(60000));
+    return start.exitStatus() == QProcess::NormalExit ? start.exitCode() : -1;
+}
+
+/// What an instance holds while it ends, or one that is hung: the lock on the state folder, with no answer.
+UniqueFd lockOfTheStateFolder()
+{
+    UniqueFd lock(open(QFile::encodeName(appStateDirectory() + "/instance.lock").constData(),
+                       O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    EXPECT_EQ(flock(lock.get(), LOCK_EX | LOCK_NB), 0);
+    return lock;
+}
+
+// Opened again from the desktop while it runs, the application comes forward, out of the dock, as the desktops that it
+// was made for do: the second start touches nothing of the first's and ends.
+TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndTouchesNothing)
+{
+    const WindowManager manager;
     ASSERT_NO_FATAL_FAILURE(startAndWaitFor("Software version:"));
     EXPECT_TRUE(logText().contains("Software version:" + applicationVersion() + "(")) << logText().toStdString();
     makeFile(appHomeDirectory() + "/still.jpg", "still");
-    QProcess second;
-    second.start(programPath("SkrimScanner"), {});
-    ASSERT_TRUE(second.waitForFinished(60000));
-    EXPECT_EQ(second.exitCode(), 1);
+    // Its window comes after the line.
+    ASSERT_TRUE(waitUntil([] { return WindowManager::catchUp() && WindowManager::stacking().size() == 1; }));
+    QWidget otherProgram;
+    otherProgram.setWindowTitle("Another program");
+    otherProgram.setGeometry(0, 0, 1920, 1200);
+    otherProgram.show();
+    ASSERT_TRUE(waitUntil([&] { return otherProgram.isActiveWindow(); }));
+    // Under load the first's window may still be finishing its start, and come up again over the other.
+    const auto isOnTop = [](const QWidget& window) {
+        return WindowManager::catchUp() &&
+               WindowManager::stacking().value(WindowManager::stacking().size() - 1) == window.winId();
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        otherProgram.raise();
+        return isOnTop(otherProgram) && otherProgram.isActiveWindow();
+    }));
+
+    EXPECT_EQ(exitOfAStart(), 0);
+    EXPECT_TRUE(waitUntil([&] { return !otherProgram.isActiveWindow(); }));
+    EXPECT_FALSE(isOnTop(otherProgram));
+    EXPECT_EQ(logText().count("brought forward for another start"), 1);
     EXPECT_EQ(logText().count("Software version:"), 1);
     EXPECT_EQ(fileBytes(appHomeDirectory() + "/still.jpg"), "still");
     EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// A crash leaves the socket that second starts call, and nothing holds the lock: the next start is no second one, and
+// answers those after it.
+TEST_F(ProgramTest, AKilledInstanceKeepsNoneFromStarting)
+{
+    const QString socket = appStateDirectory() + "/instance.socket";
+    ASSERT_NO_FATAL_FAILURE(startAndWaitFor("Software version:"));
+    // It listens once its window is made, after the line.
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(socket).exists(); }));
+    kill(pid_t(program.processId()), SIGKILL);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    QFile::remove(logPath());
+    ASSERT_NO_FATAL_FAILURE(startAndWaitFor("Software version:"));
+    EXPECT_EQ(exitOfAStart(), 0);
+    EXPECT_EQ(logText().count("brought forward for another start"), 1);
+}
+
+// Started again just after a quit, as a user does who quit by mistake, the application found the last one still ending
+// (1.6 s with the services) and said that it was running, and no window came.
+TEST_F(ProgramTest, AStartWhileTheLastInstanceEndsStartsOnceThatHasEnded)
+{
+    UniqueFd ending = lockOfTheStateFolder();
+    program.start(programPath("SkrimScanner"), {});
+    // Time for it to have found the lock held, and to have ended before the mend.
+    EXPECT_FALSE(program.waitForFinished(1000)) << program.readAllStandardError().toStdString();
+    EXPECT_FALSE(logText().contains("Software version:"));
+    ending = UniqueFd();
+    ASSERT_TRUE(waitUntil([&] { return logText().contains("Software version:"); }))
+        << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// A running instance that answers nothing, as one that is hung: the start says that it runs, after a few seconds,
+// and leaves the state folder alone.
+TEST_F(ProgramTest, AStartThatReachesNoAnswerSaysThatTheApplicationRuns)
+{
+    const UniqueFd hung = lockOfTheStateFolder();
+    const QByteArray socketPath = QFile::encodeName(appStateDirectory() + "/instance.socket");
+    unlink(socketPath.constData());
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::ranges::copy(socketPath, address.sun_path);
+    const UniqueFd listening(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_EQ(bind(listening.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listening.get(), 4), 0);
+    makeFile(appHomeDirectory() + "/still.jpg", "still");
+    program.start(programPath("SkrimScanner"), {});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(program.readAllStandardError().contains("Skrim Scanner is already running."));
+    EXPECT_FALSE(logText().contains("Software version:"));
+    EXPECT_EQ(fileBytes(appHomeDirectory() + "/still.jpg"), "still");
 }
 
 } // namespace
