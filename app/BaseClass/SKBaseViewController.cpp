@@ -57,6 +57,10 @@ SKModalViewController* SKBaseViewController::modalShowClassName(const QString& c
         return nullptr;
     }
 
+    // Told before the user sets the options, not only once the run leaves those pages as they were.
+    if (kind.writes == SheetKind::Writes::PageFiles && warnIfRewriteRefused(selection))
+        return nullptr;
+
     logDebug("open %@", QString(className).remove("ViewController").remove("SK"));
     SKModalViewController* sheet = kind.make({this, std::move(selection)});
     hasModelView_ = true;
@@ -70,6 +74,14 @@ SKModalViewController* SKBaseViewController::modalShowClassName(const QString& c
     });
     sheet->open();
     return sheet;
+}
+
+bool SKBaseViewController::warnIfRewriteRefused(const ImageModels& entries)
+{
+    const Status refused = fileManager().editRefusal(entries);
+    if (!refused)
+        SKWarningViewController::present(this, {.message = refused.reason()});
+    return !refused;
 }
 
 void SKBaseViewController::updateEvent()

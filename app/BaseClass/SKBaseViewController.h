@@ -58,6 +58,9 @@ public:
                                               SKButton* sender = nullptr);
     /// A sheet that `modalShowClassName` opened is still open.
     bool hasModelView() const { return hasModelView_; }
+    /// As an editor or a batch sheet that would rewrite these pages opens: tells the user why the store would not let
+    /// it rewrite some of them now, and answers true; false, and nothing told, where it may rewrite them all.
+    bool warnIfRewriteRefused(const QList<std::shared_ptr<SKImageModel>>& entries);
 
 signals:
     /// `unlistedPagesOnTheirWay` may have changed.

@@ -555,6 +555,16 @@ Status SKFileManager::editRefusal(const ImageModelPtr& entry) const
     return awaitingItsBack(localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", back->fileName));
 }
 
+Status SKFileManager::editRefusal(const ImageModels& entries) const
+{
+    QStringList reasons;
+    for (const ImageModelPtr& entry : entries) {
+        if (const Status refused = editRefusal(entry); !refused)
+            reasons << refused.reason();
+    }
+    return reasons.isEmpty() ? Status() : awaitingItsBack(reasons.join("\n\n"));
+}
+
 PageEditing::RewriteReadiness SKFileManager::prepareRewrite(const ImageModelPtr& entry)
 {
     if (!entry->isFrontSide() || entry->hasBack)

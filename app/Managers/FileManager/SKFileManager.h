@@ -77,6 +77,8 @@ public:
     /// Why the page may not be edited now: it is the front of a sheet whose back is listed and has yet to join it. An
     /// editor tells this as it opens; the store refuses the edit all the same, as a back may come to wait meanwhile.
     Status editRefusal(const ImageModelPtr& entry) const;
+    /// The same for several pages, as a batch would rewrite them: a paragraph for each page that may not be.
+    Status editRefusal(const ImageModels& entries) const;
     qsizetype unfinishedPageCount() const { return unfinishedPages().size(); }
 
     // Restoring

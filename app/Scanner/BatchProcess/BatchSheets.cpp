@@ -14,22 +14,31 @@
 #include "app/Scanner/BatchProcess/Watermark/SKWatermarkViewController.h"
 
 namespace skrim {
+namespace {
+
+template <class Sheet>
+SheetKind rewritingSheet()
+{
+    return sheetKind<Sheet>(SheetKind::Takes::JpegPages, SheetKind::Writes::PageFiles);
+}
+
+} // namespace
 
 SheetTable batchSheets()
 {
     return {
         {"SKBlankPageDetectionViewController", sheetKind<SKBlankPageDetectionViewController>()},
-        {"SKColorModeViewController", sheetKind<SKColorModeViewController>()},
-        {"SKCropViewController", sheetKind<SKCropViewController>()},
-        {"SKEdgeCuttingViewController", sheetKind<SKEdgeCuttingViewController>()},
-        {"SKHandwritingErasureViewController", sheetKind<SKHandwritingErasureViewController>()},
-        {"SKHoleFillingViewController", sheetKind<SKHoleFillingViewController>()},
-        {"SKQualityViewController", sheetKind<SKQualityViewController>()},
+        {"SKColorModeViewController", rewritingSheet<SKColorModeViewController>()},
+        {"SKCropViewController", rewritingSheet<SKCropViewController>()},
+        {"SKEdgeCuttingViewController", rewritingSheet<SKEdgeCuttingViewController>()},
+        {"SKHandwritingErasureViewController", rewritingSheet<SKHandwritingErasureViewController>()},
+        {"SKHoleFillingViewController", rewritingSheet<SKHoleFillingViewController>()},
+        {"SKQualityViewController", rewritingSheet<SKQualityViewController>()},
         {"SKRenameViewController", sheetKind<SKRenameViewController>()},
-        {"SKRotateViewController", sheetKind<SKRotateViewController>()},
-        {"SKSizeViewController", sheetKind<SKSizeViewController>()},
-        {"SKStandardizeViewController", sheetKind<SKStandardizeViewController>()},
-        {"SKWatermarkViewController", sheetKind<SKWatermarkViewController>()},
+        {"SKRotateViewController", rewritingSheet<SKRotateViewController>()},
+        {"SKSizeViewController", rewritingSheet<SKSizeViewController>()},
+        {"SKStandardizeViewController", rewritingSheet<SKStandardizeViewController>()},
+        {"SKWatermarkViewController", rewritingSheet<SKWatermarkViewController>()},
         {"NamingRule", {[](SheetContext context) { return new SKRenameViewController(std::move(context), true); }}},
     };
 }

@@ -35,8 +35,8 @@ void resetPreviewModel(const EditorContext& context)
 
 void resetAction(EditorContext context)
 {
-    if (const Status refused = SKFileManager::sharedFileManager().editRefusal(context.entry); !refused)
-        return warnOfFailure(context.screen, refused.reason());
+    if (context.screen.warnIfRewriteRefused({context.entry}))
+        return;
     SKWarningViewController::present(&context.screen, {.message = localized("放弃所有更改？"),
                                                        .warningType = WarningType::Question,
                                                        .confirm = [context](bool) { resetPreviewModel(context); }});

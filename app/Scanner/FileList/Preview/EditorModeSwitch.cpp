@@ -5,7 +5,6 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
-#include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
 #include "platform/Log.h"
 
@@ -154,12 +153,9 @@ void EditorModeSwitch::startToolWhenLoaded()
     const ImageModelPtr entry = preview_.previewModel();
     EditorTool* tool = factories_[mode()]({entry, preview_, *this, screen_});
     // Told before any work is done on the page, not only once it is to be saved.
-    if (tool->rewritesPage()) {
-        if (const Status refused = SKFileManager::sharedFileManager().editRefusal(entry); !refused) {
-            delete tool;
-            SKWarningViewController::present(&screen_, {.message = refused.reason()});
-            return enter(SKImageEditorMode::Preview);
-        }
+    if (tool->rewritesPage() && screen_.warnIfRewriteRefused({entry})) {
+        delete tool;
+        return enter(SKImageEditorMode::Preview);
     }
     tool_ = tool;
     tool->setParent(this);

@@ -938,9 +938,11 @@ TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
 }
 
 // The first page is the front of a sheet whose back, the second, failed and waits to be tried again: its turn would
-// be drawn over when the back joins it, so it is left as it was and named with what to do first, apart from the back,
-// which has no picture to turn. The third page is turned.
-TEST(Failures, ASheetsFrontWhoseBackWaitsIsLeftAndToldApart)
+// be drawn over when the back joins it. A sheet that would rewrite it says so as it opens, naming the back to retry or
+// delete first, and stays closed; one that only renames opens. A back that comes to wait while the sheet is open still
+// has the front left as it was, named with what to do first, apart from the back, which has no picture to turn. The
+// third page is turned.
+TEST(Failures, ASheetsFrontWhoseBackWaitsIsRefusedAsTheSheetOpensAndLeftByARun)
 {
     BatchApp app(textPages(3));
     const ImageModelPtr front = app.list().at(0), back = app.list().at(1);
@@ -949,7 +951,23 @@ TEST(Failures, ASheetsFrontWhoseBackWaitsIsLeftAndToldApart)
     front->isFrontBack = true;
     back->state = PageState::Failed;
     const QByteArray sheet = fileBytes(front->filePath);
+    for (const char* button : {"batchRotateButton", "batchColorButton", "batchCropButton"}) {
+        click(button);
+        const QString refusal = waitForShown<SKWarningViewController>()->message();
+        EXPECT_EQ(refusal, "The back of this sheet, image2.jpg, has not been joined to it yet. Retry the back or "
+                           "delete it, then edit the sheet.")
+            << button;
+        if (std::string_view(button) == "batchRotateButton")
+            app.screenshot("batch-refused-as-it-opens");
+        click("confirm");
+        EXPECT_FALSE(findShown<SKModalViewController>()) << button;
+    }
+    app.openSheet("renameButton")->reject();
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKModalViewController>(); }));
+
+    back->state = PageState::Written;
     app.openSheet("batchRotateButton");
+    back->state = PageState::Failed;
     click("confirm");
     EXPECT_EQ(
         waitForShown<SKWarningViewController>()->message(),
