@@ -11,6 +11,7 @@
 #include "image_service/engine/QualityAdjustment.h"
 #include "image_service/engine/SkrimImageEngine.h"
 #include "image_service/engine/SpreadSplit.h"
+#include "image_service/engine/WantOfMemory.h"
 #include "protocol/RastraProtocol.h"
 
 namespace skrim::ServiceDelegate {
@@ -20,6 +21,27 @@ using namespace rastra;
 using engine::FrameLayout;
 using ModelConvertTool::assembleData;
 using ModelConvertTool::assemblePageParam;
+
+/// The files that a request's work may write: a page job's outputs, and an operation's paths, its input among them.
+QStringList pathsOf(PageParamModel job)
+{
+    QStringList outputs = job.multipleProcessOut + job.multipleColorOut;
+    for (const QString* output : job.outputs())
+        outputs << *output;
+    outputs.removeAll(QString());
+    return outputs;
+}
+
+QStringList pathsOf(const QString& path)
+{
+    return {path};
+}
+
+template <class Argument>
+QStringList pathsOf(const Argument&)
+{
+    return {};
+}
 
 /// Binds the protocol's methods to the engine's operations.
 class Connection {
@@ -50,11 +72,14 @@ private:
     {
         channel_.handle(method, [=, this](const Args&... arguments) {
             memory_.noteUse();
+            std::ignore = engine::takeWantOfMemory(); // Whatever an earlier request left noted is not this one's.
             Result reply = failure;
             engine::attempt(formatText("%@ failed", method.name), [&] {
                 rastra_.engine();
                 reply = operation(arguments...);
             });
+            if (engine::takeWantOfMemory())
+                channel_.send(kShortOfMemory, (QStringList() << ... << pathsOf(arguments)));
             return reply;
         });
     }

@@ -55,6 +55,11 @@ inline constexpr Notice<QString /*path*/> kLoadLaserConfig{"loadLaserConfig"};
 inline constexpr Notice<QString /*path*/, int /*width*/, int /*height*/, bool /*force*/> kLoadLaserConfigForSize{
     "loadLaserConfig:width:height:force"};
 
+// From the service, just before the reply to a request whose work failed somewhere for want of memory, with the output
+// files that the request names: those it left unmade are no fault of the disk. Handled as it is read, so that the
+// caller finds it noted once its reply is there.
+inline constexpr Notice<QStringList /*outputs*/> kShortOfMemory{"shortOfMemory", Delivery::AtOnce};
+
 // Pages and their guide lines.
 inline constexpr Method<PageParamModel(PageParamModel)> kPageProcessDispatch{"pageProcessDispatch"};
 inline constexpr Method<PageParamModel(QString image, QString laserFile)> kGetCurveImageLaserInfo{

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "image_service/engine/WantOfMemory.h"
 #include "platform/Log.h"
 
 namespace skrim::engine {
 
-/// Runs `work`. If it throws, logs `failureText` with the cause and answers false.
+/// Runs `work`. If it throws, logs `failureText` with the cause, notes a want of memory, and answers false.
 template <class Work>
 bool attempt(const QString& failureText, Work&& work)
 {
@@ -13,6 +14,7 @@ bool attempt(const QString& failureText, Work&& work)
         return true;
     } catch (const std::exception& error) {
         logError("%@ (%@)", failureText, QString::fromUtf8(error.what()).trimmed());
+        noteFailure(error);
     } catch (...) {
         logError("%@", failureText);
     }

@@ -43,6 +43,7 @@ cv::Mat cutPage(cv::Mat& still, SkrimPageParam& param, int appType, bool isMultp
 void logLibraryFailure(const skcv::SKCV_Exception& error)
 {
     logError("单页处理算法异常（%d）：%s", error.code, error.what());
+    noteFailure(error);
 }
 
 /// A good cut is worth more than any refinement of it: after a failure the page is as it was.

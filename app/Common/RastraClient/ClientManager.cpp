@@ -6,8 +6,8 @@
 
 namespace skrim {
 
-ClientManager::ClientManager(QString program, std::function<void(Channel&)> setUp)
-    : program_(std::move(program)), setUp_(std::move(setUp))
+ClientManager::ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle)
+    : program_(std::move(program)), setUp_(std::move(setUp)), handle_(std::move(handle))
 {
 }
 
@@ -22,6 +22,8 @@ std::shared_ptr<Channel> ClientManager::service()
     }
     if (!process_) {
         process_ = std::make_shared<ServiceProcess>(program_, QStringList(), rastra::serviceEnvironment());
+        if (handle_)
+            handle_(process_->channel());
         process_->channel().start();
         setUp_(process_->channel());
     }

@@ -82,11 +82,16 @@ RastraClient& RastraClient::serviceClient()
 }
 
 RastraClient::RastraClient(const QString& program, QString modelPath, QString logPath)
-    : modelPath_(std::move(modelPath)), logPath_(std::move(logPath)), manager_(program,
-                                                                               [this](Channel& service) {
-                                                                                   setUp(service, "_server1_");
-                                                                                   restoreCalibration(service);
-                                                                               }),
+    : modelPath_(std::move(modelPath)), logPath_(std::move(logPath)),
+      manager_(
+          program,
+          [this](Channel& service) {
+              setUp(service, "_server1_");
+              restoreCalibration(service);
+          },
+          [this](Channel& service) {
+              service.handle(rastra::kShortOfMemory, [this](const QStringList& outputs) { noteWantOfMemory(outputs); });
+          }),
       manager2_(program, [this](Channel& service) { setUp(service, "_server2_"); })
 {
     keepFrameBuffers();
@@ -95,6 +100,22 @@ RastraClient::RastraClient(const QString& program, QString modelPath, QString lo
 void RastraClient::setUp(Channel& service, const char* logSuffix) const
 {
     service.send(rastra::kInitModelPath, modelPath_, logPath_.isEmpty() ? QString() : logPath_ + logSuffix);
+}
+
+void RastraClient::noteWantOfMemory(const QStringList& outputs)
+{
+    // Asked for at once by the caller whose reply follows; a few more than the callers that can wait at once.
+    constexpr qsizetype kKeptOutputs = 64;
+    const std::scoped_lock lock(wantOfMemoryMutex_);
+    wantedMemoryFor_ += outputs;
+    if (wantedMemoryFor_.size() > kKeptOutputs)
+        wantedMemoryFor_.remove(0, wantedMemoryFor_.size() - kKeptOutputs);
+}
+
+bool RastraClient::tookWantOfMemory(const QString& output)
+{
+    const std::scoped_lock lock(wantOfMemoryMutex_);
+    return !output.isEmpty() && wantedMemoryFor_.removeAll(output) > 0;
 }
 
 void RastraClient::restoreCalibration(Channel& service)

@@ -61,6 +61,10 @@ public:
     /// Returns at once. The reply is posted as the notification `decodeBar`, off the main thread.
     void decodeBarWithRBG(const QByteArray& rgb, int width, int height);
 
+    /// Whether the page service told that its work on a request naming `output` failed for want of memory, since that
+    /// request was answered; the word is taken. A page that such a request left unmade is no fault of the disk.
+    [[nodiscard]] bool tookWantOfMemory(const QString& output);
+
     /// The holders of the page service and of the live service.
     ClientManager& manager() { return manager_; }
     ClientManager& manager2() { return manager2_; }
@@ -73,12 +77,16 @@ private:
     };
 
     void setUp(Channel& service, const char* logSuffix) const;
+    void noteWantOfMemory(const QStringList& outputs);
     void restoreCalibration(Channel& service);
 
     const QString modelPath_;
     const QString logPath_;
     std::mutex calibrationMutex_;
     Calibration lastCalibration_;
+    std::mutex wantOfMemoryMutex_;
+    /// The outputs of the latest requests that failed for want of memory, oldest first.
+    QStringList wantedMemoryFor_;
     ClientManager manager_;
     ClientManager manager2_;
 };

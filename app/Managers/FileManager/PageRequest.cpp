@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace skrim {
 namespace {
 
@@ -94,16 +96,40 @@ void takeGuideLines(SKImageModel& entry, const std::optional<PageParamModel>& li
     entry.paramModel.processMode = SKImageProcessingMethod::FacingPages;
 }
 
+/// The outputs that the page is read from once the request is answered.
+QStringList pageOutputs(const PageParamModel& request)
+{
+    return request.cutPage ? QStringList{request.colorModeOut1, request.colorModeOut2}
+                           : QStringList{request.colorModeOut};
+}
+
 /// An earlier run's output, or one that the service died over, must not pass for this run's.
 Status removeOutputs(const PageParamModel& request)
 {
-    const QStringList outputs =
-        request.cutPage ? QStringList{request.colorModeOut1, request.colorModeOut2} : QStringList{request.colorModeOut};
-    for (const QString& output : outputs) {
+    for (const QString& output : pageOutputs(request)) {
         if (!QFileInfo::exists(output))
             continue;
         if (Status removed = removeFile(output); !removed)
             return removed;
+    }
+    return {};
+}
+
+/// Whether the service told that its work on the request failed for want of memory; the word is taken.
+bool tookWantOfMemory(const PageParamModel& request)
+{
+    bool took = false;
+    for (const QString& output : pageOutputs(request))
+        took = RastraClient::serviceClient().tookWantOfMemory(output) || took;
+    return took;
+}
+
+/// A page left unmade for want of memory is told as such, not as one that the disk could not take.
+Status unmadeForWantOfMemory(const PageParamModel& request)
+{
+    for (const QString& output : pageOutputs(request)) {
+        if (!QFileInfo::exists(output))
+            return Status::failure(qt_error_string(ENOMEM), ENOMEM);
     }
     return {};
 }
@@ -160,9 +186,11 @@ Status processPage(const PageProcessor& processor, PageParamModel& request, std:
     for (int attempt = 0; attempt < kTries; ++attempt) {
         if (Status cleared = removeOutputs(request); !cleared)
             return cleared;
+        std::ignore = tookWantOfMemory(request); // An earlier request's word is not this one's.
         if (std::optional<PageParamModel> reply = processor(request, stillSize)) {
+            const bool wantedMemory = tookWantOfMemory(*reply);
             request = std::move(*reply);
-            return {};
+            return wantedMemory ? unmadeForWantOfMemory(request) : Status();
         }
         logWarning("the image service ended while it worked on %@", request.originalImage);
     }

@@ -479,8 +479,13 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
     if (names.isEmpty())
         return;
     logError("%@ failed: %@", names.join(", "), status.reason());
-    emit failed(withReason(
-        localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。", names.join(", ")), status));
+    // Where the image service ran short of memory the disk may be fine, and advice to free some would mislead.
+    const QString listed = names.join(", ");
+    const QString notice =
+        status.errorNumber() == ENOMEM
+            ? localized("%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。", listed)
+            : localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。", listed);
+    emit failed(withReason(notice, status));
     emit captureNotSaved();
 }
 

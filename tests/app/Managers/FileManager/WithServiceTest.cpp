@@ -6,10 +6,13 @@
 #include "simulator/scene/SceneFiles.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
+#include "app/Common/RastraClient/RastraClient.h"
+
 #include <QDir>
 #include <QFile>
 #include <opencv2/imgcodecs.hpp>
 
+#include <sys/resource.h>
 #include <thread>
 
 namespace skrim::test {
@@ -80,6 +83,55 @@ TEST_F(StoreWithService, FrontAndBackShareOneA4Page)
     ASSERT_EQ(sheet.size(), cv::Size(3507, 2480));
     EXPECT_EQ(sim::readPageNumber(sheet.colRange(0, 1753)), 1);
     EXPECT_EQ(sim::readPageNumber(sheet.colRange(1753, 3506)), 2);
+}
+
+/// The data that a process has mapped, in bytes.
+long long dataBytesOf(pid_t process)
+{
+    const QByteArray status = fileBytes(formatText("/proc/%d/status", process));
+    const qsizetype at = status.indexOf("VmData:");
+    return at < 0
+               ? -1
+               : status.mid(at + 7, status.indexOf('\n', at) - at - 7).trimmed().split(' ').value(0).toLongLong() << 10;
+}
+
+// A page that the image service leaves unmade tells what to check by why it was: where the service ran short of
+// memory, as one held to a limit is, the notice says to free some and not to look at the disk, which is fine; where
+// the service could not write it, it speaks of the disk and the folder, not of memory.
+TEST_F(StoreWithService, APageLeftUnmadeTellsMemoryOrDiskByItsCause)
+{
+    queue(shoot(sim::SceneKind::Sheet, 1, Method::FlatSinglePage));
+    waitUntilIdle(*store);
+    ASSERT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
+    const pid_t service = RastraClient::serviceClient().manager().pid();
+    rlimit unlimited{};
+    ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
+
+    // No still of the scene fits in what is left.
+    constexpr long long kLeftBytes = 8 << 20;
+    const rlimit held{rlim_t(dataBytesOf(service) + kLeftBytes), unlimited.rlim_max};
+    ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
+    queue(shoot(sim::SceneKind::Sheet, 2, Method::FlatSinglePage));
+    queue(shoot(sim::SceneKind::Book, 3, Method::FacingPages));
+    waitUntilIdle(*store);
+    ASSERT_EQ(prlimit(service, RLIMIT_DATA, &unlimited, nullptr), 0);
+    ASSERT_EQ(warnings.size(), 2) << warnings.join("; ").toStdString();
+    for (const QString& warning : std::as_const(warnings)) {
+        EXPECT_TRUE(warning.contains("close other programs to free some memory")) << warning.toStdString();
+        EXPECT_FALSE(warning.contains("disk")) << warning.toStdString();
+    }
+
+    // Its work file in a folder that cannot be made: the service has memory enough, but nowhere to write.
+    warnings.clear();
+    makeFile(appHomeDirectory() + "/not-a-folder", "a file");
+    const ImageModelPtr unwritten = shoot(sim::SceneKind::Sheet, 5, Method::FlatSinglePage);
+    unwritten->workPath = appHomeDirectory() + "/not-a-folder/work.jpg";
+    queue(unwritten);
+    waitUntilIdle(*store);
+    ASSERT_EQ(warnings.size(), 1) << warnings.join("; ").toStdString();
+    EXPECT_TRUE(warnings[0].contains("check that the disk has free space")) << warnings[0].toStdString();
+    EXPECT_FALSE(warnings[0].contains("memory")) << warnings[0].toStdString();
+    EXPECT_EQ(RastraClient::serviceClient().manager().pid(), service) << "the service lived on";
 }
 
 // The service has made the page, and its file is staged, when the user deletes it with the ticked pages: the page is
