@@ -1,8 +1,11 @@
+#include "image_service/engine/Attempt.h"
 #include "image_service/engine/ImageEdits.h"
 #include "image_service/engine/ImageFiles.h"
 #include "image_service/engine/JpegBands.h"
 #include "image_service/engine/LiveDetection.h"
+#include "image_service/engine/WantOfMemory.h"
 #include "image_service/toolbox/ImageToolbox.h"
+#include "skcv_scan/base/SKCV_Exception.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TiffPages.h"
@@ -14,6 +17,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <tiffio.h>
+
+#include <system_error>
 
 namespace skrim::engine {
 namespace {
@@ -49,6 +54,29 @@ TEST_F(EngineHelpers, AnEditThatFailsHalfWayLeavesTheInputsPixels)
 }
 
 // The service decodes and encodes its JPEG files itself; pages must come out as OpenCV made them before.
+// A refused allocation, of any of the libraries, and a thread whose stack could not be mapped are want of memory, as a
+// service held to a limit meets them; a full disk or a damaged file is not. A failed attempt notes it once.
+TEST(WantOfMemory, IsToldByTheFailureWhateverThrowsIt)
+{
+    const std::pair<std::exception_ptr, bool> failures[] = {
+        {std::make_exception_ptr(std::bad_alloc()), true},
+        {std::make_exception_ptr(cv::Exception(cv::Error::StsNoMem, "", "", "", 0)), true},
+        {std::make_exception_ptr(skcv::SKCV_Exception(cv::Error::StsNoMem, "", "", "", 0, "", "")), true},
+        {std::make_exception_ptr(std::system_error(EAGAIN, std::generic_category())), true},
+        {std::make_exception_ptr(std::system_error(ENOMEM, std::system_category())), true},
+        {std::make_exception_ptr(std::system_error(ENOSPC, std::generic_category())), false},
+        {std::make_exception_ptr(cv::Exception(cv::Error::StsError, "", "", "", 0)), false},
+        {std::make_exception_ptr(skcv::SKCV_Exception(-2, "", "", "", 0, "", "")), false},
+        {std::make_exception_ptr(std::runtime_error("cannot read the still")), false},
+    };
+    for (size_t i = 0; i < std::size(failures); ++i) {
+        std::ignore = takeWantOfMemory();
+        EXPECT_FALSE(attempt("the step", [&] { std::rethrow_exception(failures[i].first); }));
+        EXPECT_EQ(takeWantOfMemory(), failures[i].second) << i;
+        EXPECT_FALSE(takeWantOfMemory()) << "taken";
+    }
+}
+
 TEST_F(EngineHelpers, JpegFilesHoldWhatOpenCvWritesAndReads)
 {
     cv::Mat noise(61, 47, CV_8UC3);
