@@ -125,7 +125,9 @@ TEST_F(PlayerTest, TheKeysSeekBySecondsAndByTensOfSeconds)
     slider->setFocus();
     const int after = slider->value();
     pressKey(slider, Qt::Key_PageDown);
-    EXPECT_LE(slider->value(), after - 10'000);
+    // Playing goes on from the new place, so on a busy machine the slider may already have moved on a little.
+    EXPECT_GE(slider->value(), after - 10'000);
+    EXPECT_LT(slider->value(), after - 5'000);
 }
 
 // Tab goes round the list of recordings as the eye reads it: the bar above, the tools over the player, the player,

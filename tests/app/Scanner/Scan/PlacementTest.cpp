@@ -530,11 +530,22 @@ int numberOnPage(const QString& path)
     return page.empty() ? -1 : sim::readPageNumber(page).value_or(0);
 }
 
+/// A copy of the folder's files and folders. The running instance's socket is left out: it is no file a next start
+/// reads, and it cannot be copied.
 void copyFolder(const QString& from, const QString& to)
 {
-    std::filesystem::remove_all(to.toStdString());
-    std::filesystem::create_directories(std::filesystem::path(to.toStdString()).parent_path());
-    std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
+    namespace fs = std::filesystem;
+    const fs::path source = from.toStdString();
+    const fs::path target = to.toStdString();
+    fs::remove_all(target);
+    fs::create_directories(target);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path copy = target / fs::relative(entry.path(), source);
+        if (entry.is_directory())
+            fs::create_directories(copy);
+        else if (entry.is_regular_file())
+            fs::copy_file(entry.path(), copy);
+    }
 }
 
 /// What a run leaves for the next start as its process ends, the state and the folder of pages, taken then and put back
