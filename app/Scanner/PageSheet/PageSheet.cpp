@@ -8,6 +8,7 @@
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "app/Scanner/PageSheet/Pager.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
@@ -27,7 +28,8 @@ constexpr int kCounterSlashPx = 5;
 /// the scroll bar beside them.
 class OptionsScroll : public QScrollArea {
 public:
-    explicit OptionsScroll(QWidget* options)
+    /// Scrolled `scrolledPx` down as soon as it has the room, unless the user scrolls or moves the focus into it first.
+    OptionsScroll(QWidget* options, int scrolledPx) : keptPx_(scrolledPx)
     {
         setObjectName("optionsScroll");
         setUpScrollColumn(*this, options);
@@ -35,12 +37,28 @@ public:
         viewport()->setAutoFillBackground(false);
         options->setAutoFillBackground(false);
         setMinimumWidth(options->minimumSizeHint().width() + barWidth());
+        // Its range comes as the sheet is laid out, and may change again as the window manager answers.
+        QScrollBar* bar = verticalScrollBar();
+        connect(bar, &QScrollBar::rangeChanged, this, [this, bar] {
+            if (keptPx_ <= 0)
+                return;
+            bar->setValue(keptPx_);
+            if (bar->value() == keptPx_)
+                keptPx_ = 0;
+        });
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { keptPx_ = 0; });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && widget() && widget()->isAncestorOf(now))
+                keptPx_ = 0;
+        });
     }
 
     QSize sizeHint() const override { return widget()->sizeHint() + QSize(barWidth(), 0); }
 
 private:
     int barWidth() const { return verticalScrollBar()->sizeHint().width(); }
+
+    int keptPx_;
 };
 
 } // namespace
@@ -176,7 +194,10 @@ void PageSheet::fitScreen(int beyondPx)
     const int at = body_->indexOf(optionsPane_);
     body_->removeWidget(optionsPane_);
     const int optionsHeight = optionsPane_->sizeHint().height();
-    optionsScroll_ = new OptionsScroll(optionsPane_);
+    // Where the options had scrolled to, as the room changed again while they scroll, as when a panel grows: they had
+    // gone back to their top. The focus, if it is in them, is brought into sight instead.
+    const int scrolledPx = std::exchange(scrolledPx_, 0);
+    optionsScroll_ = new OptionsScroll(optionsPane_, focused && optionsPane_->isAncestorOf(focused) ? 0 : scrolledPx);
     // No higher than the room leaves, also in a sheet that takes the size that it asks for.
     optionsScroll_->setMaximumHeight(std::max(optionsHeight - leftPx, optionsScroll_->minimumSizeHint().height()));
     body_->insertWidget(at, optionsScroll_);
@@ -197,6 +218,7 @@ void PageSheet::fitScreen(int beyondPx)
 void PageSheet::unfitScreen()
 {
     lowerList(0);
+    scrolledPx_ = optionsScroll_ ? optionsScroll_->verticalScrollBar()->value() : 0;
     if (!optionsScroll_)
         return;
     QWidget* focused = focusWidget();

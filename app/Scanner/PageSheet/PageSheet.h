@@ -97,6 +97,8 @@ private:
     QHBoxLayout* optionsColumns_;
     /// Holds the options while they scroll.
     QScrollArea* optionsScroll_ = nullptr;
+    /// How far the options had scrolled as they left the scroll, for the next one made at once.
+    int scrolledPx_ = 0;
     QVBoxLayout* options_ = nullptr;
     PagePicture* picture_ = nullptr;
     Pager* pager_ = nullptr;

@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -625,6 +627,32 @@ TEST_F(ExportSheets, EachFollowsTheRoomOfItsScreenWhileOpen)
     EXPECT_LT(list->height(), roomyHeight);
     manager.reserve(reservedAround(roomy));
     EXPECT_TRUE(waitUntil([&] { return list->height() == roomyHeight; }));
+    click("cancel");
+}
+
+// Options that scroll on a short screen scroll on from where they were as the room changes again, as when a panel
+// grows or shrinks a little: they went back to their top, away from what the user had scrolled to.
+TEST_F(ExportSheets, ScrolledOptionsStayWhereTheyWereAsTheRoomChangesAgain)
+{
+    const QRect shortRoom(0, 300, 1093, 530), shorterRoom(0, 300, 1093, 515);
+    WindowManager manager(reservedAround(shortRoom));
+    window.setGeometry(QRect(shortRoom.topLeft(), QSize(1000, 400)));
+    const QPointer<ExportSheet> sheet = open<SKPDFViewController>();
+    const auto scrollBar = [&] {
+        const auto* options = sheet->findChild<QScrollArea*>("optionsScroll");
+        return options ? options->verticalScrollBar() : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return scrollBar() && scrollBar()->maximum() > 0; }));
+    for (const QRect room : {shorterRoom, shortRoom}) {
+        scrollBar()->setValue(scrollBar()->maximum());
+        const int scrolledPx = scrollBar()->value();
+        manager.reserve(reservedAround(room));
+        EXPECT_TRUE(waitUntil([&] {
+            return WindowManager::catchUp() && room.contains(sheet->frameGeometry()) && scrollBar() &&
+                   scrollBar()->value() == std::min(scrolledPx, scrollBar()->maximum());
+        })) << room.height()
+            << ": " << (scrollBar() ? scrollBar()->value() : -1) << " for " << scrolledPx;
+    }
     click("cancel");
 }
 
