@@ -99,7 +99,9 @@ private:
             return end();
         if (heard_.size() < kCall.size())
             return;
-        listener_.comeForward_();
+        // Let go unanswered, the caller waits for the lock to come free, as from a program that is ending.
+        if (!listener_.comeForward_())
+            return end();
         // A caller gone meanwhile is no matter; the answer is far smaller than any socket's buffer.
         [[maybe_unused]] const ssize_t sent =
             send(peer_.get(), kAnswer.data(), size_t(kAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -123,7 +125,7 @@ private:
     bool ended_ = false;
 };
 
-Listener::Listener(const QString& path, std::function<void()> comeForward)
+Listener::Listener(const QString& path, std::function<bool()> comeForward)
     : comeForward_(std::move(comeForward)), door_(std::make_unique<Door>())
 {
     const QByteArray name = QFile::encodeName(path);

@@ -14,11 +14,12 @@
 namespace skrim::instance_call {
 
 /// The running program's end. Made on the main thread by the holder of the lock, which may replace whatever stands at
-/// `path`; `comeForward` runs there for each call, before it is answered. Callers that say anything else, or nothing
-/// for a second, are let go unanswered. Closing it, as the program starts to end, turns callers away at once.
+/// `path`; `comeForward` runs there for each call and says whether the window came forward, as it does not while the
+/// program ends: only then is the call answered. Callers that say anything else, or nothing for a second, are let go
+/// unanswered too.
 class Listener : public QObject {
 public:
-    Listener(const QString& path, std::function<void()> comeForward);
+    Listener(const QString& path, std::function<bool()> comeForward);
     ~Listener() override;
 
     /// False where no socket could be made at the path, as in a state folder that cannot be written: callers then find
@@ -30,7 +31,7 @@ private:
     struct Door;
     void acceptCalls();
 
-    std::function<void()> comeForward_;
+    std::function<bool()> comeForward_;
     std::unique_ptr<Door> door_;
     int calls_ = 0;
 };

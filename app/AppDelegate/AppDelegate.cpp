@@ -75,7 +75,7 @@ void AppDelegate::applyLanguageAndTheme()
 AppDelegate::AppDelegate(Features features)
     : window_(std::move(features.screens), std::move(features.sendEmail)),
       termination_(window_, std::move(features.recognition), std::move(features.previewsEnd)), failures_(window_),
-      secondStarts_(secondStartSocketPath(), [this] { comeForward(); })
+      secondStarts_(secondStartSocketPath(), [this] { return comeForward(); })
 {
     sheetTable() = std::move(features.sheets);
     connect(&Notifications::shared(), &Notifications::terminateRequested, &termination_,
@@ -88,10 +88,15 @@ AppDelegate::AppDelegate(Features features)
         failures_.report(reset);
 }
 
-void AppDelegate::comeForward()
+bool AppDelegate::comeForward()
 {
+    // Brought forward, the window would go all the same, and the start that asked for it would have ended: unanswered,
+    // it waits for the state folder instead.
+    if (termination_.isQuitting())
+        return false;
     logInfo("brought forward for another start");
     bringApplicationForward();
+    return true;
 }
 
 void AppDelegate::followDesktop()

@@ -34,7 +34,7 @@ public:
 
 private:
     void followDesktop();
-    void comeForward();
+    bool comeForward();
     void startManagers();
 
     SKMainWindowController window_;
@@ -42,7 +42,8 @@ private:
     FailureReporter failures_;
     SleepMonitor sleep_;
     SessionEndMonitor sessionEnd_;
-    /// Last, so that it is closed first: a start meanwhile waits for the state folder to come free.
+    /// Answers no call while a quit is on its way, and none once the delegate goes: a start meanwhile waits for the
+    /// state folder to come free. Last, so that it goes first.
     instance_call::Listener secondStarts_;
 };
 

@@ -69,6 +69,11 @@ void Termination::applicationShouldTerminate()
         askAboutEdits();
 }
 
+bool Termination::isQuitting() const
+{
+    return (state_ == State::StoppingRecognition || state_ == State::Ending) && !app().tagAppRelaunch;
+}
+
 void Termination::sessionEnds()
 {
     hasSessionEnded_ = true;

@@ -56,6 +56,10 @@ public:
     /// saved yet. Where a quit is refused, this waits until it no longer is.
     void sessionEnds();
 
+    /// Whether the window is going for good: the user has answered the question, or nothing was asked, and the quit
+    /// is on its way, stopping the recognition or putting all away. Not for a relaunch, whose window comes again.
+    bool isQuitting() const;
+
 signals:
     /// Once: all is put away, and the process is to end or to start again.
     void terminated(bool relaunch);

@@ -83,9 +83,10 @@ protected:
     int comeForward = 0;
 };
 
-TEST_F(InstanceCallTest, AnsweredOnlyForTheWholeCallAndEachTime)
+TEST_F(InstanceCallTest, AnsweredOnlyForTheWholeCallAndEachTimeThatTheWindowCameForward)
 {
-    const instance_call::Listener listener(socketPath, [this] { ++comeForward; });
+    bool isEnding = false;
+    const instance_call::Listener listener(socketPath, [&] { return ++comeForward > 0 && !isEnding; });
     ASSERT_TRUE(listener.isListening());
     for (const std::string_view bytes : {std::string_view(), kCall.substr(0, 6), std::string_view("GET / HTTP/1.1\r\n"),
                                          std::string_view("skrim: come forward!")})
@@ -93,7 +94,9 @@ TEST_F(InstanceCallTest, AnsweredOnlyForTheWholeCallAndEachTime)
     EXPECT_EQ(comeForward, 0);
     EXPECT_TRUE(callWhileListening());
     EXPECT_TRUE(callWhileListening());
-    EXPECT_EQ(comeForward, 2);
+    isEnding = true;
+    EXPECT_FALSE(callWhileListening());
+    EXPECT_EQ(comeForward, 3);
 }
 
 // A crash leaves its socket, and a FIFO, a device or a file may stand in its place: none may hang or stop a start.
@@ -137,7 +140,7 @@ TEST_F(InstanceCallTest, NothingButAListenerAnswersAndNoneHangs)
         const UniqueFd kept = make();
         EXPECT_FALSE(instance_call::callForward(socketPath, 200ms)) << what;
         // Once the lock is its own, the listener takes the place, whatever stood there.
-        const instance_call::Listener listener(socketPath, [this] { ++comeForward; });
+        const instance_call::Listener listener(socketPath, [this] { return ++comeForward > 0; });
         EXPECT_TRUE(callWhileListening()) << what;
     }
     EXPECT_EQ(comeForward, int(places.size()));
@@ -150,7 +153,7 @@ TEST_F(InstanceCallTest, AStateFolderDeepInALongHomeIsReachedToo)
         deep += "/a-folder-of-a-long-name";
     ASSERT_TRUE(QDir().mkpath(deep));
     socketPath = deep + "/instance.socket";
-    const instance_call::Listener listener(socketPath, [this] { ++comeForward; });
+    const instance_call::Listener listener(socketPath, [this] { return ++comeForward > 0; });
     ASSERT_TRUE(listener.isListening());
     EXPECT_TRUE(callWhileListening());
     EXPECT_EQ(comeForward, 1);
@@ -198,7 +201,7 @@ TEST_F(InstanceCallTest, AnotherUsersEndIsNeitherCalledNorAnswered)
     };
 
     {
-        const instance_call::Listener listener(socketPath, [this] { ++comeForward; });
+        const instance_call::Listener listener(socketPath, [this] { return ++comeForward > 0; });
         // Only the uid keeps the caller out here.
         ASSERT_EQ(chmod(path.c_str(), 0777), 0);
         const pid_t caller = asOther([&] {

@@ -15,6 +15,7 @@
 #include "app/Managers/Application/SecretStore.h"
 #include "app/Scanner/Editor/EditorWork.h"
 #include "app/Scanner/FileList/Preview/PreviewLoader.h"
+#include "platform/InstanceCall.h"
 #include "platform/SafeFile.h"
 
 #include <QAbstractButton>
@@ -469,6 +470,58 @@ TEST(Quit, EmptiesTheHomeFolderOnceThePreviewsHaveEndedButDoesNotWaitForEver)
             ended();
             QCoreApplication::processEvents();
         }
+    }
+}
+
+// A start made while the application ended, after the question, brought forward the window that was going, and ended
+// as its call was answered: no window came. At the question it still comes forward, as the quit may be cancelled, and
+// during a relaunch too, whose window comes again.
+TEST(Quit, AStartWhileTheQuitEndsIsNotAnsweredButOneAtTheQuestionOrARelaunchIs)
+{
+    const auto isAnswered = [] {
+        std::future<bool> answered = std::async(std::launch::async, [] {
+            return instance_call::callForward(appStateDirectory() + "/instance.socket", std::chrono::seconds(2));
+        });
+        EXPECT_TRUE(waitUntil([&] { return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        return answered.get();
+    };
+    struct Case {
+        const char* what;
+        bool relaunch;
+        bool stopsRecognition;
+    };
+    for (const auto& [what, relaunch, stopsRecognition] :
+         {Case{"quit", false, false}, Case{"quit that stops the recognition", false, true},
+          Case{"relaunch", true, false}}) {
+        SCOPED_TRACE(what);
+        std::function<void()> previewsEnded;
+        std::function<void()> recognitionStopped;
+        Features features = bareScreens();
+        features.previewsEnd = [&](QObject*, std::function<void()> ended) { previewsEnded = std::move(ended); };
+        if (stopsRecognition) {
+            features.recognition.unfinishedCount = [&] { return recognitionStopped ? 0 : 1; };
+            features.recognition.cancelAll = [&](auto stopped) { recognitionStopped = stopped; };
+            features.recognition.stopLimit = std::chrono::hours(1);
+        }
+        RunningApplication app(std::move(features));
+        app.enter(Screen::FileList);
+        SKApplication::sharedApplication().tagAppRelaunch = relaunch;
+        app.window().close();
+        if (!relaunch) {
+            ASSERT_FALSE(question().isEmpty());
+            EXPECT_TRUE(isAnswered());
+            click("confirm");
+        }
+        if (stopsRecognition) {
+            ASSERT_TRUE(waitUntil([&] { return bool(recognitionStopped); }));
+            EXPECT_EQ(isAnswered(), relaunch);
+            recognitionStopped();
+        }
+        ASSERT_TRUE(waitUntil([&] { return bool(previewsEnded); }));
+        EXPECT_EQ(app.ending(), Ending::None);
+        EXPECT_EQ(isAnswered(), relaunch);
+        previewsEnded();
+        ASSERT_TRUE(waitUntil([&] { return app.ending() == (relaunch ? Ending::Relaunch : Ending::Quit); }));
     }
 }
 
