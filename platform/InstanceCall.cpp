@@ -143,9 +143,9 @@ Listener::Listener(const QString& path, std::function<bool()> comeForward)
     door_->socket = std::move(socket);
     auto* callers = new QSocketNotifier(door_->socket.get(), QSocketNotifier::Read, this);
     connect(callers, &QSocketNotifier::activated, this, [this, callers] {
-        acceptCalls();
         // Out of descriptors, the caller stays queued and would wake this at once, again and again.
-        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        if (const int error = acceptCalls();
+            error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
             callers->setEnabled(false);
             QTimer::singleShot(kCallerSilence, callers, [callers] { callers->setEnabled(true); });
         }
@@ -166,18 +166,22 @@ bool Listener::isListening() const
     return bool(door_->socket);
 }
 
-void Listener::acceptCalls()
+int Listener::acceptCalls()
 {
-    for (;;) {
+    // A queue as long as the socket's at a time: callers that come as fast as they are taken would keep the window from
+    // its events.
+    for (int taken = 0; taken <= kMostCalls;) {
         UniqueFd peer(accept4(door_->socket.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (!peer) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            return;
+            return errno;
         }
+        ++taken;
         if (isOwnUser(peer.get()) && calls_ < kMostCalls)
             new Call(std::move(peer), *this);
     }
+    return 0;
 }
 
 bool callForward(const QString& socketPath, std::chrono::milliseconds within)

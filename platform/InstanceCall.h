@@ -29,7 +29,8 @@ public:
 private:
     class Call;
     struct Door;
-    void acceptCalls();
+    /// The error that ended the callers waiting, or 0 where more may be waiting.
+    int acceptCalls();
 
     std::function<bool()> comeForward_;
     std::unique_ptr<Door> door_;
