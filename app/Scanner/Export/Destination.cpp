@@ -1,5 +1,6 @@
 #include "app/Scanner/Export/Destination.h"
 
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
@@ -7,7 +8,6 @@
 #include "platform/WorkQueue.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <algorithm>
 
 namespace skrim {
@@ -27,8 +27,23 @@ bool hasEndingOf(const QString& path, const QStringList& endings)
                                [&](const QString& ending) { return path.endsWith(ending, Qt::CaseInsensitive); });
 }
 
-/// Asks before replacing the file that is written: the dialog asks about the name as typed, and adds the type's ending
-/// only to a name without a dot, so that "Vol. 2" became "Vol. 2.pdf" in place of a file of that name unasked.
+/// The name with the type's ending, as the export writes it.
+QString withEnding(const QString& path, const QStringList& endings)
+{
+    return path.isEmpty() || endings.isEmpty() || hasEndingOf(path, endings) ? path : path + endings.front();
+}
+
+/// Anything at the path, also a link that leads nowhere: the export puts its file in the place of each.
+bool isTaken(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+/// Asks once before the file that is written takes the place of what stands there. The dialog's own question is about
+/// the name as typed, with the ending only where it has no dot ("Vol. 2" became "Vol. 2.pdf" unasked), misses a link
+/// that leads nowhere, and comes in English where the toolkit has no catalogue of the language; so this one asks in
+/// the application's words, and the dialog does not ask again.
 class SaveDialog : public QFileDialog {
 public:
     SaveDialog(QWidget* parent, const QString& caption, const QString& folder, QStringList endings)
@@ -38,24 +53,27 @@ public:
 
     void accept() override
     {
-        const QString typed = selectedFiles().value(0);
-        const QFileInfo written(typed + endings_.value(0));
-        const bool isCompleted =
-            !endings_.isEmpty() && !typed.isEmpty() && !QFileInfo(typed).isDir() && !hasEndingOf(typed, endings_);
-        if (!isCompleted || !written.exists() || testOption(DontConfirmOverwrite))
-            return QFileDialog::accept();
-        // In the dialog's own words, which Qt's translations hold.
-        const QString question = tr("%1 already exists.\nDo you want to replace it?").arg(written.fileName());
-        if (QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
-            QMessageBox::Yes)
-            return;
-        // The name as typed is not the file that is replaced, so the dialog need not ask about it.
-        setOption(DontConfirmOverwrite);
-        QFileDialog::accept();
-        setOption(DontConfirmOverwrite, false);
+        const QString chosen = selectedFiles().value(0);
+        const QString written = withEnding(chosen, endings_);
+        // A folder is opened, as the dialog opens one.
+        if (acceptMode() != AcceptSave || chosen.isEmpty() || QFileInfo(chosen).isDir() || !isTaken(written))
+            return acceptUnasked();
+        SKWarningViewController::present(
+            this, {.message = localized("“%@”已存在。要替换它吗？", QFileInfo(written).fileName()),
+                   .warningType = WarningType::Question,
+                   .confirm = [this](bool) { acceptUnasked(); },
+                   .confirmTitle = localized("替换")});
     }
 
 private:
+    void acceptUnasked()
+    {
+        const bool asks = !testOption(DontConfirmOverwrite);
+        setOption(DontConfirmOverwrite);
+        QFileDialog::accept();
+        setOption(DontConfirmOverwrite, !asks);
+    }
+
     QStringList endings_;
 };
 
@@ -84,9 +102,7 @@ void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString
 {
     const QStringList endings = endingsOf(extension);
     const QString& ending = endings.front();
-    const auto completed = [=, chosen = std::move(chosen)](const QString& path) {
-        chosen(path.isEmpty() || hasEndingOf(path, endings) ? path : path + ending);
-    };
+    const auto completed = [=, chosen = std::move(chosen)](const QString& path) { chosen(withEnding(path, endings)); };
     QFileDialog* dialog = makeDialog(parent, completed, endings);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilter(QString("%1 (*%2)").arg(extension.toUpper(), endings.join(" *")));

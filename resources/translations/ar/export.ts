@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>مستند ممسوح ضوئيًا</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>تُحفظ كل صفحة محددة باسمها كملف %@ في مجلد تختاره.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>تُستبدل الملفات التي تحمل الاسم نفسه في ذلك المجلد.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>«⁦%@⁩» موجود بالفعل. أتريد استبداله؟</translation></message>
+<message><source>替换</source><translation>استبدال</translation></message>
 <message><source>彩色</source><translation>ملوّن</translation></message>
 <message><source>灰度</source><translation>تدرّج رمادي</translation></message>
 <message><source>颜色</source><translation>ملوّن</translation></message>

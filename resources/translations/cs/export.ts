@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Naskenovaný dokument</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Každá vybraná stránka se uloží pod svým názvem jako soubor %@ do složky, kterou zvolíte.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Soubory se stejným názvem v této složce budou nahrazeny.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>„%@“ již existuje. Chcete jej nahradit?</translation></message>
+<message><source>替换</source><translation>Nahradit</translation></message>
 <message><source>彩色</source><translation>Barevný</translation></message>
 <message><source>灰度</source><translation>Odstíny šedi</translation></message>
 <message><source>颜色</source><translation>Barva</translation></message>

@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Gescanntes Dokument</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Jede ausgewählte Seite wird unter ihrem eigenen Namen als %@-Datei in einem Ordner Ihrer Wahl gespeichert.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Gleichnamige Dateien in diesem Ordner werden ersetzt.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>„%@“ ist bereits vorhanden. Möchten Sie es ersetzen?</translation></message>
+<message><source>替换</source><translation>Ersetzen</translation></message>
 <message><source>彩色</source><translation>Farbe</translation></message>
 <message><source>灰度</source><translation>Graustufen</translation></message>
 <message><source>颜色</source><translation>Farbe</translation></message>

@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Scanned document</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Each selected page is saved under its own name as a %@ file, in a folder that you choose.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Files of the same name in that folder are replaced.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>“%@” already exists. Do you want to replace it?</translation></message>
+<message><source>替换</source><translation>Replace</translation></message>
 <message><source>彩色</source><translation>Colour</translation></message>
 <message><source>灰度</source><translation>Greyscale</translation></message>
 <message><source>颜色</source><translation>Colour</translation></message>

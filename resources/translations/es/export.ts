@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Documento escaneado</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Cada página seleccionada se guarda con su propio nombre como archivo %@ en la carpeta que elija.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Se reemplazarán los archivos con el mismo nombre de esa carpeta.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>«%@» ya existe. ¿Desea reemplazarlo?</translation></message>
+<message><source>替换</source><translation>Reemplazar</translation></message>
 <message><source>彩色</source><translation>Color</translation></message>
 <message><source>灰度</source><translation>Escala de grises</translation></message>
 <message><source>颜色</source><translation>Color</translation></message>

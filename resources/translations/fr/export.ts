@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Document numérisé</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Chaque page sélectionnée est enregistrée sous son propre nom dans un fichier %@, dans le dossier de votre choix.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Les fichiers de même nom dans ce dossier seront remplacés.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>« %@ » existe déjà. Voulez-vous le remplacer ?</translation></message>
+<message><source>替换</source><translation>Remplacer</translation></message>
 <message><source>彩色</source><translation>Couleur</translation></message>
 <message><source>灰度</source><translation>Niveaux de gris</translation></message>
 <message><source>颜色</source><translation>Couleur</translation></message>

@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Documento scansionato</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Ogni pagina selezionata viene salvata con il proprio nome come file %@, nella cartella che sceglierà.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>I file con lo stesso nome in quella cartella verranno sostituiti.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>«%@» esiste già. Vuole sostituirlo?</translation></message>
+<message><source>替换</source><translation>Sostituisci</translation></message>
 <message><source>彩色</source><translation>Colore</translation></message>
 <message><source>灰度</source><translation>Scala di grigi</translation></message>
 <message><source>颜色</source><translation>Colore</translation></message>

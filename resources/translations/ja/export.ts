@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>スキャンした文書</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>選択した各ページは、元の名前の %@ ファイルとして、選んだフォルダーに保存されます。</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>そのフォルダーにある同じ名前のファイルは置き換えられます。</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>「%@」は既に存在します。置き換えますか？</translation></message>
+<message><source>替换</source><translation>置き換える</translation></message>
 <message><source>彩色</source><translation>カラー</translation></message>
 <message><source>灰度</source><translation>グレースケール</translation></message>
 <message><source>颜色</source><translation>カラー</translation></message>

@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>스캔한 문서</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>선택한 각 페이지를 원래 이름의 %@ 파일로, 선택한 폴더에 저장합니다.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>그 폴더에 있는 같은 이름의 파일은 대체됩니다.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>“%@”이(가) 이미 있습니다. 대체하시겠습니까?</translation></message>
+<message><source>替换</source><translation>대체</translation></message>
 <message><source>彩色</source><translation>컬러</translation></message>
 <message><source>灰度</source><translation>회색조</translation></message>
 <message><source>颜色</source><translation>컬러</translation></message>

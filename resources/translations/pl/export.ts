@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Zeskanowany dokument</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Każda zaznaczona strona zostanie zapisana pod własną nazwą jako plik %@ w wybranym folderze.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Pliki o tych samych nazwach w tym folderze zostaną zastąpione.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>„%@” już istnieje. Czy chcesz go zastąpić?</translation></message>
+<message><source>替换</source><translation>Zastąp</translation></message>
 <message><source>彩色</source><translation>Kolorowy</translation></message>
 <message><source>灰度</source><translation>Skala szarości</translation></message>
 <message><source>颜色</source><translation>Kolor</translation></message>

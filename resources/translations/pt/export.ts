@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Documento digitalizado</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Cada página selecionada é salva com o próprio nome como arquivo %@, em uma pasta que você escolher.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Arquivos com o mesmo nome nessa pasta serão substituídos.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>“%@” já existe. Deseja substituí-lo?</translation></message>
+<message><source>替换</source><translation>Substituir</translation></message>
 <message><source>彩色</source><translation>Colorido</translation></message>
 <message><source>灰度</source><translation>Tons de cinza</translation></message>
 <message><source>颜色</source><translation>Cor</translation></message>

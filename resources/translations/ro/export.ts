@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Document scanat</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Fiecare pagină selectată este salvată sub propriul nume ca fișier %@, într-un dosar ales de dumneavoastră.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Fișierele cu același nume din acel dosar vor fi înlocuite.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>„%@” există deja. Doriți să îl înlocuiți?</translation></message>
+<message><source>替换</source><translation>Înlocuiește</translation></message>
 <message><source>彩色</source><translation>Color</translation></message>
 <message><source>灰度</source><translation>Tonuri de gri</translation></message>
 <message><source>颜色</source><translation>Culoare</translation></message>

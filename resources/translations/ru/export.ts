@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Отсканированный документ</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Каждая выбранная страница будет сохранена под своим именем как файл %@ в выбранной вами папке.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Файлы с такими же именами в этой папке будут заменены.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>«%@» уже существует. Заменить его?</translation></message>
+<message><source>替换</source><translation>Заменить</translation></message>
 <message><source>彩色</source><translation>Цветной</translation></message>
 <message><source>灰度</source><translation>Оттенки серого</translation></message>
 <message><source>颜色</source><translation>Цвет</translation></message>

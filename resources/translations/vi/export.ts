@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>Tài liệu quét</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Mỗi trang đã chọn sẽ được lưu với tên riêng thành một tệp %@ trong thư mục bạn chọn.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Các tệp cùng tên trong thư mục đó sẽ bị thay thế.</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>“%@” đã tồn tại. Bạn có muốn thay thế không?</translation></message>
+<message><source>替换</source><translation>Thay thế</translation></message>
 <message><source>彩色</source><translation>Màu</translation></message>
 <message><source>灰度</source><translation>Thang xám</translation></message>
 <message><source>颜色</source><translation>Màu sắc</translation></message>

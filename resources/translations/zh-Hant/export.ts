@@ -16,6 +16,8 @@
 <message><source>扫描文档</source><translation>掃描文件</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>每個選取的頁面會以原本的名稱另存為一個 %@ 檔案，存入您選擇的資料夾。</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>該資料夾中的同名檔案將被取代。</translation></message>
+<message><source>“%@”已存在。要替换它吗？</source><translation>「%@」已存在。要取代它嗎？</translation></message>
+<message><source>替换</source><translation>取代</translation></message>
 <message><source>彩色</source><translation>彩色</translation></message>
 <message><source>灰度</source><translation>灰階</translation></message>
 <message><source>颜色</source><translation>顏色</translation></message>

@@ -32,6 +32,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -143,39 +144,99 @@ TEST_F(ExportSheets, PdfOnChosenPaperInTheReviewedOrder)
         EXPECT_TRUE(looks(renderPdf(pdf, ++page), {421, 297}, colour)) << page;
 }
 
-// A name typed without the format's ending is asked about as the file that it names with the ending, which took the
-// place of a file of that name unasked.
-TEST_F(ExportSheets, AFileThatTheEndingCompletesIsReplacedOnlyWhenTheUserSaysSo)
+/// Whatever stands at the name that is written, with the ending typed or added to a name with a dot.
+struct TakenName {
+    const char* language;
+    const char* typed;
+    enum { File, Link, Dangling, Fifo, Folder } standing;
+    const char* asked; // Part of the question, in the language.
+};
+
+class ExportOverTakenName : public ExportSheets, public testing::WithParamInterface<TakenName> {};
+
+// The question comes once, in the user's language also where the toolkit has no catalogue of it, about the file that
+// is written: the dialog asked about the name as typed, so that "Vol. 2" took the place of "Vol. 2.tiff" unasked, and
+// never about a link that leads nowhere. Cancel leaves all as it was; Replace asks nothing more.
+TEST_P(ExportOverTakenName, IsReplacedOnlyOnceTheUserSaysSo)
 {
-    const QString kept = outFolder + "/Vol. 2.tiff";
-    makeFile(kept, "kept");
+    const TakenName& taken = GetParam();
+    useLanguage(taken.language);
+    const QString target = outFolder + "/Vol. 2.tiff";
+    const QString elsewhere = path("elsewhere.tiff");
+    switch (taken.standing) {
+    case TakenName::File:
+        makeFile(target, "kept");
+        break;
+    case TakenName::Link:
+        makeFile(elsewhere, "kept");
+        [[fallthrough]];
+    case TakenName::Dangling:
+        ASSERT_TRUE(QFile::link(elsewhere, target));
+        break;
+    case TakenName::Fifo:
+        ASSERT_EQ(mkfifo(target.toLocal8Bit(), 0600), 0);
+        break;
+    case TakenName::Folder:
+        ASSERT_TRUE(QDir().mkpath(target));
+        break;
+    }
+    const auto standing = [&] {
+        return QFileInfo(target).isSymLink() ? "link:" + fileBytes(elsewhere) : fileBytes(target);
+    };
+    const QByteArray before =
+        taken.standing == TakenName::Fifo || taken.standing == TakenName::Folder ? QByteArray() : standing();
     open<SKTIFFViewController>();
     click("confirm");
-    // A question waits for its answer inside the key press that asks it.
-    QStringList asked;
-    QMessageBox::StandardButton answer = QMessageBox::No;
+    // The toolkit's own question would wait for its answer inside the key press that asks it.
+    int toolkitQuestions = 0;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked << question->text();
-            question->button(answer)->click();
+            ++toolkitQuestions;
+            question->button(QMessageBox::No)->click();
         }
     });
     answerer.start(10);
-    answerDialog(outFolder + "/Vol. 2");
-    EXPECT_THAT(asked.join('|').toStdString(), HasSubstr("Vol. 2.tiff already exists"));
-    EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(fileBytes(kept), "kept");
 
-    asked.clear();
-    answer = QMessageBox::Yes;
-    answerDialog(outFolder + "/Vol. 2");
-    waitForShown<SKHandleCompleteViewController>();
+    answerDialog(outFolder + '/' + taken.typed);
+    auto* question = waitForShown<SKWarningViewController>();
+    EXPECT_THAT(question->message().toStdString(), HasSubstr(taken.asked));
+    click(question->cancelButton());
+    waitForShown<QFileDialog>();
+    EXPECT_EQ(QFileInfo(target).isDir(), taken.standing == TakenName::Folder);
+    if (!before.isEmpty()) {
+        EXPECT_EQ(standing(), before);
+    }
+
+    answerDialog(outFolder + '/' + taken.typed);
+    click(waitForShown<SKWarningViewController>()->confirmButton());
+    if (taken.standing == TakenName::Fifo || taken.standing == TakenName::Folder) {
+        // Not a file that can be replaced: the export fails, and it stays.
+        EXPECT_THAT(waitForShown<SKWarningViewController>()->message().toStdString(), HasSubstr(target.toStdString()));
+        struct stat facts {};
+        ASSERT_EQ(lstat(target.toLocal8Bit(), &facts), 0);
+        EXPECT_TRUE(taken.standing == TakenName::Fifo ? S_ISFIFO(facts.st_mode) : S_ISDIR(facts.st_mode));
+    } else {
+        waitForShown<SKHandleCompleteViewController>();
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_TRUE(fileBytes(target).startsWith("II*"));
+        if (taken.standing == TakenName::Link) {
+            EXPECT_EQ(fileBytes(elsewhere), "kept");
+        }
+    }
     answerer.stop();
-    EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(written(), QStringList("Vol. 2.tiff"));
-    EXPECT_TRUE(fileBytes(kept).startsWith("II*"));
+    EXPECT_EQ(toolkitQuestions, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ExportSheets, ExportOverTakenName,
+    testing::Values(TakenName{"en", "Vol. 2", TakenName::File, "“Vol. 2.tiff” already exists."},
+                    TakenName{"ro", "Vol. 2", TakenName::File, "„Vol. 2.tiff” există deja."},
+                    TakenName{"vi", "Vol. 2.tiff", TakenName::File, "“Vol. 2.tiff” đã tồn tại."},
+                    TakenName{"ja", "Vol. 2.tiff", TakenName::Link, "「Vol. 2.tiff」は既に存在します。"},
+                    TakenName{"en", "Vol. 2.tiff", TakenName::Dangling, "“Vol. 2.tiff” already exists."},
+                    TakenName{"en", "Vol. 2", TakenName::Fifo, "“Vol. 2.tiff” already exists."},
+                    TakenName{"en", "Vol. 2", TakenName::Folder, "“Vol. 2.tiff” already exists."}));
 
 /// In Arabic a quality is typed as an Arabic keyboard types it and shown as the other numbers are, its sign after it.
 TEST_F(ExportSheets, ATypedQualityInArabicReadsAsTheNumberWithItsSignAfterIt)
