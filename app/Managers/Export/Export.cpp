@@ -118,7 +118,12 @@ ExportResult exportFilePerPage(const QStringList& pages, const QString& folder, 
         return {.failures = {made.reason()}};
     produceInOrder(
         pages.size(), exportThreadCount(pages, decoding),
-        [&](qsizetype index) { return writeOne(pages[index], outputs[index]); },
+        [&](qsizetype index) {
+            // As the file of a single-file export: a FIFO or a device at a page's name stays, and that page fails.
+            if (const Status target = checkFileTarget(outputs[index]); !target)
+                return ExportResult{.failures = {target.reason()}};
+            return writeOne(pages[index], outputs[index]);
+        },
         [&](qsizetype index, const ExportResult& one) {
             all.writtenPages += one.writtenPages;
             all.unreadablePages += one.unreadablePages;

@@ -53,7 +53,8 @@ int exportThreadCount(const QStringList& pages, PageDecoding decoding = PageDeco
 /// ones get "name (2)" and so on.
 QStringList outputPathsInFolder(const QStringList& pages, const QString& folder, const QString& extension);
 
-/// Runs `writeOne` for each page and its output path, on several threads.
+/// Runs `writeOne` for each page and its output path, on several threads. A page whose name holds what is no file
+/// nor link, as a FIFO or a folder, fails alone, and what is there stays.
 ExportResult exportFilePerPage(const QStringList& pages, const QString& folder, const QString& extension,
                                const std::function<ExportResult(const QString& page, const QString& output)>& writeOne,
                                const ExportProgress& progress, PageDecoding decoding = PageDecoding::Whole);

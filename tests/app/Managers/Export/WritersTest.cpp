@@ -552,5 +552,30 @@ TEST_F(Writers, AFileOfAPageThatCannotBeMadeLeavesTheOthersToBeWritten)
     EXPECT_EQ(written(), QStringList{"b.tiff"});
 }
 
+// As the file of a single-file export is: a FIFO at a later page's name was replaced by that page's file.
+TEST_F(Writers, WhatIsNoFileAtAPagesNameIsLeftAndThatPageAloneFails)
+{
+    const QStringList pages = redGreenBlue();
+    for (const Writer& writer : kWriters) {
+        if (writer.method != OutputMethod::FilePerPage)
+            continue;
+        SCOPED_TRACE(writer.extension.toStdString());
+        ASSERT_TRUE(emptyFolder(outFolder));
+        const QString fifo = outFolder + "/b." + writer.extension, folder = outFolder + "/c." + writer.extension;
+        ASSERT_EQ(mkfifo(qPrintable(fifo), 0600), 0);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const ExportResult result = writer.write(pages, outFolder, {});
+        EXPECT_EQ(result.writtenPages, 1);
+        ASSERT_EQ(result.failures.size(), 2);
+        EXPECT_THAT(result.failures[0].toStdString(), HasSubstr(fifo.toStdString()));
+        EXPECT_THAT(result.failures[1].toStdString(), HasSubstr(folder.toStdString()));
+        struct stat facts {};
+        ASSERT_EQ(lstat(qPrintable(fifo), &facts), 0);
+        EXPECT_TRUE(S_ISFIFO(facts.st_mode));
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_EQ(written(), QStringList{"a." + writer.extension});
+    }
+}
+
 } // namespace
 } // namespace skrim::test
