@@ -33,13 +33,6 @@ QString withEnding(const QString& path, const QStringList& endings)
     return path.isEmpty() || endings.isEmpty() || hasEndingOf(path, endings) ? path : path + endings.front();
 }
 
-/// Anything at the path, also a link that leads nowhere: the export puts its file in the place of each.
-bool isTaken(const QString& path)
-{
-    const QFileInfo entry(path);
-    return entry.exists() || entry.isSymLink();
-}
-
 /// Asks once before the file that is written takes the place of what stands there. The dialog's own question is about
 /// the name as typed, with the ending only where it has no dot ("Vol. 2" became "Vol. 2.pdf" unasked), misses a link
 /// that leads nowhere, and comes in English where the toolkit has no catalogue of the language; so this one asks in
@@ -97,6 +90,12 @@ QFileDialog* makeDialog(QWidget* parent, DestinationChosen chosen, const QString
 }
 
 } // namespace
+
+bool isTaken(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
 
 void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString& extension, DestinationChosen chosen)
 {

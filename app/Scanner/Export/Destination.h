@@ -17,6 +17,9 @@ void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString
 
 void chooseFolder(QWidget* parent, DestinationChosen chosen);
 
+/// Whether anything stands at the path, also a link that leads nowhere: an export puts its file in the place of each.
+bool isTaken(const QString& path);
+
 /// For the end of an export: how many pages went where. `path` is the file, or the folder of a file per page.
 QString describeExport(qsizetype pages, const QString& path);
 

@@ -74,23 +74,51 @@ SKRadioGroup* ExportSheet::addOutputMethod()
 void ExportSheet::startExport(OutputMethod method, const QString& extension, Writer writer)
 {
     beginRun(selectArray.size());
-    const auto chosen = [this, writer = std::move(writer)](const QString& savePath) {
+    if (method == OutputMethod::FilePerPage)
+        return chooseFolderFor(extension, writer);
+    chooseSaveFile(this, localized("扫描文档"), extension, [this, writer = std::move(writer)](const QString& savePath) {
         if (savePath.isEmpty())
             backToOptions();
         else
             runWriter(writer, savePath);
-    };
-    if (method == OutputMethod::OneFile)
-        chooseSaveFile(this, localized("扫描文档"), extension, chosen);
-    else
-        chooseFolder(this, chosen);
+    });
 }
 
-void ExportSheet::runWriter(const Writer& writer, const QString& savePath)
+QStringList ExportSheet::pagePaths() const
 {
     QStringList pages;
     for (const ImageModelPtr& entry : std::as_const(selectArray))
         pages << entry->filePath;
+    return pages;
+}
+
+void ExportSheet::chooseFolderFor(const QString& extension, const Writer& writer)
+{
+    chooseFolder(this, [this, extension, writer](const QString& folder) {
+        if (folder.isEmpty())
+            return backToOptions();
+        QStringList taken;
+        if (!extension.isEmpty()) {
+            for (const QString& output : outputPathsInFolder(pagePaths(), folder, extension)) {
+                if (isTaken(output))
+                    taken << QFileInfo(output).fileName();
+            }
+        }
+        if (taken.isEmpty())
+            return runWriter(writer, folder);
+        // As a single file asks; No leads back to the choice of a folder.
+        SKWarningViewController::present(
+            this, {.message = localized("该文件夹中已有同名文件：\n%@\n要替换它们吗？", listedForWarning(taken)),
+                   .warningType = WarningType::Question,
+                   .confirm = [this, writer, folder](bool) { runWriter(writer, folder); },
+                   .cancel = [this, extension, writer] { chooseFolderFor(extension, writer); },
+                   .confirmTitle = localized("替换")});
+    });
+}
+
+void ExportSheet::runWriter(const Writer& writer, const QString& savePath)
+{
+    const QStringList pages = pagePaths();
     const ExportProgress progress = [this, sheet = QPointer<QObject>(this)](qsizetype done) {
         postToMainThread(sheet, [this, done] { setRunProgress(done); });
     };

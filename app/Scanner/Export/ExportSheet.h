@@ -27,7 +27,9 @@ protected:
     /// Adds the choice between one file and a file per page, named "outputMethod".
     SKRadioGroup* addOutputMethod();
 
-    /// Exports `selectArray`. `extension` is that of the one file.
+    /// Exports `selectArray`. `extension` is that of the one file, or of each file per page, whose files take the place
+    /// of those of their names in the folder once the user has said so. A sheet that gives none for a file per page
+    /// says so up front.
     void startExport(OutputMethod method, const QString& extension, Writer writer);
 
     /// The sheet is back at its options.
@@ -36,6 +38,8 @@ protected:
     virtual void showInFileManager(const QString& savePath);
 
 private:
+    QStringList pagePaths() const;
+    void chooseFolderFor(const QString& extension, const Writer& writer);
     void runWriter(const Writer& writer, const QString& savePath);
     void finishExport(const ExportResult& result, const QString& savePath);
     void backToOptions();

@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>تُستبدل الملفات التي تحمل الاسم نفسه في ذلك المجلد.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>«⁦%@⁩» موجود بالفعل. أتريد استبداله؟</translation></message>
 <message><source>替换</source><translation>استبدال</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>يحتوي ذلك المجلد بالفعل على ملفات بهذه الأسماء:
+%@
+أتريد استبدالها؟</translation></message>
 <message><source>彩色</source><translation>ملوّن</translation></message>
 <message><source>灰度</source><translation>تدرّج رمادي</translation></message>
 <message><source>颜色</source><translation>ملوّن</translation></message>

@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Soubory se stejným názvem v této složce budou nahrazeny.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>„%@“ již existuje. Chcete jej nahradit?</translation></message>
 <message><source>替换</source><translation>Nahradit</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>Tato složka již obsahuje soubory s těmito názvy:
+%@
+Chcete je nahradit?</translation></message>
 <message><source>彩色</source><translation>Barevný</translation></message>
 <message><source>灰度</source><translation>Odstíny šedi</translation></message>
 <message><source>颜色</source><translation>Barva</translation></message>

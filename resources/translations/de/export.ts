@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Gleichnamige Dateien in diesem Ordner werden ersetzt.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>„%@“ ist bereits vorhanden. Möchten Sie es ersetzen?</translation></message>
 <message><source>替换</source><translation>Ersetzen</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>Dieser Ordner enthält bereits Dateien mit diesen Namen:
+%@
+Möchten Sie sie ersetzen?</translation></message>
 <message><source>彩色</source><translation>Farbe</translation></message>
 <message><source>灰度</source><translation>Graustufen</translation></message>
 <message><source>颜色</source><translation>Farbe</translation></message>

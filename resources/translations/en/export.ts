@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Files of the same name in that folder are replaced.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>“%@” already exists. Do you want to replace it?</translation></message>
 <message><source>替换</source><translation>Replace</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>That folder already holds files of these names:
+%@
+Do you want to replace them?</translation></message>
 <message><source>彩色</source><translation>Colour</translation></message>
 <message><source>灰度</source><translation>Greyscale</translation></message>
 <message><source>颜色</source><translation>Colour</translation></message>

@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Se reemplazarán los archivos con el mismo nombre de esa carpeta.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>«%@» ya existe. ¿Desea reemplazarlo?</translation></message>
 <message><source>替换</source><translation>Reemplazar</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>Esa carpeta ya contiene archivos con estos nombres:
+%@
+¿Desea reemplazarlos?</translation></message>
 <message><source>彩色</source><translation>Color</translation></message>
 <message><source>灰度</source><translation>Escala de grises</translation></message>
 <message><source>颜色</source><translation>Color</translation></message>

@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Les fichiers de même nom dans ce dossier seront remplacés.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>« %@ » existe déjà. Voulez-vous le remplacer ?</translation></message>
 <message><source>替换</source><translation>Remplacer</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>Ce dossier contient déjà des fichiers portant ces noms :
+%@
+Voulez-vous les remplacer ?</translation></message>
 <message><source>彩色</source><translation>Couleur</translation></message>
 <message><source>灰度</source><translation>Niveaux de gris</translation></message>
 <message><source>颜色</source><translation>Couleur</translation></message>

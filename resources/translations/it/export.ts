@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>I file con lo stesso nome in quella cartella verranno sostituiti.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>«%@» esiste già. Vuole sostituirlo?</translation></message>
 <message><source>替换</source><translation>Sostituisci</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>Quella cartella contiene già file con questi nomi:
+%@
+Vuole sostituirli?</translation></message>
 <message><source>彩色</source><translation>Colore</translation></message>
 <message><source>灰度</source><translation>Scala di grigi</translation></message>
 <message><source>颜色</source><translation>Colore</translation></message>

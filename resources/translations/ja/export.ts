@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>そのフォルダーにある同じ名前のファイルは置き換えられます。</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>「%@」は既に存在します。置き換えますか？</translation></message>
 <message><source>替换</source><translation>置き換える</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>そのフォルダーには次の名前のファイルが既にあります：
+%@
+置き換えますか？</translation></message>
 <message><source>彩色</source><translation>カラー</translation></message>
 <message><source>灰度</source><translation>グレースケール</translation></message>
 <message><source>颜色</source><translation>カラー</translation></message>

@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>그 폴더에 있는 같은 이름의 파일은 대체됩니다.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>“%@”이(가) 이미 있습니다. 대체하시겠습니까?</translation></message>
 <message><source>替换</source><translation>대체</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>그 폴더에 다음 이름의 파일이 이미 있습니다:
+%@
+대체하시겠습니까?</translation></message>
 <message><source>彩色</source><translation>컬러</translation></message>
 <message><source>灰度</source><translation>회색조</translation></message>
 <message><source>颜色</source><translation>컬러</translation></message>

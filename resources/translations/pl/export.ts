@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Pliki o tych samych nazwach w tym folderze zostaną zastąpione.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>„%@” już istnieje. Czy chcesz go zastąpić?</translation></message>
 <message><source>替换</source><translation>Zastąp</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>Ten folder zawiera już pliki o tych nazwach:
+%@
+Czy chcesz je zastąpić?</translation></message>
 <message><source>彩色</source><translation>Kolorowy</translation></message>
 <message><source>灰度</source><translation>Skala szarości</translation></message>
 <message><source>颜色</source><translation>Kolor</translation></message>

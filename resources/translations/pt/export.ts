@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Arquivos com o mesmo nome nessa pasta serão substituídos.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>“%@” já existe. Deseja substituí-lo?</translation></message>
 <message><source>替换</source><translation>Substituir</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>Essa pasta já contém arquivos com estes nomes:
+%@
+Deseja substituí-los?</translation></message>
 <message><source>彩色</source><translation>Colorido</translation></message>
 <message><source>灰度</source><translation>Tons de cinza</translation></message>
 <message><source>颜色</source><translation>Cor</translation></message>

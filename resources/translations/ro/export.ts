@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Fișierele cu același nume din acel dosar vor fi înlocuite.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>„%@” există deja. Doriți să îl înlocuiți?</translation></message>
 <message><source>替换</source><translation>Înlocuiește</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>Acel dosar conține deja fișiere cu aceste nume:
+%@
+Doriți să le înlocuiți?</translation></message>
 <message><source>彩色</source><translation>Color</translation></message>
 <message><source>灰度</source><translation>Tonuri de gri</translation></message>
 <message><source>颜色</source><translation>Culoare</translation></message>

@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Файлы с такими же именами в этой папке будут заменены.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>«%@» уже существует. Заменить его?</translation></message>
 <message><source>替换</source><translation>Заменить</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>В этой папке уже есть файлы с такими именами:
+%@
+Заменить их?</translation></message>
 <message><source>彩色</source><translation>Цветной</translation></message>
 <message><source>灰度</source><translation>Оттенки серого</translation></message>
 <message><source>颜色</source><translation>Цвет</translation></message>

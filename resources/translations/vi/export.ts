@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>Các tệp cùng tên trong thư mục đó sẽ bị thay thế.</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>“%@” đã tồn tại. Bạn có muốn thay thế không?</translation></message>
 <message><source>替换</source><translation>Thay thế</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>Thư mục đó đã có các tệp mang những tên này:
+%@
+Bạn có muốn thay thế chúng không?</translation></message>
 <message><source>彩色</source><translation>Màu</translation></message>
 <message><source>灰度</source><translation>Thang xám</translation></message>
 <message><source>颜色</source><translation>Màu sắc</translation></message>

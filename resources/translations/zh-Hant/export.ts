@@ -18,6 +18,11 @@
 <message><source>文件夹中的同名文件将被替换。</source><translation>該資料夾中的同名檔案將被取代。</translation></message>
 <message><source>“%@”已存在。要替换它吗？</source><translation>「%@」已存在。要取代它嗎？</translation></message>
 <message><source>替换</source><translation>取代</translation></message>
+<message><source>该文件夹中已有同名文件：
+%@
+要替换它们吗？</source><translation>該資料夾中已有同名檔案：
+%@
+要取代它們嗎？</translation></message>
 <message><source>彩色</source><translation>彩色</translation></message>
 <message><source>灰度</source><translation>灰階</translation></message>
 <message><source>颜色</source><translation>顏色</translation></message>

@@ -41,6 +41,7 @@ namespace skrim::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class ExportSheets : public ExportFixture {
 protected:
@@ -302,6 +303,28 @@ TEST_F(ExportSheets, AFailureIsShownAndAnotherPlaceCanBeTried)
     open<SKTIFFViewController>();
     click("confirm");
     EXPECT_EQ(startFolderOfDialog(), outFolder);
+}
+
+// A file per page asks before it takes the place of files of the pages' names, as a single file does: it replaced
+// them unasked. No leads back to the choice of a folder.
+TEST_F(ExportSheets, FilesOfThePagesNamesAreReplacedOnlyOnceTheUserSaysSo)
+{
+    const QString kept = outFolder + "/b.pdf";
+    makeFile(kept, "kept");
+    open<SKPDFViewController>();
+    click("outputMethod1");
+    click("confirm");
+    answerDialog(outFolder);
+    auto* question = waitForShown<SKWarningViewController>();
+    EXPECT_THAT(question->message().toStdString(), HasSubstr("\nb.pdf\n"));
+    EXPECT_THAT(question->message().toStdString(), Not(HasSubstr("a.pdf")));
+    click(question->cancelButton());
+    answerDialog(outFolder);
+    EXPECT_EQ(fileBytes(kept), "kept");
+    click(waitForShown<SKWarningViewController>()->confirmButton());
+    waitForShown<SKHandleCompleteViewController>();
+    EXPECT_EQ(written(), QStringList({"a.pdf", "b.pdf", "c.pdf"}));
+    EXPECT_TRUE(fileBytes(kept).startsWith("%PDF"));
 }
 
 // The next day the dialog opens where the last export went, as the desktop's own save dialogs do; not a folder
