@@ -48,8 +48,10 @@ public:
     {
         const QString chosen = selectedFiles().value(0);
         const QString written = withEnding(chosen, endings_);
-        // A folder is opened, as the dialog opens one.
-        if (acceptMode() != AcceptSave || chosen.isEmpty() || QFileInfo(chosen).isDir() || !isTaken(written))
+        // A folder is opened, as the dialog opens one. A dialog of the desktop's own, which the toolkit may show in
+        // this one's place, has asked already, and this one is not on screen for a question to lie over.
+        if (acceptMode() != AcceptSave || testAttribute(Qt::WA_DontShowOnScreen) || chosen.isEmpty() ||
+            QFileInfo(chosen).isDir() || !isTaken(written))
             return acceptUnasked();
         SKWarningViewController::present(
             this, {.message = localized("“%@”已存在。要替换它吗？", QFileInfo(written).fileName()),
