@@ -471,7 +471,7 @@ Status checkWritableFolder(const QString& path)
     return attempt(FileOperation::Create, path, [&] { return ::access(native(path).c_str(), W_OK | X_OK) == 0; });
 }
 
-Status checkFileTarget(const QString& path)
+Status checkReplaceable(const QString& path)
 {
     struct stat facts {};
     const int looked = path.isEmpty() ? ENOENT : lstat(native(path).c_str(), &facts) == 0 ? 0 : errno;
@@ -485,6 +485,13 @@ Status checkFileTarget(const QString& path)
         return S_ISDIR(facts.st_mode) ? systemFailure(path, EISDIR)
                                       : Status::failure(path + QStringLiteral(": not a regular file"), EINVAL);
     }
+    return {};
+}
+
+Status checkFileTarget(const QString& path)
+{
+    if (Status replaceable = checkReplaceable(path); !replaceable)
+        return replaceable;
     // The temporary file is made where the file is to be, and removed again.
     return AtomicFile(path, IfExists::Replace).status();
 }

@@ -111,10 +111,11 @@ Status makeNewFolder(const QString& path);
 /// Whether files may be made in a folder. A failure gives the system's reason, which tells a disk that is read-only
 /// from a folder that the user may not write to.
 Status checkWritableFolder(const QString& path);
-/// For a writer whose file is long in the making, before the work: whether a file can be made at `path` in the place
-/// of what stands there, which is to be nothing, a regular file or a link (replaced, not followed), and not a folder,
-/// a FIFO or a device, under a name that its disk takes. Whether its folder takes a file is tried by making one there,
-/// which is removed.
+/// Whether a file may take the place of what stands at `path`, which is to be nothing, a regular file or a link
+/// (replaced, not followed), and not a folder, a FIFO or a device, under a name that is not too long for its disk.
+Status checkReplaceable(const QString& path);
+/// For a writer whose file is long in the making, before the work: `checkReplaceable`, and whether the folder takes a
+/// file, tried by making one there, which is removed.
 Status checkFileTarget(const QString& path);
 
 /// Removes all that a folder holds, but the entries that `keep` is given by path and answers true for. Symbolic links

@@ -120,7 +120,7 @@ ExportResult exportFilePerPage(const QStringList& pages, const QString& folder, 
         pages.size(), exportThreadCount(pages, decoding),
         [&](qsizetype index) {
             // As the file of a single-file export: a FIFO or a device at a page's name stays, and that page fails.
-            if (const Status target = checkFileTarget(outputs[index]); !target)
+            if (const Status target = checkReplaceable(outputs[index]); !target)
                 return ExportResult{.failures = {target.reason()}};
             return writeOne(pages[index], outputs[index]);
         },
