@@ -229,6 +229,14 @@ TEST_P(ExportOverTakenName, IsReplacedOnlyOnceTheUserSaysSo)
     EXPECT_EQ(toolkitQuestions, 0);
 }
 
+std::string nameOfTakenName(const testing::TestParamInfo<TakenName>& info)
+{
+    static const char* const kStandings[] = {"File", "Link", "Dangling", "Fifo", "Folder"};
+    const bool isEndingTyped = QString(info.param.typed).endsWith(".tiff");
+    return kStandings[info.param.standing] + std::string(isEndingTyped ? "Typed" : "Added") + "In" +
+           QString(info.param.language).remove(u'-').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ExportSheets, ExportOverTakenName,
     testing::Values(TakenName{"en", "Vol. 2", TakenName::File, "“Vol. 2.tiff” already exists."},
@@ -237,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TakenName{"ja", "Vol. 2.tiff", TakenName::Link, "「Vol. 2.tiff」は既に存在します。"},
                     TakenName{"en", "Vol. 2.tiff", TakenName::Dangling, "“Vol. 2.tiff” already exists."},
                     TakenName{"en", "Vol. 2", TakenName::Fifo, "“Vol. 2.tiff” already exists."},
-                    TakenName{"en", "Vol. 2", TakenName::Folder, "“Vol. 2.tiff” already exists."}));
+                    TakenName{"en", "Vol. 2", TakenName::Folder, "“Vol. 2.tiff” already exists."}),
+    nameOfTakenName);
 
 /// In Arabic a quality is typed as an Arabic keyboard types it and shown as the other numbers are, its sign after it.
 TEST_F(ExportSheets, ATypedQualityInArabicReadsAsTheNumberWithItsSignAfterIt)
