@@ -4,10 +4,26 @@
 #include "platform/ServiceProcess.h"
 #include "protocol/RastraProtocol.h"
 
-namespace skrim {
+#include <algorithm>
 
-ClientManager::ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle)
-    : program_(std::move(program)), setUp_(std::move(setUp)), handle_(std::move(handle))
+namespace skrim {
+namespace {
+
+/// None after the first end in a row, so that a single crash costs nothing.
+ClientManager::Clock::duration pauseAfter(int unansweredEnds)
+{
+    if (unansweredEnds <= 1)
+        return {};
+    const int doublings = std::min(unansweredEnds - 2, 16);
+    return std::min<ClientManager::Clock::duration>(ClientManager::kFirstPause * (1 << doublings),
+                                                    ClientManager::kLongestPause);
+}
+
+} // namespace
+
+ClientManager::ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle,
+                             std::function<Clock::time_point()> now)
+    : program_(std::move(program)), setUp_(std::move(setUp)), handle_(std::move(handle)), now_(std::move(now))
 {
 }
 
@@ -17,17 +33,40 @@ std::shared_ptr<Channel> ClientManager::service()
     std::shared_ptr<ServiceProcess> dead;
     const std::scoped_lock lock(mutex_);
     if (process_ && !process_->channel().isOpen()) {
-        logWarning("the image service (%d) has ended; starting it again", process_->pid());
+        const Clock::time_point now = now_();
+        if (!restartAt_) {
+            unansweredEnds_ = hasAnswered_ ? 0 : unansweredEnds_ + 1;
+            const Clock::duration pause = pauseAfter(unansweredEnds_);
+            restartAt_ = now + pause;
+            if (pause == Clock::duration()) {
+                logWarning("the image service (%d) has ended; starting it again", process_->pid());
+            } else {
+                logWarning("the image service (%d) has ended before answering a call, %d times in a row; starting it "
+                           "again in %.1f s",
+                           process_->pid(), unansweredEnds_, std::chrono::duration<double>(pause).count());
+            }
+        }
+        if (now < *restartAt_)
+            return {process_, &process_->channel()};
         dead = std::move(process_);
     }
     if (!process_) {
         process_ = std::make_shared<ServiceProcess>(program_, QStringList(), rastra::serviceEnvironment());
+        hasAnswered_ = false;
+        restartAt_.reset();
         if (handle_)
             handle_(process_->channel());
         process_->channel().start();
         setUp_(process_->channel());
     }
     return {process_, &process_->channel()};
+}
+
+void ClientManager::answered(const Channel& service)
+{
+    const std::scoped_lock lock(mutex_);
+    if (process_ && &process_->channel() == &service)
+        hasAnswered_ = true;
 }
 
 pid_t ClientManager::pid() const

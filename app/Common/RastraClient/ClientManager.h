@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace skrim {
 
@@ -14,15 +16,29 @@ class Channel;
 class ServiceProcess;
 
 /// Holds the connection to one image-service process. Any thread.
+///
+/// A service that ends before it has answered a call, as one that cannot start or that crashes on every frame does,
+/// is started again at once the first time; each further one in a row waits twice as long as the last before it is
+/// started again, from `kFirstPause` up to `kLongestPause`. Meanwhile its channel stays closed, so that calls fail at
+/// once, as those of a dead service do. A service that has answered a call is started again at once when it ends.
 class ClientManager {
 public:
-    /// `handle` sets a new process's handlers of what it sends unasked, before its channel starts; `setUp` then sends
-    /// it its first messages, before any other thread can reach it.
-    ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle = {});
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kFirstPause{500};
+    static constexpr std::chrono::milliseconds kLongestPause{16000};
 
-    /// The channel to the service, which is started first if there is none or the last one has died.
+    /// `handle` sets a new process's handlers of what it sends unasked, before its channel starts; `setUp` then sends
+    /// it its first messages, before any other thread can reach it. `now` is the clock of the pauses.
+    ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle = {},
+                  std::function<Clock::time_point()> now = Clock::now);
+
+    /// The channel to the service, which is started first if there is none or the last one has died, unless that one
+    /// is still being waited for: its channel is then closed.
     /// The pointer keeps that process's channel alive for as long as a call uses it.
     std::shared_ptr<Channel> service();
+
+    /// Tells that the process of `service` gave a call its answer.
+    void answered(const Channel& service);
 
     /// 0 before the first start.
     pid_t pid() const;
@@ -31,8 +47,14 @@ private:
     const QString program_;
     const std::function<void(Channel&)> setUp_;
     const std::function<void(Channel&)> handle_;
+    const std::function<Clock::time_point()> now_;
     mutable std::mutex mutex_;
     std::shared_ptr<ServiceProcess> process_;
+    bool hasAnswered_ = false;
+    /// The services in a row that ended before they answered a call, the running one's end not yet counted.
+    int unansweredEnds_ = 0;
+    /// When the ended service may be started again, once its end has been seen.
+    std::optional<Clock::time_point> restartAt_;
 };
 
 } // namespace skrim

@@ -55,8 +55,13 @@ std::optional<Result> ask(ClientManager& manager, Method<Result(Args...)> method
                           const std::type_identity_t<Args>&... arguments)
 {
     const auto service = manager.service();
+    // Closed already when the service that ended is not to be started again yet: nothing to tell for each call.
+    if (!service->isOpen())
+        return std::nullopt;
     auto reply = service->call(method, arguments...);
-    if (!reply)
+    if (reply)
+        manager.answered(*service);
+    else
         endUnlessClosed(*service, method.name, arguments...);
     return reply;
 }
@@ -137,6 +142,8 @@ void RastraClient::loadLaserConfig(const QString& path, int width, int height)
 std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamModel& model)
 {
     const auto service = manager_.service();
+    if (!service->isOpen())
+        return std::nullopt;
     std::optional<PageParamModel> reply = service->call(rastra::kPageProcessDispatch, model);
     if (!reply) {
         endUnlessClosed(*service, rastra::kPageProcessDispatch.name, model);
@@ -146,6 +153,8 @@ std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamM
                  reply->originalImage);
         service->close();
         reply.reset();
+    } else {
+        manager_.answered(*service);
     }
     return reply;
 }
@@ -263,6 +272,8 @@ int RastraClient::pageTurningDetectorWorkWithBGRAData(const QByteArray& bgra, in
 void RastraClient::decodeBarWithRBG(const QByteArray& rgb, int width, int height)
 {
     const auto service = manager2_.service();
+    if (!service->isOpen())
+        return;
     // Nobody waits for the answer, so a service that fails it is ended here, as a blocking call would end it. The
     // channel is not kept alive for the answer: it may be the last share of a service that has ended meanwhile.
     const auto post = [channel = std::weak_ptr(service), rgb, width, height](const std::optional<QStringList>& texts) {
