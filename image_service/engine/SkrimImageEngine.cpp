@@ -1,5 +1,6 @@
 #include "image_service/engine/SkrimImageEngine.h"
 
+#include "image_service/LibraryLogs.h"
 #include "image_service/engine/Attempt.h"
 #include "image_service/engine/ImageFiles.h"
 #include "platform/SafeFile.h"
@@ -18,6 +19,8 @@ SkrimImageEngine& SkrimImageEngine::engineWithModelPath(const QString& modelPath
 SkrimImageEngine::SkrimImageEngine(const QString& modelPath, const QString& logPath)
 {
     skcv::init_skcv(qUtf8Printable(logPath), qUtf8Printable(modelPath), skcv::LogLevel::Info);
+    // The library has begun this process's file by now, which is kept among the newest.
+    removeOldLibraryLogs(logPath);
 }
 
 namespace {
