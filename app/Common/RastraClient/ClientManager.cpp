@@ -10,11 +10,11 @@ namespace skrim {
 namespace {
 
 /// None after the first end in a row, so that a single crash costs nothing.
-ClientManager::Clock::duration pauseAfter(int unansweredEnds)
+ClientManager::Clock::duration pauseAfter(int shortEnds)
 {
-    if (unansweredEnds <= 1)
+    if (shortEnds <= 1)
         return {};
-    const int doublings = std::min(unansweredEnds - 2, 16);
+    const int doublings = std::min(shortEnds - 2, 16);
     return std::min<ClientManager::Clock::duration>(ClientManager::kFirstPause * (1 << doublings),
                                                     ClientManager::kLongestPause);
 }
@@ -22,8 +22,8 @@ ClientManager::Clock::duration pauseAfter(int unansweredEnds)
 } // namespace
 
 ClientManager::ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle,
-                             std::function<Clock::time_point()> now)
-    : program_(std::move(program)), setUp_(std::move(setUp)), handle_(std::move(handle)), now_(std::move(now))
+                             ServiceRestarts restarts)
+    : program_(std::move(program)), setUp_(std::move(setUp)), handle_(std::move(handle)), restarts_(std::move(restarts))
 {
 }
 
@@ -33,17 +33,18 @@ std::shared_ptr<Channel> ClientManager::service()
     std::shared_ptr<ServiceProcess> dead;
     const std::scoped_lock lock(mutex_);
     if (process_ && !process_->channel().isOpen()) {
-        const Clock::time_point now = now_();
+        const Clock::time_point now = restarts_.now();
         if (!restartAt_) {
-            unansweredEnds_ = hasAnswered_ ? 0 : unansweredEnds_ + 1;
-            const Clock::duration pause = pauseAfter(unansweredEnds_);
+            const bool hasServed = hasAnswered_ && now - started_ >= restarts_.shortLife;
+            shortEnds_ = hasServed ? 0 : shortEnds_ + 1;
+            const Clock::duration pause = pauseAfter(shortEnds_);
             restartAt_ = now + pause;
             if (pause == Clock::duration()) {
                 logWarning("the image service (%d) has ended; starting it again", process_->pid());
             } else {
-                logWarning("the image service (%d) has ended before answering a call, %d times in a row; starting it "
-                           "again in %.1f s",
-                           process_->pid(), unansweredEnds_, std::chrono::duration<double>(pause).count());
+                logWarning("the image service (%d) has ended unanswered or soon after its start, %d times in a row; "
+                           "starting it again in %.1f s",
+                           process_->pid(), shortEnds_, std::chrono::duration<double>(pause).count());
             }
         }
         if (now < *restartAt_)
@@ -52,6 +53,7 @@ std::shared_ptr<Channel> ClientManager::service()
     }
     if (!process_) {
         process_ = std::make_shared<ServiceProcess>(program_, QStringList(), rastra::serviceEnvironment());
+        started_ = restarts_.now();
         hasAnswered_ = false;
         restartAt_.reset();
         if (handle_)

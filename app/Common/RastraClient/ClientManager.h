@@ -15,22 +15,32 @@ namespace skrim {
 class Channel;
 class ServiceProcess;
 
+/// How a service that keeps ending is started again.
+struct ServiceRestarts {
+    using Clock = std::chrono::steady_clock;
+    /// A service that ends within this time of its start counts as one that keeps ending, though it answered a call.
+    Clock::duration shortLife{};
+    /// The clock of the pauses.
+    std::function<Clock::time_point()> now = Clock::now;
+};
+
 /// Holds the connection to one image-service process. Any thread.
 ///
-/// A service that ends before it has answered a call, as one that cannot start or that crashes on every frame does,
-/// is started again at once the first time; each further one in a row waits twice as long as the last before it is
-/// started again, from `kFirstPause` up to `kLongestPause`. Meanwhile its channel stays closed, so that calls fail at
-/// once, as those of a dead service do. A service that has answered a call is started again at once when it ends.
+/// A service that ends before it has answered a call or within the `shortLife` of its start, as one that cannot start
+/// or that crashes on every frame does, is started again at once the first time; each further one in a row waits twice
+/// as long as the last before it is started again, from `kFirstPause` up to `kLongestPause`. Meanwhile its channel
+/// stays closed, so that calls fail at once, as those of a dead service do. Any other service is started again at once
+/// when it ends.
 class ClientManager {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = ServiceRestarts::Clock;
     static constexpr std::chrono::milliseconds kFirstPause{500};
     static constexpr std::chrono::milliseconds kLongestPause{16000};
 
     /// `handle` sets a new process's handlers of what it sends unasked, before its channel starts; `setUp` then sends
-    /// it its first messages, before any other thread can reach it. `now` is the clock of the pauses.
+    /// it its first messages, before any other thread can reach it.
     ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle = {},
-                  std::function<Clock::time_point()> now = Clock::now);
+                  ServiceRestarts restarts = {});
 
     /// The channel to the service, which is started first if there is none or the last one has died, unless that one
     /// is still being waited for: its channel is then closed.
@@ -47,12 +57,13 @@ private:
     const QString program_;
     const std::function<void(Channel&)> setUp_;
     const std::function<void(Channel&)> handle_;
-    const std::function<Clock::time_point()> now_;
+    const ServiceRestarts restarts_;
     mutable std::mutex mutex_;
     std::shared_ptr<ServiceProcess> process_;
+    Clock::time_point started_;
     bool hasAnswered_ = false;
-    /// The services in a row that ended before they answered a call, the running one's end not yet counted.
-    int unansweredEnds_ = 0;
+    /// The services in a row that ended unanswered or soon after their start, the running one's end not yet counted.
+    int shortEnds_ = 0;
     /// When the ended service may be started again, once its end has been seen.
     std::optional<Clock::time_point> restartAt_;
 };

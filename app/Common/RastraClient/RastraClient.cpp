@@ -25,6 +25,11 @@ void keepFrameBuffers()
 
 /// The channel refuses to send a request of more than its largest message, such as a frame of too many pixels, and
 /// fails the call at once. Counted with the largest id, so that a request in doubt is taken for one that was refused.
+/// The live service is asked at the frame rate whatever befalls it, so one that answers a frame and crashes on the
+/// next is started again as often as one that answers none. The page service is asked for pages and edits, each of
+/// which is told when the service died on it.
+constexpr std::chrono::seconds kLiveShortLife{2};
+
 template <class... Args>
 bool isTooLargeToSend(const char* method, const Args&... arguments)
 {
@@ -97,7 +102,7 @@ RastraClient::RastraClient(const QString& program, QString modelPath, QString lo
           [this](Channel& service) {
               service.handle(rastra::kShortOfMemory, [this](const QStringList& outputs) { noteWantOfMemory(outputs); });
           }),
-      manager2_(program, [this](Channel& service) { setUp(service, "_server2_"); })
+      manager2_(program, [this](Channel& service) { setUp(service, "_server2_"); }, {}, {.shortLife = kLiveShortLife})
 {
     keepFrameBuffers();
 }
