@@ -55,6 +55,10 @@ public:
 
     QSize sizeHint() const override { return widget()->sizeHint() + QSize(barWidth(), 0); }
 
+    /// Where the user left the options: the place that it keeps for them, while a room too tall for it holds them
+    /// short of it, or else where they are.
+    int scrolledPx() const { return keptPx_ > 0 ? keptPx_ : verticalScrollBar()->value(); }
+
 private:
     int barWidth() const { return verticalScrollBar()->sizeHint().width(); }
 
@@ -218,9 +222,12 @@ void PageSheet::fitScreen(int beyondPx)
 void PageSheet::unfitScreen()
 {
     lowerList(0);
-    scrolledPx_ = optionsScroll_ ? optionsScroll_->verticalScrollBar()->value() : 0;
-    if (!optionsScroll_)
+    if (!optionsScroll_) {
+        scrolledPx_ = 0;
         return;
+    }
+    // Not where a taller room held them for a while: they had come back short of where the user had left them.
+    scrolledPx_ = static_cast<OptionsScroll*>(optionsScroll_)->scrolledPx();
     QWidget* focused = focusWidget();
     const int at = body_->indexOf(optionsScroll_);
     body_->removeWidget(optionsScroll_);

@@ -724,7 +724,8 @@ TEST_F(ExportSheets, EachFollowsTheRoomOfItsScreenWhileOpen)
 }
 
 // Options that scroll on a short screen scroll on from where they were as the room changes again, as when a panel
-// grows or shrinks a little: they went back to their top, away from what the user had scrolled to.
+// grows or shrinks a little: they went back to their top, away from what the user had scrolled to. A room too tall
+// for that place holds them at their end for a while, and they go back to it with the room.
 TEST_F(ExportSheets, ScrolledOptionsStayWhereTheyWereAsTheRoomChangesAgain)
 {
     const QRect shortRoom(0, 300, 1093, 530), shorterRoom(0, 300, 1093, 515);
@@ -736,9 +737,10 @@ TEST_F(ExportSheets, ScrolledOptionsStayWhereTheyWereAsTheRoomChangesAgain)
         return options ? options->verticalScrollBar() : nullptr;
     };
     ASSERT_TRUE(waitUntil([&] { return scrollBar() && scrollBar()->maximum() > 0; }));
+    int scrolledPx = 0;
     for (const QRect room : {shorterRoom, shortRoom}) {
         scrollBar()->setValue(scrollBar()->maximum());
-        const int scrolledPx = scrollBar()->value();
+        scrolledPx = scrollBar()->value();
         manager.reserve(reservedAround(room));
         EXPECT_TRUE(waitUntil([&] {
             return WindowManager::catchUp() && room.contains(sheet->frameGeometry()) && scrollBar() &&
@@ -746,6 +748,23 @@ TEST_F(ExportSheets, ScrolledOptionsStayWhereTheyWereAsTheRoomChangesAgain)
         })) << room.height()
             << ": " << (scrollBar() ? scrollBar()->value() : -1) << " for " << scrolledPx;
     }
+    const auto settlesAt = [&](int px) {
+        return waitUntil([&] { return WindowManager::catchUp() && scrollBar() && scrollBar()->value() == px; });
+    };
+    const auto at = [&] { return scrollBar() ? scrollBar()->value() : -1; };
+    manager.reserve(reservedAround(shorterRoom));
+    EXPECT_TRUE(settlesAt(scrolledPx)) << "back: " << at() << " for " << scrolledPx;
+    // Scrolled by the user while the room holds them short of that place, they stay where the user put them.
+    manager.reserve(reservedAround(shortRoom));
+    ASSERT_TRUE(waitUntil([&] { return WindowManager::catchUp() && at() == scrollBar()->maximum(); }));
+    QWidget* viewport = sheet->findChild<QScrollArea*>("optionsScroll")->viewport();
+    const QPointF inside = QRectF(viewport->rect()).center();
+    QWheelEvent wheel(inside, viewport->mapToGlobal(inside), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    const int putPx = at();
+    ASSERT_LT(putPx, scrollBar()->maximum());
+    manager.reserve(reservedAround(shorterRoom));
+    EXPECT_TRUE(settlesAt(putPx)) << "wheeled: " << at() << " for " << putPx;
     click("cancel");
 }
 
