@@ -1400,7 +1400,6 @@ TEST(Sheets, EveryTextCutOnTheSmallestScreenIsWholeInItsTip)
     }
 }
 
-} // namespace
 // A panel that comes while the focus is in the options, and goes again: the options that go into the scroll keep it,
 // in sight, and keep it as they leave the scroll. It had gone to Cancel, where the next Space closed the sheet.
 TEST(Sheets, TheOptionsKeepTheFocusAsTheyGoIntoTheScrollAndOut)
@@ -1415,17 +1414,20 @@ TEST(Sheets, TheOptionsKeepTheFocusAsTheyGoIntoTheScrollAndOut)
     ASSERT_TRUE(waitUntil([corner] { return QApplication::focusWidget() == corner; }));
 
     manager.reserve(reservedAround(shortRoom));
-    const QScrollArea* options = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (options = sheet->findChild<QScrollArea*>("optionsScroll")) != nullptr; }));
+    // Found anew each time: a later answer of the window manager may fit the sheet again, in a scroll of its own.
+    const auto options = [sheet] { return sheet->findChild<QScrollArea*>("optionsScroll"); };
+    ASSERT_TRUE(waitUntil([&] { return options() != nullptr; }));
     EXPECT_EQ(QApplication::focusWidget(), corner);
     EXPECT_TRUE(waitUntil([&] {
-        return options->viewport()->rect().contains(
-            QRect(corner->mapTo(options->viewport(), QPoint()), corner->size()));
+        const QScrollArea* scroll = options();
+        return scroll &&
+               scroll->viewport()->rect().contains(QRect(corner->mapTo(scroll->viewport(), QPoint()), corner->size()));
     }));
     manager.reserve(reservedAround(roomy));
-    ASSERT_TRUE(waitUntil([&] { return !sheet->findChild<QScrollArea*>("optionsScroll"); }));
+    ASSERT_TRUE(waitUntil([&] { return options() == nullptr; }));
     EXPECT_EQ(QApplication::focusWidget(), corner);
     click("cancel");
 }
 
+} // namespace
 } // namespace skrim::test
