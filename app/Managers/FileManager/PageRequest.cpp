@@ -124,14 +124,15 @@ bool tookWantOfMemory(const PageParamModel& request)
     return took;
 }
 
-/// A page left unmade for want of memory is told as such, not as one that the disk could not take.
+/// A request that ran short of memory has left its page unmade, or made without a step that failed for it, such as the
+/// flattening or the colour filter: either way it is not the page that was asked for, and a try with more memory makes
+/// it. It is told as a page left for want of memory, not as one that the disk could not take, and a half-made page is
+/// not kept.
 Status unmadeForWantOfMemory(const PageParamModel& request)
 {
-    for (const QString& output : pageOutputs(request)) {
-        if (!QFileInfo::exists(output))
-            return Status::failure(qt_error_string(ENOMEM), ENOMEM);
-    }
-    return {};
+    if (Status removed = removeOutputs(request); !removed)
+        logError("cannot remove a page that was made short of memory: %@", removed.reason());
+    return Status::failure(qt_error_string(ENOMEM), ENOMEM);
 }
 
 } // namespace

@@ -134,6 +134,57 @@ TEST_F(StoreWithService, APageLeftUnmadeTellsMemoryOrDiskByItsCause)
     EXPECT_EQ(RastraClient::serviceClient().manager().pid(), service) << "the service lived on";
 }
 
+// With a little more memory the service makes a spread without the flattening and the colour filter that it could not
+// afford, handing on the still as it was. That is not the page that was asked for, and a try with more memory makes
+// it: the page is left to be tried again, its capture kept, and the user is told to free some memory. Where the
+// margin lets the service do all of its work, the page is made whole. Retried with memory enough, every page is.
+TEST_F(StoreWithService, ASpreadMadeShortOfMemoryIsLeftToBeTriedAgain)
+{
+    const auto isFlattened = [](const ImageModelPtr& entry) {
+        const cv::Mat page = cv::imread(entry->filePath.toStdString());
+        return !page.empty() && page.size() != cv::Size(4608, 3456);
+    };
+    // A sheet first: the service then holds less than a spread needs.
+    queue(shoot(sim::SceneKind::Sheet, 1, Method::FlatSinglePage));
+    waitUntilIdle(*store);
+    ASSERT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
+    const pid_t service = RastraClient::serviceClient().manager().pid();
+    rlimit unlimited{};
+    ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
+
+    int leftToRetry = 0;
+    int page = 2;
+    for (const long long leftMegabytes : {0, 8, 16, 24, 32, 40, 48, 64}) {
+        warnings.clear();
+        const rlimit held{rlim_t(dataBytesOf(service) + (leftMegabytes << 20)), unlimited.rlim_max};
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
+        const ImageModelPtr spread = shoot(sim::SceneKind::Book, page++, Method::FacingPages);
+        queue(spread);
+        waitUntilIdle(*store);
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, &unlimited, nullptr), 0);
+        if (spread->state == PageState::Failed) {
+            ++leftToRetry;
+            ASSERT_EQ(warnings.size(), 1) << leftMegabytes;
+            EXPECT_TRUE(warnings[0].contains("close other programs to free some memory")) << warnings[0].toStdString();
+            EXPECT_FALSE(QFile::exists(spread->filePath)) << leftMegabytes;
+        } else {
+            EXPECT_EQ(spread->state, PageState::Written) << leftMegabytes;
+            EXPECT_TRUE(warnings.isEmpty()) << leftMegabytes << ": " << warnings.join("; ").toStdString();
+            EXPECT_TRUE(isFlattened(spread)) << leftMegabytes << " MB left: the still was saved as the page";
+        }
+    }
+    EXPECT_GT(leftToRetry, 0) << "no margin was short enough";
+
+    warnings.clear();
+    store->retryFailedPages();
+    waitUntilIdle(*store);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
+    for (qsizetype i = 1; i < store->imageList().size(); ++i) {
+        EXPECT_EQ(row(i)->state, PageState::Written) << i;
+        EXPECT_TRUE(isFlattened(row(i))) << i;
+    }
+}
+
 // The service has made the page, and its file is staged, when the user deletes it with the ticked pages: the page is
 // published first, and unlisted by the deletion after. No file of it stays behind, neither now nor after a restart.
 TEST_F(StoreWithService, APageThatIsMadeWhileABatchDeletesItLeavesNoFileBehind)
