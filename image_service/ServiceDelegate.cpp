@@ -78,8 +78,10 @@ private:
                 rastra_.engine();
                 reply = operation(arguments...);
             });
-            if (engine::takeWantOfMemory())
-                channel_.send(kShortOfMemory, (QStringList() << ... << pathsOf(arguments)));
+            // A request that names no file, as a live frame's, leaves nothing that its caller could tell of.
+            if (const QStringList files = (QStringList() << ... << pathsOf(arguments));
+                engine::takeWantOfMemory() && !files.isEmpty())
+                channel_.send(kShortOfMemory, files);
             return reply;
         });
     }

@@ -1,3 +1,4 @@
+#include "platform/FormatText.h"
 #include "platform/Installation.h"
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
@@ -6,6 +7,7 @@
 #include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -485,6 +487,48 @@ TEST_F(Failures, FramesThatDoNotFillTheirSize)
         EXPECT_TRUE(ask(kDecodeBarWithRBG, bytes, width, height).isEmpty());
     }
     EXPECT_TRUE(ask(kCumputeLineWithCtrlPoint, {}).isEmpty());
+}
+
+/// The data that a process has mapped, in bytes.
+long long dataBytesOf(pid_t process)
+{
+    const QByteArray status = fileBytes(formatText("/proc/%d/status", process));
+    const qsizetype at = status.indexOf("VmData:");
+    return status.mid(at + 7, status.indexOf('\n', at) - at - 7).trimmed().split(' ').value(0).toLongLong() << 10;
+}
+
+// A request that was refused memory says so just before its reply, with the files that it names, for the caller to
+// tell a page left unmade from one that the disk would not take. A live frame's request names none, and nobody takes
+// that word: the live service's caller would only log it as a message it has no use for, frame after frame.
+TEST_F(Failures, WantOfMemoryIsToldWithTheFilesOfTheRequestThatMetIt)
+{
+    ServiceProcess held(programPath(kProgramName));
+    Channel& channel = held.channel();
+    std::mutex mutex;
+    QList<QStringList> told;
+    channel.handle(kShortOfMemory, [&](const QStringList& files) {
+        const std::scoped_lock lock(mutex);
+        told << files;
+    });
+    channel.start();
+    channel.send(kInitModelPath, resourcePath("models/"), path("held_"));
+    cv::Mat frame;
+    cv::cvtColor(sim::renderFrame(*sim::sceneNamed("sheet"), sim::kLaserFrameSize), frame, cv::COLOR_BGR2RGB);
+    const QByteArray bytes(frame.ptr<char>(), qsizetype(frame.total() * frame.elemSize()));
+    ASSERT_TRUE(channel.call(kDetectSinglePagePoints, bytes, frame.cols, frame.rows));
+    const PageParamModel job = jobFor(*sim::sceneNamed("sheet"), SKImageProcessingMethod::FlatSinglePage, {4608, 3456});
+
+    rlimit unlimited{};
+    ASSERT_EQ(prlimit(held.pid(), RLIMIT_DATA, nullptr, &unlimited), 0);
+    const rlimit limit{rlim_t(dataBytesOf(held.pid())), unlimited.rlim_max};
+    ASSERT_EQ(prlimit(held.pid(), RLIMIT_DATA, &limit, nullptr), 0);
+    ASSERT_TRUE(channel.call(kDetectSinglePagePoints, bytes, frame.cols, frame.rows));
+    ASSERT_TRUE(channel.call(kPageProcessDispatch, job));
+    ASSERT_EQ(prlimit(held.pid(), RLIMIT_DATA, &unlimited, nullptr), 0);
+    const std::scoped_lock lock(mutex);
+    ASSERT_EQ(told.size(), 1) << (told.isEmpty() ? "" : told.back().join(", ").toStdString());
+    EXPECT_TRUE(told[0].contains(job.colorModeOut)) << told[0].join(", ").toStdString();
+    EXPECT_FALSE(QFile::exists(job.colorModeOut));
 }
 
 TEST_F(Failures, WithoutModelsNothingIsLost)
