@@ -562,11 +562,20 @@ Status SKFileManager::editRefusal(const ImageModelPtr& entry) const
 
 Status SKFileManager::editRefusal(const ImageModels& entries) const
 {
+    // A few are told, and the others counted, so that the notice and its button stay on the screen.
+    constexpr qsizetype kMostTold = 3;
     QStringList reasons;
+    qsizetype untold = 0;
     for (const ImageModelPtr& entry : entries) {
-        if (const Status refused = editRefusal(entry); !refused)
+        if (const Status refused = editRefusal(entry); refused)
+            continue;
+        else if (reasons.size() < kMostTold)
             reasons << refused.reason();
+        else
+            ++untold;
     }
+    if (untold > 0)
+        reasons << localizedCount("以及另外 %n 个", untold);
     return reasons.isEmpty() ? Status() : awaitingItsBack(reasons.join("\n\n"));
 }
 

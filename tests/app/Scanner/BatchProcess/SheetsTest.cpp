@@ -979,6 +979,32 @@ TEST(Failures, ASheetsFrontWhoseBackWaitsIsRefusedAsTheSheetOpensAndLeftByARun)
     EXPECT_EQ(app.changedRows(), QList{2});
 }
 
+// Many sheets ticked, each waiting for its back: the refusal names a few of the backs to see to and counts the others,
+// and stays on the screen with its button, as the run's own account of them does.
+TEST(Failures, ARefusalForManySheetsNamesAFewAndFitsTheScreen)
+{
+    constexpr int kSheets = 20;
+    BatchApp app(textPages(2 * kSheets));
+    for (int sheet = 0; sheet < kSheets; ++sheet) {
+        const ImageModelPtr front = app.list().at(2 * sheet), back = app.list().at(2 * sheet + 1);
+        for (const ImageModelPtr& side : {front, back})
+            side->imageProcessingMethod = SKImageProcessingMethod::CombineSides;
+        front->isFrontBack = true;
+        back->state = PageState::Failed;
+    }
+    click("batchColorButton");
+    SKWarningViewController* refusal = waitForShown<SKWarningViewController>();
+    const QString message = refusal->message();
+    EXPECT_TRUE(message.startsWith("The back of this sheet, image2.jpg, has not been joined to it yet."))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("image6.jpg") && !message.contains("image8.jpg")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith("and 17 more")) << message.toStdString();
+    EXPECT_LE(refusal->window()->frameGeometry().height(), refusal->screen()->availableGeometry().height());
+    app.screenshot("batch-refused-for-many-sheets");
+    click("confirm");
+    EXPECT_FALSE(findShown<SKModalViewController>());
+}
+
 /// The pages in hand when the image service dies are named for that, not for their files or the disk; the service is
 /// started again for the pages after them, and a second run changes those that were left.
 TEST(Failures, PagesThatTheImageServiceDiedOnAreToldSoAndTheNextRunChangesThem)
