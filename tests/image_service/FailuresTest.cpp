@@ -1,4 +1,3 @@
-#include "platform/FormatText.h"
 #include "platform/Installation.h"
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
@@ -487,14 +486,6 @@ TEST_F(Failures, FramesThatDoNotFillTheirSize)
         EXPECT_TRUE(ask(kDecodeBarWithRBG, bytes, width, height).isEmpty());
     }
     EXPECT_TRUE(ask(kCumputeLineWithCtrlPoint, {}).isEmpty());
-}
-
-/// The data that a process has mapped, in bytes.
-long long dataBytesOf(pid_t process)
-{
-    const QByteArray status = fileBytes(formatText("/proc/%d/status", process));
-    const qsizetype at = status.indexOf("VmData:");
-    return status.mid(at + 7, status.indexOf('\n', at) - at - 7).trimmed().split(' ').value(0).toLongLong() << 10;
 }
 
 // A request that was refused memory says so just before its reply, with the files that it names, for the caller to

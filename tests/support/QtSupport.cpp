@@ -148,6 +148,15 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+long long dataBytesOf(pid_t process)
+{
+    const QByteArray status = fileBytes(QString("/proc/%1/status").arg(process));
+    const qsizetype at = status.indexOf("VmData:");
+    return at < 0
+               ? -1
+               : status.mid(at + 7, status.indexOf('\n', at) - at - 7).trimmed().split(' ').value(0).toLongLong() << 10;
+}
+
 bool hasEnded(pid_t process)
 {
     // "pid (name) state ...", where the name may hold anything.

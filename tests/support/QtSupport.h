@@ -48,6 +48,9 @@ bool hasEnded(pid_t process);
 /// The file's bytes; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
 
+/// The data that a process has mapped, in bytes, which a limit of its data counts; -1 where it cannot be read.
+long long dataBytesOf(pid_t process);
+
 /// Writes a file, making its folder first.
 void makeFile(const QString& path, const QByteArray& bytes);
 

@@ -35,6 +35,20 @@ protected:
                                            SKImageColorMode::Color, cutType);
     }
 
+    /// A sheet made with memory enough, which leaves the service holding less than a spread needs; then the service
+    /// and its limit of data, for a test to hold it to less.
+    void makeASheet()
+    {
+        queue(shoot(sim::SceneKind::Sheet, 1, Method::FlatSinglePage));
+        waitUntilIdle(*store);
+        ASSERT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
+        service = RastraClient::serviceClient().manager().pid();
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
+    }
+
+    pid_t service = 0;
+    rlimit unlimited{};
+
     static int printedNumber(const ImageModelPtr& entry)
     {
         return sim::readPageNumber(cv::imread(entry->filePath.toStdString())).value_or(-1);
@@ -85,30 +99,16 @@ TEST_F(StoreWithService, FrontAndBackShareOneA4Page)
     EXPECT_EQ(sim::readPageNumber(sheet.colRange(1753, 3506)), 2);
 }
 
-/// The data that a process has mapped, in bytes.
-long long dataBytesOf(pid_t process)
-{
-    const QByteArray status = fileBytes(formatText("/proc/%d/status", process));
-    const qsizetype at = status.indexOf("VmData:");
-    return at < 0
-               ? -1
-               : status.mid(at + 7, status.indexOf('\n', at) - at - 7).trimmed().split(' ').value(0).toLongLong() << 10;
-}
-
 // A page that the image service leaves unmade tells what to check by why it was: where the service ran short of
 // memory, as one held to a limit is, the notice says to free some and not to look at the disk, which is fine; where
 // the service could not write it, it speaks of the disk and the folder, not of memory.
 TEST_F(StoreWithService, APageLeftUnmadeTellsMemoryOrDiskByItsCause)
 {
-    queue(shoot(sim::SceneKind::Sheet, 1, Method::FlatSinglePage));
-    waitUntilIdle(*store);
-    ASSERT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
-    const pid_t service = RastraClient::serviceClient().manager().pid();
-    rlimit unlimited{};
-    ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
+    ASSERT_NO_FATAL_FAILURE(makeASheet());
 
-    // No still of the scene fits in what is left.
-    constexpr long long kLeftBytes = 8 << 20;
+    // No still of the scene fits in what is left, not even once the threads of the last page have given back their
+    // stacks, which are counted as data: eight megabytes beyond it, the next sheet was sometimes made whole.
+    constexpr long long kLeftBytes = -(32 << 20);
     const rlimit held{rlim_t(dataBytesOf(service) + kLeftBytes), unlimited.rlim_max};
     ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
     queue(shoot(sim::SceneKind::Sheet, 2, Method::FlatSinglePage));
@@ -144,13 +144,7 @@ TEST_F(StoreWithService, ASpreadMadeShortOfMemoryIsLeftToBeTriedAgain)
         const cv::Mat page = cv::imread(entry->filePath.toStdString());
         return !page.empty() && page.size() != cv::Size(4608, 3456);
     };
-    // A sheet first: the service then holds less than a spread needs.
-    queue(shoot(sim::SceneKind::Sheet, 1, Method::FlatSinglePage));
-    waitUntilIdle(*store);
-    ASSERT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
-    const pid_t service = RastraClient::serviceClient().manager().pid();
-    rlimit unlimited{};
-    ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
+    ASSERT_NO_FATAL_FAILURE(makeASheet());
 
     int leftToRetry = 0;
     int page = 2;
