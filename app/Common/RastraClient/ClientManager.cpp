@@ -37,7 +37,7 @@ std::shared_ptr<Channel> ClientManager::service()
         if (!restartAt_) {
             const bool hasServed = hasAnswered_ && now - started_ >= restarts_.shortLife;
             shortEnds_ = hasServed ? 0 : shortEnds_ + 1;
-            const Clock::duration pause = pauseAfter(shortEnds_);
+            const Clock::duration pause = restarts_.holdsBack ? pauseAfter(shortEnds_) : Clock::duration();
             restartAt_ = now + pause;
             if (pause == Clock::duration()) {
                 logWarning("the image service (%d) has ended; starting it again", process_->pid());

@@ -18,6 +18,9 @@ class ServiceProcess;
 /// How a service that keeps ending is started again.
 struct ServiceRestarts {
     using Clock = std::chrono::steady_clock;
+    /// Whether a service that keeps ending waits before it is started again: not where each call is one that a user
+    /// asked for and is told of its failure, which would be failed untried within the pause.
+    bool holdsBack = true;
     /// A service that ends within this time of its start counts as one that keeps ending, though it answered a call.
     Clock::duration shortLife{};
     /// The clock of the pauses.
@@ -29,8 +32,8 @@ struct ServiceRestarts {
 /// A service that ends before it has answered a call or within the `shortLife` of its start, as one that cannot start
 /// or that crashes on every frame does, is started again at once the first time; each further one in a row waits twice
 /// as long as the last before it is started again, from `kFirstPause` up to `kLongestPause`. Meanwhile its channel
-/// stays closed, so that calls fail at once, as those of a dead service do. Any other service is started again at once
-/// when it ends.
+/// stays closed, so that calls fail at once, as those of a dead service do. Any other service, and any service that
+/// is not `holdsBack`, is started again at once when it ends.
 class ClientManager {
 public:
     using Clock = ServiceRestarts::Clock;

@@ -23,13 +23,14 @@ void keepFrameBuffers()
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestKeptBytes);
 }
 
-/// The channel refuses to send a request of more than its largest message, such as a frame of too many pixels, and
-/// fails the call at once. Counted with the largest id, so that a request in doubt is taken for one that was refused.
 /// The live service is asked at the frame rate whatever befalls it, so one that answers a frame and crashes on the
-/// next is started again as often as one that answers none. The page service is asked for pages and edits, each of
-/// which is told when the service died on it.
+/// next is started again as often as one that answers none. The page service is asked for pages and edits, one at a
+/// time from each queue, each of which is told when the service died on it: held back, it failed every page that a
+/// queue had waiting untried, within the pause.
 constexpr std::chrono::seconds kLiveShortLife{2};
 
+/// The channel refuses to send a request of more than its largest message, such as a frame of too many pixels, and
+/// fails the call at once. Counted with the largest id, so that a request in doubt is taken for one that was refused.
 template <class... Args>
 bool isTooLargeToSend(const char* method, const Args&... arguments)
 {
@@ -101,7 +102,8 @@ RastraClient::RastraClient(const QString& program, QString modelPath, QString lo
           },
           [this](Channel& service) {
               service.handle(rastra::kShortOfMemory, [this](const QStringList& outputs) { noteWantOfMemory(outputs); });
-          }),
+          },
+          {.holdsBack = false}),
       manager2_(program, [this](Channel& service) { setUp(service, "_server2_"); }, {}, {.shortLife = kLiveShortLife})
 {
     keepFrameBuffers();
@@ -147,8 +149,6 @@ void RastraClient::loadLaserConfig(const QString& path, int width, int height)
 std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamModel& model)
 {
     const auto service = manager_.service();
-    if (!service->isOpen())
-        return std::nullopt;
     std::optional<PageParamModel> reply = service->call(rastra::kPageProcessDispatch, model);
     if (!reply) {
         endUnlessClosed(*service, rastra::kPageProcessDispatch.name, model);

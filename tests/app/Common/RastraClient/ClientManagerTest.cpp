@@ -57,7 +57,7 @@ struct KilledService {
     ClientManager manager{QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"),
                           [this](Channel&) { ++starts; },
                           {},
-                          {kShortLife, [this] { return now; }}};
+                          {.shortLife = kShortLife, .now = [this] { return now; }}};
 
     /// Kills the running service `life` after its start, once it has answered a call if `answering`.
     void endAfter(std::chrono::milliseconds life, bool answering)

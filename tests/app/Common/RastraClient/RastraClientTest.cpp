@@ -123,6 +123,27 @@ TEST(RastraClientReplies, APageGetsTheAnswerToItsOwnJobOrNone)
     qunsetenv("SKRIM_TEST_PAGE_REPLIES");
 }
 
+// The page service is asked for pages and edits, one at a time from each queue, each of which is told when the service
+// died on it. Held back after it had ended twice in a row before it answered, as the live service is, every page and
+// blank-page test that a queue had waiting was failed untried within the pause, however well the next service would
+// have done.
+TEST(RastraClientReplies, ThePageServiceIsStartedAgainAtOnceHoweverOftenItEnds)
+{
+    qputenv("SKRIM_TEST_PAGE_REPLIES", "lines");
+    RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
+    for (int end = 0; end < 3; ++end) {
+        const auto service = client.manager().service();
+        ASSERT_TRUE(service->isOpen());
+        ASSERT_EQ(kill(client.manager().pid(), SIGKILL), 0);
+        ASSERT_TRUE(test::waitUntil([&] { return !service->isOpen(); }));
+    }
+    EXPECT_EQ(client.dectBlankPage("any.jpg"), rastra::kPageHasContent);
+    const std::optional<PageParamModel> reply = client.pageProcessDispatch(jobOf("page"));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->colorModeOut, jobOf("page").colorModeOut);
+    qunsetenv("SKRIM_TEST_PAGE_REPLIES");
+}
+
 // Any call but a page job that the service answers with a failure ends it as well, the barcodes' too, which nobody
 // waits for. A frame too large for the channel never reaches the service, which has done nothing wrong: ending it would
 // start the live service anew for every frame and, with it, fail the other calls that wait on it and lose the frames
