@@ -2,6 +2,7 @@
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "platform/Log.h"
 
@@ -479,11 +480,14 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
     if (names.isEmpty())
         return;
     logError("%@ failed: %@", names.join(", "), status.reason());
-    // Where the image service ran short of memory the disk may be fine, and advice to free some would mislead.
+    // Where the image service ran short of memory, or stopped, the disk may be fine, and advice to check it would
+    // mislead. A service that stopped is started again by the next page, so this one may simply be tried again.
     const QString listed = names.join(", ");
     const QString notice =
         status.errorNumber() == ENOMEM
             ? localized("%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。", listed)
+        : isServiceStopped(status)
+            ? localized("%@ 未能保存，拍摄的原图已保留。请重试。", listed)
             : localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。", listed);
     emit failed(withReason(notice, status));
     emit captureNotSaved();

@@ -12,6 +12,7 @@
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Der neue Scan konnte nicht gespeichert werden, die alte Seite wurde behalten. Bitte scannen Sie diese Seite erneut.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Speichern nicht möglich: %@. Das Kamerabild wurde aufbewahrt: Prüfen Sie, ob auf der Festplatte Platz frei ist und Sie in den Ordner schreiben dürfen, und versuchen Sie es dann erneut.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Speichern nicht möglich: %@. Das Kamerabild wurde aufbewahrt: Schließen Sie andere Programme, um Arbeitsspeicher freizugeben, und versuchen Sie es dann erneut.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Speichern nicht möglich: %@. Das Kamerabild wurde aufbewahrt: Versuchen Sie es erneut.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Diese Dateien konnten nicht kopiert werden und wurden nicht eingefügt:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>Der Dateiname %@ kann nicht verwendet werden.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ wurde geändert; die übrigen Seiten sind unverändert.</translation></message>

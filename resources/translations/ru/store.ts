@@ -12,6 +12,7 @@
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Не удалось сохранить новый скан, прежняя страница осталась без изменений. Отсканируйте эту страницу ещё раз.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Не удалось сохранить: %@. Исходные снимки не потеряны: проверьте, есть ли место на диске и права на запись в папку, затем повторите попытку.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Не удалось сохранить: %@. Исходные снимки не потеряны: закройте другие программы, чтобы освободить память, затем повторите попытку.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Не удалось сохранить: %@. Исходные снимки не потеряны: повторите попытку.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Не удалось скопировать эти файлы, они не вставлены:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>Имя файла %@ использовать нельзя.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Изменено: %@. Остальные страницы остались прежними.</translation></message>

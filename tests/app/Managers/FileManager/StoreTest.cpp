@@ -64,6 +64,45 @@ TEST_F(Store, ADeadServiceGetsOneMoreTryAndLaterPagesGoOn)
     EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
 }
 
+// The notice of a page left unmade sends the user to the disk only where the disk may be the cause: a service that
+// stopped is started again by the next page, and the disk, which is fine, is not to be checked for it. A page that the
+// service gives back unmade from a still it cannot read keeps the disk's advice, as its cause is not known.
+TEST_F(Store, APageLeftUnmadeAdvisesTheDiskOnlyWhereItMayBeTheCause)
+{
+    const PageProcessor writesNothing = [](const PageParamModel& request, std::optional<QSize>) {
+        return std::optional(request);
+    };
+    const struct {
+        const char* cause;
+        PageProcessor processor;
+        FileFaultHook fault;
+        const char* advice;
+    } cases[] = {
+        {"the service stopped",
+         [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; },
+         {},
+         "The capture has been kept: try again.\nThe image service stopped unexpectedly."},
+        {"a full disk", copyingProcessor,
+         [this](FileOperation operation, const QString& path) {
+             return operation == FileOperation::Write && path.startsWith(folder) ? ENOSPC : 0;
+         },
+         "check that the disk has free space"},
+        {"an unreadable still", writesNothing, {}, "check that the disk has free space"},
+    };
+    for (const auto& [cause, failing, fault, advice] : cases) {
+        SCOPED_TRACE(cause);
+        warnings.clear();
+        processor = failing;
+        setFileFaultHook(fault);
+        const ImageModelPtr page = scan(capture(int(store->imageList().size()) + 1));
+        setFileFaultHook({});
+        EXPECT_EQ(page->state, PageState::Failed);
+        ASSERT_EQ(warnings.size(), 1) << warnings.join("; ").toStdString();
+        EXPECT_TRUE(warnings[0].contains(advice)) << warnings[0].toStdString();
+        EXPECT_FALSE(warnings[0].contains("memory")) << warnings[0].toStdString();
+    }
+}
+
 TEST_F(Store, AFolderThatCannotBeMadeFailsThePageUntilAnotherIsChosen)
 {
     makeFile(folder + "/file", "in the way");
