@@ -130,6 +130,12 @@ bool RastraClient::tookWantOfMemory(const QString& output)
     return !output.isEmpty() && wantedMemoryFor_.removeAll(output) > 0;
 }
 
+bool RastraClient::tookWantOfMemory(const QString& input, const QString& output)
+{
+    const bool named = tookWantOfMemory(input);
+    return tookWantOfMemory(output) || named;
+}
+
 void RastraClient::restoreCalibration(Channel& service)
 {
     const std::scoped_lock lock(calibrationMutex_);

@@ -64,6 +64,9 @@ public:
     /// Whether the page service told that its work on a request naming `output` failed for want of memory, since that
     /// request was answered; the word is taken. A page that such a request left unmade is no fault of the disk.
     [[nodiscard]] bool tookWantOfMemory(const QString& output);
+    /// The same for a call that reads `input` and writes `output`, both of which the service names; both words are
+    /// taken, whatever the answer, so that none is left for a later call on the same files.
+    [[nodiscard]] bool tookWantOfMemory(const QString& input, const QString& output);
 
     /// The holders of the page service and of the live service.
     ClientManager& manager() { return manager_; }

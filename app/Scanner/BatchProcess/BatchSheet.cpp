@@ -162,16 +162,22 @@ QStringList fileNamesOf(const ImageModels& entries)
 
 QString warningAbout(const FailedPages& failed, RunKind kind)
 {
-    ImageModels stoppedOn, awaitingTheirBacks, others;
+    ImageModels stoppedOn, awaitingTheirBacks, shortOfMemory, others;
     for (const FailedPage& failure : failed) {
         if (isServiceStopped(failure.status))
             stoppedOn << failure.page;
         else if (isAwaitingItsBack(failure.status))
             awaitingTheirBacks << failure.page;
+        else if (failure.status.errorNumber() == ENOMEM)
+            shortOfMemory << failure.page;
         else
             others << failure.page;
     }
+    // Memory is named only where no page failed for a cause not known: there the disk may be why, and its advice
+    // stands for them all. A run of tests is never short of memory for a page, and has no text for it.
     const bool changes = kind == RunKind::Changes;
+    if (!others.isEmpty() || !changes)
+        others = std::exchange(shortOfMemory, {}) + others;
     const std::pair<const ImageModels&, const char*> causes[] = {
         {stoppedOn, changes ? "图像处理服务意外退出。以下页面（共 %n 页）未能处理，保持原样。"
                               "服务会自动重新启动，请对这些页面再运行一次："
@@ -179,6 +185,7 @@ QString warningAbout(const FailedPages& failed, RunKind kind)
                               "服务会自动重新启动，请对这些页面再检查一次："},
         {awaitingTheirBacks,
          "以下页面（共 %n 页）的反面尚未合成，保持原样。请先重试或删除反面，再对这些页面运行一次："},
+        {shortOfMemory, "以下页面（共 %n 页）未能处理，保持原样。请关闭其他程序以释放内存，然后对这些页面再运行一次："},
         {others, changes ? "以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满："
                          : "以下页面（共 %n 页）未能检查。请检查文件是否可读："},
     };

@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>应用</source><translation>適用</translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n ページを変更できず、元のままです。ファイルが読み取れること、ディスクに空きがあることを確認してください：</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请关闭其他程序以释放内存，然后对这些页面再运行一次：</source><translation><numerusform>%n ページを変更できず、元のままです。ほかのプログラムを終了してメモリーを空けてから、これらのページにもう一度実行してください：</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）的反面尚未合成，保持原样。请先重试或删除反面，再对这些页面运行一次：</source><translation><numerusform>%n 枚の用紙は裏面がまだ結合されていないため、元のままです。先に裏面を再試行するか削除してから、これらの用紙にもう一度実行してください：</numerusform></translation></message>
 <message numerus="yes"><source>图像处理服务意外退出。以下页面（共 %n 页）未能处理，保持原样。服务会自动重新启动，请对这些页面再运行一次：</source><translation><numerusform>画像処理サービスが予期せず停止しました。%n ページを変更できず、元のままです。サービスは自動的に再起動します：これらのページにもう一度実行してください：</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n ページを検査できませんでした。ファイルが読み取れることを確認してください：</numerusform></translation></message>

@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>应用</source><translation>적용</translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>다음 페이지 %n개를 변경하지 못해 원래대로 남아 있습니다. 파일을 읽을 수 있는지, 디스크가 가득 차지 않았는지 확인하십시오.</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请关闭其他程序以释放内存，然后对这些页面再运行一次：</source><translation><numerusform>다음 페이지 %n개를 변경하지 못해 원래대로 남아 있습니다. 다른 프로그램을 닫아 메모리를 확보한 후 이 페이지들에 작업을 한 번 더 실행하십시오:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）的反面尚未合成，保持原样。请先重试或删除反面，再对这些页面运行一次：</source><translation><numerusform>뒷면이 아직 합쳐지지 않아 종이 %n장이 원래대로 남아 있습니다. 먼저 뒷면을 다시 시도하거나 삭제한 다음 이 종이에 다시 실행하십시오:</numerusform></translation></message>
 <message numerus="yes"><source>图像处理服务意外退出。以下页面（共 %n 页）未能处理，保持原样。服务会自动重新启动，请对这些页面再运行一次：</source><translation><numerusform>이미지 처리 서비스가 예기치 않게 중지되었습니다. 다음 페이지 %n개를 변경하지 못해 원래대로 남아 있습니다. 서비스는 자동으로 다시 시작됩니다: 이 페이지들에 작업을 한 번 더 실행하십시오:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>다음 페이지 %n개를 검사하지 못했습니다. 파일을 읽을 수 있는지 확인하십시오.</numerusform></translation></message>

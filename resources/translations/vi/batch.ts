@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>应用</source><translation>Áp dụng</translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Có %n trang không xử lý được và vẫn giữ nguyên. Hãy kiểm tra xem các tệp có đọc được không và ổ đĩa có bị đầy không:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请关闭其他程序以释放内存，然后对这些页面再运行一次：</source><translation><numerusform>Có %n trang không xử lý được và vẫn giữ nguyên. Hãy đóng các chương trình khác để giải phóng bộ nhớ, rồi chạy lại thao tác cho các trang này:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）的反面尚未合成，保持原样。请先重试或删除反面，再对这些页面运行一次：</source><translation><numerusform>Có %n tờ vẫn giữ nguyên vì mặt sau chưa được ghép vào. Hãy thử lại hoặc xóa mặt sau trước, rồi chạy lại cho các tờ này:</numerusform></translation></message>
 <message numerus="yes"><source>图像处理服务意外退出。以下页面（共 %n 页）未能处理，保持原样。服务会自动重新启动，请对这些页面再运行一次：</source><translation><numerusform>Dịch vụ xử lý ảnh đã dừng đột ngột. Có %n trang không xử lý được và vẫn giữ nguyên. Dịch vụ sẽ tự khởi động lại: hãy chạy lại thao tác cho các trang này:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>Có %n trang không kiểm tra được. Hãy kiểm tra xem các tệp có đọc được không:</numerusform></translation></message>

@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>应用</source><translation>套用</translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>有 %n 頁無法處理，維持原樣。請確認檔案可以讀取，且磁碟未滿：</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请关闭其他程序以释放内存，然后对这些页面再运行一次：</source><translation><numerusform>有 %n 頁無法處理，維持原樣。請關閉其他程式以釋放記憶體，然後對這些頁面再執行一次：</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）的反面尚未合成，保持原样。请先重试或删除反面，再对这些页面运行一次：</source><translation><numerusform>以下頁面（共 %n 頁）的背面尚未合併，維持原樣。請先重試或刪除背面，再對這些頁面執行一次：</numerusform></translation></message>
 <message numerus="yes"><source>图像处理服务意外退出。以下页面（共 %n 页）未能处理，保持原样。服务会自动重新启动，请对这些页面再运行一次：</source><translation><numerusform>影像處理服務意外停止。有 %n 頁無法處理，維持原樣。服務會自動重新啟動，請對這些頁面再執行一次：</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>有 %n 頁無法檢查。請確認檔案可以讀取：</numerusform></translation></message>

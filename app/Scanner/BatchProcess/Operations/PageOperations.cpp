@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <cerrno>
+
 namespace skrim {
 namespace {
 
@@ -29,11 +31,13 @@ PageOperation throughService(ServiceCall call)
 {
     return {[call = std::move(call), output = std::make_shared<ScratchFile>()](SKImageModel& copy, PageSource& source) {
         source = {.file = output->path(), .fromPath = true};
-        const int answer = call(RastraClient::serviceClient(), copy.filePath, output->path());
+        RastraClient& service = RastraClient::serviceClient();
+        const int answer = call(service, copy.filePath, output->path());
+        const bool wantedMemory = service.tookWantOfMemory(copy.filePath, output->path());
         if (answer == RastraClient::kNoReply)
             return serviceStopped();
         if (answer != rastra::kDone)
-            return Status::failure(QString("the image service answered %1").arg(answer));
+            return Status::failure(QString("the image service answered %1").arg(answer), wantedMemory ? ENOMEM : 0);
         source.isUnchanged = haveSameBytes(copy.filePath, output->path());
         return Status();
     }};

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace skrim {
 namespace {
 
@@ -14,13 +16,17 @@ constexpr int kNeutralContrastPercent = 100;
 constexpr int kContrastPercentPerStep = 10;
 constexpr int kSharpnessPercentPerStep = 40;
 
-Status statusOfAnswer(int answer, const QString& input)
+/// A page that the service left unmade for want of memory carries that cause, so that it is not told as one whose file
+/// or disk is at fault.
+Status statusOfAnswer(int answer, const QString& input, const QString& output)
 {
+    const bool wantedMemory = RastraClient::serviceClient().tookWantOfMemory(input, output);
     if (answer == rastra::kDone)
         return {};
     if (answer == RastraClient::kNoReply)
         return serviceStopped();
-    return Status::failure(QFileInfo::exists(input) ? localized("图像处理失败。") : localized("无法读取图像。"));
+    return Status::failure(QFileInfo::exists(input) ? localized("图像处理失败。") : localized("无法读取图像。"),
+                           wantedMemory ? ENOMEM : 0);
 }
 
 /// The service's answer; nothing for a mode that leaves the page as it is.
@@ -76,7 +82,7 @@ PageEditing::PageMaker colorModeChange(ColorChoice choice)
         const std::optional<int> answer = filterColors(copy, stampType, input, output->path());
         // The service's file holds the pixels alone; they keep the profile of the page they were filtered from.
         source = {.file = answer ? output->path() : input, .profileFile = input};
-        return statusOfAnswer(answer.value_or(rastra::kDone), input);
+        return statusOfAnswer(answer.value_or(rastra::kDone), input, output->path());
     };
 }
 
@@ -91,7 +97,7 @@ PageEditing::PageMaker qualityChange(QualityChoice choice)
             copy.filePath, output->path(), choice.thickness,
             kNeutralContrastPercent + choice.contrast * kContrastPercentPerStep,
             choice.sharpness * kSharpnessPercentPerStep, static_cast<rastra::AdjustItem>(choice.adjustItem));
-        return statusOfAnswer(answer, copy.filePath);
+        return statusOfAnswer(answer, copy.filePath, output->path());
     };
 }
 

@@ -9,6 +9,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/BatchProcess/BatchSheet.h"
 #include "app/Scanner/BatchProcess/BatchSheets.h"
 #include "app/Scanner/BatchProcess/BlankPageGrid.h"
 #include "app/Scanner/BatchProcess/Operations/Watermark.h"
@@ -1082,9 +1083,45 @@ TEST(Failures, EverySheetThroughTheImageServiceTellsThePagesThatItDiedOn)
         const QString warning = waitForShown<SKWarningViewController>()->message();
         EXPECT_TRUE(warning.startsWith("The image service stopped unexpectedly")) << button << warning.toStdString();
         EXPECT_FALSE(warning.contains("disk")) << button << warning.toStdString();
+        EXPECT_FALSE(warning.contains("memory")) << button << warning.toStdString();
         click("confirm");
         ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); })) << button;
     }
+}
+
+/// A run tells the user to free some memory only where every page failed for want of it, or for the service that
+/// stopped: a page that failed for a cause not known may have failed for the disk, and the advice for the files and
+/// the disk then stands for all. A full disk or an unreadable file is never told as memory.
+TEST(Failures, MemoryIsNamedOnlyWhereItIsTheCauseOfEveryFailure)
+{
+    BatchApp app(textPages(2));
+    const Status memory = Status::failure("", ENOMEM);
+    const Status fullDisk = Status::failure("", ENOSPC);
+    const QString freeMemory = "Close other programs to free some memory";
+    const QString checkDisk = "Check that the files can be read and that the disk is not full";
+    const QString stopped = "The image service stopped unexpectedly";
+    const struct {
+        const char* causes;
+        Status first, second;
+        QStringList told, notTold;
+    } cases[] = {
+        {"memory", memory, memory, {freeMemory}, {"disk", stopped}},
+        {"memory and a stopped service", memory, serviceStopped(), {freeMemory, stopped}, {"disk"}},
+        {"memory and a full disk", memory, fullDisk, {checkDisk}, {"memory", stopped}},
+        {"memory and an unreadable file", memory, unreadablePage(), {checkDisk}, {"memory", stopped}},
+        {"a full disk", fullDisk, fullDisk, {checkDisk}, {"memory", stopped}},
+        {"a stopped service", serviceStopped(), serviceStopped(), {stopped}, {"memory", "disk"}},
+    };
+    for (const auto& [causes, first, second, told, notTold] : cases) {
+        SCOPED_TRACE(causes);
+        const QString warning = warningAbout({{app.list().at(0), first}, {app.list().at(1), second}}, RunKind::Changes);
+        for (const QString& text : told)
+            EXPECT_TRUE(warning.contains(text)) << warning.toStdString();
+        for (const QString& text : notTold)
+            EXPECT_FALSE(warning.contains(text)) << warning.toStdString();
+        EXPECT_TRUE(warning.contains("image1.jpg") && warning.contains("image2.jpg")) << warning.toStdString();
+    }
+    EXPECT_FALSE(warningAbout({{app.list().at(0), memory}}, RunKind::Tests).contains("memory"));
 }
 
 TEST(Failures, APageThatCannotBePreviewedSaysSoInFullBesideThePager)
