@@ -23,13 +23,9 @@ using ModelConvertTool::assembleData;
 using ModelConvertTool::assemblePageParam;
 
 /// The files that a request's work may write: a page job's outputs, and an operation's paths, its input among them.
-QStringList pathsOf(PageParamModel job)
+QStringList pathsOf(const PageParamModel& job)
 {
-    QStringList outputs = job.multipleProcessOut + job.multipleColorOut;
-    for (const QString* output : job.outputs())
-        outputs << *output;
-    outputs.removeAll(QString());
-    return outputs;
+    return job.writtenFiles();
 }
 
 QStringList pathsOf(const QString& path)

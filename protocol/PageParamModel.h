@@ -47,6 +47,15 @@ struct PageJob {
         return {&pageProcessOut, &pageProcessOut1, &pageProcessOut2, &colorModeOut, &colorModeOut1, &colorModeOut2};
     }
 
+    /// The files that the job names for writing, those of many pages first; the empty ones are left out.
+    QStringList writtenFiles() const
+    {
+        QStringList files = multipleProcessOut + multipleColorOut;
+        files << pageProcessOut << pageProcessOut1 << pageProcessOut2 << colorModeOut << colorModeOut1 << colorModeOut2;
+        files.removeAll(QString());
+        return files;
+    }
+
     bool operator==(const PageJob&) const = default;
 
     static constexpr auto fields()

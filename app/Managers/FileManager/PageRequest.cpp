@@ -115,11 +115,13 @@ Status removeOutputs(const PageParamModel& request)
     return {};
 }
 
-/// Whether the service told that its work on the request failed for want of memory; the word is taken.
+/// Whether the service told that its work on the request failed for want of memory. The word names every file that the
+/// request may write, the unfiltered pages among them, and is taken for each: one left over would pass a later call's
+/// failure on that file, such as a colour change reading the unfiltered page, off as one of memory.
 bool tookWantOfMemory(const PageParamModel& request)
 {
     bool took = false;
-    for (const QString& output : pageOutputs(request))
+    for (const QString& output : request.writtenFiles())
         took = RastraClient::serviceClient().tookWantOfMemory(output) || took;
     return took;
 }
