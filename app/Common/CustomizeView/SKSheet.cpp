@@ -212,9 +212,9 @@ void SKSheet::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     // A sheet that sizes itself while open, as the firmware sheet grows when its texts wrap, keeps that size where the
-    // room of its screen changes: it went back to its size as it opened, and its last lines were cut. What comes from
-    // the window manager, late answers to the sizes asked on a re-fit among them, only widens that size, as the user's
-    // hand may.
+    // room of its screen changes: it went back to its size as it opened, and its last lines were cut. The window
+    // manager's answers, late ones among them, come as its own events and are no size of the sheet's; one larger
+    // than the sheet's own, as the user's hand gives, is kept too.
     if (ownSize_ && isVisible() && !refitting_)
         ownSize_ = event->spontaneous() ? ownSize_->expandedTo(event->size()) : event->size();
     // A sheet that grows with its content once open stays centred over its window.
