@@ -9,7 +9,6 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 
@@ -127,7 +126,11 @@ void SKSheet::lieOver(QWidget* window)
 void SKSheet::refitScreen()
 {
     QWidget* window = parentWidget()->window();
-    const QScopedValueRollback refitting(refitting_, true);
+    // A sheet that grew itself while open, as the firmware sheet does when its texts wrap, keeps what it grew to: it
+    // went back to its size as it opened, and its last lines were cut. Every size that the sheet asks for here lies
+    // within that one, so a larger size is the sheet's own.
+    if (ownSize_ && isVisible())
+        ownSize_ = ownSize_->expandedTo(size());
     // Widgets that the content shows or hides as it changes lay the sheet out on the way, holding it to a least size
     // that the sheet would ask the window manager for too; it is laid out once, below, when the content is settled.
     layout()->setEnabled(false);
@@ -211,12 +214,6 @@ void SKSheet::centreOverParent()
 void SKSheet::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // A sheet that sizes itself while open, as the firmware sheet grows when its texts wrap, keeps that size where the
-    // room of its screen changes: it went back to its size as it opened, and its last lines were cut. The window
-    // manager's answers, late ones among them, come as its own events and are no size of the sheet's; one larger
-    // than the sheet's own, as the user's hand gives, is kept too.
-    if (ownSize_ && isVisible() && !refitting_)
-        ownSize_ = event->spontaneous() ? ownSize_->expandedTo(event->size()) : event->size();
     // A sheet that grows with its content once open stays centred over its window.
     if (isVisible() && parentWidget())
         centreOverParent();
