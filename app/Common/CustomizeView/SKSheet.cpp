@@ -209,8 +209,11 @@ void SKSheet::centreOverParent()
 void SKSheet::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // A sheet that grows with its content once open stays centred over its window.
-    if (isVisible() && parentWidget())
+    // A sheet that grows with its content once open stays centred over its window. A size that the window manager
+    // tells is left as it is: moving the sheet asks the manager for its size too, and a late answer of the manager, to
+    // least sizes that the sheet set on the way, would have been asked for again over the size that the sheet meant,
+    // which the manager then kept: a sheet whose room came back stayed at its short room's width and its least height.
+    if (isVisible() && parentWidget() && !event->spontaneous())
         centreOverParent();
 }
 

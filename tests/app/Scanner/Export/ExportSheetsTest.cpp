@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -36,6 +37,9 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
+
+#include <xcb/xproto.h>
 
 namespace skrim::test {
 namespace {
@@ -663,7 +667,8 @@ TEST_F(ExportSheets, EachLiesWholeOnAShortLaptopScreen)
     }
 }
 
-/// The sizes that a widget takes, in turn.
+/// The sizes that a widget gives itself, in turn: not those that the window manager tells, which under load may come
+/// late, for a size that it was given before.
 class SizesTaken : public QObject {
 public:
     explicit SizesTaken(QWidget* widget) { widget->installEventFilter(this); }
@@ -672,7 +677,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize && !event->spontaneous())
             sizes << static_cast<QResizeEvent*>(event)->size();
         return QObject::eventFilter(watched, event);
     }
@@ -720,6 +725,57 @@ TEST_F(ExportSheets, EachFollowsTheRoomOfItsScreenWhileOpen)
     EXPECT_LT(list->height(), roomyHeight);
     manager.reserve(reservedAround(roomy));
     EXPECT_TRUE(waitUntil([&] { return list->height() == roomyHeight; }));
+    click("cancel");
+}
+
+namespace {
+
+/// Tells the window, as its window manager would, that it has `size`, which it has not.
+void tellSize(const QWidget* window, QSize size)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_configure_notify_event_t told{};
+    told.response_type = XCB_CONFIGURE_NOTIFY;
+    told.event = told.window = static_cast<xcb_window_t>(window->winId());
+    told.x = static_cast<int16_t>(window->x());
+    told.y = static_cast<int16_t>(window->y());
+    told.width = static_cast<uint16_t>(size.width());
+    told.height = static_cast<uint16_t>(size.height());
+    xcb_send_event(x11->connection(), false, told.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&told));
+    xcb_flush(x11->connection());
+}
+
+/// The size that the display gives the window.
+QSize displayedSize(const QWidget* window)
+{
+    xcb_connection_t* connection = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, static_cast<xcb_window_t>(window->winId())),
+                               nullptr),
+        &std::free);
+    return geometry ? QSize(geometry->width, geometry->height) : QSize();
+}
+
+} // namespace
+
+// A window manager that answers late tells a sheet of a size that it had before, as openbox does when it holds the
+// size of before to the least size that the sheet sets with its new one. The sheet is not moved for that size, which
+// would ask the manager for it again: the manager kept it, and the sheet stayed at its short room's size.
+TEST_F(ExportSheets, ASizeThatTheWindowManagerTellsLateIsNotAskedForAgain)
+{
+    const WindowManager manager;
+    const QPointer<ExportSheet> sheet = open<SKPDFViewController>();
+    ASSERT_TRUE(waitUntil([&] { return sheet->windowHandle() && sheet->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(WindowManager::catchUp());
+    const QSize meant = sheet->size();
+    ASSERT_EQ(displayedSize(sheet), meant);
+    const QSize before = meant - QSize(12, 100);
+    tellSize(sheet, before);
+    ASSERT_TRUE(waitUntil([&] { return sheet->size() == before; }));
+    ASSERT_TRUE(WindowManager::catchUp());
+    const QSize displayed = displayedSize(sheet);
+    EXPECT_EQ(displayed, meant) << displayed.width() << 'x' << displayed.height();
     click("cancel");
 }
 
