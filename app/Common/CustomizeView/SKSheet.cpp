@@ -126,6 +126,11 @@ void SKSheet::lieOver(QWidget* window)
 void SKSheet::refitScreen()
 {
     QWidget* window = parentWidget()->window();
+    // A sheet that grew itself while open, as the firmware sheet does when its texts wrap, keeps what it grew to: it
+    // went back to its size as it opened, and its last lines were cut. Every size that the sheet asks for here lies
+    // within that one, so a larger size is the sheet's own.
+    if (ownSize_ && isVisible())
+        ownSize_ = ownSize_->expandedTo(size());
     // Widgets that the content shows or hides as it changes lay the sheet out on the way, holding it to a least size
     // that the sheet would ask the window manager for too; it is laid out once, below, when the content is settled.
     layout()->setEnabled(false);

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOption>
@@ -1285,6 +1286,30 @@ TEST_F(ControlsTest, ABusySheetNeitherClosesNorConfirms)
     shield->dismiss();
     pressKey(sheet, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+}
+
+// A sheet that sets its own size and grows while open, as the firmware sheet does when its texts wrap, keeps what it
+// grew to once the room on its screen, short for a while, comes back: it went back to the size that it had as it
+// opened, and its last lines were cut.
+TEST_F(ControlsTest, ASheetKeepsTheSizeItGrewToWhenTheRoomOfItsScreenComesBack)
+{
+    const QRect roomy(0, 0, 1920, 1150), shortRoom(0, 300, 1093, 400);
+    test::WindowManager manager(test::reservedAround(roomy));
+    window.setGeometry(QRect(QPoint(0, 300), QSize(1000, 400)));
+    auto* sheet = new SKSheet("Firmware", &window);
+    sheet->resize(480, 300);
+    sheet->open();
+    const auto settled = [sheet](QSize size) {
+        return waitUntil([&] { return test::WindowManager::catchUp() && sheet->size() == size; });
+    };
+    const QSize grown(480, 520);
+    sheet->resize(grown);
+    ASSERT_TRUE(settled(grown));
+    manager.reserve(test::reservedAround(shortRoom));
+    EXPECT_TRUE(settled({480, shortRoom.height()}));
+    manager.reserve(test::reservedAround(roomy));
+    EXPECT_TRUE(settled(grown)) << sheet->width() << 'x' << sheet->height();
+    sheet->reject();
 }
 
 } // namespace
