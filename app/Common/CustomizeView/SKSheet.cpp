@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 
@@ -126,11 +127,7 @@ void SKSheet::lieOver(QWidget* window)
 void SKSheet::refitScreen()
 {
     QWidget* window = parentWidget()->window();
-    // A sheet that grew itself while open, as the firmware sheet does when its texts wrap, keeps what it grew to: it
-    // went back to its size as it opened, and its last lines were cut. Every size that the sheet asks for here lies
-    // within that one, so a larger size is the sheet's own.
-    if (ownSize_ && isVisible())
-        ownSize_ = ownSize_->expandedTo(size());
+    const QScopedValueRollback refitting(refitting_, true);
     // Widgets that the content shows or hides as it changes lay the sheet out on the way, holding it to a least size
     // that the sheet would ask the window manager for too; it is laid out once, below, when the content is settled.
     layout()->setEnabled(false);
@@ -214,11 +211,18 @@ void SKSheet::centreOverParent()
 void SKSheet::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // A sheet that grows with its content once open stays centred over its window. A size that the window manager
-    // tells is left as it is: moving the sheet asks the manager for its size too, and a late answer of the manager, to
-    // least sizes that the sheet set on the way, would have been asked for again over the size that the sheet meant,
-    // which the manager then kept: a sheet whose room came back stayed at its short room's width and its least height.
-    if (isVisible() && parentWidget() && !event->spontaneous())
+    // The window manager's answers, late ones among them, come as events of their own and are no size of the sheet's.
+    // A sheet that sizes itself while open, as the firmware sheet grows when its texts wrap, keeps that size where the
+    // room of its screen changes: it went back to its size as it opened, and its last lines were cut.
+    if (event->spontaneous())
+        return;
+    if (ownSize_ && isVisible() && !refitting_)
+        ownSize_ = event->size();
+    // A sheet that grows with its content once open stays centred over its window. It is not moved for a size that the
+    // manager tells: moving it asks the manager for its size too, and a late answer to least sizes that the sheet set
+    // on the way was asked for again over the size that the sheet meant, which the manager then kept: a sheet whose
+    // room came back stayed at its short room's width and its least height.
+    if (isVisible() && parentWidget())
         centreOverParent();
 }
 

@@ -80,8 +80,10 @@ private:
     QVBoxLayout* content_;
     QHBoxLayout* footer_;
     bool done_ = false;
-    /// The size that the sheet set itself before it opened, which it keeps where there is room.
+    /// The size that the sheet set itself, before it opened or since, which it keeps where there is room.
     std::optional<QSize> ownSize_;
+    /// Set while the sheet holds itself to its screen's room, whose sizes are none of its own.
+    bool refitting_ = false;
     QMetaObject::Connection roomWatch_;
 };
 

@@ -1290,8 +1290,9 @@ TEST_F(ControlsTest, ABusySheetNeitherClosesNorConfirms)
 
 // A sheet that sets its own size and grows while open, as the firmware sheet does when its texts wrap, keeps what it
 // grew to once the room on its screen, short for a while, comes back: it went back to the size that it had as it
-// opened, and its last lines were cut.
-TEST_F(ControlsTest, ASheetKeepsTheSizeItGrewToWhenTheRoomOfItsScreenComesBack)
+// opened, and its last lines were cut. Shrunk again, as a panel of its own is hidden, it keeps that smaller size: it
+// went back to the largest that it had been, in a short room too, where it fitted as it was.
+TEST_F(ControlsTest, ASheetKeepsTheSizeItSetItselfWhenTheRoomOfItsScreenChanges)
 {
     const QRect roomy(0, 0, 1920, 1150), shortRoom(0, 300, 1093, 400);
     test::WindowManager manager(test::reservedAround(roomy));
@@ -1309,6 +1310,12 @@ TEST_F(ControlsTest, ASheetKeepsTheSizeItGrewToWhenTheRoomOfItsScreenComesBack)
     EXPECT_TRUE(settled({480, shortRoom.height()}));
     manager.reserve(test::reservedAround(roomy));
     EXPECT_TRUE(settled(grown)) << sheet->width() << 'x' << sheet->height();
+    const QSize shrunk(480, 300);
+    sheet->resize(shrunk);
+    for (const QRect room : {shortRoom, roomy}) {
+        manager.reserve(test::reservedAround(room));
+        EXPECT_TRUE(settled(shrunk)) << room.height() << ": " << sheet->width() << 'x' << sheet->height();
+    }
     sheet->reject();
 }
 
