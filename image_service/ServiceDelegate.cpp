@@ -22,23 +22,6 @@ using engine::FrameLayout;
 using ModelConvertTool::assembleData;
 using ModelConvertTool::assemblePageParam;
 
-/// The files that a request's work may write: a page job's outputs, and an operation's paths, its input among them.
-QStringList pathsOf(const PageParamModel& job)
-{
-    return job.writtenFiles();
-}
-
-QStringList pathsOf(const QString& path)
-{
-    return {path};
-}
-
-template <class Argument>
-QStringList pathsOf(const Argument&)
-{
-    return {};
-}
-
 /// Binds the protocol's methods to the engine's operations.
 class Connection {
 public:
@@ -75,7 +58,7 @@ private:
                 reply = operation(arguments...);
             });
             // A request that names no file, as a live frame's, leaves nothing that its caller could tell of.
-            if (const QStringList files = (QStringList() << ... << pathsOf(arguments));
+            if (const QStringList files = filesNamedByRequest(arguments...);
                 engine::takeWantOfMemory() && !files.isEmpty())
                 channel_.send(kShortOfMemory, files);
             return reply;

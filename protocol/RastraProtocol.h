@@ -60,6 +60,30 @@ inline constexpr Notice<QString /*path*/, int /*width*/, int /*height*/, bool /*
 // caller finds it noted once its reply is there.
 inline constexpr Notice<QStringList /*outputs*/> kShortOfMemory{"shortOfMemory", Delivery::AtOnce};
 
+/// The files that a request names, which its `kShortOfMemory` lists: a page job's outputs, and an operation's paths,
+/// its input among them.
+inline QStringList filesNamedBy(const PageParamModel& job)
+{
+    return job.writtenFiles();
+}
+
+inline QStringList filesNamedBy(const QString& path)
+{
+    return {path};
+}
+
+template <class Argument>
+QStringList filesNamedBy(const Argument&)
+{
+    return {};
+}
+
+template <class... Args>
+QStringList filesNamedByRequest(const Args&... arguments)
+{
+    return (QStringList() << ... << filesNamedBy(arguments));
+}
+
 // Pages and their guide lines.
 inline constexpr Method<PageParamModel(PageParamModel)> kPageProcessDispatch{"pageProcessDispatch"};
 inline constexpr Method<PageParamModel(QString image, QString laserFile)> kGetCurveImageLaserInfo{

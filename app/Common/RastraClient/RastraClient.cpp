@@ -124,6 +124,25 @@ void RastraClient::noteWantOfMemory(const QStringList& outputs)
         wantedMemoryFor_.remove(0, wantedMemoryFor_.size() - kKeptOutputs);
 }
 
+void RastraClient::forgetWantOfMemory(const QStringList& files)
+{
+    const std::scoped_lock lock(wantOfMemoryMutex_);
+    for (const QString& file : files)
+        wantedMemoryFor_.removeAll(file);
+}
+
+template <class Result, class... Args>
+std::optional<Result> RastraClient::askPages(Word word, Method<Result(Args...)> method,
+                                             const std::type_identity_t<Args>&... arguments)
+{
+    const QStringList files = rastra::filesNamedByRequest(arguments...);
+    forgetWantOfMemory(files); // Whatever an earlier request left is not this one's.
+    std::optional<Result> reply = ask(manager_, method, arguments...);
+    if (word == Word::Dropped)
+        forgetWantOfMemory(files);
+    return reply;
+}
+
 bool RastraClient::tookWantOfMemory(const QString& output)
 {
     const std::scoped_lock lock(wantOfMemoryMutex_);
@@ -154,6 +173,7 @@ void RastraClient::loadLaserConfig(const QString& path, int width, int height)
 
 std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamModel& model)
 {
+    forgetWantOfMemory(rastra::filesNamedBy(model));
     const auto service = manager_.service();
     std::optional<PageParamModel> reply = service->call(rastra::kPageProcessDispatch, model);
     if (!reply) {
@@ -172,12 +192,12 @@ std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamM
 
 std::optional<PageParamModel> RastraClient::getCurveImageLaserInfo(const QString& image, const QString& laserFile)
 {
-    return ask(manager_, rastra::kGetCurveImageLaserInfo, image, laserFile);
+    return askPages(Word::Dropped, rastra::kGetCurveImageLaserInfo, image, laserFile);
 }
 
 std::optional<PageParamModel> RastraClient::getImageEdgeInfo(const QString& image)
 {
-    return ask(manager_, rastra::kGetImageEdgeInfo, image);
+    return askPages(Word::Dropped, rastra::kGetImageEdgeInfo, image);
 }
 
 PointList RastraClient::cumputeLineWithCtrlPoint(const PointList& controlPoints)
@@ -187,63 +207,64 @@ PointList RastraClient::cumputeLineWithCtrlPoint(const PointList& controlPoints)
 
 int RastraClient::dectBlankPage(const QString& image)
 {
-    return ask(manager_, rastra::kDectBlankPage, image).value_or(kNoReply);
+    return askPages(Word::Dropped, rastra::kDectBlankPage, image).value_or(kNoReply);
 }
 
 int RastraClient::processByStampMode(const QString& input, int type, int colorRatio, const QString& output)
 {
-    return ask(manager_, rastra::kProcessByStampMode, input, type, colorRatio, output).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kProcessByStampMode, input, type, colorRatio, output).value_or(kNoReply);
 }
 
 int RastraClient::processByPartternsMode(const QString& input, int textureBias, const QString& output)
 {
-    return ask(manager_, rastra::kProcessByPartternsMode, input, textureBias, output).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kProcessByPartternsMode, input, textureBias, output).value_or(kNoReply);
 }
 
 int RastraClient::processByColorMode(const QString& input, const QString& output)
 {
-    return ask(manager_, rastra::kProcessByColorMode, input, output).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kProcessByColorMode, input, output).value_or(kNoReply);
 }
 
 int RastraClient::processByBlackWhite(const QString& input, int blackLevel, const QString& output)
 {
-    return ask(manager_, rastra::kProcessByBlackWhite, input, blackLevel, output).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kProcessByBlackWhite, input, blackLevel, output).value_or(kNoReply);
 }
 
 int RastraClient::processByGray(const QString& input, const QString& output)
 {
-    return ask(manager_, rastra::kProcessByGray, input, output).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kProcessByGray, input, output).value_or(kNoReply);
 }
 
 int RastraClient::processByBackgroundWithen(const QString& input, const QString& output)
 {
-    return ask(manager_, rastra::kProcessByBackgroundWithen, input, output).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kProcessByBackgroundWithen, input, output).value_or(kNoReply);
 }
 
 int RastraClient::processByAncientBooks(const QString& input, const QString& output)
 {
-    return ask(manager_, rastra::kProcessByAncientBooks, input, output).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kProcessByAncientBooks, input, output).value_or(kNoReply);
 }
 
 int RastraClient::image(const QString& input, const QString& output, int thickness, int contrast, int sharpness,
                         rastra::AdjustItem adjustItem)
 {
-    return ask(manager_, rastra::kImage, input, output, thickness, contrast, sharpness, adjustItem).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kImage, input, output, thickness, contrast, sharpness, adjustItem)
+        .value_or(kNoReply);
 }
 
 int RastraClient::imageRotate(const QString& input, int degree, rastra::Flip flip, const QString& output)
 {
-    return ask(manager_, rastra::kImageRotate, input, degree, flip, output).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kImageRotate, input, degree, flip, output).value_or(kNoReply);
 }
 
 int RastraClient::pictureHoleFile(const QString& input, const QString& output, int minRadius, int maxRadius)
 {
-    return ask(manager_, rastra::kPictureHoleFile, input, output, minRadius, maxRadius).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kPictureHoleFile, input, output, minRadius, maxRadius).value_or(kNoReply);
 }
 
 int RastraClient::pictureEraseHandWritten(const QString& input, const QString& output, bool preprocess)
 {
-    return ask(manager_, rastra::kPictureEraseHandWritten, input, output, preprocess).value_or(kNoReply);
+    return askPages(Word::Taken, rastra::kPictureEraseHandWritten, input, output, preprocess).value_or(kNoReply);
 }
 
 std::optional<LineConfModel> RastraClient::detectSinglePagePoints(const QByteArray& rgb, int width, int height)

@@ -61,8 +61,10 @@ public:
     /// Returns at once. The reply is posted as the notification `decodeBar`, off the main thread.
     void decodeBarWithRBG(const QByteArray& rgb, int width, int height);
 
-    /// Whether the page service told that its work on a request naming `output` failed for want of memory, since that
-    /// request was answered; the word is taken. A page that such a request left unmade is no fault of the disk.
+    /// Whether the page service told that its work on the latest request naming `output` failed for want of memory,
+    /// since that request was answered; the word is taken. A page that such a request left unmade is no fault of the
+    /// disk. Each request's word is its own: a call clears what an earlier one left on its files, and the calls whose
+    /// callers have no use for it (the blank-page test and the guide lines' searches) leave none.
     [[nodiscard]] bool tookWantOfMemory(const QString& output);
     /// The same for a call that reads `input` and writes `output`, both of which the service names; both words are
     /// taken, whatever the answer, so that none is left for a later call on the same files.
@@ -79,8 +81,16 @@ private:
         int height = 0;
     };
 
+    /// Whether the caller of a page service's call takes the service's word of want of memory for its files.
+    enum class Word { Taken, Dropped };
+
+    template <class Result, class... Args>
+    std::optional<Result> askPages(Word word, Method<Result(Args...)> method,
+                                   const std::type_identity_t<Args>&... arguments);
+
     void setUp(Channel& service, const char* logSuffix) const;
     void noteWantOfMemory(const QStringList& outputs);
+    void forgetWantOfMemory(const QStringList& files);
     void restoreCalibration(Channel& service);
 
     const QString modelPath_;

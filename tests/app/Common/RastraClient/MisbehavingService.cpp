@@ -8,7 +8,8 @@
 /// An image service that answers page jobs as `SKRIM_TEST_PAGE_REPLIES` says: "crossed" holds the first job until a
 /// second comes and then answers each with the other's record, as a service that has lost track of its calls would;
 /// "garbled" answers with a number where the record belongs, and "failed" with a failure; "lines" answers as the real
-/// one does, with the lines of the record changed. The blank-page test finds content; any other call fails.
+/// one does, with the lines of the record changed; "short" tells each blank-page test to have run short of memory, and
+/// fails each grey filter for another cause. The blank-page test finds content; any other call fails.
 namespace {
 
 using skrim::ChannelMessage;
@@ -28,9 +29,9 @@ std::optional<ChannelMessage> nextMessage(int socket)
     return readAll(socket, body.data(), body.size()) ? ChannelMessage::decode(body) : std::nullopt;
 }
 
-void answer(int socket, Kind kind, qint64 id, const QCborValue& payload = {})
+void answer(int socket, Kind kind, qint64 id, const QCborValue& payload = {}, const QString& name = {})
 {
-    const QByteArray bytes = ChannelMessage{kind, id, {}, payload}.encode();
+    const QByteArray bytes = ChannelMessage{kind, id, name, payload}.encode();
     if (send(socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) != bytes.size())
         std::exit(1);
 }
@@ -56,7 +57,12 @@ int main()
         if (message->kind != Kind::Call)
             continue;
         if (message->name == skrim::rastra::kDectBlankPage.name) {
+            if (replies == "short")
+                answer(socket.get(), Kind::Notice, 0, QCborArray{QCborArray{message->payload.toArray().at(0)}},
+                       skrim::rastra::kShortOfMemory.name);
             answer(socket.get(), Kind::Reply, message->id, skrim::rastra::kPageHasContent);
+        } else if (message->name == skrim::rastra::kProcessByGray.name && replies == "short") {
+            answer(socket.get(), Kind::Reply, message->id, skrim::rastra::kEditFailed);
         } else if (message->name != skrim::rastra::kPageProcessDispatch.name || replies == "failed") {
             answer(socket.get(), Kind::Failure, message->id);
         } else if (replies == "garbled") {

@@ -173,5 +173,21 @@ TEST(RastraClientReplies, OnlyAServiceThatAnsweredWronglyIsEnded)
     EXPECT_EQ(client.manager2().pid(), live) << "a frame that was never sent ends no service";
 }
 
+// The service's word that a request ran short of memory names the request's files, and is the word of that request
+// alone. A blank-page test short of memory, whose caller has no use for the word, left it on the page's file, and a
+// later edit of that page failing for another cause was told as one for want of memory, its user sent to free memory.
+TEST(RastraClientReplies, AWordOfWantOfMemoryIsTheRequestsOwn)
+{
+    qputenv("SKRIM_TEST_PAGE_REPLIES", "short");
+    RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
+    EXPECT_EQ(client.dectBlankPage("page.jpg"), rastra::kPageHasContent);
+    EXPECT_FALSE(client.tookWantOfMemory("page.jpg")) << "nobody takes the blank-page test's word";
+
+    EXPECT_EQ(client.dectBlankPage("page.jpg"), rastra::kPageHasContent);
+    EXPECT_EQ(client.processByGray("page.jpg", "grey.jpg"), rastra::kEditFailed);
+    EXPECT_FALSE(client.tookWantOfMemory("page.jpg", "grey.jpg")) << "the grey filter failed for another cause";
+    qunsetenv("SKRIM_TEST_PAGE_REPLIES");
+}
+
 } // namespace
 } // namespace skrim
