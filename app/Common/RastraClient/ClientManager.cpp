@@ -71,6 +71,13 @@ void ClientManager::answered(const Channel& service)
         hasAnswered_ = true;
 }
 
+bool ClientManager::isHeldBack() const
+{
+    const std::scoped_lock lock(mutex_);
+    return process_ && restartAt_ && pauseAfter(shortEnds_) != Clock::duration() && restarts_.holdsBack &&
+           restarts_.now() < *restartAt_;
+}
+
 pid_t ClientManager::pid() const
 {
     const std::scoped_lock lock(mutex_);

@@ -53,6 +53,9 @@ public:
     /// Tells that the process of `service` gave a call its answer.
     void answered(const Channel& service);
 
+    /// Whether the service has ended again and again and is not started again until its pause is over.
+    bool isHeldBack() const;
+
     /// 0 before the first start.
     pid_t pid() const;
 

@@ -57,11 +57,16 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
             framesAfterShot_ = 0;
         const std::optional<bool> turned = detector_->hasPageTurned(*frame, afresh);
         if (!turned) {
-            if (!couldNotTell_.exchange(true))
+            if (detector_->isHeldBack()) {
+                if (!heldBack_.exchange(true))
+                    report(&LiveDetection::heldBack);
+            } else if (!couldNotTell_.exchange(true)) {
                 report(&LiveDetection::couldNotTell);
+            }
             return;
         }
         couldNotTell_ = false;
+        heldBack_ = false;
         // A turn recognised so soon after a shot had come to rest before it: the shot has taken its spread. A shot
         // while the leaf still moved leaves the turn the whole stillness to count, and its spread is taken.
         const bool settledBeforeShot = framesAfterShot_ < kStillFramesOfATurn - 1;

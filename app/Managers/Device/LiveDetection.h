@@ -22,6 +22,8 @@ public:
     /// before this frame, which becomes the first of a turn to come. No answer when it could not tell, as when the
     /// service that looks at frames has just been restarted and has lost the turn under way.
     virtual std::optional<bool> hasPageTurned(const VideoFrame& frame, bool afresh) = 0;
+    /// Whether the service that looks at frames has ended again and again, and is not started again for a while.
+    virtual bool isHeldBack() { return false; }
 };
 
 /// The detector that asks the image service.
@@ -63,6 +65,9 @@ signals:
     void fellBehind();
     /// The detector could not look at a frame, so a turn may pass unseen. Comes once, until it answers again.
     void couldNotTell();
+    /// The same, for a detector whose service ended again and again and is held back: no turn is seen until it starts
+    /// again. Comes once, until it answers again.
+    void heldBack();
 
 private:
     /// `frameOf` runs on the detection's thread.
@@ -86,6 +91,7 @@ private:
     int framesAfterShot_ = kStillFramesOfATurn;
     std::atomic<bool> isBehind_ = false;
     std::atomic<bool> couldNotTell_ = false;
+    std::atomic<bool> heldBack_ = false;
     SKMJPEGDecoder turnDecoder_;
     WorkQueue pagePointQueue_{"page points"};
     WorkQueue detectQueue_{"page turns"};

@@ -126,6 +126,11 @@ void SKUVCManager::listenToPageTurns()
     // A restarted service has lost the turn under way, and automatic capture would wait silently for the next.
     connect(&detection_, &LiveDetection::couldNotTell, this,
             [mayMissTurns] { mayMissTurns("page-turn detection could not look at a frame"); });
+    connect(&detection_, &LiveDetection::heldBack, this, [this] {
+        logWarning("page-turn detection waits for the live image service, which keeps ending");
+        emit autoScanFellBehind(localized("识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请"
+                                          "检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。"));
+    });
 }
 
 void SKUVCManager::listenToStills()

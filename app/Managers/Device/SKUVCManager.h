@@ -142,7 +142,8 @@ signals:
     void autoScanTookPhoto();
     /// A take-photo request has ended: `SKCommand::unansweredPhotos` is one less. From any thread.
     void shotRequestAnswered();
-    /// The computer is too busy to watch every frame, so a turn may get no photo. `message` is for the user.
+    /// The computer is too busy to watch every frame, or the service that watches them keeps ending, so a turn may get
+    /// no photo. `message` is for the user.
     void autoScanFellBehind(const QString& message);
     /// True when a pair has arrived. Either `receivedPairFiles` follows, or false and `stillPairLost`.
     void pendingReceviedPictures(bool pending);

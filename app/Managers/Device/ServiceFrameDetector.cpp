@@ -31,6 +31,8 @@ public:
         return answer == rastra::kPageTurned;
     }
 
+    bool isHeldBack() override { return RastraClient::serviceClient().manager2().isHeldBack(); }
+
 private:
     /// The service that gave the last answer; only the detection's thread asks.
     pid_t lastService_ = 0;

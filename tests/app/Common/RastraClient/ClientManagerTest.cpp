@@ -37,13 +37,17 @@ TEST(ClientManagerRestarts, AServiceThatEndsUnansweredAgainAndAgainWaitsLongerEa
 {
     EndingService service;
     ASSERT_TRUE(service.started());
+    EXPECT_FALSE(service.manager.isHeldBack());
     EXPECT_TRUE(service.started()) << "a single end costs nothing";
+    EXPECT_FALSE(service.manager.isHeldBack());
     auto pause = ClientManager::kFirstPause;
     for (int end = 2; end <= 10; ++end) {
         EXPECT_FALSE(service.started()) << "end " << end;
+        EXPECT_TRUE(service.manager.isHeldBack()) << "end " << end;
         service.now += pause - 1ms;
         EXPECT_FALSE(service.started()) << "end " << end;
         service.now += 1ms;
+        EXPECT_FALSE(service.manager.isHeldBack()) << "end " << end << ": its pause is over";
         EXPECT_TRUE(service.started()) << "end " << end << " after " << pause.count() << " ms";
         pause = std::min(pause * 2, ClientManager::kLongestPause);
     }

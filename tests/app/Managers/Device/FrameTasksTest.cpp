@@ -190,7 +190,7 @@ struct HeldDetector : FrameDetector {
             if (afresh)
                 seenAfresh << frame.size.width();
         }
-        if (cannotTell.contains(frame.size.width()))
+        if (cannotTell.contains(frame.size.width()) || heldBackAt.contains(frame.size.width()))
             return std::nullopt;
         return turnsOnlyAt.isEmpty() || turnsOnlyAt.contains(frame.size.width());
     }
@@ -210,8 +210,15 @@ struct HeldDetector : FrameDetector {
         return seenAfresh;
     }
 
+    bool isHeldBack() override
+    {
+        const std::scoped_lock lock(mutex);
+        return !seen.isEmpty() && heldBackAt.contains(seen.last());
+    }
+
     std::atomic<int> started = 0;
     QList<int> cannotTell;  ///< Set before the first frame.
+    QList<int> heldBackAt;  ///< The same, for frames that found the service held back.
     QList<int> turnsOnlyAt; ///< When set, before the first frame, the only widths that end a turn.
 
 private:
@@ -227,6 +234,7 @@ protected:
         QObject::connect(&detection, &LiveDetection::pageTurned, [this] { ++turns; });
         QObject::connect(&detection, &LiveDetection::fellBehind, [this] { ++warnings; });
         QObject::connect(&detection, &LiveDetection::couldNotTell, [this] { ++unknowns; });
+        QObject::connect(&detection, &LiveDetection::heldBack, [this] { ++heldBack; });
     }
 
     void showFrame(int width) { detection.autoScanDetect(twoColorJpeg({width, 1})); }
@@ -245,6 +253,7 @@ protected:
     int turns = 0;
     int warnings = 0;
     int unknowns = 0;
+    int heldBack = 0;
 };
 
 TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrderAndItsOverflowIsReported)
@@ -337,6 +346,22 @@ TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
     }
     ASSERT_TRUE(waitUntil([&] { return turns == 1 && unknowns == 2; }));
     EXPECT_EQ(warnings, 0);
+    EXPECT_EQ(heldBack, 0);
+}
+
+// A service that ended again and again is not started again for a while: the user is told that, once until it answers
+// again, not that the computer is busy, and not once for each frame that it misses.
+TEST_F(Detection, FramesMissedWhileTheServiceIsHeldBackAreToldOnceAsSuch)
+{
+    detector.cannotTell = {1};
+    detector.heldBackAt = {2, 3, 4, 6};
+    detector.release.set_value();
+    for (int width = 1; width <= 6; ++width) {
+        showFrame(width);
+        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == width; }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return turns == 1 && heldBack == 2; }));
+    EXPECT_EQ(unknowns, 1);
 }
 
 /// A blue frame with a red border, `sides` columns wide at the left and right and `ends` rows high at the top and
