@@ -281,6 +281,30 @@ TEST_F(Session, ATurnThatTheImageServiceWasKilledInIsCapturedOrToldAsMissed)
     EXPECT_TRUE(waitUntil([&] { return received.size() == 2 || missed > before; }, 20s));
 }
 
+// A live service that ends again and again is held back for a while, and automatic capture sees no turn meanwhile: the
+// user is told that the service keeps stopping and what to do, where the notice had said that the computer was busy.
+TEST_F(Session, ALiveServiceHeldBackAfterEndingAgainAndAgainIsToldAsSuch)
+{
+    sim.emplace(SimulatorOptions{.scene = "book", .stillSize = {640, 480}});
+    startSession(makeServiceFrameDetector());
+    ASSERT_TRUE(open());
+    QStringList told;
+    QObject::connect(&*session, &SKUVCManager::autoScanFellBehind, [&told](const QString& text) { told << text; });
+    session->setAutoScan(true);
+    ClientManager& live = RastraClient::serviceClient().manager2();
+    // Each service is ended as soon as it is there, as one that crashes on its first frames would end.
+    ASSERT_TRUE(waitUntil(
+        [&live] {
+            if (const pid_t service = live.pid(); service > 0 && !hasEnded(service))
+                kill(service, SIGKILL);
+            return live.isHeldBack();
+        },
+        30s));
+    ASSERT_TRUE(waitUntil([&told] { return !told.filter("stopped again and again").isEmpty(); }, 10s))
+        << told.join("; ").toStdString();
+    EXPECT_EQ(told.filter("stopped again and again").size(), 1) << "once, until the service answers again";
+}
+
 TEST_F(Session, AnUnwrittenStillIsReportedAndLeavesNothing)
 {
     ASSERT_TRUE(connectTo({}));
