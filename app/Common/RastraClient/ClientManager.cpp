@@ -4,7 +4,10 @@
 #include "platform/ServiceProcess.h"
 #include "protocol/RastraProtocol.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <csignal>
 
 namespace skrim {
 namespace {
@@ -76,6 +79,31 @@ bool ClientManager::isHeldBack() const
     const std::scoped_lock lock(mutex_);
     return process_ && restartAt_ && pauseAfter(shortEnds_) != Clock::duration() && restarts_.holdsBack &&
            restarts_.now() < *restartAt_;
+}
+
+bool ClientManager::isStopped(const Channel& service) const
+{
+    pid_t process = 0;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!process_ || &process_->channel() != &service)
+            return false;
+        process = process_->pid();
+    }
+    // The state follows the program's name, which may itself hold spaces and parentheses.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readLine(4096);
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    return nameEnd >= 0 && line.mid(nameEnd + 1).trimmed().startsWith('T');
+}
+
+void ClientManager::end(const Channel& service)
+{
+    const std::scoped_lock lock(mutex_);
+    if (process_ && &process_->channel() == &service)
+        kill(process_->pid(), SIGKILL);
 }
 
 pid_t ClientManager::pid() const

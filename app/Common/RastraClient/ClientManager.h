@@ -56,6 +56,11 @@ public:
     /// Whether the service has ended again and again and is not started again until its pause is over.
     bool isHeldBack() const;
 
+    /// Whether the process of `service` stands stopped, as by SIGSTOP, and so answers nothing until it is continued.
+    bool isStopped(const Channel& service) const;
+    /// Ends the process of `service`, as if it had died: its calls fail, and the next call starts another.
+    void end(const Channel& service);
+
     /// 0 before the first start.
     pid_t pid() const;
 

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 
 #include <cerrno>
+#include <future>
 #include <limits>
 #include <malloc.h>
 
@@ -56,15 +57,47 @@ void endUnlessClosed(Channel& service, const char* method, const Args&... argume
     }
 }
 
+/// Waits for the reply of a call. A service that stands stopped, as by SIGSTOP, answers nothing until it is continued,
+/// and the page or edit that waits on it would wait for good, the editor covered by its busy overlay meanwhile: one
+/// that has stood stopped for `stoppedLimit` during a call is ended, and the call fails as one whose service died. A
+/// service that works, however long, is left to answer.
 template <class Result, class... Args>
-std::optional<Result> ask(ClientManager& manager, Method<Result(Args...)> method,
-                          const std::type_identity_t<Args>&... arguments)
+std::optional<Result> callWatched(ClientManager& manager, Channel& service, std::chrono::milliseconds stoppedLimit,
+                                  Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
+{
+    constexpr std::chrono::milliseconds kLookEvery{250};
+    const auto reply = std::make_shared<std::promise<std::optional<Result>>>();
+    std::future<std::optional<Result>> answered = reply->get_future();
+    service.callAsync(
+        method, [reply](std::optional<Result> value) { reply->set_value(std::move(value)); }, arguments...);
+    std::optional<std::chrono::steady_clock::time_point> stoppedSince;
+    while (answered.wait_for(std::min(kLookEvery, stoppedLimit)) != std::future_status::ready) {
+        if (!manager.isStopped(service)) {
+            stoppedSince.reset();
+            continue;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!stoppedSince) {
+            stoppedSince = now;
+        } else if (now - *stoppedSince >= stoppedLimit) {
+            logError("the image service has stood stopped for %.1f s during %@; ending it",
+                     std::chrono::duration<double>(now - *stoppedSince).count(), method.name);
+            manager.end(service);
+            stoppedSince.reset();
+        }
+    }
+    return answered.get();
+}
+
+template <class Result, class... Args>
+std::optional<Result> ask(ClientManager& manager, std::chrono::milliseconds stoppedLimit,
+                          Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
 {
     const auto service = manager.service();
     // Closed already when the service that ended is not to be started again yet: nothing to tell for each call.
     if (!service->isOpen())
         return std::nullopt;
-    auto reply = service->call(method, arguments...);
+    auto reply = callWatched(manager, *service, stoppedLimit, method, arguments...);
     if (reply)
         manager.answered(*service);
     else
@@ -137,7 +170,7 @@ std::optional<Result> RastraClient::askPages(Word word, Method<Result(Args...)> 
 {
     const QStringList files = rastra::filesNamedByRequest(arguments...);
     forgetWantOfMemory(files); // Whatever an earlier request left is not this one's.
-    std::optional<Result> reply = ask(manager_, method, arguments...);
+    std::optional<Result> reply = ask(manager_, stoppedLimit.load(), method, arguments...);
     if (word == Word::Dropped)
         forgetWantOfMemory(files);
     return reply;
@@ -175,7 +208,8 @@ std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamM
 {
     forgetWantOfMemory(rastra::filesNamedBy(model));
     const auto service = manager_.service();
-    std::optional<PageParamModel> reply = service->call(rastra::kPageProcessDispatch, model);
+    std::optional<PageParamModel> reply =
+        callWatched(manager_, *service, stoppedLimit.load(), rastra::kPageProcessDispatch, model);
     if (!reply) {
         endUnlessClosed(*service, rastra::kPageProcessDispatch.name, model);
     } else if (!isAnswerTo(*reply, model)) {
@@ -202,7 +236,7 @@ std::optional<PageParamModel> RastraClient::getImageEdgeInfo(const QString& imag
 
 PointList RastraClient::cumputeLineWithCtrlPoint(const PointList& controlPoints)
 {
-    return ask(manager2_, rastra::kCumputeLineWithCtrlPoint, controlPoints).value_or(PointList());
+    return ask(manager2_, stoppedLimit.load(), rastra::kCumputeLineWithCtrlPoint, controlPoints).value_or(PointList());
 }
 
 int RastraClient::dectBlankPage(const QString& image)
@@ -269,35 +303,36 @@ int RastraClient::pictureEraseHandWritten(const QString& input, const QString& o
 
 std::optional<LineConfModel> RastraClient::detectSinglePagePoints(const QByteArray& rgb, int width, int height)
 {
-    return ask(manager2_, rastra::kDetectSinglePagePoints, rgb, width, height);
+    return ask(manager2_, stoppedLimit.load(), rastra::kDetectSinglePagePoints, rgb, width, height);
 }
 
 std::optional<LineConfModel> RastraClient::detectSinglePagePointsWithBGRA(const QByteArray& bgra, int width, int height)
 {
-    return ask(manager2_, rastra::kDetectSinglePagePointsWithBGRAData, bgra, width, height);
+    return ask(manager2_, stoppedLimit.load(), rastra::kDetectSinglePagePointsWithBGRAData, bgra, width, height);
 }
 
 std::optional<LineConfModel> RastraClient::detectMultpleRectPoints(const QByteArray& rgb, int width, int height)
 {
-    return ask(manager2_, rastra::kDetectMultpleRectPoints, rgb, width, height);
+    return ask(manager2_, stoppedLimit.load(), rastra::kDetectMultpleRectPoints, rgb, width, height);
 }
 
 std::optional<LineConfModel> RastraClient::detectMultpleRectPointsWithBGRA(const QByteArray& bgra, int width,
                                                                            int height)
 {
-    return ask(manager2_, rastra::kDetectMultpleRectPointsWithBGRAData, bgra, width, height);
+    return ask(manager2_, stoppedLimit.load(), rastra::kDetectMultpleRectPointsWithBGRAData, bgra, width, height);
 }
 
 int RastraClient::pageTurningDetectorWork(const QByteArray& rgb, int forceInit, int width, int height, qint64 appType)
 {
-    return ask(manager2_, rastra::kPageTurningDetectorWork, rgb, forceInit, width, height, appType)
+    return ask(manager2_, stoppedLimit.load(), rastra::kPageTurningDetectorWork, rgb, forceInit, width, height, appType)
         .value_or(rastra::kPageTurnFailed);
 }
 
 int RastraClient::pageTurningDetectorWorkWithBGRAData(const QByteArray& bgra, int forceInit, int width, int height,
                                                       qint64 appType)
 {
-    return ask(manager2_, rastra::kPageTurningDetectorWorkWithBGRAData, bgra, forceInit, width, height, appType)
+    return ask(manager2_, stoppedLimit.load(), rastra::kPageTurningDetectorWorkWithBGRAData, bgra, forceInit, width,
+               height, appType)
         .value_or(rastra::kPageTurnFailed);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/Status.h"
 #include "protocol/RastraProtocol.h"
 
+#include <atomic>
+
 namespace skrim {
 
 /// The application's way to the image service: one process for pages and edits, and a second for live frames, so
@@ -69,6 +71,9 @@ public:
     /// The same for a call that reads `input` and writes `output`, both of which the service names; both words are
     /// taken, whatever the answer, so that none is left for a later call on the same files.
     [[nodiscard]] bool tookWantOfMemory(const QString& input, const QString& output);
+
+    /// A service that stands stopped this long during a call, as by SIGSTOP, is ended and the call fails.
+    std::atomic<std::chrono::milliseconds> stoppedLimit{std::chrono::seconds(10)};
 
     /// The holders of the page service and of the live service.
     ClientManager& manager() { return manager_; }

@@ -173,6 +173,34 @@ TEST(RastraClientReplies, OnlyAServiceThatAnsweredWronglyIsEnded)
     EXPECT_EQ(client.manager2().pid(), live) << "a frame that was never sent ends no service";
 }
 
+// A service that stands stopped, as by SIGSTOP, answers nothing until it is continued: the page or edit that waited on
+// it waited for good, the editor's window covered and kept from closing meanwhile. Stopped that long during a call, it
+// is ended and the call fails as one whose service died, which the next call starts again. One that is continued in
+// time answers as it would have.
+TEST_F(RastraClientTest, AServiceThatStandsStoppedDuringACallIsEnded)
+{
+    client.stoppedLimit = std::chrono::milliseconds(1500);
+    sim::writeSceneFiles({.kind = sim::SceneKind::Sheet, .page = 1}, folder.file("sheet"));
+    const QString page = path("sheet/still.jpg");
+    ASSERT_EQ(client.processByGray(page, path("grey.jpg")), rastra::kDone);
+
+    const pid_t continued = client.manager().pid();
+    ASSERT_EQ(kill(continued, SIGSTOP), 0);
+    auto answer = std::async(std::launch::async, [&] { return client.processByGray(page, path("grey.jpg")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(kill(continued, SIGCONT), 0);
+    EXPECT_EQ(answer.get(), rastra::kDone);
+    EXPECT_EQ(client.manager().pid(), continued);
+
+    ASSERT_EQ(kill(continued, SIGSTOP), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.processByGray(page, path("grey.jpg")), RastraClient::kNoReply);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "it waited on";
+    EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(continued); }));
+    EXPECT_EQ(client.processByGray(page, path("grey.jpg")), rastra::kDone);
+    EXPECT_NE(client.manager().pid(), continued);
+}
+
 // The service's word that a request ran short of memory names the request's files, and is the word of that request
 // alone. A blank-page test short of memory, whose caller has no use for the word, left it on the page's file, and a
 // later edit of that page failing for another cause was told as one for want of memory, its user sent to free memory.

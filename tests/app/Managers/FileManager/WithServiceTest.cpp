@@ -12,6 +12,7 @@
 #include <QFile>
 #include <opencv2/imgcodecs.hpp>
 
+#include <csignal>
 #include <sys/resource.h>
 #include <thread>
 
@@ -140,6 +141,27 @@ TEST_F(StoreWithService, APageLeftUnmadeTellsMemoryOrDiskByItsCause)
     EXPECT_TRUE(warnings[0].contains("check that the disk has free space")) << warnings[0].toStdString();
     EXPECT_FALSE(warnings[0].contains("memory")) << warnings[0].toStdString();
     EXPECT_EQ(RastraClient::serviceClient().manager().pid(), service) << "the service lived on";
+}
+
+// A page service that stands stopped, as by SIGSTOP, while it has a page is ended once it has stood so for a while, and
+// the page goes to a new one: it is made once, and the pages queued behind it follow in order.
+TEST_F(StoreWithService, APageWhoseServiceStandsStoppedIsMadeOnceByAnother)
+{
+    ASSERT_NO_FATAL_FAILURE(makeASheet());
+    RastraClient::serviceClient().stoppedLimit = std::chrono::milliseconds(1000);
+    ASSERT_EQ(kill(service, SIGSTOP), 0);
+    queue(shoot(sim::SceneKind::Sheet, 2, Method::FlatSinglePage));
+    queue(shoot(sim::SceneKind::Sheet, 3, Method::FlatSinglePage));
+    waitUntilIdle(*store);
+    RastraClient::serviceClient().stoppedLimit = std::chrono::seconds(10);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
+    ASSERT_EQ(store->imageList().size(), 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+        EXPECT_EQ(row(i)->state, PageState::Written) << i;
+        EXPECT_EQ(printedNumber(row(i)), i + 1) << i;
+    }
+    EXPECT_TRUE(waitUntil([this] { return hasEnded(service); }));
+    EXPECT_NE(RastraClient::serviceClient().manager().pid(), service);
 }
 
 // With a little more memory the service makes a spread without the flattening and the colour filter that it could not
