@@ -212,6 +212,9 @@ void FingerRemoveRawSkin::segment_hands(const cv::Mat& image, const cv::Mat& see
         cv::Mat labels = cv::Mat::zeros(seeds.size(), seeds.type());
         foreground = cut_foreground(image, labels.setTo(int(cv::GC_PR_FGD), seeds));
     } catch (const cv::Exception& error) {
+        // Refused memory, GrabCut would be refused it again; the page is to be tried with more, not made without.
+        if (error.code == cv::Error::StsNoMem)
+            throw;
         LOG(INFO) << error.what();
         segment_center(image, seeds, foreground);
     }
@@ -224,6 +227,8 @@ void FingerRemoveRawSkin::segment_center(const cv::Mat& image, const cv::Mat& se
         labels(middle_of(image)).setTo(int(cv::GC_PR_FGD));
         foreground = cut_foreground(image, labels);
     } catch (const cv::Exception& error) {
+        if (error.code == cv::Error::StsNoMem)
+            throw;
         LOG(INFO) << error.what();
         foreground = cv::Mat::zeros(image.size(), CV_8UC1);
     }
