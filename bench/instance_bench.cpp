@@ -88,7 +88,7 @@ Round round(const QString& socketPath, const QString& floodPath, int flooders, b
         int made = 0;
         while (!done) {
             ++made;
-            answered += instance_call::callForward(socketPath, 5s);
+            answered += instance_call::callForward(socketPath, {}, 5s).has_value();
             std::this_thread::sleep_for(kCallAgainAfter);
         }
         return std::pair(answered, made);
@@ -122,7 +122,10 @@ int main(int argc, char** argv)
     const QTemporaryDir folder;
     const QString socketPath = folder.filePath("instance.socket");
     int broughtForward = 0;
-    const instance_call::Listener listener(socketPath, [&] { return ++broughtForward > 0; });
+    const instance_call::Listener listener(socketPath, [&](const instance_call::Launch&) {
+        ++broughtForward;
+        return instance_call::Answer::CameForward;
+    });
     if (!listener.isListening())
         return 1;
 

@@ -27,13 +27,45 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr QByteArrayView kCall = "skrim: come forward\n";
-constexpr QByteArrayView kAnswer = "skrim: forward\n";
+/// Lines that may follow the call, each with its token; a build that knows none of them answers the call alone.
+constexpr QByteArrayView kStartupId = "startup-id ";
+constexpr QByteArrayView kForward = "skrim: forward\n";
+/// Said only to callers that can tell it from no answer: a build that knows just the other answer takes it for none.
+constexpr QByteArrayView kEnding = "skrim: ending\n";
+/// Longer than any token that launchers give.
+constexpr qsizetype kMostTokenBytes = 256;
+constexpr qsizetype kMostCallBytes = kCall.size() + kStartupId.size() + kMostTokenBytes + 1;
 /// A caller that has not said its call by then is let go.
 constexpr auto kCallerSilence = 1s;
 /// Callers heard at once; more wait in the queue of the socket, and beyond that are refused.
 constexpr int kMostCalls = 8;
 /// While the holder listens for no call, as when it is starting or ending.
 constexpr auto kCallAgainAfter = 50ms;
+
+/// Whether `token` can go on a line of the call as it stands, and into an X11 startup message without quoting.
+bool isPassable(QByteArrayView token)
+{
+    return !token.isEmpty() && token.size() <= kMostTokenBytes &&
+           std::ranges::all_of(token, [](char c) { return c > ' ' && c < 0x7f && c != '"' && c != '\\'; });
+}
+
+QByteArray callFor(const Launch& launch)
+{
+    QByteArray call = kCall.toByteArray();
+    if (isPassable(launch.startupId))
+        call += kStartupId.toByteArray() + launch.startupId + '\n';
+    return call;
+}
+
+/// The launch that the lines after the call carry; lines of later builds are passed over.
+Launch launchOf(QByteArrayView lines)
+{
+    Launch launch;
+    for (const QByteArray& line : lines.toByteArray().split('\n'))
+        if (line.startsWith(kStartupId) && isPassable(line.sliced(kStartupId.size())))
+            launch.startupId = line.sliced(kStartupId.size());
+    return launch;
+}
 
 /// The address of the socket at `path`. One too long for an address goes through a descriptor of its folder, which
 /// `folder` keeps open meanwhile, as a state folder deep in a long home needs.
@@ -82,29 +114,40 @@ public:
         ++listener_.calls_;
         readable_ = new QSocketNotifier(peer_.get(), QSocketNotifier::Read, this);
         connect(readable_, &QSocketNotifier::activated, this, [this] { hear(); });
-        QTimer::singleShot(kCallerSilence, this, [this] { end(); });
+        // Its own, which goes with it: a single shot would outlive it, and under a flood of callers thousands of them,
+        // each let go, would come due at once.
+        startTimer(kCallerSilence);
     }
 
-private:
+    /// Reads what the caller has said so far, and answers once it has said all: a call with the lines after it, which
+    /// a caller sends in one piece, so that what has come when nothing more is waiting is the whole call.
     void hear()
     {
-        char bytes[kCall.size()];
-        const ssize_t got = recv(peer_.get(), bytes, size_t(kCall.size() - heard_.size()), 0);
-        if (got < 0 && (errno == EAGAIN || errno == EINTR))
-            return;
-        if (got <= 0)
+        bool isClosed = false;
+        for (;;) {
+            char bytes[kMostCallBytes + 1];
+            const ssize_t got = recv(peer_.get(), bytes, size_t(kMostCallBytes - heard_.size() + 1), 0);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && errno == EAGAIN)
+                break;
+            if (got <= 0) {
+                isClosed = true;
+                break;
+            }
+            heard_.append(bytes, got);
+            if (heard_.size() > kMostCallBytes)
+                return end();
+        }
+        if (!heard_.startsWith(kCall.first(std::min(heard_.size(), kCall.size()))))
             return end();
-        heard_.append(bytes, got);
-        if (!kCall.startsWith(heard_))
-            return end();
-        if (heard_.size() < kCall.size())
-            return;
-        // Let go unanswered, the caller waits for the lock to come free, as from a program that is ending.
-        if (!listener_.comeForward_())
-            return end();
+        if (heard_.size() < kCall.size() || !heard_.endsWith('\n'))
+            return isClosed ? end() : void();
+        const Answer answer = listener_.comeForward_(launchOf(QByteArrayView(heard_).sliced(kCall.size())));
+        const QByteArrayView said = answer == Answer::CameForward ? kForward : kEnding;
         // A caller gone meanwhile is no matter; the answer is far smaller than any socket's buffer.
         [[maybe_unused]] const ssize_t sent =
-            send(peer_.get(), kAnswer.data(), size_t(kAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            send(peer_.get(), said.data(), size_t(said.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
         end();
     }
 
@@ -118,6 +161,12 @@ private:
         deleteLater();
     }
 
+    bool hasEnded() const { return ended_; }
+
+protected:
+    void timerEvent(QTimerEvent*) override { end(); }
+
+private:
     UniqueFd peer_;
     Listener& listener_;
     QSocketNotifier* readable_ = nullptr;
@@ -125,7 +174,7 @@ private:
     bool ended_ = false;
 };
 
-Listener::Listener(const QString& path, std::function<bool()> comeForward)
+Listener::Listener(const QString& path, std::function<Answer(const Launch&)> comeForward)
     : comeForward_(std::move(comeForward)), door_(std::make_unique<Door>())
 {
     const QByteArray name = QFile::encodeName(path);
@@ -178,56 +227,88 @@ int Listener::acceptCalls()
             return errno;
         }
         ++taken;
-        if (isOwnUser(peer.get()) && calls_ < kMostCalls)
-            new Call(std::move(peer), *this);
+        if (!isOwnUser(peer.get()))
+            continue;
+        // Callers that connect and say nothing would otherwise keep the start behind them out for as long as they
+        // hold on, and those that connect again at once for good.
+        if (calls_ >= kMostCalls)
+            makeRoom();
+        // A start says its call as it connects, so that most are answered here and hold no place.
+        (new Call(std::move(peer), *this))->hear();
     }
     return 0;
 }
 
-bool callForward(const QString& socketPath, std::chrono::milliseconds within)
+void Listener::makeRoom()
+{
+    // The children are in the order in which they came.
+    for (QObject* child : children())
+        if (auto* call = dynamic_cast<Call*>(child); call && !call->hasEnded())
+            return call->end();
+}
+
+Launch Launch::fromEnvironment()
+{
+    Launch launch{.startupId = qgetenv("DESKTOP_STARTUP_ID")};
+    if (!isPassable(launch.startupId))
+        launch.startupId.clear();
+    return launch;
+}
+
+std::optional<Answer> callForward(const QString& socketPath, const Launch& launch, std::chrono::milliseconds within)
 {
     const auto until = Clock::now() + within;
     UniqueFd folder;
     const std::optional<sockaddr_un> address = addressOf(QFile::encodeName(socketPath), folder);
     const UniqueFd socket = streamSocket();
+    const QByteArray call = callFor(launch);
     // Refused by a file that is no socket, a FIFO or a device among them, without opening it; a full queue is refused
-    // at once too, as the socket does not wait.
+    // at once too, as the socket does not wait. The call goes in one piece, which the listener relies on.
     if (!address || !socket ||
         connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
-        !isOwnUser(socket.get()) ||
-        send(socket.get(), kCall.data(), size_t(kCall.size()), MSG_NOSIGNAL) != kCall.size())
-        return false;
+        !isOwnUser(socket.get()) || send(socket.get(), call.data(), size_t(call.size()), MSG_NOSIGNAL) != call.size())
+        return std::nullopt;
     QByteArray heard;
-    while (heard.size() < kAnswer.size()) {
+    for (;;) {
+        for (const auto& [said, answer] :
+             {std::pair(kForward, Answer::CameForward), std::pair(kEnding, Answer::Ending)})
+            if (heard == said)
+                return answer;
+        if (!kForward.startsWith(heard) && !kEnding.startsWith(heard))
+            return std::nullopt;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
         pollfd readable{.fd = socket.get(), .events = POLLIN};
         if (left <= 0ms)
-            return false;
+            return std::nullopt;
         if (const int ready = poll(&readable, 1, int(left.count())); ready <= 0) {
             if (ready < 0 && errno == EINTR)
                 continue;
-            return false;
+            return std::nullopt;
         }
-        char bytes[kAnswer.size()];
-        const ssize_t got = recv(socket.get(), bytes, size_t(kAnswer.size() - heard.size()), 0);
+        char byte = 0;
+        // One at a time: the answers differ in length, and the caller stops at the end of the one that it heard.
+        const ssize_t got = recv(socket.get(), &byte, 1, 0);
         if (got < 0 && (errno == EAGAIN || errno == EINTR))
             continue;
         if (got <= 0)
-            return false;
-        heard.append(bytes, got);
-        if (!kAnswer.startsWith(heard))
-            return false;
+            return std::nullopt;
+        heard.append(byte);
     }
-    return true;
 }
 
-Reached reachHolder(const QString& lockPath, const QString& socketPath, std::chrono::milliseconds within)
+Reached reachHolder(const QString& lockPath, const QString& socketPath, const Launch& launch,
+                    std::chrono::milliseconds within, std::chrono::milliseconds whileEnding)
 {
-    const auto until = Clock::now() + within;
+    auto until = Clock::now() + within;
+    bool wasEnding = false;
     for (;;) {
         const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()), 0ms);
-        if (callForward(socketPath, left))
+        const std::optional<Answer> answer = callForward(socketPath, launch, left);
+        if (answer == Answer::CameForward)
             return Reached::BroughtForward;
+        // From the first such answer only, so that a program that ends for ever keeps none waiting for ever.
+        if (answer == Answer::Ending && !std::exchange(wasEnding, true))
+            until = std::max(until, Clock::now() + whileEnding);
         if (instance_lock::take(lockPath))
             return Reached::Alone;
         if (Clock::now() >= until)

@@ -23,8 +23,13 @@
 namespace skrim {
 namespace {
 
-/// Time enough for a start to reach the instance that holds the state folder, or for one that is ending to end.
+/// Time enough for a start to reach the instance that holds the state folder, or for one that ends without having said
+/// so to end.
 constexpr auto kReachRunningInstance = std::chrono::seconds(5);
+/// Time enough for an instance that said that it is ending to end: the recognition stopping, the secret store and the
+/// previews, each waited for so long at most, then its services and its notices.
+constexpr auto kLetInstanceEnd = std::chrono::seconds(10) + Termination::kSecretWriteLimitMs +
+                                 Termination::kPreviewEndLimitMs + std::chrono::seconds(5);
 
 QString instanceLockPath()
 {
@@ -43,9 +48,10 @@ bool AppDelegate::isOnlyInstance()
     return instance_lock::take(instanceLockPath());
 }
 
-instance_call::Reached AppDelegate::reachRunningInstance()
+instance_call::Reached AppDelegate::reachRunningInstance(const instance_call::Launch& launch)
 {
-    return instance_call::reachHolder(instanceLockPath(), secondStartSocketPath(), kReachRunningInstance);
+    return instance_call::reachHolder(instanceLockPath(), secondStartSocketPath(), launch, kReachRunningInstance,
+                                      kLetInstanceEnd);
 }
 
 void AppDelegate::startAgainInPlace(const QString& program, char** argv)
@@ -75,7 +81,8 @@ void AppDelegate::applyLanguageAndTheme()
 AppDelegate::AppDelegate(Features features)
     : window_(std::move(features.screens), std::move(features.sendEmail)),
       termination_(window_, std::move(features.recognition), std::move(features.previewsEnd)), failures_(window_),
-      secondStarts_(secondStartSocketPath(), [this] { return comeForward(); })
+      secondStarts_(secondStartSocketPath(),
+                    [this](const instance_call::Launch& launch) { return comeForward(launch); })
 {
     sheetTable() = std::move(features.sheets);
     connect(&Notifications::shared(), &Notifications::terminateRequested, &termination_,
@@ -88,15 +95,15 @@ AppDelegate::AppDelegate(Features features)
         failures_.report(reset);
 }
 
-bool AppDelegate::comeForward()
+instance_call::Answer AppDelegate::comeForward(const instance_call::Launch& launch)
 {
-    // Brought forward, the window would go all the same, and the start that asked for it would have ended: unanswered,
-    // it waits for the state folder instead.
+    // Brought forward, the window would go all the same, and the start that asked for it would have ended: told so, it
+    // waits for the state folder instead, for as long as the end may take.
     if (termination_.isQuitting())
-        return false;
+        return instance_call::Answer::Ending;
     logInfo("brought forward for another start");
-    bringApplicationForward();
-    return true;
+    bringApplicationForward(launch);
+    return instance_call::Answer::CameForward;
 }
 
 void AppDelegate::followDesktop()

@@ -19,9 +19,10 @@ public:
     /// program that it starts again in place.
     static bool isOnlyInstance();
     /// Where `isOnlyInstance` said no: asks the instance that holds the state folder to bring its window forward, in
-    /// place of this start, which then ends. Waits a few seconds at most; where the folder comes free meanwhile, as
-    /// after a quit that was still ending, this start holds it and goes on. Touches nothing in the state folder.
-    static instance_call::Reached reachRunningInstance();
+    /// place of this start, which then ends, passing on the launcher's token in `launch`. Waits a few seconds at most,
+    /// or as long as a quit may take where the instance says that it is ending; where the folder comes free meanwhile,
+    /// this start holds it and goes on. Touches nothing in the state folder.
+    static instance_call::Reached reachRunningInstance(const instance_call::Launch& launch);
     /// Runs `program` again in this process, as a change of language asks, its services ended and the instance lock
     /// handed on. Comes back only where the program cannot be run, once the user has been told on the desktop.
     static void startAgainInPlace(const QString& program, char** argv);
@@ -34,7 +35,7 @@ public:
 
 private:
     void followDesktop();
-    bool comeForward();
+    instance_call::Answer comeForward(const instance_call::Launch& launch);
     void startManagers();
 
     SKMainWindowController window_;
@@ -42,8 +43,8 @@ private:
     FailureReporter failures_;
     SleepMonitor sleep_;
     SessionEndMonitor sessionEnd_;
-    /// Answers no call while a quit is on its way, and none once the delegate goes: a start meanwhile waits for the
-    /// state folder to come free. Last, so that it goes first.
+    /// Answers that it is ending while a quit is on its way, and nothing once the delegate goes: a start meanwhile
+    /// waits for the state folder to come free. Last, so that it goes first.
     instance_call::Listener secondStarts_;
 };
 

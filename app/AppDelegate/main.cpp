@@ -71,13 +71,15 @@ int main(int argc, char** argv)
     // Started again in place of itself, the program inherits the services that its earlier self had to leave behind.
     ServiceProcess::reapInherited();
     returnLargeFreedBuffers();
+    // Qt takes the launcher's token out of the environment as it connects to the display.
+    const instance_call::Launch launch = instance_call::Launch::fromEnvironment();
     const QApplication application(argc, argv);
     QApplication::setApplicationName(SKApplication::appBundleName());
     QApplication::setApplicationVersion(applicationVersion());
     QApplication::setDesktopFileName(SKApplication::appBundleID());
     QApplication::setQuitOnLastWindowClosed(false);
     if (!AppDelegate::isOnlyInstance()) {
-        switch (AppDelegate::reachRunningInstance()) {
+        switch (AppDelegate::reachRunningInstance(launch)) {
         case instance_call::Reached::BroughtForward:
             return EXIT_SUCCESS;
         case instance_call::Reached::NoAnswer:

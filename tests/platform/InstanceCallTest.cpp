@@ -24,6 +24,8 @@ namespace skrim::test {
 namespace {
 
 using namespace std::chrono_literals;
+using instance_call::Answer;
+using instance_call::Launch;
 using instance_call::Reached;
 
 constexpr std::string_view kCall = "skrim: come forward\n";
@@ -52,12 +54,36 @@ UniqueFd connectedTo(const std::string& path)
 class InstanceCallTest : public testing::Test {
 protected:
     /// A call made off the main thread, so that the listener here can answer it.
-    bool callWhileListening(std::chrono::milliseconds within = 5s)
+    std::optional<Answer> callWhileListening(std::chrono::milliseconds within = 5s, const Launch& launch = {})
     {
-        std::future<bool> answered =
-            std::async(std::launch::async, [&] { return instance_call::callForward(socketPath, within); });
+        std::future<std::optional<Answer>> answered =
+            std::async(std::launch::async, [&] { return instance_call::callForward(socketPath, launch, within); });
         EXPECT_TRUE(waitUntil([&] { return answered.wait_for(0s) == std::future_status::ready; }));
         return answered.get();
+    }
+
+    /// Has the lock at `path` taken by another process, as by a running program.
+    static void holdLock(QProcess& holder, const QString& path)
+    {
+        holder.start(QString::fromStdString(buildDirectory() / "tests/instance_lock_peer"), {path, "older"});
+        ASSERT_TRUE(holder.waitForReadyRead(10'000));
+        while (holder.canReadLine() || holder.waitForReadyRead(10'000))
+            if (holder.readLine().trimmed() == "taken 1")
+                return;
+        FAIL() << "the lock was not taken";
+    }
+
+    /// What the running program does: counts the calls, keeps their launches, and comes forward unless it is ending.
+    Answer answer(const Launch& launch)
+    {
+        ++comeForward;
+        startupIds.push_back(launch.startupId);
+        return isEnding ? Answer::Ending : Answer::CameForward;
+    }
+
+    std::function<Answer(const Launch&)> answering()
+    {
+        return [this](const Launch& launch) { return answer(launch); };
     }
 
     /// Whether a caller that says `bytes`, and no more, is answered before the listener lets it go: at once, or after
@@ -81,22 +107,86 @@ protected:
     QString socketPath = QString::fromStdString(folder.file("instance.socket"));
     QString lockPath = QString::fromStdString(folder.file("instance.lock"));
     int comeForward = 0;
+    bool isEnding = false;
+    QByteArrayList startupIds;
 };
 
-TEST_F(InstanceCallTest, AnsweredOnlyForTheWholeCallAndEachTimeThatTheWindowCameForward)
+TEST_F(InstanceCallTest, AnsweredOnlyForTheWholeCallWithWhatTheProgramDid)
 {
-    bool isEnding = false;
-    const instance_call::Listener listener(socketPath, [&] { return ++comeForward > 0 && !isEnding; });
+    const instance_call::Listener listener(socketPath, answering());
     ASSERT_TRUE(listener.isListening());
-    for (const std::string_view bytes : {std::string_view(), kCall.substr(0, 6), std::string_view("GET / HTTP/1.1\r\n"),
-                                         std::string_view("skrim: come forward!")})
+    for (const std::string_view bytes :
+         {std::string_view(), kCall.substr(0, 6), std::string_view("GET / HTTP/1.1\r\n"),
+          std::string_view("skrim: come forward!"), std::string_view("skrim: come forward\nstartup-id half")})
         EXPECT_FALSE(isAnswered(bytes)) << bytes;
     EXPECT_EQ(comeForward, 0);
-    EXPECT_TRUE(callWhileListening());
-    EXPECT_TRUE(callWhileListening());
+    EXPECT_EQ(callWhileListening(), Answer::CameForward);
+    EXPECT_EQ(callWhileListening(5s, {.startupId = "launcher-42_TIME1234"}), Answer::CameForward);
     isEnding = true;
-    EXPECT_FALSE(callWhileListening());
+    EXPECT_EQ(callWhileListening(), Answer::Ending);
     EXPECT_EQ(comeForward, 3);
+    EXPECT_EQ(startupIds, QByteArrayList({"", "launcher-42_TIME1234", ""}));
+}
+
+// A token that a line of the call or a startup message could not carry as it stands is not passed on, and the start
+// is answered all the same; lines that a later build may add are passed over.
+TEST_F(InstanceCallTest, OnlyATokenThatCanBePassedOnAsItStandsReachesTheProgram)
+{
+    const instance_call::Listener listener(socketPath, answering());
+    for (const QByteArray& token : {QByteArray("a b"), QByteArray("a\"b"), QByteArray(300, 'x'), QByteArray("a\nb")}) {
+        qputenv("DESKTOP_STARTUP_ID", token);
+        EXPECT_EQ(Launch::fromEnvironment().startupId, QByteArray()) << token.toStdString();
+        EXPECT_EQ(callWhileListening(5s, {.startupId = token}), Answer::CameForward) << token.toStdString();
+    }
+    qputenv("DESKTOP_STARTUP_ID", "launcher-42_TIME1234");
+    EXPECT_EQ(Launch::fromEnvironment().startupId, "launcher-42_TIME1234");
+    qunsetenv("DESKTOP_STARTUP_ID");
+    EXPECT_EQ(startupIds, QByteArrayList(4, ""));
+    EXPECT_TRUE(isAnswered(std::string(kCall) + "colour blue\nstartup-id launcher-7\n"));
+    EXPECT_EQ(startupIds.value(4), "launcher-7");
+}
+
+// The build before this one sent the call alone and knew one answer, and its listener read the call alone: each end
+// still understands the other's, and a listener of that build that is ending lets the call go as before.
+TEST_F(InstanceCallTest, EachEndUnderstandsTheBuildBeforeIt)
+{
+    const instance_call::Listener listener(socketPath, answering());
+    EXPECT_TRUE(isAnswered(kCall));
+    isEnding = true;
+    // What it reads is not its answer, so that it waits for the lock as it did.
+    EXPECT_TRUE(isAnswered(kCall));
+    EXPECT_EQ(comeForward, 2);
+
+    const std::string older = folder.file("older.socket");
+    for (const bool olderIsEnding : {false, true}) {
+        const UniqueFd listening = boundSocket(older);
+        std::thread olderListener([&] {
+            const UniqueFd caller(accept(listening.get(), nullptr, nullptr));
+            std::string heard(kCall.size(), '\0');
+            if (recv(caller.get(), heard.data(), heard.size(), MSG_WAITALL) == ssize_t(kCall.size()) &&
+                heard == kCall && !olderIsEnding)
+                send(caller.get(), "skrim: forward\n", 15, MSG_NOSIGNAL);
+        });
+        const std::optional<Answer> answer = instance_call::callForward(
+            QString::fromStdString(older), {.startupId = "launcher-42_TIME1234"}, olderIsEnding ? 300ms : 5s);
+        olderListener.join();
+        EXPECT_EQ(answer, olderIsEnding ? std::nullopt : std::optional(Answer::CameForward)) << olderIsEnding;
+        unlink(older.c_str());
+    }
+}
+
+// Callers of the user's that connect and say nothing, more than are heard at once, kept a start from being answered
+// for as long as they held on.
+TEST_F(InstanceCallTest, CallersThatSayNothingKeepNoStartFromBeingAnswered)
+{
+    const instance_call::Listener listener(socketPath, answering());
+    std::vector<UniqueFd> silent;
+    for (int caller = 0; caller < 12; ++caller) {
+        silent.push_back(connectedTo(socketPath.toStdString()));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(callWhileListening(800ms), Answer::CameForward);
+    EXPECT_EQ(comeForward, 1);
 }
 
 // A crash leaves its socket, and a FIFO, a device or a file may stand in its place: none may hang or stop a start.
@@ -138,10 +228,10 @@ TEST_F(InstanceCallTest, NothingButAListenerAnswersAndNoneHangs)
     for (const auto& [what, make] : places) {
         unlink(path.c_str());
         const UniqueFd kept = make();
-        EXPECT_FALSE(instance_call::callForward(socketPath, 200ms)) << what;
+        EXPECT_EQ(instance_call::callForward(socketPath, {}, 200ms), std::nullopt) << what;
         // Once the lock is its own, the listener takes the place, whatever stood there.
-        const instance_call::Listener listener(socketPath, [this] { return ++comeForward > 0; });
-        EXPECT_TRUE(callWhileListening()) << what;
+        const instance_call::Listener listener(socketPath, answering());
+        EXPECT_EQ(callWhileListening(), Answer::CameForward) << what;
     }
     EXPECT_EQ(comeForward, int(places.size()));
 }
@@ -153,9 +243,9 @@ TEST_F(InstanceCallTest, AStateFolderDeepInALongHomeIsReachedToo)
         deep += "/a-folder-of-a-long-name";
     ASSERT_TRUE(QDir().mkpath(deep));
     socketPath = deep + "/instance.socket";
-    const instance_call::Listener listener(socketPath, [this] { return ++comeForward > 0; });
+    const instance_call::Listener listener(socketPath, answering());
     ASSERT_TRUE(listener.isListening());
-    EXPECT_TRUE(callWhileListening());
+    EXPECT_EQ(callWhileListening(), Answer::CameForward);
     EXPECT_EQ(comeForward, 1);
 }
 
@@ -166,18 +256,47 @@ TEST_F(InstanceCallTest, AStartTakesTheLockOnceTheHolderHasGoneAndOnlyThen)
     for (const int ending : {SIGKILL, SIGTERM}) {
         const QString path = lockPath + QString::number(ending);
         QProcess holder;
-        holder.start(QString::fromStdString(buildDirectory() / "tests/instance_lock_peer"), {path, "older"});
-        ASSERT_TRUE(holder.waitForReadyRead(10'000));
-        while (holder.canReadLine() || holder.waitForReadyRead(10'000))
-            if (holder.readLine().trimmed() == "taken 1")
-                break;
-        EXPECT_EQ(instance_call::reachHolder(path, socketPath, 100ms), Reached::NoAnswer);
+        ASSERT_NO_FATAL_FAILURE(holdLock(holder, path));
+        EXPECT_EQ(instance_call::reachHolder(path, socketPath, {}, 100ms, 10s), Reached::NoAnswer);
         std::future<Reached> reached =
-            std::async(std::launch::async, [&] { return instance_call::reachHolder(path, socketPath, 10s); });
+            std::async(std::launch::async, [&] { return instance_call::reachHolder(path, socketPath, {}, 10s, 10s); });
         EXPECT_EQ(reached.wait_for(300ms), std::future_status::timeout);
         kill(pid_t(holder.processId()), ending);
         EXPECT_EQ(reached.get(), Reached::Alone) << ending;
         holder.waitForFinished();
+    }
+}
+
+// A quit's end can take 25 s, while a start waited five at most for the lock and then said that the program was
+// running: no window came. Told that the program is ending, it waits as long as the end may take, and no longer.
+TEST_F(InstanceCallTest, AStartToldThatTheHolderIsEndingWaitsForTheLockLongerButNotForEver)
+{
+    isEnding = true;
+    const instance_call::Listener listener(socketPath, answering());
+    for (const bool ends : {true, false}) {
+        // Taken here once free, the lock stays this process's.
+        const QString path = lockPath + (ends ? "-ends" : "-stays");
+        QProcess holder;
+        ASSERT_NO_FATAL_FAILURE(holdLock(holder, path));
+        const auto started = std::chrono::steady_clock::now();
+        std::future<Reached> reached = std::async(std::launch::async, [&] {
+            return instance_call::reachHolder(path, socketPath, {}, 200ms, ends ? 60s : 600ms);
+        });
+        if (ends) {
+            // Well past the first wait, and still waiting.
+            ASSERT_TRUE(
+                waitUntil([&] { return comeForward >= 10 || reached.wait_for(0s) == std::future_status::ready; }));
+            EXPECT_EQ(reached.wait_for(0s), std::future_status::timeout);
+            holder.kill();
+        }
+        ASSERT_TRUE(waitUntil([&] { return reached.wait_for(0s) == std::future_status::ready; }));
+        EXPECT_EQ(reached.get(), ends ? Reached::Alone : Reached::NoAnswer) << ends;
+        if (!ends) {
+            EXPECT_GE(std::chrono::steady_clock::now() - started, 600ms);
+        }
+        holder.kill();
+        holder.waitForFinished();
+        comeForward = 0;
     }
 }
 
@@ -201,7 +320,7 @@ TEST_F(InstanceCallTest, AnotherUsersEndIsNeitherCalledNorAnswered)
     };
 
     {
-        const instance_call::Listener listener(socketPath, [this] { return ++comeForward > 0; });
+        const instance_call::Listener listener(socketPath, answering());
         // Only the uid keeps the caller out here.
         ASSERT_EQ(chmod(path.c_str(), 0777), 0);
         const pid_t caller = asOther([&] {
@@ -231,7 +350,7 @@ TEST_F(InstanceCallTest, AnotherUsersEndIsNeitherCalledNorAnswered)
     });
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    EXPECT_FALSE(instance_call::callForward(socketPath, 2s));
+    EXPECT_EQ(instance_call::callForward(socketPath, {}, 2s), std::nullopt);
     kill(listener, SIGKILL);
     EXPECT_NE(exitOf(listener), 1) << "the call was made";
     close(ready[0]);

@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include <fcntl.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <atomic>
@@ -64,9 +65,80 @@ void writeSignalToPipe(int number)
     errno = savedErrno;
 }
 
+/// On X11, where the window manager weighs a request to come forward by the time of the user's action behind it: the
+/// launcher's, which its startup id ends with, as "_TIME" and the server's time of the click, is later than anything
+/// that this process has seen; and the launch is told that it has been answered, as a window that it had made would.
+class X11Launch {
+public:
+    explicit X11Launch(const QByteArray& startupId) : startupId_(startupId)
+    {
+        if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            connection_ = x11->connection();
+        if (connection_)
+            root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    }
+
+    void activate(const QWindow& window)
+    {
+        const qsizetype at = startupId_.lastIndexOf("_TIME");
+        bool isTime = false;
+        const uint time = at < 0 ? 0 : startupId_.sliced(at + 5).toUInt(&isTime);
+        if (!connection_ || !isTime)
+            return;
+        xcb_client_message_event_t event{.response_type = XCB_CLIENT_MESSAGE,
+                                         .format = 32,
+                                         .window = xcb_window_t(window.winId()),
+                                         .type = atom("_NET_ACTIVE_WINDOW")};
+        // From an application, at the time of the launch.
+        event.data.data32[0] = 1;
+        event.data.data32[1] = time;
+        send(event, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    }
+
+    /// The message of the startup notification protocol that ends the launch's busy cursor: in pieces of 20 bytes, the
+    /// first of one type, the rest of another, with its closing zero.
+    void remove(const QWindow& window)
+    {
+        if (!connection_)
+            return;
+        const QByteArray message = "remove: ID=" + startupId_ + '\0';
+        xcb_client_message_event_t event{.response_type = XCB_CLIENT_MESSAGE,
+                                         .format = 8,
+                                         .window = xcb_window_t(window.winId()),
+                                         .type = atom("_NET_STARTUP_INFO_BEGIN")};
+        const xcb_atom_t more = atom("_NET_STARTUP_INFO");
+        for (qsizetype at = 0; at < message.size(); at += qsizetype(sizeof event.data.data8)) {
+            std::ranges::fill(event.data.data8, 0);
+            std::ranges::copy(message.sliced(at, std::min(message.size() - at, qsizetype(sizeof event.data.data8))),
+                              event.data.data8);
+            send(event, XCB_EVENT_MASK_PROPERTY_CHANGE);
+            event.type = more;
+        }
+        xcb_flush(connection_);
+    }
+
+private:
+    xcb_atom_t atom(std::string_view name) const
+    {
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection_, 0, uint16_t(name.size()), name.data());
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection_, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    void send(const xcb_client_message_event_t& event, uint32_t mask) const
+    {
+        xcb_send_event(connection_, 0, root_, mask, reinterpret_cast<const char*>(&event));
+    }
+
+    QByteArray startupId_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+};
+
 } // namespace
 
-void bringApplicationForward()
+void bringApplicationForward(const instance_call::Launch& launch)
 {
     const QWindowList windows = QGuiApplication::topLevelWindows();
     const auto main = std::ranges::find_if(windows, [](const QWindow* window) {
@@ -79,6 +151,11 @@ void bringApplicationForward()
     QWindow* front = QGuiApplication::modalWindow() ? QGuiApplication::modalWindow() : *main;
     front->raise();
     front->requestActivate();
+    if (QGuiApplication::platformName() == "xcb" && !launch.startupId.isEmpty()) {
+        X11Launch x11(launch.startupId);
+        x11.activate(*front);
+        x11.remove(**main);
+    }
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstanceCall.h"
+
 #include "platform/UniqueFd.h"
 
 #include <QDBusPendingCall>
@@ -29,8 +31,10 @@ void postDesktopNotificationSoon(const QString& title, const QString& text, cons
 /// to be waited for.
 QList<QDBusPendingCall> postWaitingDesktopNotifications();
 
-/// Brings the main window to the front, out of the dock if need be, with the sheet over it, which takes the keys.
-void bringApplicationForward();
+/// Brings the main window to the front, out of the dock if need be, with the sheet over it, which takes the keys. For a
+/// start that came from the desktop's launcher, `launch` carries its token, which a desktop that keeps windows from
+/// taking the focus unasked looks for; the launch is told that it has been answered.
+void bringApplicationForward(const instance_call::Launch& launch = {});
 
 /// Brings the application's window to the front, with whatever sheet lies over it, when the desktop tells that one of
 /// its notifications with a button was clicked. One for the process, made by the first of them. Main thread.

@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <xcb/xcb.h>
 
 #include <csignal>
 
@@ -169,10 +170,16 @@ TEST_F(ProgramTest, StandardStreamsClosedAtTheStartAreNothingThatTheProgramOpens
     }
 }
 
-/// A start that leaves its process at once, as one that finds another on its state folder does.
-int exitOfAStart()
+/// A start that leaves its process at once, as one that finds another on its state folder does; `startupId`, where
+/// given, as a desktop's launcher gives it.
+int exitOfAStart(const QByteArray& startupId = {})
 {
     QProcess start;
+    if (!startupId.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DESKTOP_STARTUP_ID", QString::fromLatin1(startupId));
+        start.setProcessEnvironment(environment);
+    }
     start.start(programPath("SkrimScanner"), {});
     EXPECT_TRUE(start.waitForFinished(60000));
     return start.exitStatus() == QProcess::NormalExit ? start.exitCode() : -1;
@@ -186,6 +193,84 @@ UniqueFd lockOfTheStateFolder()
     EXPECT_EQ(flock(lock.get(), LOCK_EX | LOCK_NB), 0);
     return lock;
 }
+
+/// What a desktop's launcher hears of its launches: the startup notification messages on the root window.
+class Launcher {
+public:
+    Launcher() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        begin_ = atom("_NET_STARTUP_INFO_BEGIN");
+        more_ = atom("_NET_STARTUP_INFO");
+        clock_ = atom("SKRIM_TEST_CLOCK");
+    }
+    ~Launcher() { xcb_disconnect(connection_); }
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+
+    /// An id for a launch made now, by the server's clock, as a launcher makes it for the click that it answers.
+    QByteArray startupId()
+    {
+        xcb_change_property(connection_, XCB_PROP_MODE_APPEND, root_, clock_, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(connection_);
+        for (;;) {
+            const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(connection_),
+                                                                                   &std::free);
+            if (!event)
+                return {};
+            hear(*event);
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto& notice = reinterpret_cast<const xcb_property_notify_event_t&>(*event);
+                if (notice.atom == clock_)
+                    return "skrim-test-launch_TIME" + QByteArray::number(notice.time);
+            }
+        }
+    }
+
+    /// The whole messages heard so far.
+    QByteArrayList messages()
+    {
+        while (const auto event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>(
+                   xcb_poll_for_event(connection_), &std::free))
+            hear(*event);
+        return messages_;
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, uint16_t(strlen(name)), name), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    void hear(const xcb_generic_event_t& event)
+    {
+        if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return;
+        const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+        if (message.type != begin_ && message.type != more_)
+            return;
+        if (message.type == begin_)
+            heard_.clear();
+        const auto* bytes = reinterpret_cast<const char*>(message.data.data8);
+        const qsizetype end = std::find(bytes, bytes + 20, '\0') - bytes;
+        heard_.append(bytes, end);
+        if (end < 20)
+            messages_.append(std::exchange(heard_, {}));
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    xcb_atom_t begin_ = XCB_ATOM_NONE;
+    xcb_atom_t more_ = XCB_ATOM_NONE;
+    xcb_atom_t clock_ = XCB_ATOM_NONE;
+    QByteArray heard_;
+    QByteArrayList messages_;
+};
 
 // Opened again from the desktop while it runs, the application comes forward, out of the dock, as the desktops that it
 // was made for do: the second start touches nothing of the first's and ends.
@@ -212,9 +297,17 @@ TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndTouchesNothing)
         return isOnTop(otherProgram) && otherProgram.isActiveWindow();
     }));
 
-    EXPECT_EQ(exitOfAStart(), 0);
+    // The launch that the desktop made for it ends as the window comes, as a desktop that keeps windows from taking the
+    // focus unasked needs; its id goes into no log.
+    Launcher launcher;
+    const QByteArray startupId = launcher.startupId();
+    ASSERT_FALSE(startupId.isEmpty());
+    EXPECT_EQ(exitOfAStart(startupId), 0);
     EXPECT_TRUE(waitUntil([&] { return !otherProgram.isActiveWindow(); }));
     EXPECT_FALSE(isOnTop(otherProgram));
+    EXPECT_TRUE(waitUntil([&] { return launcher.messages().contains("remove: ID=" + startupId); }))
+        << launcher.messages().join('|').toStdString();
+    EXPECT_FALSE(logText().contains(QString::fromLatin1(startupId)));
     EXPECT_EQ(logText().count("brought forward for another start"), 1);
     EXPECT_EQ(logText().count("Software version:"), 1);
     EXPECT_EQ(fileBytes(appHomeDirectory() + "/still.jpg"), "still");

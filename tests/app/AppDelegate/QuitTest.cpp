@@ -474,13 +474,16 @@ TEST(Quit, EmptiesTheHomeFolderOnceThePreviewsHaveEndedButDoesNotWaitForEver)
 }
 
 // A start made while the application ended, after the question, brought forward the window that was going, and ended
-// as its call was answered: no window came. At the question it still comes forward, as the quit may be cancelled, and
-// during a relaunch too, whose window comes again.
-TEST(Quit, AStartWhileTheQuitEndsIsNotAnsweredButOneAtTheQuestionOrARelaunchIs)
+// as its call was answered: no window came. It is told that the application is ending, and waits for it. At the
+// question it still comes forward, as the quit may be cancelled, and during a relaunch too, whose window comes again.
+TEST(Quit, AStartWhileTheQuitEndsIsToldSoButOneAtTheQuestionOrARelaunchIsAnswered)
 {
     const auto isAnswered = [] {
         std::future<bool> answered = std::async(std::launch::async, [] {
-            return instance_call::callForward(appStateDirectory() + "/instance.socket", std::chrono::seconds(2));
+            const std::optional<instance_call::Answer> answer =
+                instance_call::callForward(appStateDirectory() + "/instance.socket", {}, std::chrono::seconds(2));
+            EXPECT_TRUE(answer);
+            return answer == instance_call::Answer::CameForward;
         });
         EXPECT_TRUE(waitUntil([&] { return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
         return answered.get();
