@@ -99,6 +99,37 @@ bool isOwnUser(int socket)
     return peer && peer->uid == geteuid();
 }
 
+/// A listening socket at `path`, in place of whatever stood there.
+UniqueFd listeningAt(const QString& path, UniqueFd& folder)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // The lock is this process's: what stands at the path is a socket left by one that crashed, or nothing of anyone's
+    // that a caller could use.
+    if (struct stat standing = {}; lstat(name.constData(), &standing) == 0 && !S_ISDIR(standing.st_mode))
+        unlink(name.constData());
+    const std::optional<sockaddr_un> address = addressOf(name, folder);
+    UniqueFd socket = streamSocket();
+    if (!address || !socket || bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+        listen(socket.get(), kMostCalls) != 0)
+        return {};
+    return socket;
+}
+
+/// Connected to the listener at `path`, of this user, with `call` said; else none.
+UniqueFd calledAt(const QString& path, const QByteArray& call)
+{
+    UniqueFd folder;
+    const std::optional<sockaddr_un> address = addressOf(QFile::encodeName(path), folder);
+    UniqueFd socket = streamSocket();
+    // Refused by a file that is no socket, a FIFO or a device among them, without opening it; a full queue is refused
+    // at once too, as the socket does not wait. The call goes in one piece, which the listener relies on.
+    if (!address || !socket ||
+        connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+        !isOwnUser(socket.get()) || send(socket.get(), call.data(), size_t(call.size()), MSG_NOSIGNAL) != call.size())
+        return {};
+    return socket;
+}
+
 } // namespace
 
 struct Listener::Door {
@@ -177,19 +208,15 @@ private:
 Listener::Listener(const QString& path, std::function<Answer(const Launch&)> comeForward)
     : comeForward_(std::move(comeForward)), door_(std::make_unique<Door>())
 {
-    const QByteArray name = QFile::encodeName(path);
-    // The lock is this process's: what stands at the path is a socket left by one that crashed, or nothing of anyone's
-    // that a caller could use.
-    if (struct stat standing = {}; lstat(name.constData(), &standing) == 0 && !S_ISDIR(standing.st_mode))
-        unlink(name.constData());
-    const std::optional<sockaddr_un> address = addressOf(name, door_->folder);
-    UniqueFd socket = streamSocket();
-    if (!address || !socket || bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
-        listen(socket.get(), kMostCalls) != 0) {
+    door_->socket = listeningAt(path, door_->folder);
+    // As the lock is taken there too, so that a start finds this one where the state folder cannot be written.
+    const QString standIn = door_->socket ? QString() : instance_lock::socketInRuntimeFolder(path);
+    if (!standIn.isEmpty())
+        door_->socket = listeningAt(standIn, door_->folder);
+    if (!door_->socket) {
         logWarning("a second start cannot reach this one at %@: %@", path, std::strerror(errno));
         return;
     }
-    door_->socket = std::move(socket);
     auto* callers = new QSocketNotifier(door_->socket.get(), QSocketNotifier::Read, this);
     connect(callers, &QSocketNotifier::activated, this, [this, callers] {
         // Out of descriptors, the caller stays queued and would wake this at once, again and again.
@@ -258,15 +285,13 @@ Launch Launch::fromEnvironment()
 std::optional<Answer> callForward(const QString& socketPath, const Launch& launch, std::chrono::milliseconds within)
 {
     const auto until = Clock::now() + within;
-    UniqueFd folder;
-    const std::optional<sockaddr_un> address = addressOf(QFile::encodeName(socketPath), folder);
-    const UniqueFd socket = streamSocket();
     const QByteArray call = callFor(launch);
-    // Refused by a file that is no socket, a FIFO or a device among them, without opening it; a full queue is refused
-    // at once too, as the socket does not wait. The call goes in one piece, which the listener relies on.
-    if (!address || !socket ||
-        connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
-        !isOwnUser(socket.get()) || send(socket.get(), call.data(), size_t(call.size()), MSG_NOSIGNAL) != call.size())
+    UniqueFd socket = calledAt(socketPath, call);
+    // Where the listener could not be at the path, as the lock was not, it is in the runtime folder.
+    if (const QString standIn = socket ? QString() : instance_lock::socketInRuntimeFolder(socketPath);
+        !standIn.isEmpty())
+        socket = calledAt(standIn, call);
+    if (!socket)
         return std::nullopt;
     QByteArray heard;
     for (;;) {

@@ -43,8 +43,9 @@ public:
     Listener(const QString& path, std::function<Answer(const Launch&)> comeForward);
     ~Listener() override;
 
-    /// False where no socket could be made at the path, as in a state folder that cannot be written: callers then find
-    /// nobody and say that the program is running.
+    /// False where no socket could be made at the path, nor, as in a state folder that cannot be written, in the
+    /// user's runtime folder in its place, where the lock is then too: callers then find nobody and say that the
+    /// program is running.
     bool isListening() const;
 
 private:

@@ -40,10 +40,10 @@ QByteArray nearestOwnFolder(const QByteArray& path)
 }
 
 /// Where the lock file cannot be made: a file in the user's runtime folder named after the place of the lock file,
-/// by the folder nearest to it that is there, whatever the path to it, and the names below that are not. Two programs
-/// of one state folder find each other there, and those of two state folders under one such folder do not. Empty
-/// without a runtime folder of the user's alone.
-QByteArray lockInRuntimeFolder(const QByteArray& path)
+/// by the folder nearest to it that is there, whatever the path to it, and the names below that are not, and ending
+/// in `suffix`. Two programs of one state folder find each other there, and those of two state folders under one such
+/// folder do not. Empty without a runtime folder of the user's alone.
+QByteArray inRuntimeFolder(const QByteArray& path, QByteArrayView suffix)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     struct stat folder = {};
@@ -56,7 +56,12 @@ QByteArray lockInRuntimeFolder(const QByteArray& path)
     const QByteArray place = QByteArray::number(quint64(folder.st_dev), 16) + ':' +
                              QByteArray::number(quint64(folder.st_ino), 16) + path.sliced(nearest.size());
     return runtime + "/skrim-instance-" + QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(32) +
-           ".lock";
+           suffix.toByteArray();
+}
+
+QByteArray lockInRuntimeFolder(const QByteArray& path)
+{
+    return inRuntimeFolder(path, ".lock");
 }
 
 /// What the lock is taken on: the lock file, made if need be, or one that the user made read-only, since a lock asks
@@ -131,6 +136,11 @@ bool take(const QString& path)
     else
         close(fd);
     return !heldElsewhere;
+}
+
+QString socketInRuntimeFolder(const QString& path)
+{
+    return QFile::decodeName(inRuntimeFolder(QFile::encodeName(path), ".socket"));
 }
 
 void handOnAtExec(const QString& program)

@@ -13,6 +13,10 @@ namespace skrim::instance_lock {
 /// as nothing else could hold it either.
 bool take(const QString& path);
 
+/// Where a socket at `path`, beside the lock, cannot be made, as in a state folder that cannot be written: the one of
+/// the user's runtime folder that stands in for it, named after its place as the lock is; empty without such a folder.
+QString socketInRuntimeFolder(const QString& path);
+
 /// Keeps the lock that `take` holds open through the next exec of `program`, and tells the new program where it is;
 /// only where `program` is the very file that this process runs. Another file at its path, as a package upgrade leaves
 /// it, may be a build that looks for no lock handed on: it would find the lock held, and quit as a second program. So

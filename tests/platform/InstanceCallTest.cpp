@@ -249,6 +249,28 @@ TEST_F(InstanceCallTest, AStateFolderDeepInALongHomeIsReachedToo)
     EXPECT_EQ(comeForward, 1);
 }
 
+// Where the state folder cannot be written or made, the lock is taken in the user's runtime folder; the socket was
+// nowhere, and a second start waited five seconds and said that the program was running.
+TEST_F(InstanceCallTest, WhereTheStateFolderCannotBeWrittenTheSocketIsInTheRuntimeFolderAsTheLockIs)
+{
+    const QString runtime = QString::fromStdString(folder.file("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_EQ(chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    // A file in the state folder's place: nothing can be made in it, whoever runs this.
+    const UniqueFd inThePlace(open(folder.file("state").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+    socketPath = QString::fromStdString(folder.file("state")) + "/instance.socket";
+    {
+        const instance_call::Listener listener(socketPath, answering());
+        EXPECT_TRUE(listener.isListening());
+        EXPECT_EQ(callWhileListening(), Answer::CameForward);
+        EXPECT_EQ(QDir(runtime).entryList(QDir::System).filter(".socket").size(), 1);
+    }
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+    EXPECT_EQ(comeForward, 1);
+}
+
 // The holder of the lock that listens for no call is ending, as after a quit, or was killed: the start waits for the
 // lock, and takes it once it is free, never taking the ending one for one that runs.
 TEST_F(InstanceCallTest, AStartTakesTheLockOnceTheHolderHasGoneAndOnlyThen)
