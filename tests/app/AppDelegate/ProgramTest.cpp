@@ -3,6 +3,7 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Tools/UncaughtException/SKUncaughtExceptionHandler.h"
 #include "platform/Installation.h"
+#include "platform/InstanceCall.h"
 #include "platform/Log.h"
 #include "platform/UniqueFd.h"
 #include "tests/support/Simulator.h"
@@ -21,6 +22,7 @@
 #include <xcb/xcb.h>
 
 #include <csignal>
+#include <optional>
 
 // What only a process of its own can show.
 namespace skrim::test {
@@ -339,6 +341,34 @@ TEST_F(ProgramTest, AStartWhileTheLastInstanceEndsStartsOnceThatHasEnded)
     // Time for it to have found the lock held, and to have ended before the mend.
     EXPECT_FALSE(program.waitForFinished(1000)) << program.readAllStandardError().toStdString();
     EXPECT_FALSE(logText().contains("Software version:"));
+    ending = UniqueFd();
+    ASSERT_TRUE(waitUntil([&] { return logText().contains("Software version:"); }))
+        << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// Started again while the last instance put its pages away after a quit, which takes up to 25 s, the application waited
+// five and said that it was running: no window came. Told that the last one is ending, it waits for it.
+TEST_F(ProgramTest, AStartToldThatTheLastInstanceIsEndingWaitsLongerThanItWouldForNoAnswer)
+{
+    UniqueFd ending = lockOfTheStateFolder();
+    int calls = 0;
+    std::optional<instance_call::Listener> endingInstance;
+    endingInstance.emplace(appStateDirectory() + "/instance.socket", [&](const instance_call::Launch&) {
+        ++calls;
+        return instance_call::Answer::Ending;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    program.start(programPath("SkrimScanner"), {});
+    // Past the wait for an instance that answers nothing.
+    ASSERT_TRUE(waitUntil([&] {
+        return std::chrono::steady_clock::now() - started > std::chrono::seconds(6) ||
+               program.state() == QProcess::NotRunning;
+    }));
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    EXPECT_GT(calls, 0);
+    EXPECT_FALSE(logText().contains("Software version:"));
+    endingInstance.reset();
     ending = UniqueFd();
     ASSERT_TRUE(waitUntil([&] { return logText().contains("Software version:"); }))
         << program.readAllStandardError().toStdString();
