@@ -23,16 +23,25 @@ constexpr int kWhiteFromGrey = 128;
 constexpr int kMostDecoders = 2;
 constexpr QLatin1String kFileFailed("tiff destination finalize error.");
 
-/// One bit per pixel, set for black.
-QImage thresholded(const QImage& grey)
+/// The luma of the gamma-encoded channels, in the weights of the black-and-white colour mode: the toolkit's grey,
+/// which weighs light as it is, puts pure red just above the middle, and the ink of a red pen would be lost.
+int lumaOf(const uchar* rgb)
 {
-    QImage bits(grey.size(), QImage::Format_Mono);
+    return (299 * rgb[0] + 587 * rgb[1] + 114 * rgb[2] + 500) / 1000;
+}
+
+/// One bit per pixel, set for black: each pixel darker than the middle grey, ink of any colour among them.
+QImage thresholded(const QImage& page)
+{
+    const bool isGrey = page.format() == QImage::Format_Grayscale8;
+    const QImage source = isGrey ? page : page.convertToFormat(QImage::Format_RGB888);
+    QImage bits(source.size(), QImage::Format_Mono);
     bits.fill(0);
     for (int y = 0; y < bits.height(); ++y) {
-        const uchar* from = grey.constScanLine(y);
+        const uchar* from = source.constScanLine(y);
         uchar* to = bits.scanLine(y);
         for (int x = 0, width = bits.width(); x < width; ++x) {
-            if (from[x] < kWhiteFromGrey)
+            if ((isGrey ? from[x] : lumaOf(from + 3 * x)) < kWhiteFromGrey)
                 to[x / 8] |= 0x80 >> (x % 8);
         }
     }
@@ -66,11 +75,12 @@ TiffPage readInTiffLayout(const QString& path, const TiffExportOptions& options)
                     .size = header->size};
     }
     SourcePage page{decodeImage(bytes), header.value_or(JpegHeader()).metadata};
-    const bool isBilevel = options.compressMode == TiffCompression::Group4;
-    const bool isGrey = isBilevel || options.colorMode == TiffColorMode::Grey;
-    page.image.convertTo(isGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
-    if (isBilevel && !page.image.isNull())
-        page.image = thresholded(page.image);
+    if (options.compressMode == TiffCompression::Group4) {
+        if (!page.image.isNull())
+            page.image = thresholded(page.image);
+    } else
+        page.image.convertTo(options.colorMode == TiffColorMode::Grey ? QImage::Format_Grayscale8
+                                                                      : QImage::Format_RGB888);
     const QSize size = page.image.size();
     return {.drawn = std::move(page), .ownJpeg = std::nullopt, .size = size};
 }

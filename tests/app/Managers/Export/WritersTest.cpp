@@ -297,6 +297,38 @@ TEST_F(Writers, TiffHasTheChosenCompressionAndColour)
     }
 }
 
+/// Black and white keeps the ink of any colour as ink, as the black-and-white colour mode does, and leaves paper and a
+/// highlighter's yellow white: pure red, on the edge of the middle grey in the toolkit's own conversion, came out
+/// white.
+TEST_F(Writers, AGroup4PageKeepsColouredInkBlackAndPaperWhite)
+{
+    const struct {
+        const char* name;
+        QColor colour;
+        QColor expected;
+    } inks[] = {
+        {"red ink", QColor(255, 0, 0), Qt::black},         {"dark red ink", QColor(200, 30, 30), Qt::black},
+        {"blue ink", QColor(0, 0, 255), Qt::black},        {"green ink", QColor(0, 128, 0), Qt::black},
+        {"yellow marker", QColor(255, 255, 0), Qt::white}, {"cream paper", QColor(240, 220, 170), Qt::white},
+    };
+    QImage page = filled(Qt::white, {40 * int(std::size(inks)), 40});
+    QPainter painter(&page);
+    for (int i = 0; i < int(std::size(inks)); ++i)
+        painter.fillRect(40 * i, 0, 40, 40, inks[i].colour);
+    painter.end();
+    const QString tiff = outFolder + "/inks.tiff";
+    ASSERT_TRUE(SKTIFF::writeTIFFWithFileInputPaths({makePage("inks.jpg", page)}, tiff,
+                                                    {TiffColorMode::Rgb, TiffCompression::Group4})
+                    .isComplete());
+
+    const QImage written(tiff, "tiff");
+    ASSERT_EQ(written.size(), page.size());
+    for (int i = 0; i < int(std::size(inks)); ++i) {
+        SCOPED_TRACE(inks[i].name);
+        EXPECT_TRUE(looks(written, {40 * i + 20, 20}, inks[i].expected));
+    }
+}
+
 TEST_F(Writers, ATiffPageInJpegKeepsItsOwnScansWhereTheyAreFineEnoughAndReadable)
 {
     const auto encoded = [](QImage::Format format, double quality) {
