@@ -4,6 +4,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/PageIdentity.h"
 #include "platform/Log.h"
 
 #include <QCollator>
@@ -525,6 +526,7 @@ void SKFileManager::cancelProcessingImageTasks()
     queue_.cancelWaiting();
     unmadeRescans_.clear();
     uncompletedImages.clear();
+    restoredFront_.reset();
     imageList_.setEntries({});
     targetFolder_.setUserSelectedDirectory({});
 }
@@ -608,6 +610,18 @@ void SKFileManager::journalNow(const ImageModelPtr& entry)
         logError("whether the front %@ awaits its back may be lost in a crash: %@", entry->fileName, recorded.reason());
 }
 
+ImageModelPtr SKFileManager::takeFrontThatTakesNoBack()
+{
+    const ImageModelPtr front = std::exchange(restoredFront_, {}).lock();
+    if (!front || !front->isFrontSide() || !front->hasBack || !front->backImagePath.isEmpty() || imageList_.isEmpty() ||
+        imageList_.at(imageList_.size() - 1) != front || deleting_.contains(front))
+        return nullptr;
+    // A journal of an earlier version names no back's still of a sheet whose back has joined it; its page's file does
+    // not say that it takes no back, which only an edit's does of a front without its back.
+    const std::optional<PageIdentity> identity = PageIdentity::ofFile(front->filePath);
+    return identity && identity->takesNoBack ? front : nullptr;
+}
+
 bool SKFileManager::awaitsItsBack(const ImageModelPtr& rescan) const
 {
     const ImageModelPtr back = rescan->joiningBack.lock();
@@ -668,6 +682,8 @@ void SKFileManager::loadBeforeTask()
     targetFolder_.setUserSelectedDirectory(folderOfPage(*last));
     if (last->isFrontSide() && !last->hasBack)
         uncompletedImages = {last};
+    if (last->isFrontSide() && last->backImagePath.isEmpty())
+        restoredFront_ = last;
     imageList_.insert(imageList_.size(), restored.entries);
     for (const ImageModelPtr& capture : captures)
         appendingXPCQueueWithModel(capture, true);

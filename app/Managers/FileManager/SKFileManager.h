@@ -102,6 +102,10 @@ public:
     void restoreNoticesTold();
     /// A restored front side that still waits for its back. The scanning screen takes it from here.
     ImageModels uncompletedImages;
+    /// Once: the front side that the earlier run left last without its back, where it takes none, since its page has
+    /// been edited, before or after the restore. It is no longer offered for its back, which the user may have come to
+    /// scan. Null where there is none, or the front is no longer the last page.
+    ImageModelPtr takeFrontThatTakesNoBack();
 
     // Files from the disk. These return at once; the progress comes after each file.
     using Progress = std::function<void(qsizetype total, qsizetype done)>;
@@ -206,6 +210,8 @@ private:
     /// Backs that stand alone since their front was to be deleted, with that front, until its file has gone or stays.
     std::vector<std::pair<std::weak_ptr<SKImageModel>, std::weak_ptr<SKImageModel>>> backsLeftAlone_;
     RestoredList restorable_;
+    /// The last page of the restore, a front without its back.
+    std::weak_ptr<SKImageModel> restoredFront_;
     /// Re-scans to be committed once the queue has made them; they stay journaled as unmade until then.
     ImageModels unmadeRescans_;
     /// Kept re-scans that were given up while the queue held them: what becomes of them is told of nobody.

@@ -89,5 +89,6 @@ V takových případech zvolte „S prstovými návleky“.</translation></messa
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Povolte tomuto uživateli používat kameru (obvykle ho přidejte do skupiny „video“ a znovu se přihlaste) a potom program spusťte znovu.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Stránku se nepodařilo uložit, proto bylo vypnuto „Skenovat po otočení stránky“. Až bude možné stránky ukládat, znovu je zapněte.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>List %@ byl upraven po naskenování líce, proto se k němu rub už nepřipojí. Položte další list lícem nahoru a naskenujte jej. Chcete-li naskenovat obě strany tohoto listu společně, zvolte v seznamu souborů „Naskenovat tuto stránku znovu a nahradit ji“.</translation></message>
 </context>
 </TS>

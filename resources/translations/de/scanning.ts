@@ -89,5 +89,6 @@ Wählen Sie in diesen Fällen „Mit Fingerlingen“.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Erlauben Sie diesem Benutzer die Kamera (meist, indem Sie ihn zur Gruppe „video“ hinzufügen und sich neu anmelden), und starten Sie das Programm dann neu.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Eine Seite konnte nicht gespeichert werden, daher wurde „Beim Umblättern scannen“ ausgeschaltet. Schalten Sie es wieder ein, sobald sich Seiten speichern lassen.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>Das Blatt %@ wurde bearbeitet, nachdem seine Vorderseite gescannt wurde, daher wird seine Rückseite nicht mehr mit ihm zusammengeführt. Legen Sie das nächste Blatt mit der Vorderseite nach oben und scannen Sie sie. Um beide Seiten dieses Blatts zusammen zu scannen, wählen Sie in der Dateiliste „Diese Seite neu scannen und ersetzen“.</translation></message>
 </context>
 </TS>

@@ -89,5 +89,6 @@ In those cases, choose “With finger cots”.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Allow this user to use the camera (usually by adding them to the “video” group and logging in again), then restart the program to continue.</translation></message>
 <message><source>%@：%ld</source><translation>%@ %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>A page could not be saved, so “Scan when the page turns” has been switched off. Switch it on again once pages can be saved.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>The sheet %@ has been edited since its front was scanned, so its back will no longer be joined to it. Lay the next sheet face up and scan its front. To scan both sides of that sheet together, choose “Scan this page again and replace it” in the file list.</translation></message>
 </context>
 </TS>

@@ -89,5 +89,6 @@ En esos casos, elija «Con dediles».</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Permita que este usuario use la cámara (normalmente añadiéndolo al grupo «video» y volviendo a iniciar sesión) y reinicie el programa para continuar.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>No se pudo guardar una página, así que se ha desactivado «Escanear al pasar la página». Vuelva a activarlo cuando se puedan guardar las páginas.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>La hoja %@ se ha editado después de escanear su anverso, así que ya no se le unirá el reverso. Coloque la hoja siguiente boca arriba y escanee el anverso. Para escanear juntas las dos caras de esa hoja, elija «Volver a escanear esta página y reemplazarla» en la lista de archivos.</translation></message>
 </context>
 </TS>

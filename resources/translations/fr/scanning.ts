@@ -89,5 +89,6 @@ Dans ces cas, choisissez « Avec doigtiers ».</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Autorisez l’accès à la caméra pour cet utilisateur (en général en l’ajoutant au groupe « video » puis en se reconnectant), puis redémarrez le programme pour continuer.</translation></message>
 <message><source>%@：%ld</source><translation>%@ : %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Une page n’a pas pu être enregistrée : « Numériser au changement de page » a donc été désactivé. Réactivez-le dès que les pages peuvent être enregistrées.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>La feuille %@ a été modifiée après la numérisation de son recto : son verso ne lui sera donc plus joint. Posez la feuille suivante face visible et numérisez son recto. Pour numériser ensemble les deux faces de cette feuille, choisissez « Numériser de nouveau cette page et la remplacer » dans la liste des fichiers.</translation></message>
 </context>
 </TS>

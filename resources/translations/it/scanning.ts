@@ -89,5 +89,6 @@ In questi casi, scelga «Con ditali».</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Consenta a questo utente di usare la fotocamera (di solito aggiungendolo al gruppo “video” e accedendo di nuovo), poi riavvii il programma per continuare.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Non è stato possibile salvare una pagina, quindi «Scansiona al cambio pagina» è stato disattivato. Riattivalo quando sarà di nuovo possibile salvare le pagine.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>Il foglio %@ è stato modificato dopo la scansione del fronte, quindi il retro non gli verrà più unito. Appoggi il foglio successivo a faccia in su e scansioni il fronte. Per scansionare insieme i due lati di quel foglio, scelga «Scansiona di nuovo questa pagina e sostituiscila» nell’elenco dei file.</translation></message>
 </context>
 </TS>

@@ -89,5 +89,6 @@
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>このユーザーにカメラの使用を許可してから（通常は「video」グループに追加して再ログインします）、プログラムを再起動してください。</translation></message>
 <message><source>%@：%ld</source><translation>%@：%ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>ページを保存できなかったため、「ページをめくったらスキャン」をオフにしました。ページを保存できるようになったら、もう一度オンにしてください。</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>用紙 %@ は表面をスキャンした後に編集されたため、裏面はもう結合されません。次の用紙を表向きに置いて表面をスキャンしてください。この用紙の両面をまとめてスキャンするには、ファイル一覧で「このページをスキャンし直して置き換える」を選んでください。</translation></message>
 </context>
 </TS>

@@ -89,5 +89,6 @@
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>이 사용자가 카메라를 사용할 수 있도록 허용한 다음(보통 “video” 그룹에 추가하고 다시 로그인합니다) 프로그램을 다시 시작하십시오.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>페이지를 저장하지 못해 ‘페이지를 넘기면 스캔’을 껐습니다. 페이지를 저장할 수 있게 되면 다시 켜 주세요.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>종이 %@은(는) 앞면을 스캔한 뒤 편집되어 뒷면이 더 이상 합쳐지지 않습니다. 다음 종이의 앞면이 위로 오게 놓고 앞면을 스캔하십시오. 이 종이의 양면을 함께 스캔하려면 파일 목록에서 ‘이 페이지를 다시 스캔하여 대체’를 선택하십시오.</translation></message>
 </context>
 </TS>

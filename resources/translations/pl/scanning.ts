@@ -89,5 +89,6 @@ W takich przypadkach wybierz „W napalcznikach”.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Zezwól temu użytkownikowi na korzystanie z kamery (zwykle przez dodanie go do grupy „video” i ponowne zalogowanie), a następnie uruchom program ponownie.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Nie udało się zapisać strony, więc wyłączono „Skanuj po przewróceniu kartki”. Włącz je ponownie, gdy strony znów będzie można zapisywać.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>Kartka %@ została edytowana po zeskanowaniu przedniej strony, więc druga strona nie zostanie już do niej dołączona. Połóż następną kartkę przednią stroną do góry i zeskanuj ją. Aby zeskanować obie strony tej kartki razem, wybierz na liście plików „Zeskanuj tę stronę ponownie i zastąp ją”.</translation></message>
 </context>
 </TS>

@@ -89,5 +89,6 @@ Nesses casos, escolha “Com dedeiras”.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Permita que este usuário use a câmera (normalmente adicionando-o ao grupo “video” e entrando novamente) e reinicie o programa para continuar.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Não foi possível guardar uma página, por isso «Digitalizar ao virar a página» foi desligado. Volte a ligá-lo quando for possível guardar as páginas.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>A folha %@ foi editada depois de digitalizada a frente, por isso o verso já não será juntado a ela. Coloque a folha seguinte com a frente para cima e digitalize-a. Para digitalizar juntos os dois lados dessa folha, escolha «Digitalizar esta página de novo e substituí-la» na lista de arquivos.</translation></message>
 </context>
 </TS>

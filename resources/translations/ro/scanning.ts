@@ -89,5 +89,6 @@
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Permiteți acestui utilizator să folosească camera (de obicei adăugându-l în grupul „video” și autentificându-vă din nou), apoi reporniți programul pentru a continua.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>O pagină nu a putut fi salvată, așa că „Scanează la întoarcerea paginii” a fost oprit. Porniți-l din nou când paginile se pot salva.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>Foaia %@ a fost editată după scanarea feței, așa că versoul nu i se mai alătură. Așezați foaia următoare cu fața în sus și scanați-o. Pentru a scana împreună ambele fețe ale acestei foi, alegeți „Scanează din nou această pagină și înlocuiește-o” în lista de fișiere.</translation></message>
 </context>
 </TS>

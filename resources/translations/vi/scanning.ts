@@ -89,5 +89,6 @@ Khi đó, hãy chọn “Có đeo bao ngón tay”.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Hãy cho phép người dùng này sử dụng camera (thường là thêm vào nhóm “video” rồi đăng nhập lại), sau đó khởi động lại chương trình để tiếp tục.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Không lưu được một trang nên “Quét khi lật trang” đã được tắt. Hãy bật lại khi có thể lưu trang.</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>Tờ %@ đã được chỉnh sửa sau khi quét mặt trước, nên mặt sau sẽ không được ghép vào nữa. Đặt tờ tiếp theo với mặt trước hướng lên rồi quét. Để quét cả hai mặt của tờ đó cùng nhau, hãy chọn “Quét lại và thay thế trang này” trong danh sách tệp.</translation></message>
 </context>
 </TS>

@@ -89,5 +89,6 @@
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>請開啟攝影機存取權限（通常是將使用者加入「video」群組並重新登入），然後重新啟動軟體以繼續操作。</translation></message>
 <message><source>%@：%ld</source><translation>%@：%ld</translation></message>
 <message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>有頁面未能儲存，已關閉「翻頁時自動掃描」。頁面能夠儲存後，請重新開啟。</translation></message>
+<message><source>纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。</source><translation>紙張 %@ 在掃描正面後已被編輯，背面不會再合併到這一頁。請將下一張紙正面朝上放置並掃描正面。要將這張紙的兩面一起掃描，請在檔案清單中選擇「重新掃描此頁並取代」。</translation></message>
 </context>
 </TS>

@@ -224,7 +224,11 @@ void ScanVisit::rescanOptionSheet(KeptPage kept)
 
 void ScanVisit::resumeUncompletedSheet()
 {
-    if (store_.uncompletedImages.isEmpty() || app().imageProcessingMethod() != SKImageProcessingMethod::CombineSides)
+    if (app().imageProcessingMethod() != SKImageProcessingMethod::CombineSides)
+        return;
+    if (const ImageModelPtr front = store_.takeFrontThatTakesNoBack())
+        emit frontTakesNoBack(front);
+    if (store_.uncompletedImages.isEmpty())
         return;
     const ImageModelPtr front = std::exchange(store_.uncompletedImages, {}).front();
     if (store_.imageList().indexOf(front) < 0)

@@ -66,6 +66,9 @@ signals:
     void keptPageWanted();
     /// `SKApplication::isFrontBack` has changed.
     void sideChanged();
+    /// The sheet's front that the last run left without its back takes none, since its page has been edited: the
+    /// visit asks for a front, where the user may have come to scan that sheet's back.
+    void frontTakesNoBack(const skrim::ImageModelPtr& front);
 
 private:
     void settle(const ImageModelPtr& capture);

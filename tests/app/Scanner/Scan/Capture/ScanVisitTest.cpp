@@ -1,5 +1,11 @@
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "tests/app/Managers/FileManager/Captures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace skrim::test {
 namespace {
@@ -53,6 +59,112 @@ TEST_F(Visit, AQuitThatGivesUpAFailedRescanTakesTheBackOnItsWayToItWithIt)
     EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
     EXPECT_EQ(sheetsIn(folder), "image00001=1|2 image00002=3|4");
     EXPECT_EQ(store->imageList().size(), 2);
+}
+
+// After a crash, the last sheet's front is offered for its back as the scanning screen opens on combine-sides. A front
+// whose page has been edited since takes no back, in the run of the edit or after a crash: the screen asks for a front
+// again, and the user, who scanned only the front of that sheet, is told why its back will not be joined to it. A front
+// that still takes its back, or a visit on another method, is told nothing; on combine-sides later, it is told then.
+TEST_F(Visit, AVisitOnCombineSidesTellsThatTheLastFrontTakesNoBackOnceEdited)
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    const struct {
+        const char* name;
+        bool isEdited;
+        bool crashesAfterTheEdit;
+        bool firstVisitIsFlat;
+    } cases[] = {
+        {"not edited", false, false, false},
+        {"edited", true, false, false},
+        {"edited, then a crash", true, true, false},
+        {"edited, told on the first visit on combine-sides", true, false, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        settings.setImageProcessingMethod(SKImageProcessingMethod::CombineSides);
+        scan(side(3, true));
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        if (test.isEdited) {
+            std::optional<Status> saved;
+            const ImageModelPtr front = row(0);
+            store->editing().saveModel(front, PageSource{.image = loadImage(front->filePath).mirrored()}, store.get(),
+                                       [&](const Status& status) { saved = status; });
+            ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }));
+            ASSERT_TRUE(*saved) << saved->reason().toStdString();
+            waitUntilIdle(*store);
+        }
+        if (test.crashesAfterTheEdit) {
+            restart();
+            store->loadBeforeTask();
+            waitUntilIdle(*store);
+        }
+        ScanVisit visit(*store);
+        ImageModels told;
+        QObject::connect(&visit, &ScanVisit::frontTakesNoBack, [&](const ImageModelPtr& front) { told << front; });
+        if (test.firstVisitIsFlat) {
+            settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+            visit.begin();
+            visit.resumeUncompletedSheet();
+            EXPECT_EQ(told.count(), 0) << "not on combine-sides";
+            visit.end();
+            settings.setImageProcessingMethod(SKImageProcessingMethod::CombineSides);
+        }
+        visit.begin();
+        visit.resumeUncompletedSheet();
+
+        EXPECT_EQ(settings.isFrontBack, !test.isEdited) << "the back is asked for";
+        EXPECT_EQ(told, test.isEdited ? ImageModels{row(0)} : ImageModels());
+        visit.end();
+        visit.begin();
+        visit.resumeUncompletedSheet();
+        EXPECT_EQ(told.count(), test.isEdited ? 1 : 0) << "told once";
+        visit.end();
+    }
+}
+
+// A sheet whose back joined it in an earlier version, whose journals named no back's still, is the last page after a
+// crash: it is told nothing, as its back has joined it. Its page's file, written as the back joined, does not say that
+// it takes no back, which an edit's does.
+TEST_F(Visit, ASheetJoinedInAnEarlierVersionIsNotToldToTakeNoBack)
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    settings.setImageProcessingMethod(SKImageProcessingMethod::CombineSides);
+    scan(side(2, true));
+    scan(side(3, false));
+    ASSERT_EQ(store->imageList().size(), 1);
+    store.reset();
+    for (const char* name : {"before_pro.json", "after_pro.json"}) {
+        const QString path = appHomeDirectory() + u'/' + name;
+        QJsonObject journal = QJsonDocument::fromJson(fileBytes(path)).object();
+        QJsonArray files;
+        for (const QJsonValue& file : journal.value("files").toArray()) {
+            QJsonObject entry = file.toObject();
+            entry.remove("backImagePath");
+            files.append(entry);
+        }
+        journal.insert("files", files);
+        makeFile(path, QJsonDocument(journal).toJson());
+    }
+    restart();
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    ASSERT_TRUE(row(0)->hasBack && row(0)->backImagePath.isEmpty()) << "as an earlier version left it";
+
+    ScanVisit visit(*store);
+    ImageModels told;
+    QObject::connect(&visit, &ScanVisit::frontTakesNoBack, [&](const ImageModelPtr& front) { told << front; });
+    visit.begin();
+    visit.resumeUncompletedSheet();
+    EXPECT_EQ(told, ImageModels());
+    EXPECT_FALSE(settings.isFrontBack);
+    visit.end();
+    settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
 }
 
 } // namespace
