@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Marking/SKMarkingView.h"
 #include "app/Scanner/Scan/Capture/StillPreparation.h"
@@ -96,6 +97,37 @@ TEST(ScanningMethods, AFrontSideGetsItsBackAfterACrash)
     const cv::Mat page = app.page(0);
     EXPECT_EQ(numberOfSheetIn(page.rowRange(0, page.rows / 2)), 2);
     EXPECT_EQ(numberOfSheetIn(page.rowRange(page.rows / 2, page.rows)), 3);
+    app.back();
+}
+
+// The front's page is turned before the crash, so it takes no back: the screen asks for a front, and says why, naming
+// the sheet, rather than leave the user to scan the back as a sheet of its own unawares.
+TEST(ScanningMethods, AFrontEditedBeforeACrashIsToldToTakeNoBack)
+{
+    {
+        ScanningApp crashing({.method = Method::CombineSides});
+        crashing.scan();
+        crashing.back();
+        SKFileManager& store = SKFileManager::sharedFileManager();
+        const ImageModelPtr front = store.imageList().at(0);
+        std::optional<Status> saved;
+        store.editing().saveModel(front, PageSource{.image = loadImage(front->filePath).mirrored(true, true)}, &store,
+                                  [&](const Status& status) { saved = status; });
+        ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }));
+        ASSERT_TRUE(*saved) << saved->reason().toStdString();
+    }
+    ScanningApp app({.method = Method::CombineSides, .application = {.continuesLastRun = true}});
+    auto* notice = waitForShown<SKWarningViewController>();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->message().contains("image00001.jpg") && notice->message().contains("no longer be joined"))
+        << notice->message().toStdString();
+    app.running.screenshot("scanning-front-takes-no-back");
+    pressKey(notice, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !findShown<SKWarningViewController>(); }));
+    EXPECT_TRUE(findShown<QLabel>("tipTextField")->text().contains("scan its front"));
+    app.turn();
+    app.scan();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg") << "the next capture is a sheet of its own";
     app.back();
 }
 
