@@ -104,6 +104,27 @@ void connectScanner()
     settings.loadDeviceStillResolution();
 }
 
+void leaveOutOfJournals(const QStringList& journalKeys, const QStringList& entryKeys)
+{
+    for (const char* name : {"before_pro.json", "after_pro.json"}) {
+        const QString path = appHomeDirectory() + u'/' + name;
+        QJsonObject journal = QJsonDocument::fromJson(fileBytes(path)).object();
+        for (const QString& key : journalKeys) {
+            EXPECT_TRUE(journal.contains(key)) << name << " " << key.toStdString();
+            journal.remove(key);
+        }
+        QJsonArray files;
+        for (const QJsonValue& file : journal.value("files").toArray()) {
+            QJsonObject page = file.toObject();
+            for (const QString& key : entryKeys)
+                page.remove(key);
+            files.append(page);
+        }
+        journal.insert("files", files);
+        makeFile(path, QJsonDocument(journal).toJson());
+    }
+}
+
 QByteArray journalOfManyRecordsOfOnePage(const QByteArray& journal, int records)
 {
     QJsonObject many = QJsonDocument::fromJson(journal).object();

@@ -35,6 +35,10 @@ void waitUntilIdle(SKFileManager& store);
 /// records, each of them twice, the last of them with the colour profile name "records − 1".
 QByteArray journalOfManyRecordsOfOnePage(const QByteArray& journal, int records);
 
+/// Both journals of the home folder as a version without the members `journalKeys` of a journal and `entryKeys` of
+/// its pages wrote them; each of the journal's members is there to leave out.
+void leaveOutOfJournals(const QStringList& journalKeys, const QStringList& entryKeys);
+
 /// A store with an empty home and image folder.
 class StoreFixture : public testing::Test {
 protected:

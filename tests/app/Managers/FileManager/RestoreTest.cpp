@@ -1846,20 +1846,7 @@ TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTe
     scan(side(2, true));
     scan(side(3, false));
     store.reset();
-    for (const char* name : {"before_pro.json", "after_pro.json"}) {
-        const QString path = appHomeDirectory() + u'/' + name;
-        QJsonObject journal = QJsonDocument::fromJson(fileBytes(path)).object();
-        ASSERT_TRUE(journal.contains("usedStills"));
-        journal.remove("usedStills");
-        QJsonArray files;
-        for (const QJsonValue& file : journal.value("files").toArray()) {
-            QJsonObject page = file.toObject();
-            page.remove("backImagePath");
-            files.append(page);
-        }
-        journal.insert("files", files);
-        makeFile(path, QJsonDocument(journal).toJson());
-    }
+    leaveOutOfJournals({"usedStills"}, {"backImagePath"});
     restore();
     EXPECT_EQ(store->backupUnfinishedCount(), 0) << "the back's still is named by the sheet's identity record";
     EXPECT_EQ(store->imageList().size(), 2);

@@ -1,11 +1,7 @@
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
-#include "app/Common/Foundation/AppFolders.h"
+
 #include "app/Common/Imaging/JpegCodec.h"
 #include "tests/app/Managers/FileManager/Captures.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace skrim::test {
 namespace {
@@ -139,18 +135,7 @@ TEST_F(Visit, ASheetJoinedInAnEarlierVersionIsNotToldToTakeNoBack)
     scan(side(3, false));
     ASSERT_EQ(store->imageList().size(), 1);
     store.reset();
-    for (const char* name : {"before_pro.json", "after_pro.json"}) {
-        const QString path = appHomeDirectory() + u'/' + name;
-        QJsonObject journal = QJsonDocument::fromJson(fileBytes(path)).object();
-        QJsonArray files;
-        for (const QJsonValue& file : journal.value("files").toArray()) {
-            QJsonObject entry = file.toObject();
-            entry.remove("backImagePath");
-            files.append(entry);
-        }
-        journal.insert("files", files);
-        makeFile(path, QJsonDocument(journal).toJson());
-    }
+    leaveOutOfJournals({}, {"backImagePath"});
     restart();
     store->loadBeforeTask();
     waitUntilIdle(*store);
