@@ -202,8 +202,31 @@ bool overflowedItsBuffer(const uint8_t* bytes, size_t used, size_t length)
     return std::search(start, bytes + length, kEnd.begin(), kEnd.end()) == bytes + length;
 }
 
-/// An RGB picture as 4:2:0 planes of `size`, even in both directions, to which it is scaled, by the full-range BT.601
-/// matrix of JPEG.
+/// An RGB picture of `size`, the picture scaled to it. One of another shape is scaled to fit within it whole, its
+/// aspect kept, and centred on black: stretched to the size, a page of 16:9 in a stream of 4:3 would come out a third
+/// taller than it lies, its letters too, and a page as the camera frames it may lie anywhere in its picture, so none
+/// of it is cut away. Shapes that differ by less than a hundredth are scaled alike, as a border of a pixel or two is
+/// no better than a stretch that no one sees.
+QImage fittedWithin(const QImage& rgb, QSize size)
+{
+    QSize fitted = rgb.size().scaled(size, Qt::KeepAspectRatio);
+    if (std::abs(fitted.width() - size.width()) * 100 < size.width() &&
+        std::abs(fitted.height() - size.height()) * 100 < size.height())
+        fitted = size;
+    const QImage scaled = rgb.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (fitted == size)
+        return scaled;
+    QImage framed(size, QImage::Format_RGB888);
+    framed.fill(Qt::black);
+    const int left = (size.width() - fitted.width()) / 2, top = (size.height() - fitted.height()) / 2;
+    for (int row = 0; row < fitted.height(); ++row)
+        std::memcpy(framed.scanLine(top + row) + qsizetype(left) * 3, scaled.constScanLine(row),
+                    size_t(fitted.width()) * 3);
+    return framed;
+}
+
+/// An RGB picture as 4:2:0 planes of `size`, even in both directions, to which it is scaled as `fittedWithin` does,
+/// by the full-range BT.601 matrix of JPEG.
 SampleBuffer fromRgb(QImage rgb, QSize size)
 {
     if (rgb.isNull() || size.isEmpty() || size.width() % 2 || size.height() % 2)
@@ -211,7 +234,7 @@ SampleBuffer fromRgb(QImage rgb, QSize size)
     if (rgb.format() != QImage::Format_RGB888)
         rgb = rgb.convertToFormat(QImage::Format_RGB888);
     if (rgb.size() != size)
-        rgb = rgb.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        rgb = fittedWithin(rgb, size);
     SampleBuffer buffer{size, QByteArray(qsizetype(size.width()) * size.height() * 3 / 2, Qt::Uninitialized)};
     auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
     uint8_t* chroma = luma + qsizetype(size.width()) * size.height();

@@ -800,6 +800,15 @@ TEST_F(SystemCameraSession, ACameraThatTheDriverSetsToAnotherSizeStreamsAtTheSiz
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     EXPECT_EQ(view.last.size, QSize(1536, 1152));
+    // Its frames of 16:9 keep their shape in the frame of 4:3: 1536x864, with 144 rows of black above and below.
+    // Stretched, the page would be a third taller than it lies.
+    const auto rowIsBlack = [&](int row) {
+        const auto* luma = reinterpret_cast<const uint8_t*>(view.last.biPlanar.constData()) + qsizetype(row) * 1536;
+        return std::all_of(luma, luma + 1536, [](uint8_t value) { return value < 4; });
+    };
+    for (const int row : {0, 140, 1011, 1151})
+        EXPECT_TRUE(rowIsBlack(row)) << row;
+    EXPECT_FALSE(rowIsBlack(576));
     const QString told = appLog();
     EXPECT_TRUE(told.contains("will open video format: NV12 1536x1152"));
     EXPECT_TRUE(told.contains("active video format: NV12 1920x1080")) << "the log tells the format that streams";

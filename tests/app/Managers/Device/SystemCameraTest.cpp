@@ -906,8 +906,10 @@ TEST_F(SystemCamera, ACameraWhoseFormatCannotBeSetStreamsInTheOneThatItHas)
             ASSERT_GE(taken.size(), 2u);
             EXPECT_TRUE(taken.back().isValid());
             EXPECT_EQ(taken.back().size, QSize(1920, 1080));
-            const std::array<double, 3> colour = meanColour(taken.back().image());
+            // The picture of 4:3 keeps its shape, 1440x1080 between bands of black.
+            const std::array<double, 3> colour = meanColour(taken.back().image().copy(240, 0, 1440, 1080));
             EXPECT_GT(colour[2], colour[0] + 30);
+            EXPECT_EQ(meanColour(taken.back().image().copy(0, 0, 236, 1080)), (std::array<double, 3>{0, 0, 0}));
             EXPECT_FALSE(frames.waitUntilLost(0ms));
         } else {
             EXPECT_FALSE(session.isRunning());
@@ -2000,6 +2002,45 @@ TEST(SampleBuffers, TakeMjpegFramesOfAnotherSizeAtTheStreamsSize)
         EXPECT_NEAR(qRed(centre), 40, 8);
         EXPECT_NEAR(qGreen(centre), 90, 8);
         EXPECT_NEAR(qBlue(centre), 200, 8);
+    }
+}
+
+// A picture of another shape than the stream's keeps its shape: it fits within the stream's frame whole, centred on
+// black, so that a square on the page stays a square. One whose shape differs by a pixel fills the frame.
+TEST(SampleBuffers, TakeMjpegFramesOfAnotherShapeWithTheirShapeKept)
+{
+    const QSize stream(320, 240);
+    struct Case {
+        QSize sent;
+        /// Of the page's square of 80 pixels, as the stream's frame shows it.
+        int side;
+        bool framedOnBlack;
+    };
+    for (const auto& [sent, side, framedOnBlack] :
+         {Case{{320, 180}, 80, true}, Case{{180, 320}, 60, true}, Case{{322, 240}, 80, false}}) {
+        SCOPED_TRACE(formatText("%dx%d", sent.width(), sent.height()).toStdString());
+        QImage picture(sent, QImage::Format_RGB32);
+        picture.fill(qRgb(120, 120, 120));
+        constexpr int square = 80;
+        for (int y = 0; y < square; ++y)
+            for (int x = 0; x < square; ++x)
+                picture.setPixel((sent.width() - square) / 2 + x, (sent.height() - square) / 2 + y,
+                                 qRgb(255, 255, 255));
+        const QByteArray coded = encodeJpeg(picture, 0.95);
+        const SampleBuffer frame =
+            sampleBufferOf(V4L2_PIX_FMT_MJPEG, stream, reinterpret_cast<const uint8_t*>(coded.data()), coded.size());
+        ASSERT_TRUE(frame.isValid());
+        ASSERT_EQ(frame.size, stream);
+        const auto luma = [&](int x, int y) { return int(frame.luma()[y * stream.width() + x]); };
+        int across = 0, down = 0;
+        for (int x = 0; x < stream.width(); ++x)
+            across += luma(x, stream.height() / 2) > 190;
+        for (int y = 0; y < stream.height(); ++y)
+            down += luma(stream.width() / 2, y) > 190;
+        EXPECT_NEAR(across, down, 3) << "a square stays a square";
+        EXPECT_NEAR(across, side, 3);
+        EXPECT_EQ(luma(2, 2) < 8, framedOnBlack);
+        EXPECT_EQ(luma(stream.width() - 3, stream.height() - 3) < 8, framedOnBlack);
     }
 }
 
