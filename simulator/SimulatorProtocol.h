@@ -197,6 +197,9 @@ struct CameraFrame {
     /// In place of this frame, the source of the driver's stream changes its size, as a capture bridge's may: see the
     /// fault "source-change" of the simulator.
     bool sourceChanges = false;
+    /// The size that such a source sends from then on.
+    int sourceWidth = 0;
+    int sourceHeight = 0;
 
     static constexpr auto fields()
     {
@@ -210,7 +213,9 @@ struct CameraFrame {
                           Field{"holdMs", &CameraFrame::holdMs},
                           Field{"stampOffset", &CameraFrame::stampOffsetMs},
                           Field{"countsAnew", &CameraFrame::countsAnew},
-                          Field{"sourceChanges", &CameraFrame::sourceChanges}};
+                          Field{"sourceChanges", &CameraFrame::sourceChanges},
+                          Field{"sourceWidth", &CameraFrame::sourceWidth},
+                          Field{"sourceHeight", &CameraFrame::sourceHeight}};
     }
 };
 /// The frame size and pixel format that the device agrees to in the driver's probe of a stream: those asked for,

@@ -79,6 +79,12 @@ bool applyOption(const QString& option, Faults::Order& order)
         order.onVideo = option == "on=video";
         return true;
     }
+    if (option.startsWith("size=")) {
+        const QStringList sides = option.mid(5).split(u'x');
+        order.size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+        // The planes of the frames that the source sends are even in both directions.
+        return !order.size.isEmpty() && order.size.width() % 2 == 0 && order.size.height() % 2 == 0;
+    }
     if (option.startsWith("errno=")) {
         const auto* error =
             std::ranges::find_if(kErrors, [&](const auto& named) { return option.mid(6) == named.first; });

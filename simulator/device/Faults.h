@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 
 #include <optional>
@@ -71,10 +72,12 @@ public:
         int error = 0;
         /// Of `source-change`: the source keeps its new size, which the driver lists alone from then on.
         bool keeps = false;
+        /// Of `source-change`: the size that the source changes to; empty for half the size set, each way.
+        QSize size;
     };
 
-    /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME] [keep]", or "none" to
-    /// drop all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOMEM, ENOTTY, EPIPE and ETIMEDOUT.
+    /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME] [keep] [size=WxH]", or
+    /// "none" to drop all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOMEM, ENOTTY, EPIPE and ETIMEDOUT.
     [[nodiscard]] bool order(const QStringList& words);
 
     /// Counts an occasion, and gives the order that strikes it.

@@ -359,12 +359,16 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
         return {.breaks = StreamBreak::Silence};
     if (const auto change = faults_.strikes(Fault::SourceChange, {.isVideoFrame = true})) {
         record("source changed");
+        const QSize changedTo = change->size.isEmpty() ? QSize(width / 4 * 2, height / 4 * 2) : change->size;
         // A bridge whose source sends another size from now on lists that size alone, at each open of its node.
         if (change->keeps)
-            keptSourceSize_ = QSize(width / 4 * 2, height / 4 * 2);
+            keptSourceSize_ = changedTo;
         // With EIO the driver gives up the stream's queue at the change too, as a bridge's may whose buffers no longer
         // fit the source.
-        return {.breaks = change->error == EIO ? StreamBreak::Error : StreamBreak::None, .sourceChanges = true};
+        return {.breaks = change->error == EIO ? StreamBreak::Error : StreamBreak::None,
+                .sourceChanges = true,
+                .sourceWidth = changedTo.width(),
+                .sourceHeight = changedTo.height()};
     }
     CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
     // As uvcvideo hands on a frame whose transfer failed partway, marked as an error with the bytes that came, and one

@@ -878,7 +878,7 @@ void Camera::fill(quint64 stream)
         if (deviceGone(frame.status) || stopped())
             break;
         if (frame.sourceChanges) {
-            sourceSize_ = QSize(int(format_.width / 4 * 2), int(format_.height / 4 * 2));
+            sourceSize_ = QSize(frame.sourceWidth, frame.sourceHeight);
             tellSourceChange();
         }
         if (frame.breaks != StreamBreak::None)

@@ -14,6 +14,7 @@
 #include <linux/videodev2.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace skrim {
 namespace {
@@ -62,25 +63,34 @@ VideoFrame rgbFrameOf(const QImage& drawn)
     return frame;
 }
 
-/// The formats listed at the size nearest in area to `size`, each asked for at `size`: the driver sets the nearest that
-/// it can, and the frames of the stream that it sets are scaled to the size asked for. None where nothing is listed.
-QList<CaptureDeviceFormat> askedAtTheNearestSize(const QList<CaptureDeviceFormat>& formats, QSize size)
+} // namespace
+
+QList<CaptureDeviceFormat> SKUVCManager::askedAtTheNearestSize(const QList<CaptureDeviceFormat>& formats, QSize size)
 {
-    const auto gap = [size](const CaptureDeviceFormat& format) {
+    // Widths and heights whose ratios differ by less than a hundredth, as 1920x1080 and 1920x1088 do, are of one shape.
+    const auto ofAnotherShape = [size](const CaptureDeviceFormat& format) {
+        if (format.dimensions.isEmpty() || size.isEmpty())
+            return true;
+        const double ratio =
+            double(format.dimensions.width()) * size.height() / (double(format.dimensions.height()) * size.width());
+        return std::abs(ratio - 1) >= 0.01;
+    };
+    const auto areaGap = [size](const CaptureDeviceFormat& format) {
         return std::abs(qint64(format.dimensions.width()) * format.dimensions.height() -
                         qint64(size.width()) * size.height());
     };
-    const auto nearest = std::ranges::min_element(formats, {}, gap);
+    // A size of nothing, as a faulty driver may list, is none to stream at.
+    const auto nearest = std::ranges::min_element(formats, {}, [&](const CaptureDeviceFormat& format) {
+        return std::tuple(format.dimensions.isEmpty(), ofAnotherShape(format), areaGap(format));
+    });
     QList<CaptureDeviceFormat> asked;
     for (CaptureDeviceFormat format : formats)
-        if (nearest != formats.end() && format.dimensions == nearest->dimensions) {
+        if (nearest != formats.end() && !nearest->dimensions.isEmpty() && format.dimensions == nearest->dimensions) {
             format.dimensions = size;
             asked += format;
         }
     return asked;
 }
-
-} // namespace
 
 std::optional<CaptureDeviceFormat> SKUVCManager::getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
                                                                           QSize size)

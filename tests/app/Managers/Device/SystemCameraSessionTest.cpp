@@ -1682,6 +1682,33 @@ TEST_F(SystemCameraSession, ASourceThatKeepsItsNewSizeIsStreamedAtItAndScaledToT
     ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 5; }, 15s)) << "told as missing";
 }
 
+// A bridge's source that changes to a size of another shape, 16:9 in a stream of 4:3, and keeps it: its stills keep
+// the page's shape, within the stream's size, on black above and below. Stretched, the page was a third taller.
+TEST_F(SystemCameraSession, ASourceThatKeepsASizeOfAnotherShapeKeepsItsShapeInTheStills)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    const QImage before = firstStillOfASourceThatTellsItsChanges();
+    ASSERT_FALSE(before.isNull());
+    sim->run("clear-log");
+    sim->run("fault source-change keep size=1280x720");
+    ASSERT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 15s));
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 2 || gaveUp.size() > 0; }, 20s));
+    ASSERT_EQ(receivedPages.size(), 2) << "told as missing";
+    EXPECT_TRUE(appLog().contains("active video format: NV12 1280x720"));
+    const QImage still = QImage(receivedPages.back()).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(still.size(), before.size());
+    // 1280x720 fits 1536x1152 as 1536x864, 144 rows below and above it.
+    const auto rowIsBlack = [&](int row) {
+        const uchar* line = still.constScanLine(row);
+        return std::all_of(line, line + still.width(), [](uchar grey) { return grey < 12; });
+    };
+    for (const int row : {0, 136, 1015, 1151})
+        EXPECT_TRUE(rowIsBlack(row)) << row;
+    EXPECT_FALSE(rowIsBlack(576));
+    EXPECT_EQ(gaveUp.size(), 0);
+}
+
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 class SystemCameraWarmUp : public SystemCameraSession {
 protected:
@@ -2643,6 +2670,49 @@ TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)
     const CaptureDeviceFormat twoRates{V4L2_PIX_FMT_MJPEG, size, {{15, 15, 1, 15}, {10, 10, 1, 10}}};
     EXPECT_EQ(SKUVCManager::selectedRangeForFormat(twoRates).maxFrameRate, 15);
     EXPECT_EQ(SKUVCManager::selectedRangeForFormat({}).numerator, 0u);
+}
+
+// A camera that lists the stream's size no more is asked for it in the formats of the size nearest to it of its shape,
+// where it lists one: of a stream of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the
+// page with a quarter of the picture black. Of one shape, 1920x1080 and 1920x1088 are.
+TEST(SystemCameraFormats, TheNearestSizeListedIsOfTheStreamsShapeFirst)
+{
+    // The formats asked for are told apart by their rates, as they are all asked for at the stream's size.
+    const auto listed = [](QList<QSize> sizes) {
+        QList<CaptureDeviceFormat> formats;
+        for (const QSize dimensions : sizes) {
+            const double rate = 5 + formats.size();
+            for (const quint32 subtype : {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_NV12})
+                formats += CaptureDeviceFormat{subtype, dimensions, {{rate, rate, 1, quint32(rate)}}};
+        }
+        return formats;
+    };
+    struct Case {
+        QSize stream;
+        QList<QSize> sizes;
+        /// Of the formats asked for; empty for none.
+        QSize chosen;
+    };
+    for (const auto& [stream, sizes, chosen] : {
+             Case{{1280, 960}, {{1280, 720}, {1600, 1200}}, {1600, 1200}},
+             Case{{1280, 960}, {{1600, 1200}, {1280, 720}}, {1600, 1200}},
+             Case{{1280, 720}, {{1024, 768}, {1920, 1088}, {640, 480}}, {1920, 1088}},
+             Case{{1536, 1152}, {{640, 360}, {1920, 1080}}, {1920, 1080}},
+             Case{{1536, 1152}, {{0, 0}, {3072, 1728}}, {3072, 1728}},
+             Case{{1536, 1152}, {}, {}},
+         }) {
+        SCOPED_TRACE(formatText("%dx%d", stream.width(), stream.height()).toStdString());
+        const QList<CaptureDeviceFormat> formats = listed(sizes);
+        const QList<CaptureDeviceFormat> asked = SKUVCManager::askedAtTheNearestSize(formats, stream);
+        QList<CaptureDeviceFormat> expected;
+        for (CaptureDeviceFormat format : formats)
+            if (format.dimensions == chosen) {
+                format.dimensions = stream;
+                expected += format;
+            }
+        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(asked.isEmpty(), chosen.isEmpty());
+    }
 }
 
 } // namespace
