@@ -239,7 +239,7 @@ inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixe
 
 /// The width and height that the camera's source has kept since it changed its size, which the driver lists alone
 /// then, as a capture bridge's does: see the fault "source-change keep". Both 0 for the camera's own sizes.
-using SourceSize = std::tuple<int, int>;
+using SourceSize = std::tuple<int, int, int, int>;
 inline constexpr Method<SourceSize(int address, int driverBinding)> kCameraSource{"cameraSource"};
 
 /// A call of a program on the camera's node, by the number of its ioctl (`_IOC_NR`), or `kMapCall` for the mmap of a

@@ -79,11 +79,12 @@ bool applyOption(const QString& option, Faults::Order& order)
         order.onVideo = option == "on=video";
         return true;
     }
-    if (option.startsWith("size=")) {
+    if (option.startsWith("size=") || option.startsWith("also=")) {
         const QStringList sides = option.mid(5).split(u'x');
-        order.size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+        QSize& size = option.startsWith("size=") ? order.size : order.alsoListed;
+        size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
         // The planes of the frames that the source sends are even in both directions.
-        return !order.size.isEmpty() && order.size.width() % 2 == 0 && order.size.height() % 2 == 0;
+        return !size.isEmpty() && size.width() % 2 == 0 && size.height() % 2 == 0;
     }
     if (option.startsWith("errno=")) {
         const auto* error =

@@ -74,10 +74,13 @@ public:
         bool keeps = false;
         /// Of `source-change`: the size that the source changes to; empty for half the size set, each way.
         QSize size;
+        /// Of `source-change keep`: a size that the bridge's scaler lists beside the source's own; empty for none.
+        QSize alsoListed;
     };
 
-    /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME] [keep] [size=WxH]", or
-    /// "none" to drop all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOMEM, ENOTTY, EPIPE and ETIMEDOUT.
+    /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME] [keep] [size=WxH]
+    /// [also=WxH]", or "none" to drop all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOMEM, ENOTTY, EPIPE and
+    /// ETIMEDOUT.
     [[nodiscard]] bool order(const QStringList& words);
 
     /// Counts an occasion, and gives the order that strikes it.

@@ -188,6 +188,7 @@ void Scanner::plug()
         return;
     powered_.emplace(*this);
     keptSourceSize_.reset();
+    keptAlsoListed_ = {};
     ++address_;
     pluggedAt_ = Clock::now();
     record("plug");
@@ -361,8 +362,10 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
         record("source changed");
         const QSize changedTo = change->size.isEmpty() ? QSize(width / 4 * 2, height / 4 * 2) : change->size;
         // A bridge whose source sends another size from now on lists that size alone, at each open of its node.
-        if (change->keeps)
+        if (change->keeps) {
             keptSourceSize_ = changedTo;
+            keptAlsoListed_ = change->alsoListed;
+        }
         // With EIO the driver gives up the stream's queue at the change too, as a bridge's may whose buffers no longer
         // fit the source.
         return {.breaks = change->error == EIO ? StreamBreak::Error : StreamBreak::None,
@@ -424,8 +427,8 @@ SourceSize Scanner::cameraSource(int address, int driverBinding)
 {
     const std::lock_guard lock(mutex_);
     if (!cameraAnswersAt(address, driverBinding) || !keptSourceSize_)
-        return {0, 0};
-    return {keptSourceSize_->width(), keptSourceSize_->height()};
+        return {0, 0, 0, 0};
+    return {keptSourceSize_->width(), keptSourceSize_->height(), keptAlsoListed_.width(), keptAlsoListed_.height()};
 }
 
 ProbedFrame Scanner::cameraProbe(int address, int driverBinding, quint32 pixelFormat, int width, int height)

@@ -154,6 +154,8 @@ private:
     QStringList toldFormat_;
     /// Of a source that changed its size and keeps it, until the device is plugged in again.
     std::optional<QSize> keptSourceSize_;
+    /// Listed beside it, as by a bridge's scaler; empty for none.
+    QSize keptAlsoListed_;
     /// `driver-quirks NAME…`: see `BusDevice::driverQuirks`.
     QStringList driverQuirks_;
     int shotCount_ = 0;

@@ -19,8 +19,9 @@ namespace {
 constexpr v4l2_frmsize_stepwise kSizeRange{320, 3072, 8, 240, 1728, 8};
 constexpr v4l2_frmsize_stepwise kContinuousSizeRange{320, 3072, 1, 240, 1728, 1};
 
-/// The size that the driver makes of a wish: the nearest in area of those of the format, or of a range the wish within
-/// it.
+/// The size that the driver makes of a wish: of those of the format, the first whose rectangle differs least from the
+/// wish's, both laid from one corner, by the area of the one outside the other, as uvcvideo measures it; which favours
+/// no shape, so that 1280x720 is nearer to 1280x960 than 1600x1200 is. Of a range, the wish within it.
 QSize fittedSize(QSize wish, quint32 pixelFormat, const Lineup& lineup)
 {
     if (lineup.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
@@ -32,12 +33,15 @@ QSize fittedSize(QSize wish, quint32 pixelFormat, const Lineup& lineup)
         return {onStep(wish.width(), range.min_width, range.max_width, range.step_width),
                 onStep(wish.height(), range.min_height, range.max_height, range.step_height)};
     }
-    const qint64 area = qint64(wish.width()) * wish.height();
+    const auto apart = [wish](QSize candidate) {
+        const qint64 shared =
+            qint64(std::min(candidate.width(), wish.width())) * std::min(candidate.height(), wish.height());
+        return qint64(candidate.width()) * candidate.height() + qint64(wish.width()) * wish.height() - 2 * shared;
+    };
     const QList<QSize> sizes = discreteSizesOf(pixelFormat, lineup);
     QSize size = sizes.front();
     for (const QSize candidate : sizes)
-        if (std::abs(qint64(candidate.width()) * candidate.height() - area) <
-            std::abs(qint64(size.width()) * size.height() - area))
+        if (apart(candidate) < apart(size))
             size = candidate;
     return size;
 }
@@ -63,8 +67,8 @@ bool hasFormat(quint32 pixelFormat, const Lineup& lineup)
 
 QList<QSize> discreteSizesOf(quint32 pixelFormat, const Lineup& lineup)
 {
-    if (!lineup.sourceSize.isEmpty())
-        return {lineup.sourceSize};
+    if (!lineup.sourceSizes.isEmpty())
+        return lineup.sourceSizes;
     const QList<QSize> all(kFrameSizes.begin(), kFrameSizes.end());
     if (!lineup.formatsBySize)
         return all;

@@ -22,9 +22,9 @@ struct Lineup {
     bool formatsBySize = false;
     /// The bytes that the driver leaves after each line of an uncompressed frame.
     int linePadding = 0;
-    /// The one size that every format lists, one by one, as a capture bridge's driver lists the size that its source
-    /// sends; empty for the camera's own sizes.
-    QSize sourceSize;
+    /// The sizes that every format lists, one by one, as a capture bridge's driver lists the size that its source
+    /// sends, and those that its scaler makes of it; empty for the camera's own sizes.
+    QList<QSize> sourceSizes;
 };
 
 /// In the driver's order.
@@ -36,8 +36,9 @@ QList<QSize> discreteSizesOf(quint32 pixelFormat, const Lineup& lineup);
 /// Whether the camera gives frames of `size` in the format.
 bool hasSize(QSize size, quint32 pixelFormat, const Lineup& lineup);
 
-/// What the driver makes of a wish: the format when the camera has it, else MJPEG; the size the nearest in area of
-/// those of that format, or of a range the wish brought within it; the lines of an uncompressed one padded.
+/// What the driver makes of a wish: the format when the camera has it, else MJPEG; the size the nearest of those of
+/// that format as uvcvideo measures it, or of a range the wish brought within it; the lines of an uncompressed one
+/// padded.
 v4l2_pix_format fitted(v4l2_pix_format wish, const Lineup& lineup);
 
 /// A frame of an uncompressed format, its lines one after another, as the driver lays it in its buffer: each line

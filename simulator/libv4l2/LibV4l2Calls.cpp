@@ -592,11 +592,14 @@ int Camera::enumerateInterval(v4l2_frmivalenum& interval)
 
 Lineup Camera::lineup()
 {
-    const auto [width, height] = cable_.call(kCameraSource, address_, binding_).value_or(SourceSize{0, 0});
+    const auto [width, height, alsoWidth, alsoHeight] =
+        cable_.call(kCameraSource, address_, binding_).value_or(SourceSize{0, 0, 0, 0});
     if (width <= 0 || height <= 0)
         return lineup_;
-    return {
-        .frameSizeType = V4L2_FRMSIZE_TYPE_DISCRETE, .linePadding = lineup_.linePadding, .sourceSize = {width, height}};
+    QList<QSize> sizes{{width, height}};
+    if (alsoWidth > 0 && alsoHeight > 0)
+        sizes += QSize(alsoWidth, alsoHeight);
+    return {.frameSizeType = V4L2_FRMSIZE_TYPE_DISCRETE, .linePadding = lineup_.linePadding, .sourceSizes = sizes};
 }
 
 quint32 Camera::ownIntervalAt(QSize size) const

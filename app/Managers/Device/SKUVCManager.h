@@ -120,11 +120,10 @@ public:
     /// MJPEG one, else the first YUYV one.
     static std::optional<CaptureDeviceFormat> getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
                                                                        QSize size);
-    /// The formats of `formats` listed at the size nearest to `size`, each to be asked for at `size`, as where the
-    /// camera lists `size` no more: of the sizes of its shape the nearest in area, else the nearest in area of any
-    /// shape. The driver sets the nearest that it can, and the frames of the stream that it sets are scaled to `size`,
-    /// their shape kept. None where nothing is listed.
-    static QList<CaptureDeviceFormat> askedAtTheNearestSize(const QList<CaptureDeviceFormat>& formats, QSize size);
+    /// The size of `formats` to stream at where the camera lists `size` no more: of the sizes of its shape the nearest
+    /// in area, else the nearest in area of any shape. Its frames are scaled to `size`, their shape kept. Empty where
+    /// nothing is listed.
+    static QSize nearestListedSize(const QList<CaptureDeviceFormat>& formats, QSize size);
     /// The range whose lowest rate the camera runs at: that with the highest rate.
     static FrameRateRange selectedRangeForFormat(const CaptureDeviceFormat& format);
     /// The streams of `chosen`'s size to start, one after the other, while the USB bus has no room for them, or a

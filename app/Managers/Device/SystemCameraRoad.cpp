@@ -65,7 +65,7 @@ VideoFrame rgbFrameOf(const QImage& drawn)
 
 } // namespace
 
-QList<CaptureDeviceFormat> SKUVCManager::askedAtTheNearestSize(const QList<CaptureDeviceFormat>& formats, QSize size)
+QSize SKUVCManager::nearestListedSize(const QList<CaptureDeviceFormat>& formats, QSize size)
 {
     // Widths and heights whose ratios differ by less than a hundredth, as 1920x1080 and 1920x1088 do, are of one shape.
     const auto ofAnotherShape = [size](const CaptureDeviceFormat& format) {
@@ -83,13 +83,7 @@ QList<CaptureDeviceFormat> SKUVCManager::askedAtTheNearestSize(const QList<Captu
     const auto nearest = std::ranges::min_element(formats, {}, [&](const CaptureDeviceFormat& format) {
         return std::tuple(format.dimensions.isEmpty(), ofAnotherShape(format), areaGap(format));
     });
-    QList<CaptureDeviceFormat> asked;
-    for (CaptureDeviceFormat format : formats)
-        if (nearest != formats.end() && !nearest->dimensions.isEmpty() && format.dimensions == nearest->dimensions) {
-            format.dimensions = size;
-            asked += format;
-        }
-    return asked;
+    return nearest == formats.end() ? QSize() : nearest->dimensions;
 }
 
 std::optional<CaptureDeviceFormat> SKUVCManager::getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
@@ -247,20 +241,22 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     };
     if (ended())
         return {};
-    QList<CaptureDeviceFormat> formats = camera.formats({size});
+    const QList<CaptureDeviceFormat> formats = camera.formats({size});
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
     // The camera has streamed at the size since it was plugged in, and lists it no more: a capture bridge whose source
     // has changed its size lists the one that the source sends now, and sets it whatever is asked, at a restart as at
-    // the screens' next open. The stream is started in what it offers, its frames scaled to the size as those of a
-    // stream that the driver sets otherwise than asked, so that the stills keep it.
+    // the screens' next open. The stream is started in what it offers, at the size listed nearest to the stream's,
+    // which is asked for as it is listed: the driver measures the nearest its own way, which favours no shape. Its
+    // frames are scaled to the size as those of a stream that the driver sets otherwise than asked, so that the stills
+    // keep it.
     if (!opened.format && streamedBefore) {
-        formats = askedAtTheNearestSize(formats, size);
-        opened.format = getAVCaptureDeviceFormat(formats, size);
+        const QSize listed = nearestListedSize(formats, size);
+        opened.format = listed.isEmpty() ? std::nullopt : getAVCaptureDeviceFormat(formats, listed);
         if (opened.format)
             logWarning(
                 "the camera offers no format of %dx%d any more, as a capture bridge whose source has changed its "
-                "size; it is asked for in the formats of the size nearest to it",
-                size.width(), size.height());
+                "size; it is streamed at %dx%d, the nearest that it lists",
+                size.width(), size.height(), listed.width(), listed.height());
     }
     // As when the driver has let go of the camera since it was found, or while it was opened; or when udev has given
     // the node to another user's session at the seat, as they switch, so that the opens made before go on alone.
@@ -321,7 +317,7 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         session = std::make_shared<CaptureSession>(
             [this, ends](const SampleBuffer& buffer) { captureOutput(buffer, ends); }, lost);
         opened.format = format;
-        if (session->open(camera, format, range))
+        if (session->open(camera, format, range, size))
             break;
         // A stream that no setting of the camera carries leaves the bus's refusals of those before it standing.
         const bool tooFast = session->wasTooFastForTheCamera();

@@ -429,7 +429,8 @@ bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceForma
     return true;
 }
 
-bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range)
+bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range,
+                          QSize deliveredAt)
 {
     stop();
     // Another program that streams the camera makes the driver answer EBUSY, a USB bus without the room for its
@@ -502,15 +503,16 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         return false;
     }
     const bool asAsked = set.mediaSubtype == format.mediaSubtype && set.dimensions == format.dimensions;
+    const QSize outputSize = deliveredAt.isEmpty() ? format.dimensions : deliveredAt;
     if (!asAsked)
         logWarning(configured ? "the driver set the camera to %@ in place of %@; its frames are scaled to %dx%d"
                               : "the camera has %@ in place of %@; its frames are scaled to %dx%d",
-                   set.description(), format.description(), format.dimensions.width(), format.dimensions.height());
+                   set.description(), format.description(), outputSize.width(), outputSize.height());
     activeFormat_ = set;
     stream->pixelFormat = set.mediaSubtype;
     stream->size = set.dimensions;
     stream->bytesPerLine = wanted.fmt.pix.bytesperline;
-    stream->outputSize = format.dimensions;
+    stream->outputSize = outputSize;
 
     // A camera that cannot be configured runs at the rate it has, as does one whose format could not be set: the rate
     // asked for is one of the format asked for. The driver answers the rate that it set, the nearest that the camera

@@ -55,8 +55,11 @@ public:
     /// False when the camera cannot be opened in it; then nothing runs.
     [[nodiscard]] bool start(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range);
     /// `start` in two steps: the first opens the camera and starts the driver's stream, which can take the driver a
-    /// good part of a second, and so may run on any thread; the frames reach the receiver once `deliver` has run.
-    [[nodiscard]] bool open(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range);
+    /// good part of a second, and so may run on any thread; the frames reach the receiver once `deliver` has run, at
+    /// `deliveredAt` where it is given, as a stream asked for in a format of another size than the stream's, else at
+    /// the format's size.
+    [[nodiscard]] bool open(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range,
+                            QSize deliveredAt = {});
     void deliver();
     /// After a start that failed: the driver gives the camera to one program at a time, and another has it.
     bool wasBusy() const { return error_ == EBUSY; }

@@ -1682,32 +1682,61 @@ TEST_F(SystemCameraSession, ASourceThatKeepsItsNewSizeIsStreamedAtItAndScaledToT
     ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 5; }, 15s)) << "told as missing";
 }
 
+/// Whether each row of the picture is black: of a still that a stream of another shape fills within its size.
+std::vector<bool> blackRows(const QImage& picture, std::initializer_list<int> rows)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<bool> black;
+    for (const int row : rows) {
+        const uchar* line = grey.constScanLine(row);
+        black.push_back(std::all_of(line, line + grey.width(), [](uchar value) { return value < 12; }));
+    }
+    return black;
+}
+
+struct KeptShape {
+    /// Of the source change.
+    QString fault;
+    QString active;
+    /// Whether rows 0, 136, 576, 1015 and 1151 of the still are black.
+    std::vector<bool> black;
+    std::string named;
+};
+
+class SystemCameraKeptShape : public SystemCameraSession, public testing::WithParamInterface<KeptShape> {};
+
 // A bridge's source that changes to a size of another shape, 16:9 in a stream of 4:3, and keeps it: its stills keep
-// the page's shape, within the stream's size, on black above and below. Stretched, the page was a third taller.
-TEST_F(SystemCameraSession, ASourceThatKeepsASizeOfAnotherShapeKeepsItsShapeInTheStills)
+// the page's shape within the stream's size, 1536x864 of 1280x720 with 144 rows of black below and above; stretched,
+// the page was a third taller. Where the bridge's scaler lists a size of the stream's shape beside it, that size is
+// streamed, and fills the stills: asked at the stream's size, the driver set the nearer by its measure, of 16:9.
+TEST_P(SystemCameraKeptShape, ASourceThatKeepsASizeOfAnotherShapeKeepsThePagesShapeInTheStills)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
     const QImage before = firstStillOfASourceThatTellsItsChanges();
     ASSERT_FALSE(before.isNull());
     sim->run("clear-log");
-    sim->run("fault source-change keep size=1280x720");
+    sim->run(GetParam().fault);
     ASSERT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 15s));
     session->command().skrim_takePhoto();
     ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 2 || gaveUp.size() > 0; }, 20s));
     ASSERT_EQ(receivedPages.size(), 2) << "told as missing";
-    EXPECT_TRUE(appLog().contains("active video format: NV12 1280x720"));
-    const QImage still = QImage(receivedPages.back()).convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_TRUE(appLog().contains("active video format: " + GetParam().active));
+    const QImage still(receivedPages.back());
     ASSERT_EQ(still.size(), before.size());
-    // 1280x720 fits 1536x1152 as 1536x864, 144 rows below and above it.
-    const auto rowIsBlack = [&](int row) {
-        const uchar* line = still.constScanLine(row);
-        return std::all_of(line, line + still.width(), [](uchar grey) { return grey < 12; });
-    };
-    for (const int row : {0, 136, 1015, 1151})
-        EXPECT_TRUE(rowIsBlack(row)) << row;
-    EXPECT_FALSE(rowIsBlack(576));
+    EXPECT_EQ(blackRows(still, {0, 136, 576, 1015, 1151}), GetParam().black);
     EXPECT_EQ(gaveUp.size(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, SystemCameraKeptShape,
+                         testing::Values(KeptShape{"fault source-change keep size=1280x720",
+                                                   "NV12 1280x720",
+                                                   {true, true, false, true, true},
+                                                   "Wide"},
+                                         KeptShape{"fault source-change keep size=1920x1080 also=1280x960",
+                                                   "NV12 1280x960",
+                                                   {false, false, false, false, false},
+                                                   "WideBesideOneOfTheStreamsShape"}),
+                         [](const testing::TestParamInfo<KeptShape>& info) { return info.param.named; });
 
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 class SystemCameraWarmUp : public SystemCameraSession {
@@ -2672,25 +2701,15 @@ TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)
     EXPECT_EQ(SKUVCManager::selectedRangeForFormat({}).numerator, 0u);
 }
 
-// A camera that lists the stream's size no more is asked for it in the formats of the size nearest to it of its shape,
-// where it lists one: of a stream of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the
-// page with a quarter of the picture black. Of one shape, 1920x1080 and 1920x1088 are.
+// A camera that lists the stream's size no more is streamed at the size listed nearest to it of its shape, where it
+// lists one: of a stream of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the page
+// with a quarter of the picture black. Of one shape, 1920x1080 and 1920x1088 are.
 TEST(SystemCameraFormats, TheNearestSizeListedIsOfTheStreamsShapeFirst)
 {
-    // The formats asked for are told apart by their rates, as they are all asked for at the stream's size.
-    const auto listed = [](QList<QSize> sizes) {
-        QList<CaptureDeviceFormat> formats;
-        for (const QSize dimensions : sizes) {
-            const double rate = 5 + formats.size();
-            for (const quint32 subtype : {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_NV12})
-                formats += CaptureDeviceFormat{subtype, dimensions, {{rate, rate, 1, quint32(rate)}}};
-        }
-        return formats;
-    };
     struct Case {
         QSize stream;
         QList<QSize> sizes;
-        /// Of the formats asked for; empty for none.
+        /// Empty for none.
         QSize chosen;
     };
     for (const auto& [stream, sizes, chosen] : {
@@ -2702,16 +2721,11 @@ TEST(SystemCameraFormats, TheNearestSizeListedIsOfTheStreamsShapeFirst)
              Case{{1536, 1152}, {}, {}},
          }) {
         SCOPED_TRACE(formatText("%dx%d", stream.width(), stream.height()).toStdString());
-        const QList<CaptureDeviceFormat> formats = listed(sizes);
-        const QList<CaptureDeviceFormat> asked = SKUVCManager::askedAtTheNearestSize(formats, stream);
-        QList<CaptureDeviceFormat> expected;
-        for (CaptureDeviceFormat format : formats)
-            if (format.dimensions == chosen) {
-                format.dimensions = stream;
-                expected += format;
-            }
-        EXPECT_EQ(asked, expected);
-        EXPECT_EQ(asked.isEmpty(), chosen.isEmpty());
+        QList<CaptureDeviceFormat> formats;
+        for (const QSize dimensions : sizes)
+            for (const quint32 subtype : {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_NV12})
+                formats += CaptureDeviceFormat{subtype, dimensions, {{15, 15, 1, 15}}};
+        EXPECT_EQ(SKUVCManager::nearestListedSize(formats, stream), chosen);
     }
 }
 
