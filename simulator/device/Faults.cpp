@@ -58,6 +58,7 @@ constexpr NamedFault kFaults[] = {
     {"newest-first", {.fault = Fault::NewestFirst, .onVideo = true}},
     {"count-anew", {.fault = Fault::CountAnew, .onVideo = true}},
     {"source-change", {.fault = Fault::SourceChange, .onVideo = true}},
+    {"slow-call", {.fault = Fault::SlowCall, .delayMs = 5000, .onVideo = true}},
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {

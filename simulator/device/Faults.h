@@ -48,6 +48,7 @@ enum class Fault {
     NewestFirst,
     CountAnew,
     SourceChange,
+    SlowCall,
 };
 
 /// What the device is doing when it asks whether to go wrong.

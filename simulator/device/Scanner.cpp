@@ -473,6 +473,11 @@ DriverCallReply Scanner::driverCall(int address, int driverBinding, int call)
     }
     if (!cameraAnswersAt(address, driverBinding))
         return {ENODEV, 0};
+    if (const std::optional<Faults::Order> slow =
+            faults_.strikes(Fault::SlowCall, {.selector = call, .isVideoFrame = true})) {
+        record(formatText("call %d waits %d ms", call, slow->delayMs));
+        return {0, slow->delayMs};
+    }
     const std::optional<Faults::Order> failed =
         faults_.strikes(Fault::CallError, {.selector = call, .isVideoFrame = true});
     if (!failed)

@@ -234,6 +234,8 @@ private:
     /// The driver has told that the source of the stream has changed its size.
     void systemSourceChanged();
     void stopAVCaptureSession();
+    /// Closes the camera of a session that delivers no more, off the main thread.
+    void closeCamera(std::shared_ptr<CaptureSession> session);
     /// On "videoOutputQueue", for the stream that the open `ends` started: the main thread counts the ends meanwhile.
     void captureOutput(const SampleBuffer& buffer, int ends);
     void displayNewestSample();

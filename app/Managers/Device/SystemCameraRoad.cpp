@@ -363,9 +363,9 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
             session = std::exchange(openedCamera_, {}).second;
     }
     const std::shared_ptr<LiveView> view = view_.lock();
-    // The stream that it was opened for has ended since; the session closes the camera as it goes.
+    // The stream that it was opened for has ended since.
     if (ends != streamEnds_ || !view)
-        return;
+        return closeCamera(std::move(session));
     device_.setCaptureDeviceFormat(opened.format);
     if (opened.nodeGone)
         return cameraNodeGone();
@@ -445,9 +445,19 @@ void SKUVCManager::systemSourceChanged()
 void SKUVCManager::stopAVCaptureSession()
 {
     // The session's last frame may still be on its way to the main thread; its stream has ended.
-    captureSession_.reset();
+    if (captureSession_)
+        captureSession_->stopDelivering();
+    closeCamera(std::move(captureSession_));
     const std::lock_guard lock(*sampleMutex_);
     newestSample_.reset();
+}
+
+void SKUVCManager::closeCamera(std::shared_ptr<CaptureSession> session)
+{
+    // The driver may take seconds over the close of a camera that answers no more, which would hold the window still.
+    // The commands' queue closes it before it opens the camera again, which the open would find held otherwise.
+    if (session)
+        command_.post([session]() mutable { session.reset(); });
 }
 
 void SKUVCManager::captureOutput(const SampleBuffer& buffer, int ends)

@@ -605,6 +605,12 @@ void CaptureSession::deliver()
 
 void CaptureSession::stop()
 {
+    stopDelivering();
+    stream_.reset();
+}
+
+void CaptureSession::stopDelivering()
+{
     if (thread_.joinable()) {
         stream_->stopping = true;
         // Wakes the thread from its wait for the next frame.
@@ -612,7 +618,6 @@ void CaptureSession::stop()
         (void)!write(stream_->wake.get(), &one, sizeof one);
         thread_.join();
     }
-    stream_.reset();
     running_ = false;
 }
 

@@ -77,6 +77,10 @@ public:
     bool cannotBeRead() const { return cannotBeRead_; }
     /// Returns once the receiver has run for the last time, and closes the camera. Any thread but the session's.
     void stop();
+    /// Returns once the receiver has run for the last time, and leaves the camera open until `stop`, or the end of the
+    /// session: a driver may take seconds to close it, as uvcvideo sets the camera's streaming interface back at the
+    /// close, and waits for its USB timeout of 5 s where the camera answers no more. Any thread but the session's.
+    void stopDelivering();
     bool isRunning() const { return running_; }
     /// After an open: the format that the driver set, in which the camera streams; its frames reach the receiver at
     /// the size asked for.

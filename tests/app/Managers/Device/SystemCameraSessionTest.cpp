@@ -1072,6 +1072,32 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFa
     EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
 
+// uvcvideo sets the camera's streaming interface back as its node is closed, and waits for the USB timeout of 5 s where
+// the camera answers no more: the window does not wait for that as the stream stops. The camera stays the stopped
+// stream's until its close has been answered, as another open finds, and the next stream opens once it has.
+TEST_F(SystemCameraSession, TheWindowDoesNotWaitForTheCloseOfTheCameraWhichTheNextStreamWaitsFor)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    const CaptureDevice camera = *session->device().captureDevice();
+    const std::optional<CaptureDeviceFormat> format =
+        SKUVCManager::getAVCaptureDeviceFormat(camera.formats(), {1536, 1152});
+    ASSERT_TRUE(format);
+    // The other open's close waits as well, whichever comes first.
+    sim->run(formatText("fault slow-call selector=%d ms=3000 count=2", _IOC_NR(VIDIOC_STREAMOFF)));
+    session->stopStreaming();
+    {
+        CaptureSession other([](const SampleBuffer&) {}, {});
+        EXPECT_FALSE(other.start(camera, *format, format->videoSupportedFrameRateRanges.back()));
+        EXPECT_TRUE(other.wasBusy()) << "the camera was closed before the stop returned";
+    }
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(session->cameraBusyAdvice(), "");
+    EXPECT_EQ(sim->log().filter("call 19 waits").size(), 2);
+}
+
 // The driver answers EBUSY at whichever step another open holds the camera: the setting of the format or the start of
 // the stream, which are asked again as a camera may refuse its probe or its commit for a moment, or the request of
 // buffers. Each is told so, and the next open streams once it has let go.
