@@ -271,6 +271,8 @@ public:
     }
 
     int address() const { return address_; }
+    /// How many times in a row a signal interrupts each call that it may interrupt: see `interruptedNow`.
+    int callsInterrupted() const { return callsInterrupted_; }
     void tellOpened(const char* path) { ::tellOpened(cable_, path); }
     std::chrono::milliseconds openDelay() const { return openDelay_; }
     /// What the video core's poll of the node answers to one that asks for `events`: POLLERR while the stream is
@@ -1281,6 +1283,14 @@ int pollWithCameras(pollfd* fds, nfds_t count, const timespec* timeout, const si
     }
     if (!any)
         return systemPoll(fds, count, timeout, mask);
+    // A signal that comes while a poll waits ends it with EINTR, whatever its handler asks: the kernel never restarts
+    // a poll.
+    const auto interrupted =
+        std::ranges::max(opens, {}, [](const auto& open) { return open ? open->callsInterrupted() : 0; });
+    if (interrupted && interruptedNow(interrupted->callsInterrupted())) {
+        errno = EINTR;
+        return -1;
+    }
     // Made readable by each change of what a camera's poll answers, so that one that waits looks again.
     thread_local const skrim::UniqueFd wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     if (!wake) {
