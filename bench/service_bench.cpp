@@ -3,6 +3,7 @@
 
 #include "app/Common/RastraClient/RastraClient.h"
 #include "bench/support/Bench.h"
+#include "platform/ChannelMessage.h"
 #include "platform/Installation.h"
 #include "platform/SafeFile.h"
 #include "simulator/scene/SceneFiles.h"
@@ -191,6 +192,33 @@ void reportMemory(RastraClient& client, const PageParamModel& spread, const Page
                                     bench::median({residentMb.begin(), residentMb.begin() + quarter}));
 }
 
+/// A live frame too large for the channel, refused by the client, against one encoding of its request, in turns: the
+/// refusal is the channel's own encoding and the copy of the frame into the request, so a ratio near 1.
+void reportRefusedFrame(RastraClient& client)
+{
+    constexpr int kWidth = 8192;
+    constexpr int kHeight = Channel::kMaxMessageBytes / kWidth / 3;
+    const QByteArray frame(Channel::kMaxMessageBytes, 'x');
+    const bench::Turns turns = bench::inTurns(
+        kTimedRuns,
+        [&] {
+            return bench::elapsedMs([&] {
+                if (client.detectSinglePagePoints(frame, kWidth, kHeight))
+                    throw std::runtime_error("a frame too large for the channel was answered");
+            });
+        },
+        [&] {
+            return bench::elapsedMs([&] {
+                const ChannelMessage request{ChannelMessage::Kind::Call, 1, rastra::kDetectSinglePagePoints.name,
+                                             toWire(std::tuple(frame, kWidth, kHeight))};
+                std::ignore = request.encode();
+            });
+        });
+    report("service.refused_frame_ms", turns.measured);
+    report("service.refused_frame_one_encoding_ms", turns.against);
+    report("service.refused_frame_to_one_encoding", turns.ratio);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,6 +240,7 @@ int main(int argc, char** argv)
     reportIdleProcessor(client);
     reportProcessorToOneCore(client, spread, folder.path(), QString::fromStdString(folder.file("cots/laser.data")));
     reportPageTurnsWhileBusy(client, spread);
+    reportRefusedFrame(client);
     reportRestart(client, spread);
     reportMemory(client, spread, sheet, argc > 1 ? std::max(4, std::atoi(argv[1])) : kEndurancePages);
 }

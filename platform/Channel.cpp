@@ -104,7 +104,7 @@ public:
     };
     /// Takes the reply over: the reading thread keeps no share of it, so that the caller's thread alone reads and
     /// frees it.
-    using Done = std::function<void(WireReply)>;
+    using Done = std::function<void(WireAnswer)>;
 
     Link(UniqueFd socket, qsizetype maxIncomingBytes)
         : socket_(std::move(socket)), maxIncomingBytes_(maxIncomingBytes), incoming_(maxIncomingBytes)
@@ -139,7 +139,7 @@ public:
         });
         shutdown(socket_.get(), SHUT_RDWR);
         for (const auto& [id, done] : failed)
-            done(std::nullopt);
+            done({});
     }
 
     bool isOpen()
@@ -198,35 +198,37 @@ public:
     {
         qint64 id = 0;
         change([&] { waitingCalls_.emplace(id = ++lastId_, std::move(done)); });
-        if (!post({Kind::Call, id, name, arguments}))
-            finishCall(id, std::nullopt);
+        if (const Posted posted = post({Kind::Call, id, name, arguments}); posted != Posted::Queued)
+            finishCall(id, {std::nullopt, posted == Posted::TooLarge});
     }
 
     /// False when no call of that id waits.
-    bool finishCall(qint64 id, WireReply reply)
+    bool finishCall(qint64 id, WireAnswer answer)
     {
         std::unique_lock lock(mutex_);
         const auto call = waitingCalls_.extract(id);
         lock.unlock();
         if (call)
-            call.mapped()(std::move(reply));
+            call.mapped()(std::move(answer));
         return bool(call);
     }
 
-    bool post(const ChannelMessage& message, Delivery delivery = Delivery::InOrder)
+    enum class Posted { Queued, Closed, TooLarge };
+
+    Posted post(const ChannelMessage& message, Delivery delivery = Delivery::InOrder)
     {
         QByteArray bytes = message.encode();
         const qsizetype size = bytes.size();
         if (size - ChannelMessage::kLengthBytes > kMaxMessageBytes) {
             logError("channel: %@ is too large to send (%d bytes)", message.name, size);
-            return false;
+            return Posted::TooLarge;
         }
         const std::scoped_lock lock(mutex_);
         if (open_)
             outgoing_.push({++lastPosted_, std::move(bytes)}, size,
                            delivery == Delivery::NewestWins ? message.name : QString());
         changed_.notify_all();
-        return open_;
+        return open_ ? Posted::Queued : Posted::Closed;
     }
 
     /// Nobody waits for a notice, so nothing else would stop them from piling up for a peer that has stopped reading.
@@ -298,7 +300,7 @@ private:
         // Every call gets one reply, so a peer that answers a call that does not wait has lost track of its calls: the
         // answer that the waiting ones would get may be another's.
         const qint64 id = message->id;
-        if (finishCall(id, message->kind == Kind::Reply ? WireReply(std::move(message->payload)) : std::nullopt))
+        if (finishCall(id, {message->kind == Kind::Reply ? WireReply(std::move(message->payload)) : std::nullopt}))
             return true;
         if (isOpen())
             logError("channel: the peer answered call %d, which does not wait for an answer; closing", id);
@@ -364,7 +366,7 @@ private:
     void handle(const ChannelMessage& message)
     {
         const WireReply reply = runHandler(message);
-        if (message.kind == Kind::Call && !(reply && post({Kind::Reply, message.id, {}, *reply})))
+        if (message.kind == Kind::Call && !(reply && post({Kind::Reply, message.id, {}, *reply}) == Posted::Queued))
             post({Kind::Failure, message.id, {}, {}});
     }
 
@@ -466,14 +468,25 @@ void Channel::start()
 
 Channel::WireReply Channel::callWire(const QString& name, const QCborValue& arguments)
 {
-    const auto reply = std::make_shared<std::promise<WireReply>>();
-    std::future<WireReply> future = reply->get_future();
-    link_->call(name, arguments, [reply](WireReply value) { reply->set_value(std::move(value)); });
-    return future.get();
+    return callWireAnswer(name, arguments).reply;
 }
 
 void Channel::callWireAsync(const QString& name, const QCborValue& arguments,
                             std::function<void(const WireReply&)> done)
+{
+    link_->call(name, arguments, [done = std::move(done)](const WireAnswer& answer) { done(answer.reply); });
+}
+
+Channel::WireAnswer Channel::callWireAnswer(const QString& name, const QCborValue& arguments)
+{
+    const auto answer = std::make_shared<std::promise<WireAnswer>>();
+    std::future<WireAnswer> future = answer->get_future();
+    link_->call(name, arguments, [answer](WireAnswer value) { answer->set_value(std::move(value)); });
+    return future.get();
+}
+
+void Channel::callWireAnswerAsync(const QString& name, const QCborValue& arguments,
+                                  std::function<void(const WireAnswer&)> done)
 {
     link_->call(name, arguments, std::move(done));
 }

@@ -74,12 +74,28 @@ public:
 
     void start();
 
-    /// Waits for the reply. Nothing when the channel closed or the peer's handler failed.
+    /// A call's result, or why it has none.
+    template <class Result>
+    struct Answer {
+        std::optional<Result> result;
+        /// The request was larger than a message may be and was never sent, which says nothing of the peer.
+        bool wasTooLarge = false;
+    };
+
+    /// Waits for the reply. Nothing when the channel closed, the request was too large to send, or the peer's handler
+    /// failed.
     template <class Result, class... Args>
     [[nodiscard]] std::optional<Result> call(Method<Result(Args...)> method,
                                              const std::type_identity_t<Args>&... arguments)
     {
-        return resultFrom<Result>(callWire(method.name, toWire(std::tuple(arguments...))));
+        return ask(method, arguments...).result;
+    }
+
+    /// `call`, telling a request too large to send from a peer that gave no answer.
+    template <class Result, class... Args>
+    [[nodiscard]] Answer<Result> ask(Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
+    {
+        return answerFrom<Result>(callWireAnswer(method.name, toWire(std::tuple(arguments...))));
     }
 
     /// Returns at once. `done` runs exactly once, as a rule on the reading thread, and must not wait for the channel.
@@ -88,8 +104,17 @@ public:
                    std::type_identity_t<std::function<void(std::optional<Result>)>> done,
                    const std::type_identity_t<Args>&... arguments)
     {
-        callWireAsync(method.name, toWire(std::tuple(arguments...)),
-                      [done](const WireReply& reply) { done(resultFrom<Result>(reply)); });
+        askAsync(
+            method, [done](const Answer<Result>& answer) { done(answer.result); }, arguments...);
+    }
+
+    /// `callAsync`, telling a request too large to send from a peer that gave no answer.
+    template <class Result, class... Args>
+    void askAsync(Method<Result(Args...)> method, std::type_identity_t<std::function<void(Answer<Result>)>> done,
+                  const std::type_identity_t<Args>&... arguments)
+    {
+        callWireAnswerAsync(method.name, toWire(std::tuple(arguments...)),
+                            [done](const WireAnswer& answer) { done(answerFrom<Result>(answer)); });
     }
 
     /// Does nothing on a closed channel. A peer that has left so much unread that a notice in order finds the way out
@@ -134,6 +159,20 @@ public:
 
 private:
     class Link;
+
+    struct WireAnswer {
+        WireReply reply;
+        bool wasTooLarge = false;
+    };
+    [[nodiscard]] WireAnswer callWireAnswer(const QString& name, const QCborValue& arguments);
+    void callWireAnswerAsync(const QString& name, const QCborValue& arguments,
+                             std::function<void(const WireAnswer&)> done);
+
+    template <class Result>
+    static Answer<Result> answerFrom(const WireAnswer& answer)
+    {
+        return {resultFrom<Result>(answer.reply), answer.wasTooLarge};
+    }
 
     template <class... Args>
     static std::tuple<Args...> argumentsFrom(const QCborValue& wire)

@@ -83,9 +83,13 @@ TEST_F(ChannelToProcess, TwoStillsPassButAnOversizedCallOnlyFails)
     QByteArray stills(33 << 20, Qt::Uninitialized);
     std::iota(stills.begin(), stills.end(), 0);
     EXPECT_EQ(channel.call(kEcho, stills), stills);
-    EXPECT_FALSE(channel.call(kEcho, QByteArray(Channel::kMaxMessageBytes, 'x')));
+    const Channel::Answer<QByteArray> refused = channel.ask(kEcho, QByteArray(Channel::kMaxMessageBytes, 'x'));
+    EXPECT_FALSE(refused.result);
+    EXPECT_TRUE(refused.wasTooLarge);
     EXPECT_TRUE(channel.isOpen());
-    EXPECT_FALSE(channel.call(kBytesOf, int(Channel::kMaxMessageBytes))) << "a reply too large to send fails its call";
+    const Channel::Answer<QByteArray> failed = channel.ask(kBytesOf, int(Channel::kMaxMessageBytes));
+    EXPECT_FALSE(failed.result) << "a reply too large to send fails its call";
+    EXPECT_FALSE(failed.wasTooLarge) << "the request was sent";
     EXPECT_EQ(channel.call(kEcho, "afterwards"), "afterwards");
 }
 

@@ -2,13 +2,11 @@
 
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
-#include "platform/ChannelMessage.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
 
 #include <cerrno>
 #include <future>
-#include <limits>
 #include <malloc.h>
 
 namespace skrim {
@@ -30,26 +28,17 @@ void keepFrameBuffers()
 /// queue had waiting untried, within the pause.
 constexpr std::chrono::seconds kLiveShortLife{2};
 
-/// The channel refuses to send a request of more than its largest message, such as a frame of too many pixels, and
-/// fails the call at once. Counted with the largest id, so that a request in doubt is taken for one that was refused.
-template <class... Args>
-bool isTooLargeToSend(const char* method, const Args&... arguments)
-{
-    const ChannelMessage request{ChannelMessage::Kind::Call, std::numeric_limits<qint64>::max(), method,
-                                 toWire(std::tuple(arguments...))};
-    return request.encode().size() - ChannelMessage::kLengthBytes > Channel::kMaxMessageBytes;
-}
-
 /// The service answers every call with the method's own result, whatever fails in it. A call without such an answer on
 /// a channel that is still open was given a failure or a reply of another shape, by a service that cannot be trusted
 /// with the next call either: it is ended as if it had died, so that the caller's word that the service stopped is
-/// true and the next call starts a new one. A request that was never sent says nothing of the service, which is kept.
-template <class... Args>
-void endUnlessClosed(Channel& service, const char* method, const Args&... arguments)
+/// true and the next call starts a new one. A request that the channel refused to send, as larger than its largest
+/// message (a frame of too many pixels), says nothing of the service, which is kept.
+template <class Result>
+void endUnlessClosed(Channel& service, const char* method, const Channel::Answer<Result>& answer)
 {
     if (!service.isOpen()) {
         logError("the image service did not answer %@", method);
-    } else if (isTooLargeToSend(method, arguments...)) {
+    } else if (answer.wasTooLarge) {
         logError("the request of %@ is too large to send to the image service", method);
     } else {
         logError("the image service answered %@ with what is no answer to it; ending it", method);
@@ -62,14 +51,14 @@ void endUnlessClosed(Channel& service, const char* method, const Args&... argume
 /// that has stood stopped for `stoppedLimit` during a call is ended, and the call fails as one whose service died. A
 /// service that works, however long, is left to answer.
 template <class Result, class... Args>
-std::optional<Result> callWatched(ClientManager& manager, Channel& service, std::chrono::milliseconds stoppedLimit,
-                                  Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
+Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, std::chrono::milliseconds stoppedLimit,
+                                    Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
 {
     constexpr std::chrono::milliseconds kLookEvery{250};
-    const auto reply = std::make_shared<std::promise<std::optional<Result>>>();
-    std::future<std::optional<Result>> answered = reply->get_future();
-    service.callAsync(
-        method, [reply](std::optional<Result> value) { reply->set_value(std::move(value)); }, arguments...);
+    const auto reply = std::make_shared<std::promise<Channel::Answer<Result>>>();
+    std::future<Channel::Answer<Result>> answered = reply->get_future();
+    service.askAsync(
+        method, [reply](Channel::Answer<Result> value) { reply->set_value(std::move(value)); }, arguments...);
     std::optional<std::chrono::steady_clock::time_point> stoppedSince;
     while (answered.wait_for(std::min(kLookEvery, stoppedLimit)) != std::future_status::ready) {
         if (!manager.isStopped(service)) {
@@ -97,12 +86,12 @@ std::optional<Result> ask(ClientManager& manager, std::chrono::milliseconds stop
     // Closed already when the service that ended is not to be started again yet: nothing to tell for each call.
     if (!service->isOpen())
         return std::nullopt;
-    auto reply = callWatched(manager, *service, stoppedLimit, method, arguments...);
-    if (reply)
+    Channel::Answer<Result> answer = callWatched(manager, *service, stoppedLimit, method, arguments...);
+    if (answer.result)
         manager.answered(*service);
     else
-        endUnlessClosed(*service, method.name, arguments...);
-    return reply;
+        endUnlessClosed(*service, method.name, answer);
+    return std::move(answer.result);
 }
 
 /// The service answers a page job with its record, of which it changes only the lines and points.
@@ -208,10 +197,11 @@ std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamM
 {
     forgetWantOfMemory(rastra::filesNamedBy(model));
     const auto service = manager_.service();
-    std::optional<PageParamModel> reply =
+    Channel::Answer<PageParamModel> answer =
         callWatched(manager_, *service, stoppedLimit.load(), rastra::kPageProcessDispatch, model);
+    std::optional<PageParamModel>& reply = answer.result;
     if (!reply) {
-        endUnlessClosed(*service, rastra::kPageProcessDispatch.name, model);
+        endUnlessClosed(*service, rastra::kPageProcessDispatch.name, answer);
     } else if (!isAnswerTo(*reply, model)) {
         // Its other answers may be as wrong; the next call starts a new one.
         logError("the image service answered the job of %@ with that of %@; ending it", model.originalImage,
@@ -343,14 +333,14 @@ void RastraClient::decodeBarWithRBG(const QByteArray& rgb, int width, int height
         return;
     // Nobody waits for the answer, so a service that fails it is ended here, as a blocking call would end it. The
     // channel is not kept alive for the answer: it may be the last share of a service that has ended meanwhile.
-    const auto post = [channel = std::weak_ptr(service), rgb, width, height](const std::optional<QStringList>& texts) {
-        if (texts) {
-            emit Notifications::shared().decodeBar(*texts);
+    const auto post = [channel = std::weak_ptr(service)](const Channel::Answer<QStringList>& answer) {
+        if (answer.result) {
+            emit Notifications::shared().decodeBar(*answer.result);
         } else if (const auto failed = channel.lock()) {
-            endUnlessClosed(*failed, rastra::kDecodeBarWithRBG.name, rgb, width, height);
+            endUnlessClosed(*failed, rastra::kDecodeBarWithRBG.name, answer);
         }
     };
-    service->callAsync(rastra::kDecodeBarWithRBG, post, rgb, width, height);
+    service->askAsync(rastra::kDecodeBarWithRBG, post, rgb, width, height);
 }
 
 Status serviceStopped()

@@ -169,6 +169,7 @@ TEST(RastraClientReplies, OnlyAServiceThatAnsweredWronglyIsEnded)
     const pid_t live = client.manager2().pid();
     const QByteArray tooLarge(Channel::kMaxMessageBytes, 'x');
     EXPECT_FALSE(client.detectSinglePagePoints(tooLarge, 8192, Channel::kMaxMessageBytes / 8192 / 3));
+    client.decodeBarWithRBG(tooLarge, 8192, Channel::kMaxMessageBytes / 8192 / 3);
     EXPECT_TRUE(client.manager2().service()->isOpen());
     EXPECT_EQ(client.manager2().pid(), live) << "a frame that was never sent ends no service";
 }
