@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QWindow>
 
+#include <algorithm>
+#include <map>
+
 // A book scanned hands-free through all the real programs, timed from each pair's arrival to its pages on the disk.
 // And what drawing a live frame by the painter costs the main thread, with the frame decoded into 32-bit pixels or
 // packed ones converted at the paint.
@@ -28,7 +31,28 @@ struct Figures {
     std::vector<double> pairToPagesMs, floorMs, longestHoldMs;
     double busyMs = 0, busyMainThreadCpuMs = 0;
     qsizetype framesWhileBusy = 0;
+    /// The application's processor time from a pair's arrival to its pages listed, by the name of the thread; the
+    /// threads that ended within it, as each page's staging thread does, under "ended".
+    std::map<std::string, std::vector<double>> cpuMsByThread;
 };
+
+/// What each thread of the application had of the processor while `busy` ran.
+void addCpuByThread(Figures& figures, const std::function<void()>& busy)
+{
+    const std::map<std::string, double> before = bench::threadCpuMsByName();
+    const double totalBefore = bench::cpuMs();
+    busy();
+    const double total = bench::cpuMs() - totalBefore;
+    double live = 0;
+    for (const auto& [name, ms] : bench::threadCpuMsByName()) {
+        const auto earlier = before.find(name);
+        const double spent = ms - (earlier == before.end() ? 0 : earlier->second);
+        figures.cpuMsByThread[name].push_back(spent);
+        live += spent;
+    }
+    figures.cpuMsByThread["ended"].push_back(total - live);
+    figures.cpuMsByThread["all"].push_back(total);
+}
 
 template <class Sender, class Signal>
 void runUntil(Sender& sender, Signal signal)
@@ -56,7 +80,7 @@ void scanSpread(test::ScanningApp& app, Figures& figures)
     tick.start(2);
     const QSignalSpy drawn(test::findShown<SKOpenGLView>(), &SKOpenGLView::frameDrawn);
     const double cpuBefore = test::threadCpuMs();
-    runUntil(SKFileManager::sharedFileManager(), &SKFileManager::processingCompleted);
+    addCpuByThread(figures, [] { runUntil(SKFileManager::sharedFileManager(), &SKFileManager::processingCompleted); });
     figures.busyMainThreadCpuMs += test::threadCpuMs() - cpuBefore;
 
     figures.pairToPagesMs.push_back(double(sinceArrival.elapsed()));
@@ -175,5 +199,13 @@ int main(int argc, char** argv)
     // The main thread's processor time while the pages are made, the preview running, for each second of it.
     bench::report("scanning.main_thread_cpu_ms_per_s_while_busy", 1000 * figures.busyMainThreadCpuMs / figures.busyMs);
     bench::report("scanning.application_peak_mb", bench::peakResidentMb());
+    // Names with spaces, as some threads have, would break the line's two fields.
+    for (const auto& [name, times] : figures.cpuMsByThread) {
+        if (bench::median(times) < 0.05)
+            continue;
+        std::string field = name;
+        std::ranges::replace(field, ' ', '_');
+        bench::report("scanning.spread_cpu_ms_of_thread_" + field, bench::median(times));
+    }
     reportPainting(test::findShown<SKOpenGLView>()->shownFrame().size);
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -171,6 +172,23 @@ double cpuMs(pid_t process)
     if (clock_gettime(clock, &now) != 0)
         throw std::runtime_error("the process is gone");
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+std::map<std::string, double> threadCpuMsByName()
+{
+    std::map<std::string, double> byName;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        const pid_t thread = std::stoi(task.path().filename().string());
+        // The kernel's clock of one thread, as glibc's pthread_getcpuclockid makes it: per thread, to the nanosecond.
+        const auto clock = clockid_t((~unsigned(thread) << 3) | 6);
+        timespec now{};
+        if (name.empty() || clock_gettime(clock, &now) != 0)
+            continue; // It ended meanwhile.
+        byName[name] += double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+    return byName;
 }
 
 OneCore::OneCore()

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <map>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,10 @@ private:
 
 /// The processor time that a process (0 is this one) has had so far, all its threads together, ended ones included.
 double cpuMs(pid_t process = 0);
+
+/// The processor time that each thread of this process has had so far, the threads of one name together. Threads that
+/// have ended are in `cpuMs` only.
+std::map<std::string, double> threadCpuMsByName();
 
 /// While it lives, the thread that made it runs on one core only, and so do the threads and processes that it starts,
 /// which stay there.
