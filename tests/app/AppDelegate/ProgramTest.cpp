@@ -294,10 +294,20 @@ TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndTouchesNothing)
         return WindowManager::catchUp() &&
                WindowManager::stacking().value(WindowManager::stacking().size() - 1) == window.winId();
     };
-    ASSERT_TRUE(waitUntil([&] {
-        otherProgram.raise();
-        return isOnTop(otherProgram) && otherProgram.isActiveWindow();
-    }));
+    const auto putOtherOnTop = [&] {
+        return waitUntil([&] {
+            otherProgram.raise();
+            otherProgram.activateWindow();
+            return isOnTop(otherProgram) && otherProgram.isActiveWindow();
+        });
+    };
+    ASSERT_TRUE(putOtherOnTop());
+
+    // From a terminal, with no launch to tell of.
+    EXPECT_EQ(exitOfAStart(), 0);
+    EXPECT_TRUE(waitUntil([&] { return !otherProgram.isActiveWindow(); }));
+    EXPECT_FALSE(isOnTop(otherProgram));
+    ASSERT_TRUE(putOtherOnTop());
 
     // The launch that the desktop made for it ends as the window comes, as a desktop that keeps windows from taking the
     // focus unasked needs; its id goes into no log.
@@ -310,7 +320,7 @@ TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndTouchesNothing)
     EXPECT_TRUE(waitUntil([&] { return launcher.messages().contains("remove: ID=" + startupId); }))
         << launcher.messages().join('|').toStdString();
     EXPECT_FALSE(logText().contains(QString::fromLatin1(startupId)));
-    EXPECT_EQ(logText().count("brought forward for another start"), 1);
+    EXPECT_EQ(logText().count("brought forward for another start"), 2);
     EXPECT_EQ(logText().count("Software version:"), 1);
     EXPECT_EQ(fileBytes(appHomeDirectory() + "/still.jpg"), "still");
     EXPECT_EQ(program.state(), QProcess::Running);
@@ -352,21 +362,21 @@ TEST_F(ProgramTest, AStartWhileTheLastInstanceEndsStartsOnceThatHasEnded)
 TEST_F(ProgramTest, AStartToldThatTheLastInstanceIsEndingWaitsLongerThanItWouldForNoAnswer)
 {
     UniqueFd ending = lockOfTheStateFolder();
-    int calls = 0;
+    std::optional<std::chrono::steady_clock::time_point> firstCall;
     std::optional<instance_call::Listener> endingInstance;
     endingInstance.emplace(appStateDirectory() + "/instance.socket", [&](const instance_call::Launch&) {
-        ++calls;
+        if (!firstCall)
+            firstCall = std::chrono::steady_clock::now();
         return instance_call::Answer::Ending;
     });
-    const auto started = std::chrono::steady_clock::now();
     program.start(programPath("SkrimScanner"), {});
-    // Past the wait for an instance that answers nothing.
+    // Past the wait for an instance that answers nothing, from the call on: a start slow to get there under load would
+    // otherwise still be within it.
     ASSERT_TRUE(waitUntil([&] {
-        return std::chrono::steady_clock::now() - started > std::chrono::seconds(6) ||
+        return (firstCall && std::chrono::steady_clock::now() - *firstCall > std::chrono::seconds(6)) ||
                program.state() == QProcess::NotRunning;
     }));
     ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
-    EXPECT_GT(calls, 0);
     EXPECT_FALSE(logText().contains("Software version:"));
     endingInstance.reset();
     ending = UniqueFd();
