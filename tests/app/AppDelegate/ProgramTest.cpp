@@ -196,16 +196,18 @@ UniqueFd lockOfTheStateFolder()
     return lock;
 }
 
-/// What a desktop's launcher hears of its launches: the startup notification messages on the root window.
+/// What a desktop's launcher hears of its launches: the startup notification messages on the root window, and the
+/// times of the requests of applications to activate a window, by which the window manager weighs them.
 class Launcher {
 public:
     Launcher() : connection_(xcb_connect(nullptr, nullptr))
     {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
         begin_ = atom("_NET_STARTUP_INFO_BEGIN");
         more_ = atom("_NET_STARTUP_INFO");
+        activate_ = atom("_NET_ACTIVE_WINDOW");
         clock_ = atom("SKRIM_TEST_CLOCK");
     }
     ~Launcher() { xcb_disconnect(connection_); }
@@ -240,6 +242,13 @@ public:
         return messages_;
     }
 
+    /// The times of the requests to activate a window heard so far that say that they come from an application.
+    QList<uint32_t> activationTimes()
+    {
+        messages();
+        return activationTimes_;
+    }
+
 private:
     xcb_atom_t atom(const char* name)
     {
@@ -254,6 +263,8 @@ private:
         if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE)
             return;
         const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+        if (message.type == activate_ && message.format == 32 && message.data.data32[0] == 1)
+            activationTimes_.append(message.data.data32[1]);
         if (message.type != begin_ && message.type != more_)
             return;
         if (message.type == begin_)
@@ -269,9 +280,11 @@ private:
     xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_atom_t begin_ = XCB_ATOM_NONE;
     xcb_atom_t more_ = XCB_ATOM_NONE;
+    xcb_atom_t activate_ = XCB_ATOM_NONE;
     xcb_atom_t clock_ = XCB_ATOM_NONE;
     QByteArray heard_;
     QByteArrayList messages_;
+    QList<uint32_t> activationTimes_;
 };
 
 // Opened again from the desktop while it runs, the application comes forward, out of the dock, as the desktops that it
@@ -319,6 +332,8 @@ TEST_F(ProgramTest, ASecondStartBringsTheFirstForwardAndTouchesNothing)
     EXPECT_FALSE(isOnTop(otherProgram));
     EXPECT_TRUE(waitUntil([&] { return launcher.messages().contains("remove: ID=" + startupId); }))
         << launcher.messages().join('|').toStdString();
+    const uint32_t launchTime = startupId.sliced(startupId.lastIndexOf("_TIME") + 5).toUInt();
+    EXPECT_TRUE(launcher.activationTimes().contains(launchTime)) << launchTime;
     EXPECT_FALSE(logText().contains(QString::fromLatin1(startupId)));
     EXPECT_EQ(logText().count("brought forward for another start"), 2);
     EXPECT_EQ(logText().count("Software version:"), 1);
