@@ -26,10 +26,11 @@ namespace {
 /// Time enough for a start to reach the instance that holds the state folder, or for one that ends without having said
 /// so to end.
 constexpr auto kReachRunningInstance = std::chrono::seconds(5);
-/// Time enough for an instance that said that it is ending to end: the recognition stopping, the secret store and the
-/// previews, each waited for so long at most, then its services and its notices.
-constexpr auto kLetInstanceEnd = std::chrono::seconds(10) + Termination::kSecretWriteLimitMs +
-                                 Termination::kPreviewEndLimitMs + std::chrono::seconds(5);
+/// Time enough for an instance that said that it is ending to end: an unsaved edit saved, the recognition stopping, the
+/// secret store and the previews, each waited for so long at most, then its services and its notices.
+constexpr auto kLetInstanceEnd = Termination::kEditSaveLimitMs + std::chrono::seconds(10) +
+                                 Termination::kSecretWriteLimitMs + Termination::kPreviewEndLimitMs +
+                                 std::chrono::seconds(5);
 
 QString instanceLockPath()
 {

@@ -71,7 +71,8 @@ void Termination::applicationShouldTerminate()
 
 bool Termination::isQuitting() const
 {
-    return (state_ == State::StoppingRecognition || state_ == State::Ending) && !app().tagAppRelaunch;
+    return (state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::Ending) &&
+           !app().tagAppRelaunch;
 }
 
 void Termination::sessionEnds()

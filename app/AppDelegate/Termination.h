@@ -57,7 +57,8 @@ public:
     void sessionEnds();
 
     /// Whether the window is going for good: the user has answered the question, or nothing was asked, and the quit
-    /// is on its way, stopping the recognition or putting all away. Not for a relaunch, whose window comes again.
+    /// is on its way, saving an unsaved edit, stopping the recognition or putting all away. A save that fails keeps
+    /// the application running after all. Not for a relaunch, whose window comes again.
     bool isQuitting() const;
 
 signals:

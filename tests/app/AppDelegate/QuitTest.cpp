@@ -476,18 +476,22 @@ TEST(Quit, EmptiesTheHomeFolderOnceThePreviewsHaveEndedButDoesNotWaitForEver)
 // A start made while the application ended, after the question, brought forward the window that was going, and ended
 // as its call was answered: no window came. It is told that the application is ending, and waits for it. At the
 // question it still comes forward, as the quit may be cancelled, and during a relaunch too, whose window comes again.
+/// Whether a second start's call, made now, is answered that the window came forward, rather than that the
+/// application is ending.
+bool isAnswered()
+{
+    std::future<bool> answered = std::async(std::launch::async, [] {
+        const std::optional<instance_call::Answer> answer =
+            instance_call::callForward(appStateDirectory() + "/instance.socket", {}, std::chrono::seconds(2));
+        EXPECT_TRUE(answer);
+        return answer == instance_call::Answer::CameForward;
+    });
+    EXPECT_TRUE(waitUntil([&] { return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    return answered.get();
+}
+
 TEST(Quit, AStartWhileTheQuitEndsIsToldSoButOneAtTheQuestionOrARelaunchIsAnswered)
 {
-    const auto isAnswered = [] {
-        std::future<bool> answered = std::async(std::launch::async, [] {
-            const std::optional<instance_call::Answer> answer =
-                instance_call::callForward(appStateDirectory() + "/instance.socket", {}, std::chrono::seconds(2));
-            EXPECT_TRUE(answer);
-            return answer == instance_call::Answer::CameForward;
-        });
-        EXPECT_TRUE(waitUntil([&] { return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
-        return answered.get();
-    };
     struct Case {
         const char* what;
         bool relaunch;
@@ -526,6 +530,25 @@ TEST(Quit, AStartWhileTheQuitEndsIsToldSoButOneAtTheQuestionOrARelaunchIsAnswere
         previewsEnded();
         ASSERT_TRUE(waitUntil([&] { return app.ending() == (relaunch ? Ending::Relaunch : Ending::Quit); }));
     }
+}
+
+// A quit that asks nothing, as one that an update requires, saves an unsaved edit first, which may take a while: a
+// start meanwhile brought forward the window that then went, and ended, so that no window came. It is told that the
+// application is ending, and is answered again once the save has failed and the application stays.
+TEST(Quit, AStartWhileAQuitSavesAnEditIsToldThatTheApplicationIsEnding)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    std::function<void(bool)> pending;
+    shownScreen(app).settle = [&pending](bool, std::function<void(bool)> done) { pending = std::move(done); };
+    SKApplication::sharedApplication().isForce = true;
+    const auto notForced = qScopeGuard([] { SKApplication::sharedApplication().isForce = false; });
+    app.window().close();
+    ASSERT_TRUE(pending);
+    EXPECT_FALSE(isAnswered());
+    std::exchange(pending, {})(false);
+    EXPECT_TRUE(isAnswered());
+    EXPECT_EQ(app.ending(), Ending::None);
 }
 
 // Work that writes into the home folder outlives the screen that asked for it: the editor's previews, which the service
