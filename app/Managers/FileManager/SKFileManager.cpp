@@ -539,7 +539,8 @@ bool SKFileManager::isIdle() const
 ImageModels SKFileManager::unfinishedPages() const
 {
     ImageModels pages = imageList_.entries() + restorable_.entries;
-    pages.removeIf([](const ImageModelPtr& page) { return !page->isUnfinished(); });
+    // Those that are being deleted are journaled as deleted already.
+    pages.removeIf([this](const ImageModelPtr& page) { return !page->isUnfinished() || deleting_.contains(page); });
     ImageModels rescans = unmadeRescans_;
     rescans.removeIf([this](const ImageModelPtr& rescan) { return !hasPagesToReplace(rescan); });
     return pages + pagesOfCaptures(rescans + restorable_.rescans);
@@ -948,7 +949,20 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
     const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
     deleting_.removeAll(held);
     letBacksStandAloneOf(held);
+    takeBacksAlongWith(held);
     std::erase_if(backsLeftAlone_, [&](const auto& left) { return left.second.lock() == held; });
+    std::erase_if(backsGoingWith_, [&](const auto& going) {
+        if (going.second.lock() != held)
+            return false;
+        if (const ImageModelPtr back = going.first.lock()) {
+            deleting_.removeAll(back);
+            if (imageList_.indexOf(back) >= 0) {
+                logInfo("the back %@ goes with its front %@, which is deleted", back->fileName, held->fileName);
+                unlistBack(back);
+            }
+        }
+        return true;
+    });
     imageList_.remove(held);
     videoAndImageList_.remove(held);
     held->filePath.clear(); // So that work which is under way writes nothing.
@@ -964,6 +978,7 @@ void SKFileManager::journalAsDeleted(const ImageModels& entries)
         if (imageList_.indexOf(entry) >= 0 && !deleting_.contains(entry)) {
             deleting_ << entry;
             letBacksStandAloneOf(entry);
+            takeBacksAlongWith(entry);
         }
     }
     record(JournalFile::BeforeProcessing);
@@ -991,8 +1006,35 @@ void SKFileManager::letBacksStandAloneOf(const ImageModelPtr& front)
     }
 }
 
+/// The backs that are to join the front that the user deletes alone and that do not stay pages of their own, as that of
+/// a re-scan, go with it: a retry or the next start would take them away, and until then they would be listed as not
+/// saved, and counted by a quit. They are journaled as deleted with the front, and leave the list with it.
+void SKFileManager::takeBacksAlongWith(const ImageModelPtr& front)
+{
+    if (!front->isFrontSide() || front->UUID.isEmpty() || imageList_.indexOf(front) < 0)
+        return;
+    for (const ImageModelPtr& back : imageList_.entries()) {
+        if (back->isBackSide() && back->isUnfinished() && !back->standsAlone() && back->frontUUID == front->UUID &&
+            !deleting_.contains(back)) {
+            deleting_ << back;
+            backsGoingWith_.emplace_back(back, front);
+        }
+    }
+}
+
 void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
 {
+    // The backs that were to go with it are its own again. One that had its turn in the queue meanwhile, and was passed
+    // over as one that is being deleted, has it again.
+    std::erase_if(backsGoingWith_, [&](const auto& going) {
+        const ImageModelPtr back = going.first.lock();
+        if (going.second.lock() != entry)
+            return false;
+        if (back && deleting_.removeAll(back) > 0 && imageList_.indexOf(back) >= 0 && !back->isProcessing &&
+            back->state == PageState::Waiting)
+            appendingXPCQueueWithModel(back, true);
+        return true;
+    });
     // Its file stays, and so does the sheet: the backs that were let go of it join it again.
     std::erase_if(backsLeftAlone_, [&](const auto& left) {
         const ImageModelPtr back = left.first.lock();

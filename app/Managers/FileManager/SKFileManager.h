@@ -179,6 +179,7 @@ private:
     void giveUpKeptRescansOfPagesOf(const ImageModelPtr& rescan);
     void giveUpBackOf(const ImageModelPtr& rescan);
     void letBacksStandAloneOf(const ImageModelPtr& front);
+    void takeBacksAlongWith(const ImageModelPtr& front);
     void unlistBack(const ImageModelPtr& back);
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.
@@ -209,6 +210,8 @@ private:
     ImageModels deleting_;
     /// Backs that stand alone since their front was to be deleted, with that front, until its file has gone or stays.
     std::vector<std::pair<std::weak_ptr<SKImageModel>, std::weak_ptr<SKImageModel>>> backsLeftAlone_;
+    /// Backs that are being deleted with their front, with that front, until its file has gone or stays.
+    std::vector<std::pair<std::weak_ptr<SKImageModel>, std::weak_ptr<SKImageModel>>> backsGoingWith_;
     RestoredList restorable_;
     /// The last page of the restore, a front without its back.
     std::weak_ptr<SKImageModel> restoredFront_;

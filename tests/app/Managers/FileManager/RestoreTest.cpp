@@ -1391,6 +1391,72 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
     }
 }
 
+/// Whether the newer of the two journals has a record of the page.
+bool isJournaled(const ImageModelPtr& page)
+{
+    SKBackupListModel newest;
+    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+        const std::optional<SKBackupListModel> journal = SKBackupListModel::parse(fileBytes(appHomeDirectory() + name));
+        if (journal && journal->sequence >= newest.sequence)
+            newest = *journal;
+    }
+    return std::ranges::count(newest.files, page->UUID, &SKImageStoreModel::UUID) > 0;
+}
+
+// The same back, failed, where the user deletes its front alone, the back at the end of the book or moved next to it,
+// as a batch deletes it: it goes at once, as the front is journaled as deleted, so that the list, the count of pages
+// that a quit gives up and the journal agree at every moment. It stayed listed as not saved, counted by a quit, until a
+// retry or the next start took it away. A front whose file cannot be removed keeps its back, which a retry joins to it.
+TEST_F(Restore, TheFailedBackOfARescannedSheetGoesAtOnceWithItsDeletedFront)
+{
+    for (const bool isMoved : {false, true}) {
+        for (const bool staysOnTheDisk : {false, true}) {
+            SCOPED_TRACE(formatText("%@%@", isMoved ? "moved next to its front" : "at the end of the book",
+                                    staysOnTheDisk ? ", the front's file staying" : "")
+                             .toStdString());
+            startWithTwoSheets();
+            EXPECT_TRUE(rescanTheFirstSheetFailing(6, false));
+            ImageModels entries = store->imageList().entries();
+            ASSERT_EQ(entries.size(), 3);
+            const ImageModelPtr front = entries[0], back = entries[2];
+            ASSERT_TRUE(back->isBackSide() && back->state == PageState::Failed);
+            if (isMoved) {
+                entries.move(2, 1);
+                store->imageList().setEntries(entries);
+            }
+            ASSERT_EQ(store->unfinishedPageCount(), 1);
+
+            store->journalAsDeleted({front});
+            store->waitUntilJournaled();
+            EXPECT_EQ(store->unfinishedPageCount(), 0) << "as the front is journaled as deleted";
+            EXPECT_FALSE(isJournaled(front));
+            EXPECT_FALSE(isJournaled(back));
+            if (staysOnTheDisk) {
+                store->keepUndeletedImageModel(front);
+                waitUntilIdle(*store);
+                EXPECT_EQ(store->unfinishedPageCount(), 1);
+                store->waitUntilJournaled();
+                EXPECT_TRUE(isJournaled(back));
+                store->retryFailedPages();
+                waitUntilIdle(*store);
+                expectSheetsAlsoAfterACrash("image00001=5|6 image00002=3|4");
+                continue;
+            }
+            ASSERT_TRUE(removeFile(front->filePath));
+            store->unlistDeletedImageModel(front);
+            EXPECT_EQ(store->imageList().size(), 1);
+            EXPECT_EQ(store->imageList().indexOf(back), -1);
+            EXPECT_EQ(store->unfinishedPageCount(), 0);
+            waitUntilIdle(*store);
+            store->waitUntilJournaled();
+            EXPECT_FALSE(isJournaled(back));
+            store->retryFailedPages();
+            waitUntilIdle(*store);
+            expectSheetsAlsoAfterACrash("image00002=3|4");
+        }
+    }
+}
+
 // Sheets scanned side by side, of which a side fails; before the retry, or the next start after a crash, the list
 // changes so that another entry stands where the back's front stood. The back joins its own front, in its place, and
 // goes with it once the front has been scanned again. It joined whatever stood before it: the other sheet's front

@@ -1017,8 +1017,9 @@ TEST_F(PlanRestore, AKillAtAnyFileOperationOfAQuitThatGivesUpAFailedSheetWithIts
 // turn: the start after puts the sheet together all the same, in its place, and no sheet is lost or doubled. A half
 // turn of the front before the retry is refused, as the back would draw the sheet over it; one after the start is kept,
 // also through a crash. The user moves the failed back next to its front and deletes the front alone: the back goes
-// with it, as it does from the end of the book, through a kill or a power cut at each file operation of the start that
-// fails it again and of the deletion, or of the start after. It stayed, a page of the deleted sheet's back alone.
+// with it at once, as it does from the end of the book, through a kill or a power cut at each file operation of the
+// start that fails it again and of the deletion, or of the start after. It stayed, a page of the deleted sheet's back
+// alone; and until a retry or the next start took it away, it was listed as not saved, and counted by a quit.
 TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInItsPlaceLosesAndDoublesNothing)
 {
     const QString whole = "image00001=5|6 image00002=3|4", turned = "image00001=6|5 image00002=3|4";
@@ -1088,6 +1089,9 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
             entries.move(2, 1);
             running.imageList().setEntries(entries);
             EXPECT_TRUE(running.deleteImageModel(entries[0], false));
+            // The back goes with it at once, and is counted by no quit.
+            EXPECT_EQ(running.imageList().size(), 1);
+            EXPECT_EQ(running.unfinishedPageCount(), 0);
             running.waitUntilJournaled();
         });
     };
@@ -1103,7 +1107,8 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
                 EXPECT_TRUE(files == pages || files == "image00001=5|32 " + pages) << files.toStdString();
                 EXPECT_EQ(store->unfinishedPageCount(), 0);
             });
-            EXPECT_GT(kills, 5);
+            // The start after the deletion has no back left to take away, and writes its journal alone.
+            EXPECT_GT(kills, killsTheDeletion ? 10 : 4);
         }
 }
 
