@@ -988,8 +988,9 @@ void SKFileManager::journalAsDeleted(const ImageModels& entries)
 /// not delete, and stays one where it is listed, also where the user has moved it away from its front. It names itself
 /// from then on, as no front does, so that neither a retry nor the next start joins it to another sheet, nor takes it
 /// for half of a sheet that is gone. The back of a re-scan, listed at the end of the book, goes with its front, also
-/// where the user has moved it next to that front; so does a back of a journal of an earlier version, which says not
-/// which of the two it is, that is not listed directly behind it.
+/// where the user has moved it next to that front; so does one of a journal of the version before, which says only of
+/// a listed front's back which it is, where it is not listed directly behind it. A journal of an earlier version, which
+/// says neither, is read as of listed fronts.
 void SKFileManager::letBacksStandAloneOf(const ImageModelPtr& front)
 {
     const qsizetype row = imageList_.indexOf(front);

@@ -87,8 +87,9 @@ struct SKImageStoreModel {
     QString frontUUID;
     /// Of a back side: that front was an entry of the list, the one before it, when the back was taken for it; not so
     /// for a front that was being scanned again. Such a back is an entry that the user sees beside its sheet, wherever
-    /// it has been moved since: its front deleted alone, it stays a page of its own. False in journals of earlier
-    /// versions, whose backs stand alone only where they are listed directly behind that front.
+    /// it has been moved since: its front deleted alone, it stays a page of its own. A journal of an earlier version
+    /// that names a back's front without this is read with it: whether the back is of a re-scan is not known, and
+    /// going, the back of a listed front would be lost.
     bool frontWasListed = false;
     /// Of a back side: it was taken for a front that was being scanned again. Such a back goes with its front where the
     /// user deletes that front alone, wherever the back has been moved since. False in journals of earlier versions.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -157,6 +158,19 @@ void dropOtherRecordsOfFiles(SKBackupListModel& journal)
     journal.files = std::move(pages);
 }
 
+/// A back side of a journal of an earlier version that names its front says not whether that front was listed before it
+/// or was being scanned again: deleted alone, the one leaves its back a page of its own, the other takes it along. Read
+/// as the back of a re-scan, the back of a listed front that a page has come between, or that the user has moved, would
+/// go with it, a scan that the user did not delete; read as one of a listed front, the back of a re-scan at worst stays
+/// a page that the user can delete. The journal says which once this version has written it.
+void readSideOfEarlierVersion(SKImageStoreModel& page, const QJsonValue& record)
+{
+    const bool isBack = page.imageProcessingMethod == SKImageProcessingMethod::CombineSides && !page.isFrontBack;
+    if (isBack && !page.frontUUID.isEmpty() && page.frontUUID != page.UUID &&
+        !record.toObject().contains("frontWasListed"))
+        page.frontWasListed = true;
+}
+
 void dropRepeatedPages(SKBackupListModel& journal)
 {
     dropIdenticalRecords(journal);
@@ -178,8 +192,10 @@ std::optional<SKBackupListModel> salvage(const QByteArray& json)
         if (line.endsWith(','))
             line.chop(1);
         const QJsonDocument document = QJsonDocument::fromJson(line);
-        if (SKImageStoreModel page; document.isObject() && fromJson(document.object(), page))
+        if (SKImageStoreModel page; document.isObject() && fromJson(document.object(), page)) {
+            readSideOfEarlierVersion(page, document.object());
             journal->files << std::move(page);
+        }
     }
     QSet<QString> named;
     for (const SKImageStoreModel& page : std::as_const(journal->files))
@@ -224,6 +240,9 @@ std::optional<SKBackupListModel> SKBackupListModel::parse(const QByteArray& json
     SKBackupListModel journal;
     if (!document.isObject() || !fromJson(document.object(), journal))
         return std::nullopt;
+    const QJsonArray records = document.object().value("files").toArray();
+    for (qsizetype row = 0; row < journal.files.size(); ++row)
+        readSideOfEarlierVersion(journal.files[row], records.at(row));
     dropRepeatedPages(journal);
     return journal;
 }

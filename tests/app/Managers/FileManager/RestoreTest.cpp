@@ -1555,31 +1555,61 @@ TEST_F(Restore, TheFailedBackOfASheetJoinsItsOwnFrontWhateverHasComeToStandBefor
     }
 }
 
-// A failed back of a journal that says not whether its front was listed before it, as the last version wrote them: its
-// front deleted alone, it stays a page of its own where it is listed directly behind it, as it did.
-TEST_F(Restore, TheBackOfAnEarlierJournalStandsAloneBehindItsDeletedFront)
+// A failed back of a journal that names its front but says not whether that front was listed before it, as earlier
+// versions wrote them: its front deleted alone, it stays a page of its own, where it is listed directly behind it, as
+// it did, and also where a page has come between them, or the user has moved it elsewhere. There it went with its
+// front, a scan that the user did not delete: taken for the back of a re-scan, which goes.
+TEST_F(Restore, TheBackOfAnEarlierJournalStandsAloneWhereverItIsListedWhenItsFrontIsDeleted)
 {
-    startWithTwoSheets();
-    processor = failing({6});
-    scan(side(5, true));
-    scan(side(6, false));
-    store->waitUntilJournaled();
-    store.reset();
-    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
-        const QString path = appHomeDirectory() + name;
-        const QString earlier =
-            QString::fromUtf8(fileBytes(path))
-                .remove(QRegularExpression(R"re(,\s*"frontWas(Listed|Rescanned)"\s*:\s*(true|false))re"));
-        ASSERT_FALSE(earlier.contains("frontWas")) << name;
-        makeFile(path, earlier.toUtf8());
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        qsizetype frontRow;
+        const char* sheets = "image00001=1|2 image00002=3|4 image00004=6|6";
+    };
+    for (const Case& test : {Case{"behind its front", {}, 2},
+                             Case{"a page inserted between them",
+                                  [&] {
+                                      const ImageModelPtr page = capture(7);
+                                      store->insertNewImageModel(page, 3, false);
+                                      store->appendingXPCQueueWithModel(page);
+                                      waitUntilIdle(*store);
+                                  },
+                                  2, "image00001=1|2 image00002=3|4 image00004=7|7 image00005=6|6"},
+                             Case{"moved to the top",
+                                  [&] {
+                                      ImageModels entries = store->imageList().entries();
+                                      entries.move(3, 0);
+                                      store->imageList().setEntries(entries);
+                                  },
+                                  3}}) {
+        SCOPED_TRACE(test.name);
+        startWithTwoSheets();
+        processor = failing({6});
+        scan(side(5, true));
+        scan(side(6, false));
+        store->waitUntilJournaled();
+        store.reset();
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            const QString path = appHomeDirectory() + name;
+            const QString earlier =
+                QString::fromUtf8(fileBytes(path))
+                    .remove(QRegularExpression(R"re(,\s*"frontWas(Listed|Rescanned)"\s*:\s*(true|false))re"));
+            ASSERT_FALSE(earlier.contains("frontWas")) << name;
+            makeFile(path, earlier.toUtf8());
+        }
+        restore();
+        ASSERT_EQ(store->unfinishedPageCount(), 1);
+        processor = copyingProcessor;
+        if (test.change)
+            test.change();
+        ASSERT_TRUE(row(test.frontRow)->isFrontSide());
+        EXPECT_TRUE(store->deleteImageModel(row(test.frontRow), false));
+        EXPECT_EQ(store->unfinishedPageCount(), 1);
+        store->retryFailedPages();
+        waitUntilIdle(*store);
+        expectSheetsAlsoAfterACrash(test.sheets);
     }
-    restore();
-    ASSERT_EQ(store->unfinishedPageCount(), 1);
-    EXPECT_TRUE(store->deleteImageModel(row(2), false));
-    processor = copyingProcessor;
-    store->retryFailedPages();
-    waitUntilIdle(*store);
-    expectSheetsAlsoAfterACrash("image00001=1|2 image00002=3|4 image00004=6|6");
 }
 
 // The failed backs of a journal of the last version name no front. The next start takes each for the entry before it,
