@@ -58,8 +58,9 @@ std::vector<StagedPage> stageSideBySide(const std::vector<SKImageModel>& pages, 
 } // namespace
 
 PageQueue::PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor,
-                     std::function<bool(const ImageModelPtr&)> isLeaving)
-    : list_(list), journal_(journal), processor_(std::move(processor)), isLeaving_(std::move(isLeaving))
+                     std::function<bool(const ImageModelPtr&)> isLeaving, std::function<Status()> journalNow)
+    : list_(list), journal_(journal), processor_(std::move(processor)), isLeaving_(std::move(isLeaving)),
+      journalNow_(std::move(journalNow))
 {
 }
 
@@ -288,12 +289,14 @@ Status PageQueue::publish(const ImageModelPtr& page, const StagedPage& staged)
     const bool replacesItself = !page->isUnfinished() || !page->replaces.expired();
     Status status = publishPage(*page, staged, replacesItself ? IfExists::Replace : IfExists::Fail, FolderFlush::Later);
     if (status.errorNumber() == EEXIST) {
-        // Someone else's file has taken the name. The page takes the next, once the journal knows of it.
+        // Someone else's file has taken the name. The page takes the next, once the journal knows of it: under a name
+        // that no journal has, a crash would leave the file beside the page made again of its still. Where the journal
+        // cannot be written, as with the home folder full, the page is kept to be tried again.
         const PageNaming naming(list_.entries(), folderOfPage(*page));
         naming.freeNames(page->nameRule.value_or(SKNameRule()), 1).front().giveTo(*page);
-        emit renamed();
-        journal_.waitUntilWritten();
-        status = publishPage(*page, staged, IfExists::Fail, FolderFlush::Later);
+        status = journalNow_();
+        if (status)
+            status = publishPage(*page, staged, IfExists::Fail, FolderFlush::Later);
     }
     if (status)
         journal_.flushFolderFirst(folderOfPage(*page));

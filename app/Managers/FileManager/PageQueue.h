@@ -15,8 +15,9 @@ class PageQueue : public QObject {
 public:
     /// `isLeaving` tells the entries that are being deleted: they are listed still, but the journal has them as
     /// deleted, and they get no file.
+    /// `journalNow` journals the list as it is, waiting for the disk.
     PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor,
-              std::function<bool(const ImageModelPtr&)> isLeaving);
+              std::function<bool(const ImageModelPtr&)> isLeaving, std::function<Status()> journalNow);
 
     void append(const ImageModelPtr& capture);
 
@@ -37,8 +38,6 @@ public:
 
 signals:
     void started(const skrim::ImageModelPtr& capture);
-    /// A page had to take another name, which is to be journaled at once.
-    void renamed();
     /// A back whose front has left the list since, scanned again, or deleted while the back was on its way to a
     /// re-scan: made, it would be a page of its own, a second back beside the new scan's. It is to go as its front has;
     /// it is then finished without a file.
@@ -69,6 +68,7 @@ private:
     TaskJournal& journal_;
     const PageProcessor processor_;
     const std::function<bool(const ImageModelPtr&)> isLeaving_;
+    const std::function<Status()> journalNow_;
 
     std::deque<Waiting> waiting_;
     bool running_ = false;

@@ -89,7 +89,12 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
       restorable_(RestoredList::recover(journal_)),
       knownStills_(restorable_.usedStills.cbegin(), restorable_.usedStills.cend()),
       knownStillsInOrder_(knownStills_.values()), isLostListToBeTold_(restorable_.wasLost),
-      queue_(imageList_, journal_, processor, [this](const ImageModelPtr& entry) { return deleting_.contains(entry); }),
+      queue_(
+          imageList_, journal_, processor, [this](const ImageModelPtr& entry) { return deleting_.contains(entry); },
+          [this] {
+              journalIsStale_ = false;
+              return journal_.recordNow(snapshot());
+          }),
       editing_(
           imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); },
           [this](const ImageModelPtr& entry) { return prepareRewrite(entry); })
@@ -111,7 +116,6 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
         logInfo("the back %@ was taken for a front that has left the list; it goes with it", back->fileName);
         unlistBack(back);
     });
-    connect(&queue_, &PageQueue::renamed, this, [this] { record(JournalFile::BeforeProcessing); });
     connect(&editing_, &PageEditing::pageRewritten, this, [this](const ImageModelPtr& entry) {
         journal_.flushFolderFirst(folderOfPage(*entry));
         recordSoon();

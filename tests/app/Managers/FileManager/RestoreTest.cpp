@@ -665,6 +665,35 @@ TEST_F(Restore, ACaptureKeptUnreadWhileNoJournalCanBeWrittenComesBackAfterACrash
     EXPECT_EQ(numbersOnPagesIn(folder), QList({1, 2}));
 }
 
+// A page whose name a FIFO has taken takes the next one once the journal knows of it: with the home folder full, the
+// journal cannot, and the page is kept to be tried again. It was written under a name that no journal had, and after a
+// crash it was made again of its still beside that file: the back of a sheet whose front the user deleted alone stood
+// twice in the folder, 6|6 as image00002 and image00003.
+TEST_F(Restore, APageThatMustTakeAnotherNameIsNotWrittenUnderOneThatNoJournalHas)
+{
+    processor = failing({6});
+    scan(side(5, true));
+    scan(side(6, false));
+    processor = copyingProcessor;
+    const QString pipe = folder + "/image00002.jpg";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_TRUE(store->deleteImageModel(row(0), false));
+    store->waitUntilJournaled();
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        return path.startsWith(appHomeDirectory()) && operation != FileOperation::Remove ? ENOSPC : 0;
+    });
+    store->retryFailedPages();
+    waitUntilIdle(*store);
+    EXPECT_EQ(numbersOnPagesIn(folder), QList<int>());
+    EXPECT_EQ(store->unfinishedPageCount(), 1);
+    store.reset();
+    setFileFaultHook({});
+    ASSERT_TRUE(QFile::remove(pipe));
+    restore();
+    EXPECT_EQ(numbersOnPagesIn(folder), QList({6}));
+    EXPECT_EQ(store->unfinishedPageCount(), 0);
+}
+
 TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCapturesAreOfferedAgain)
 {
     scan(capture(1));
