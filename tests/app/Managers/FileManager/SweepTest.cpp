@@ -17,6 +17,7 @@
 
 #include <QDirIterator>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -1600,6 +1601,172 @@ TEST_P(LongBook, AChangeCutShortAtRandomLosesAndDoublesNoPage)
                 EXPECT_TRUE(tested.mayStayUnlisted.contains(number)) << "unlisted: " << number;
             if (HasFailure())
                 return;
+        }
+    }
+}
+
+// The third sheet's back fails, and the user deletes its front while a retry has the back on its way: taken for the
+// listed front, the back stays a page of its own (6|6); taken for the front of a re-scan, which took the first sheet's
+// place alone, it goes with it. The deletion and the start before it meet a kill, a power cut, a full disk or a full
+// home folder at random file operations, or find a FIFO or a link to /dev/zero in a journal's place or where the back's
+// page is to go. The start after, with the disk as it was again, lists each scan once, the sheet whole where the
+// deletion was not journaled yet, with nothing left unfinished, and the folder holds the listed pages and at most the
+// deleted front's file, which a kill between the journal and its removal leaves unlisted.
+TEST_F(PlanRestore, ADeletionOfAFrontWithItsBackOnItsWayCutShortAtRandomLosesAndDoublesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        qsizetype frontRow;
+        QStringList outcomes;
+        /// With no journal that can take the deletion, the front's page is made again of its still.
+        QString withoutItsDeletion;
+    };
+    const QString saved = QDir::homePath() + "/with-the-back-failed";
+    const std::atomic<bool> backFails = true;
+    const std::vector<Case> cases{{"a listed sheet",
+                                   [&] {
+                                       scanTwoSheets();
+                                       processor = failingWhile(backFails, 6);
+                                       scan(side(5, true));
+                                       scan(side(6, false));
+                                   },
+                                   2,
+                                   {"1|2 3|4 6|6", "1|2 3|4 5|6"},
+                                   "1|2 3|4 5|32 6|6"},
+                                  {"a re-scanned sheet",
+                                   [&] {
+                                       scanTwoSheets();
+                                       processor = failingWhile(backFails, 6);
+                                       const ImageModelPtr rescan = side(5, true), back = side(6, false);
+                                       ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+                                       store->addBackOfRescan(back, rescan);
+                                       store->appendingXPCQueueWithModel(rescan);
+                                       store->appendingXPCQueueWithModel(back);
+                                       waitUntilIdle(*store);
+                                       ASSERT_TRUE(store->commitRescan(rescan));
+                                   },
+                                   0,
+                                   {"3|4", "5|6 3|4"},
+                                   "5|32 3|4"}};
+    enum class Obstacle { None, FifoForTheJournal, ZeroForTheJournal, FifoForTheBack, ZeroForTheBack };
+    std::mt19937 random(95);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
+        ASSERT_NO_FATAL_FAILURE(test.prepare());
+        waitUntilIdle(*store);
+        processor = copyingProcessor;
+        ASSERT_EQ(store->unfinishedPageCount(), 1);
+        const QString backName = store->imageList().at(store->imageList().size() - 1)->fileName;
+        store->waitUntilJournaled();
+        store.reset();
+        copyInto(folder, saved + "/book");
+        copyInto(appStateDirectory(), saved + "/state");
+
+        const auto deleteTheFront = [&] {
+            std::atomic<bool> fails = true;
+            SKFileManager running(failingWhile(fails, 6));
+            startAgain(running);
+            fails = false;
+            const ImageModelPtr front = running.imageList().at(test.frontRow);
+            ASSERT_TRUE(front && front->isFrontSide());
+            running.retryFailedPages();
+            // While the back is on its way to it.
+            std::ignore = running.deleteImageModel(front, false);
+            waitUntilIdle(running);
+            running.waitUntilJournaled();
+        };
+        const auto putBack = [&](Obstacle obstacle) {
+            copyInto(saved + "/book", folder);
+            copyInto(saved + "/state", appStateDirectory());
+            const QString journal = appHomeDirectory() + "/after_pro.json", back = folder + u'/' + backName;
+            if (obstacle == Obstacle::FifoForTheJournal || obstacle == Obstacle::FifoForTheBack) {
+                const QString path = obstacle == Obstacle::FifoForTheJournal ? journal : back;
+                QFile::remove(path);
+                ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+            } else if (obstacle != Obstacle::None) {
+                const QString path = obstacle == Obstacle::ZeroForTheJournal ? journal : back;
+                QFile::remove(path);
+                ASSERT_TRUE(QFile::link("/dev/zero", path));
+            }
+        };
+        bool isJournalFull = false;
+        const auto check = [&] {
+            restart();
+            startAgain(*store);
+            // A page that found its name taken by what is no page of the book's takes the next one.
+            static const QRegularExpression kNames("image\\d+=");
+            const QString pages = sheets();
+            EXPECT_TRUE(test.outcomes.contains(QString(pages).remove(kNames)) ||
+                        (isJournalFull && QString(pages).remove(kNames) == test.withoutItsDeletion))
+                << pages.toStdString();
+            QString files = sheetsIn(folder);
+            if (const QString deletedFront = formatText("image%05d=5|32", int(test.frontRow) + 1);
+                !pages.contains(deletedFront)) {
+                files.remove(deletedFront + u' ');
+                files.remove(u' ' + deletedFront);
+            }
+            EXPECT_EQ(files, pages);
+            EXPECT_EQ(store->unfinishedPageCount(), 0);
+        };
+
+        // How many file operations the start and the deletion take.
+        int operations = 0;
+        putBack(Obstacle::None);
+        setFileFaultHook([&](FileOperation, const QString&) {
+            ++operations;
+            return 0;
+        });
+        deleteTheFront();
+        setFileFaultHook({});
+        ASSERT_NO_FATAL_FAILURE(check());
+        ASSERT_GT(operations, 10);
+
+        for (const Fault fault : {Fault::Kill, Fault::PowerCut, Fault::Full, Fault::HomeFull}) {
+            for (const Obstacle obstacle : {Obstacle::None, Obstacle::FifoForTheJournal, Obstacle::ZeroForTheJournal,
+                                            Obstacle::FifoForTheBack, Obstacle::ZeroForTheBack}) {
+                ASSERT_NO_FATAL_FAILURE(putBack(obstacle));
+                const int at = int(random() % unsigned(operations));
+                SCOPED_TRACE(formatText("fault %d at %d of %d operations, obstacle %d", int(fault), at, operations,
+                                        int(obstacle))
+                                 .toStdString());
+                int count = 0;
+                cutsThePower = fault == Fault::PowerCut;
+                isJournalFull = fault == Fault::Full || fault == Fault::HomeFull;
+                inChild(
+                    [&](FileOperation operation, const QString& path) {
+                        const int number = count++;
+                        if (fault == Fault::Kill || fault == Fault::PowerCut)
+                            return number == at;
+                        // A full disk, or home folder, from there on: what needs room fails, and the child ends
+                        // without a kill, as the run does once the user quits.
+                        std::ignore = operation;
+                        std::ignore = path;
+                        return false;
+                    },
+                    [&] {
+                        if (fault == Fault::Full || fault == Fault::HomeFull) {
+                            int number = 0;
+                            setFileFaultHook([&](FileOperation operation, const QString& path) {
+                                const bool needsRoom = operation == FileOperation::Write && number++ >= at;
+                                return needsRoom && (fault == Fault::Full || path.startsWith(appHomeDirectory()))
+                                           ? ENOSPC
+                                           : 0;
+                            });
+                        }
+                        deleteTheFront();
+                    });
+                cutsThePower = false;
+                // The obstacle was the user's: it goes before the start after, with the disk as it was again.
+                for (const QString& path : {appHomeDirectory() + "/after_pro.json", folder + u'/' + backName}) {
+                    if (const QFileInfo info(path); info.isSymLink() || (info.exists() && !info.isFile()))
+                        QFile::remove(path);
+                }
+                check();
+                if (HasFailure())
+                    return;
+            }
         }
     }
 }
