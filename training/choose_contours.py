@@ -10,8 +10,11 @@ The rule: every wide picture and every pale-block frame found; further from the 
 whose edge error is more than PALE_MARGIN_PX worse than the shipped file's worst frame there; of the
 one-sided-gutter frames, of the lit-slope frames, of the narrow-crease frames, of those frames sharpened as a phone
 sharpens them, of the frames whose other page shows as a narrow strip and of those frames drawn with no gutter shade
-at all (on a seed of their own) no fewer found and no more with a side's map firing on the spine; and of those, the lowest mean error within 300 columns of the spine. The shipped file's own
-weights, if kept as step 0, pass it by definition: chosen, they mean that no kept weight is better."""
+at all (on a seed of their own) no fewer found and no more with a side's map firing on the spine; and of those, the
+lowest mean error within 300 columns of the spine. The shipped file's own weights, if kept as step 0, pass it by
+definition: chosen, they mean that no kept weight is better. With --averaged-only the raw weights are measured and
+shown but never chosen: only the running averages and step 0 are, as a raw weight's figures move from one kept weight
+to the next by more than the margins the rule chooses by."""
 
 import argparse
 import re
@@ -156,6 +159,8 @@ def main():
     parser.add_argument("--probe", type=Path, default=ROOT / "build" / "release" / "bin" / "skcv-probe")
     parser.add_argument("--photos", nargs="*", default=[], help="phone photographs to run through the extraction")
     parser.add_argument("--jobs", type=int, default=2, help="measures at once, each on one thread")
+    parser.add_argument("--averaged-only", action="store_true",
+                        help="choose among the running averages and step 0 only, the raw weights only measured")
     options = parser.parse_args()
     shipped_folder = options.work / "shipped"
     shipped_folder.mkdir(parents=True, exist_ok=True)
@@ -169,6 +174,8 @@ def main():
                                       key=lambda p: (int(re.search(r"\.(\d+)(-averaged)?\.pt$", p.name)[1]), p.name))]
         best = None
         for weights in kept:
+            step, averaged = re.search(r"\.(\d+)(-averaged)?\.pt$", weights.name).groups()
+            choosable = not options.averaged_only or averaged or step == "0"
             folder = options.work / weights.stem
             folder.mkdir(parents=True, exist_ok=True)
             if not (folder / "skcv0004_01.bin").exists():
@@ -176,9 +183,9 @@ def main():
                                 str(weights), "--out", str(folder)], capture_output=True, check=True)
             result = measure(folder, CHOOSING, options.probe, options.jobs)
             ok = eligible(result, shipped)
-            print(line(("* " if ok else "  ") + weights.stem, [(n, result[n], o) for n, _, _, o in CHOOSING]),
-                  flush=True)
-            if ok and (best is None or result["wide"]["near"][0] < best[1]):
+            mark = ("* " if choosable else "+ ") if ok else "  "
+            print(line(mark + weights.stem, [(n, result[n], o) for n, _, _, o in CHOOSING]), flush=True)
+            if ok and choosable and (best is None or result["wide"]["near"][0] < best[1]):
                 best = (folder, result["wide"]["near"][0])
         chosen = best[0] if best else None
         print(f"chosen on seed {CHOOSING_SEED}: {chosen.name if chosen else 'none'}", flush=True)
