@@ -317,6 +317,9 @@ public:
             EXPECT_EQ(app.pageNumbers(), QList({2, 3}));
         }
         replaced_ = app.entries().at(row)->filePath;
+        // The stopped service stands for a slow one, which is never cut off: one that stands stopped for long is
+        // ended as hung, and its page sent to a new one.
+        RastraClient::serviceClient().stoppedLimit = std::chrono::hours(1);
         scanFromRow(app, row, "rescanButton");
         // Started with the first page: 0 would stop every process of the test's group.
         service_ = RastraClient::serviceClient().manager().pid();
@@ -326,7 +329,11 @@ public:
     }
     RescanInService(const RescanInService&) = delete;
     RescanInService& operator=(const RescanInService&) = delete;
-    ~RescanInService() { resume(); }
+    ~RescanInService()
+    {
+        resume();
+        RastraClient::serviceClient().stoppedLimit = stoppedLimit_;
+    }
 
     void resume()
     {
@@ -366,6 +373,7 @@ public:
 
 private:
     SKFileManager& store_ = SKFileManager::sharedFileManager();
+    const std::chrono::milliseconds stoppedLimit_ = RastraClient::serviceClient().stoppedLimit.load();
     pid_t service_ = 0;
     QString replaced_;
     bool isHeld_ = false;
