@@ -281,7 +281,7 @@ void SKScannerViewController::listenToIntake()
         warn(
             localized("纸张 %@ 在扫描正面后已被编辑，反面不会再合成到这一页。请将下一张纸正面朝上放置并扫描正面。要将这"
                       "张纸的两面一起扫描，请在文件列表中选择“重新扫描并替换当前文件”。",
-                      front->fileName));
+                      leftToRight(front->fileName)));
     });
     connect(&visit_, &ScanVisit::keptPageWanted, this, [this] {
         (new SKSelectSavePageViewController(window(), [this](KeptPage kept) {

@@ -1,4 +1,5 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Marking/SKMarkingView.h"
 #include "app/Scanner/Scan/Capture/StillPreparation.h"
@@ -101,7 +102,8 @@ TEST(ScanningMethods, AFrontSideGetsItsBackAfterACrash)
 }
 
 // The front's page is turned before the crash, so it takes no back: the screen asks for a front, and says why, naming
-// the sheet, rather than leave the user to scan the back as a sheet of its own unawares.
+// the sheet, rather than leave the user to scan the back as a sheet of its own unawares. The name keeps its order in a
+// right-to-left language, where "0001.jpg", as a naming rule without a prefix makes it, read "jpg.0001".
 TEST(ScanningMethods, AFrontEditedBeforeACrashIsToldToTakeNoBack)
 {
     {
@@ -119,7 +121,8 @@ TEST(ScanningMethods, AFrontEditedBeforeACrashIsToldToTakeNoBack)
     ScanningApp app({.method = Method::CombineSides, .application = {.continuesLastRun = true}});
     auto* notice = waitForShown<SKWarningViewController>();
     ASSERT_TRUE(notice);
-    EXPECT_TRUE(notice->message().contains("image00001.jpg") && notice->message().contains("no longer be joined"))
+    EXPECT_TRUE(notice->message().contains(leftToRight("image00001.jpg")) &&
+                notice->message().contains("no longer be joined"))
         << notice->message().toStdString();
     app.running.screenshot("scanning-front-takes-no-back");
     pressKey(notice, Qt::Key_Return);
