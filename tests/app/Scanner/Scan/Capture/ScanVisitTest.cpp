@@ -60,7 +60,8 @@ TEST_F(Visit, AQuitThatGivesUpAFailedRescanTakesTheBackOnItsWayToItWithIt)
 // After a crash, the last sheet's front is offered for its back as the scanning screen opens on combine-sides. A front
 // whose page has been edited since takes no back, in the run of the edit or after a crash: the screen asks for a front
 // again, and the user, who scanned only the front of that sheet, is told why its back will not be joined to it. A front
-// that still takes its back, or a visit on another method, is told nothing; on combine-sides later, it is told then.
+// that still takes its back, or a visit on another method, is told nothing; on combine-sides later, it is told then. A
+// front that a page has followed since is told nothing either: the next front goes after that page in any case.
 TEST_F(Visit, AVisitOnCombineSidesTellsThatTheLastFrontTakesNoBackOnceEdited)
 {
     SKApplication& settings = SKApplication::sharedApplication();
@@ -69,11 +70,13 @@ TEST_F(Visit, AVisitOnCombineSidesTellsThatTheLastFrontTakesNoBackOnceEdited)
         bool isEdited;
         bool crashesAfterTheEdit;
         bool firstVisitIsFlat;
+        bool isFollowed = false;
     } cases[] = {
         {"not edited", false, false, false},
         {"edited", true, false, false},
         {"edited, then a crash", true, true, false},
         {"edited, told on the first visit on combine-sides", true, false, true},
+        {"edited, then followed by a page", true, false, false, true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -100,6 +103,13 @@ TEST_F(Visit, AVisitOnCombineSidesTellsThatTheLastFrontTakesNoBackOnceEdited)
             store->loadBeforeTask();
             waitUntilIdle(*store);
         }
+        if (test.isFollowed) {
+            settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+            scan(capture(4));
+            ASSERT_EQ(store->imageList().size(), 2);
+            settings.setImageProcessingMethod(SKImageProcessingMethod::CombineSides);
+        }
+        const bool isTold = test.isEdited && !test.isFollowed;
         ScanVisit visit(*store);
         ImageModels told;
         QObject::connect(&visit, &ScanVisit::frontTakesNoBack, [&](const ImageModelPtr& front) { told << front; });
@@ -115,11 +125,11 @@ TEST_F(Visit, AVisitOnCombineSidesTellsThatTheLastFrontTakesNoBackOnceEdited)
         visit.resumeUncompletedSheet();
 
         EXPECT_EQ(settings.isFrontBack, !test.isEdited) << "the back is asked for";
-        EXPECT_EQ(told, test.isEdited ? ImageModels{row(0)} : ImageModels());
+        EXPECT_EQ(told, isTold ? ImageModels{row(0)} : ImageModels());
         visit.end();
         visit.begin();
         visit.resumeUncompletedSheet();
-        EXPECT_EQ(told.count(), test.isEdited ? 1 : 0) << "told once";
+        EXPECT_EQ(told.count(), isTold ? 1 : 0) << "told once";
         visit.end();
     }
 }
