@@ -1,11 +1,11 @@
-// How an export's time and memory grow with the book: a PDF and a TIFF in JPEG of 50, 200 and 600 pages, each in a
-// process of its own, and with SKRIM_BENCH_RECOGNITION set a searchable PDF and a plain text too (some two minutes
-// each for 600 pages). The pages are a few printed pages as the page writer stores them, each under a name of its own.
-// Reports each export's milliseconds a page and the peak memory of the process that wrote it: this one for the
-// writers, the recognition service for the others.
+// How an export's time and memory grow with the book: a PDF, a TIFF in JPEG and one in Group 4 of 50, 200 and 600
+// pages, each in a process of its own, and with SKRIM_BENCH_RECOGNITION set a searchable PDF and a plain text too (some
+// two minutes each for 600 pages). The pages are a few printed pages as the page writer stores them, each under a name
+// of its own. Reports each export's milliseconds a page and the peak memory of the process that wrote it: this one for
+// the writers, the recognition service for the others.
 //
 // One export alone, to try it against a full disk, a folder moved away or a cancel:
-//   book_export_bench pdf|pdf-pages|tiff|tiff-lzw|searchable|text PAGES FOLDER [OUTPUT]
+//   book_export_bench pdf|pdf-pages|tiff|tiff-lzw|tiff-g4|searchable|text PAGES FOLDER [OUTPUT]
 // makes the pages in FOLDER, where missing, and writes the document there or into the folder OUTPUT. With
 // BOOK_CANCEL_MS set, a recognition job is cancelled that long after it was sent.
 
@@ -144,10 +144,12 @@ int exportOnce(const QString& kind, int count, const QString& folder, const QStr
         whole = report(SKPDFManager::createPDFWithImages(pages, output + "/book.pdf", {}));
     else if (kind == "pdf-pages")
         whole = report(SKPDFManager::createPDFWithImages(pages, output, {.outputMethod = OutputMethod::FilePerPage}));
-    else if (kind == "tiff" || kind == "tiff-lzw")
-        whole = report(SKTIFF::writeTIFFWithFileInputPaths(
-            pages, output + "/book.tiff",
-            {.compressMode = kind == "tiff" ? TiffCompression::Jpeg : TiffCompression::Lzw}));
+    else if (kind == "tiff" || kind == "tiff-lzw" || kind == "tiff-g4")
+        whole = report(
+            SKTIFF::writeTIFFWithFileInputPaths(pages, output + "/book.tiff",
+                                                {.compressMode = kind == "tiff"       ? TiffCompression::Jpeg
+                                                                 : kind == "tiff-lzw" ? TiffCompression::Lzw
+                                                                                      : TiffCompression::Group4}));
     else if (kind == "searchable")
         whole = recognise(pages, output + "/book-searchable.pdf", OcrStorageFormat::Pdf);
     else if (kind == "text")
@@ -173,7 +175,7 @@ int main(int argc, char** argv)
         return 2;
     const test::TempDir folder;
     const QString book = QString::fromStdString(folder.file("book"));
-    QStringList kinds{"pdf", "tiff"};
+    QStringList kinds{"pdf", "tiff", "tiff-g4"};
     if (std::getenv("SKRIM_BENCH_RECOGNITION") != nullptr)
         kinds << "searchable"
               << "text";

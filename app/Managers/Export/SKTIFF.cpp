@@ -25,23 +25,26 @@ constexpr QLatin1String kFileFailed("tiff destination finalize error.");
 
 /// The luma of the gamma-encoded channels, in the weights of the black-and-white colour mode: the toolkit's grey,
 /// which weighs light as it is, puts pure red just above the middle, and the ink of a red pen would be lost.
-int lumaOf(const uchar* rgb)
+int lumaOf(QRgb rgb)
 {
-    return (299 * rgb[0] + 587 * rgb[1] + 114 * rgb[2] + 500) / 1000;
+    return (299 * qRed(rgb) + 587 * qGreen(rgb) + 114 * qBlue(rgb) + 500) / 1000;
 }
 
-/// One bit per pixel, set for black: each pixel darker than the middle grey, ink of any colour among them.
+/// One bit per pixel, set for black: each pixel darker than the middle grey, ink of any colour among them. A decoded
+/// page is read as it is, without a copy of it in memory beside the one being compressed.
 QImage thresholded(const QImage& page)
 {
     const bool isGrey = page.format() == QImage::Format_Grayscale8;
-    const QImage source = isGrey ? page : page.convertToFormat(QImage::Format_RGB888);
+    const QImage source =
+        isGrey || page.format() == QImage::Format_RGB32 ? page : page.convertToFormat(QImage::Format_RGB32);
     QImage bits(source.size(), QImage::Format_Mono);
     bits.fill(0);
     for (int y = 0; y < bits.height(); ++y) {
         const uchar* from = source.constScanLine(y);
+        const auto* rgb = reinterpret_cast<const QRgb*>(from);
         uchar* to = bits.scanLine(y);
         for (int x = 0, width = bits.width(); x < width; ++x) {
-            if ((isGrey ? from[x] : lumaOf(from + 3 * x)) < kWhiteFromGrey)
+            if ((isGrey ? from[x] : lumaOf(rgb[x])) < kWhiteFromGrey)
                 to[x / 8] |= 0x80 >> (x % 8);
         }
     }
