@@ -566,9 +566,10 @@ Status SKFileManager::editRefusal(const ImageModelPtr& entry) const
     if (!back)
         return {};
     if (back->state == PageState::Failed)
-        return awaitingItsBack(
-            localized("这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。", back->fileName));
-    return awaitingItsBack(localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", back->fileName));
+        return awaitingItsBack(localized("这张纸的反面 %@ 尚未合成到这一页。请先重试反面或将其删除，再编辑这张纸。",
+                                         leftToRight(back->fileName)));
+    return awaitingItsBack(
+        localized("这张纸的反面 %@ 正在合成到这一页。请在它完成后再编辑这张纸。", leftToRight(back->fileName)));
 }
 
 Status SKFileManager::editRefusal(const ImageModels& entries) const

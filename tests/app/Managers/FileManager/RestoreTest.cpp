@@ -1316,7 +1316,8 @@ TEST_F(Restore, AnEditOfAFrontWhileItsBackIsBeingMadeIsRefused)
         SCOPED_TRACE(name);
         const Status status = answerOf(*store, edit, front);
         EXPECT_FALSE(status);
-        EXPECT_TRUE(status.reason().contains("image00002.jpg")) << status.reason().toStdString();
+        // The back's name keeps its order in a right-to-left text: bare, "image00002.jpg" read "jpg.image00002".
+        EXPECT_TRUE(status.reason().contains(leftToRight("image00002.jpg"))) << status.reason().toStdString();
         EXPECT_EQ(sheetsIn(folder), "image00001=5|32");
     }
     releaseTheBack.dismiss();
