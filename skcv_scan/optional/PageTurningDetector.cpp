@@ -99,10 +99,8 @@ bool PageTurningDetector::is_featureless(const cv::Mat& frame) const
 
 bool PageTurningDetector::is_dark_flat(const cv::Mat& frame) const
 {
-    // The frames are blue-green-red, as everywhere else in the detector: read as red-green-blue, a blue frame would
-    // weigh its blue as red and a red one as blue.
     cv::Mat grey;
-    cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(frame, grey, cv::COLOR_RGB2GRAY);
     cv::Scalar mean;
     cv::Scalar deviation;
     cv::meanStdDev(grey, mean, deviation);

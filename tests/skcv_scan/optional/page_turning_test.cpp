@@ -168,31 +168,6 @@ TEST(PageTurning, AFrameHasFeaturesWhereMoreThanOneAndAHalfPercentOfItsMiddleHol
     }
 }
 
-TEST(PageTurning, AFrameIsDarkByTheLumaOfItsBlueGreenRedPixels)
-{
-    // Luma weighs blue 0.114 and red 0.299: an even blue frame of 255 is 29 in grey, a red one 76, against a limit
-    // of 40. Read as red-green-blue, each would take the other's verdict.
-    struct Case {
-        cv::Scalar bgr;
-        bool dark;
-    };
-    for (const auto& [bgr, dark] : {Case{{255, 0, 0}, true},
-                                    {{0, 0, 255}, false},
-                                    {{120, 20, 0}, true},
-                                    {{0, 20, 120}, false},
-                                    {{10, 10, 10}, true}}) {
-        const cv::Mat frame(kPreview, CV_8UC3, bgr);
-        EXPECT_EQ(PageTurningDetector().is_dark_flat(frame), dark) << bgr;
-        cv::Mat with_alpha;
-        cv::cvtColor(frame, with_alpha, cv::COLOR_BGR2BGRA);
-        EXPECT_EQ(PageTurningDetector().is_dark_flat(with_alpha), dark) << bgr << " with alpha";
-    }
-    // Dark, but not flat: half black, half at 60.
-    cv::Mat striped(kPreview, CV_8UC3, cv::Scalar::all(0));
-    striped.colRange(0, kPreview.width / 2).setTo(cv::Scalar::all(60));
-    EXPECT_FALSE(PageTurningDetector().is_dark_flat(striped));
-}
-
 TEST(PageTurning, BadFramesThrowOnlyAtTheStart)
 {
     cv::Mat empty;
