@@ -177,15 +177,18 @@ TEST(RastraClientReplies, OnlyAServiceThatAnsweredWronglyIsEnded)
 // A service that stands stopped, as by SIGSTOP, answers nothing until it is continued: the page or edit that waited on
 // it waited for good, the editor's window covered and kept from closing meanwhile. Stopped that long during a call, it
 // is ended and the call fails as one whose service died, which the next call starts again. One that is continued in
-// time answers as it would have.
+// time answers as it would have, and one at work is left to answer however far its call outlasts the limit.
 TEST_F(RastraClientTest, AServiceThatStandsStoppedDuringACallIsEnded)
 {
-    client.stoppedLimit = std::chrono::milliseconds(1500);
     sim::writeSceneFiles({.kind = sim::SceneKind::Sheet, .page = 1}, folder.file("sheet"));
     const QString page = path("sheet/still.jpg");
+    // The first call starts the service and its engine, which takes many times this.
+    client.stoppedLimit = std::chrono::milliseconds(1);
     ASSERT_EQ(client.processByGray(page, path("grey.jpg")), rastra::kDone);
-
     const pid_t continued = client.manager().pid();
+
+    // Limited far beyond its stop, so that a slow start of the thread that continues it cannot make the call fail.
+    client.stoppedLimit = std::chrono::seconds(60);
     ASSERT_EQ(kill(continued, SIGSTOP), 0);
     auto answer = std::async(std::launch::async, [&] { return client.processByGray(page, path("grey.jpg")); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -193,6 +196,7 @@ TEST_F(RastraClientTest, AServiceThatStandsStoppedDuringACallIsEnded)
     EXPECT_EQ(answer.get(), rastra::kDone);
     EXPECT_EQ(client.manager().pid(), continued);
 
+    client.stoppedLimit = std::chrono::milliseconds(1500);
     ASSERT_EQ(kill(continued, SIGSTOP), 0);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.processByGray(page, path("grey.jpg")), RastraClient::kNoReply);
