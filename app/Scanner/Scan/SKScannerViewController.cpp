@@ -34,6 +34,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace skrim {
 namespace {
 
@@ -437,10 +439,17 @@ void SKScannerViewController::setAutoScan(bool on)
     autoScanButton_->setChecked(on);
 }
 
+/// A notice that is still open is not laid over again, also where others came since: two that take turns, as the live
+/// service's that it could not look at a frame and that it is held back, would each time add a sheet to the pile.
 void SKScannerViewController::warn(const QString& message)
 {
-    if (!warning_ || !warning_->isVisible() || warning_->message() != message)
-        warning_ = SKWarningViewController::present(window(), {.message = message});
+    warnings_.removeIf(
+        [](const QPointer<SKWarningViewController>& warning) { return !warning || !warning->isVisible(); });
+    const bool isShown = std::ranges::any_of(warnings_, [&message](const QPointer<SKWarningViewController>& warning) {
+        return warning->message() == message;
+    });
+    if (!isShown)
+        warnings_ << SKWarningViewController::present(window(), {.message = message});
 }
 
 /// Shots lost one after another, as on a hands-free run, are counted on the notice that is still open: each of them is

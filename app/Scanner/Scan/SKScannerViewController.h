@@ -93,7 +93,8 @@ private:
 
     /// Shown while Back waits for a shot.
     QPointer<SkrimScannerHUD> leaving_;
-    QPointer<SKWarningViewController> warning_;
+    /// The notices of `warn` that may still be open.
+    QList<QPointer<SKWarningViewController>> warnings_;
     /// Tells of `lostShots_` shots.
     QPointer<SKWarningViewController> lostShotsWarning_;
     int lostShots_ = 0;

@@ -351,6 +351,18 @@ TEST(Scanning, AStillThatIsDamagedOrLostIsReportedAndScanningGoesOn)
     app.back();
 }
 
+QList<SKWarningViewController*> shownWarnings()
+{
+    QSet<SKWarningViewController*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (auto* warning : window->findChildren<SKWarningViewController*>()) {
+            if (warning->isVisible())
+                shown << warning;
+        }
+    }
+    return shown.values();
+}
+
 TEST(Scanning, PagesLostOneAfterAnotherHandsFreeAreAllToldOnOneNotice)
 {
     ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
@@ -359,16 +371,6 @@ TEST(Scanning, PagesLostOneAfterAnotherHandsFreeAreAllToldOnOneNotice)
     // The page of each of the next three shots.
     for (const char* fault : {"fault lost-still", "fault lost-still skip=1", "fault lost-still skip=2"})
         app.scanner.run(fault);
-    const auto shownWarnings = [] {
-        QSet<SKWarningViewController*> shown;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            for (auto* warning : window->findChildren<SKWarningViewController*>()) {
-                if (warning->isVisible())
-                    shown << warning;
-            }
-        }
-        return shown.values();
-    };
     for (int turn = 1; turn <= 3; ++turn) {
         app.scanner.run("turn");
         ASSERT_TRUE(waitUntil([&] { return app.scanner.shots().size() == turn; }));
@@ -384,6 +386,31 @@ TEST(Scanning, PagesLostOneAfterAnotherHandsFreeAreAllToldOnOneNotice)
     EXPECT_EQ(shownWarnings().size(), 1);
     click("confirm");
     EXPECT_EQ(app.pageNumbers(), QList({10, 11}));
+}
+
+// A live service that answers a frame and ends on the next is told first as one that could not look at a frame, then
+// as one held back, and again so after each of its pauses: the two notices took turns, and each came on a sheet of its
+// own over the last one, so that they piled up for as long as a hands-free sitting went on unattended. A notice that
+// is shown already is not shown again.
+TEST(Scanning, NoticesThatTakeTurnsAreEachShownOnce)
+{
+    ScanningApp app;
+    SKUVCManager& session = SKUVCManager::sharedUVCManager();
+    const QString busy = localized("电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。");
+    const QString heldBack = localized("识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请"
+                                       "检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。");
+    for (int pause = 0; pause < 3; ++pause) {
+        emit session.autoScanFellBehind(busy);
+        emit session.autoScanFellBehind(heldBack);
+    }
+    // Read before the events run, in which the scanning harness closes the notices that the computer is busy.
+    QStringList told;
+    for (const SKWarningViewController* warning : shownWarnings())
+        told << warning->message();
+    told.sort();
+    QStringList expected{busy, heldBack};
+    expected.sort();
+    EXPECT_EQ(told, expected);
 }
 
 // Scans hands-free and turns a page while writing the files that `fails` names (given the program's home folder) finds
