@@ -247,8 +247,8 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     // has changed its size lists the one that the source sends now, and sets it whatever is asked, at a restart as at
     // the screens' next open. The stream is started in what it offers, at the size listed nearest to the stream's,
     // which is asked for as it is listed: the driver measures the nearest its own way, which favours no shape. Its
-    // frames are scaled to the size as those of a stream that the driver sets otherwise than asked, so that the stills
-    // keep it.
+    // frames are scaled to the size as those of a stream that the driver sets otherwise than asked, their shape kept,
+    // and its stills are of their picture alone.
     if (!opened.format && streamedBefore) {
         const QSize listed = nearestListedSize(formats, size);
         opened.format = listed.isEmpty() ? std::nullopt : getAVCaptureDeviceFormat(formats, listed);
@@ -477,9 +477,9 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer, int ends)
     if (buffers_ == 0)
         firstBufferAt_ = now;
     if (buffers_ >= stillsFromBuffer_ || (buffers_ > 0 && now - firstBufferAt_ >= kWarmUpTime))
-        takeWantedStill([&buffer] { return jpegOf(buffer.image()); }, buffer.doneBy);
+        takeWantedStill([&buffer] { return jpegOf(buffer.pictureImage()); }, buffer.doneBy);
     if (isScreenshot_.exchange(false))
-        postToMainThread(self, [this, picture = buffer.image()] { emit finishScreenShot(picture); });
+        postToMainThread(self, [this, picture = buffer.pictureImage()] { emit finishScreenShot(picture); });
     // Every second buffer is drawn, read back and looked at.
     if (buffers_++ % 2 != 0)
         return;

@@ -206,8 +206,8 @@ bool overflowedItsBuffer(const uint8_t* bytes, size_t used, size_t length)
 /// aspect kept, and centred on black: stretched to the size, a page of 16:9 in a stream of 4:3 would come out a third
 /// taller than it lies, its letters too, and a page as the camera frames it may lie anywhere in its picture, so none
 /// of it is cut away. Shapes that differ by less than a hundredth are scaled alike, as a border of a pixel or two is
-/// no better than a stretch that no one sees.
-QImage fittedWithin(const QImage& rgb, QSize size)
+/// no better than a stretch that no one sees. `picture` gets where the picture lies in it, where it does not fill it.
+QImage fittedWithin(const QImage& rgb, QSize size, QRect* picture)
 {
     QSize fitted = rgb.size().scaled(size, Qt::KeepAspectRatio);
     if (std::abs(fitted.width() - size.width()) * 100 < size.width() &&
@@ -219,6 +219,7 @@ QImage fittedWithin(const QImage& rgb, QSize size)
     QImage framed(size, QImage::Format_RGB888);
     framed.fill(Qt::black);
     const int left = (size.width() - fitted.width()) / 2, top = (size.height() - fitted.height()) / 2;
+    *picture = QRect(QPoint(left, top), fitted);
     for (int row = 0; row < fitted.height(); ++row)
         std::memcpy(framed.scanLine(top + row) + qsizetype(left) * 3, scaled.constScanLine(row),
                     size_t(fitted.width()) * 3);
@@ -233,9 +234,11 @@ SampleBuffer fromRgb(QImage rgb, QSize size)
         return {};
     if (rgb.format() != QImage::Format_RGB888)
         rgb = rgb.convertToFormat(QImage::Format_RGB888);
+    QRect picture;
     if (rgb.size() != size)
-        rgb = fittedWithin(rgb, size);
+        rgb = fittedWithin(rgb, size, &picture);
     SampleBuffer buffer{size, QByteArray(qsizetype(size.width()) * size.height() * 3 / 2, Qt::Uninitialized)};
+    buffer.picture = picture;
     auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
     uint8_t* chroma = luma + qsizetype(size.width()) * size.height();
     for (int row = 0; row < size.height(); ++row) {
@@ -350,6 +353,12 @@ QImage SampleBuffer::image() const
         }
     }
     return picture;
+}
+
+QImage SampleBuffer::pictureImage() const
+{
+    const QImage whole = image();
+    return picture.isEmpty() || whole.isNull() ? whole : whole.copy(picture);
 }
 
 SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount, QSize* sentSize,

@@ -3,6 +3,7 @@
 #include "app/Managers/Device/camera/CaptureDevice.h"
 
 #include <QByteArray>
+#include <QRect>
 
 #include <atomic>
 #include <cerrno>
@@ -25,12 +26,18 @@ struct SampleBuffer {
     /// By when the camera had sent the frame whole, at the latest, as far as the driver tells: a frame that waited in
     /// the driver while the session's thread was held up is older than its turn. The epoch where it is not known.
     std::chrono::steady_clock::time_point doneBy;
+    /// Where the camera's picture lies in the frame: all of it, but for the black bands beside a picture of another
+    /// shape that was fitted within the frame's size. Empty for all of it.
+    QRect picture;
 
     const uint8_t* luma() const { return reinterpret_cast<const uint8_t*>(planes.constData()); }
     const uint8_t* chroma() const { return luma() + qsizetype(size.width()) * size.height(); }
     bool isValid() const { return !size.isEmpty() && planes.size() == qsizetype(size.width()) * size.height() * 3 / 2; }
     /// An RGB picture of the frame.
     QImage image() const;
+    /// An RGB picture of the camera's picture alone, without the bands beside it: a still or a screenshot with them
+    /// would be a page the user keeps with black bars, and the page's edges would be looked for at the bands' edges.
+    QImage pictureImage() const;
 };
 
 /// Streams a camera in one format into a receiver, converting each frame to a `SampleBuffer`, until it is stopped or

@@ -809,6 +809,14 @@ TEST_F(SystemCameraSession, ACameraThatTheDriverSetsToAnotherSizeStreamsAtTheSiz
     for (const int row : {0, 140, 1011, 1151})
         EXPECT_TRUE(rowIsBlack(row)) << row;
     EXPECT_FALSE(rowIsBlack(576));
+    // Its still is the picture alone: with the bands, the page's edges were found at theirs.
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 15s));
+    const QImage still(receivedPages.front());
+    EXPECT_EQ(still.size(), QSize(1536, 864));
+    const QImage grey = still.convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_GT(qGray(grey.pixel(still.width() / 2, 0)), 12) << "a band is left in the still";
+    EXPECT_GT(qGray(grey.pixel(still.width() / 2, still.height() - 1)), 12) << "a band is left in the still";
     const QString told = appLog();
     EXPECT_TRUE(told.contains("will open video format: NV12 1536x1152"));
     EXPECT_TRUE(told.contains("active video format: NV12 1920x1080")) << "the log tells the format that streams";
@@ -1197,9 +1205,9 @@ TEST_F(SystemCameraSession, ACameraWhoseFormatCannotBeSetStreamsInTheFormatThatI
     EXPECT_GT(received[0].pageBytes, 0);
 }
 
-// Such a camera, at another size than the stream's, streams at the stream's size: its stills keep that size, one pair
-// to each take-photo, and after it is plugged in again it streams and pairs as before.
-TEST_F(SystemCameraSession, ACameraWhoseFormatCannotBeSetKeepsTheStreamSizeForItsStillsAcrossAReplug)
+// Such a camera, at another size than the stream's, streams at the stream's size: its stills are its picture of 4:3
+// within it, 1440x1080, one pair to each take-photo, and after it is plugged in again it streams and pairs as before.
+TEST_F(SystemCameraSession, ACameraWhoseFormatCannotBeSetKeepsThePicturesShapeInItsStillsAcrossAReplug)
 {
     QStringList pages;
     QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
@@ -1229,7 +1237,7 @@ TEST_F(SystemCameraSession, ACameraWhoseFormatCannotBeSetKeepsTheStreamSizeForIt
     ASSERT_EQ(pages.size(), 4);
     EXPECT_EQ(QSet<QString>(pages.begin(), pages.end()).size(), 4);
     for (const QString& path : pages)
-        EXPECT_EQ(QImage(path).size(), QSize(1920, 1080)) << path.toStdString();
+        EXPECT_EQ(QImage(path).size(), QSize(1440, 1080)) << path.toStdString();
 }
 
 TEST_F(SystemCameraSession, ACameraThatAnotherProgramHoldsIsToldAsSuchUntilThatProgramHasEnded)
@@ -1724,17 +1732,19 @@ struct KeptShape {
     /// Of the source change.
     QString fault;
     QString active;
-    /// Whether rows 0, 136, 576, 1015 and 1151 of the still are black.
-    std::vector<bool> black;
+    /// Of the still: the picture alone, its shape kept, without the bands that fit it within the stream's frame.
+    QSize still;
     std::string named;
 };
 
 class SystemCameraKeptShape : public SystemCameraSession, public testing::WithParamInterface<KeptShape> {};
 
 // A bridge's source that changes to a size of another shape, 16:9 in a stream of 4:3, and keeps it: its stills keep
-// the page's shape within the stream's size, 1536x864 of 1280x720 with 144 rows of black below and above; stretched,
-// the page was a third taller. Where the bridge's scaler lists a size of the stream's shape beside it, that size is
-// streamed, and fills the stills: asked at the stream's size, the driver set the nearer by its measure, of 16:9.
+// the page's shape, 1536x864 of 1280x720; stretched, the page was a third taller. The live frame fits it within the
+// stream's size on black bands, which the still leaves out: with them, the page's edges were found at the bands' and
+// the page came uncut, the desk with it. Where the bridge's scaler lists a size of the stream's shape beside it, that
+// size is streamed, and fills the stills: asked at the stream's size, the driver set the nearer by its measure, of
+// 16:9.
 TEST_P(SystemCameraKeptShape, ASourceThatKeepsASizeOfAnotherShapeKeepsThePagesShapeInTheStills)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
@@ -1748,21 +1758,19 @@ TEST_P(SystemCameraKeptShape, ASourceThatKeepsASizeOfAnotherShapeKeepsThePagesSh
     ASSERT_EQ(receivedPages.size(), 2) << "told as missing";
     EXPECT_TRUE(appLog().contains("active video format: " + GetParam().active));
     const QImage still(receivedPages.back());
-    ASSERT_EQ(still.size(), before.size());
-    EXPECT_EQ(blackRows(still, {0, 136, 576, 1015, 1151}), GetParam().black);
+    ASSERT_EQ(before.size(), QSize(1536, 1152));
+    ASSERT_EQ(still.size(), GetParam().still);
+    const int last = still.height() - 1;
+    EXPECT_EQ(blackRows(still, {0, 2, last / 2, last - 2, last}), std::vector<bool>(5, false));
     EXPECT_EQ(gaveUp.size(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, SystemCameraKeptShape,
-                         testing::Values(KeptShape{"fault source-change keep size=1280x720",
-                                                   "NV12 1280x720",
-                                                   {true, true, false, true, true},
-                                                   "Wide"},
-                                         KeptShape{"fault source-change keep size=1920x1080 also=1280x960",
-                                                   "NV12 1280x960",
-                                                   {false, false, false, false, false},
-                                                   "WideBesideOneOfTheStreamsShape"}),
-                         [](const testing::TestParamInfo<KeptShape>& info) { return info.param.named; });
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SystemCameraKeptShape,
+    testing::Values(KeptShape{"fault source-change keep size=1280x720", "NV12 1280x720", QSize(1536, 864), "Wide"},
+                    KeptShape{"fault source-change keep size=1920x1080 also=1280x960", "NV12 1280x960",
+                              QSize(1536, 1152), "WideBesideOneOfTheStreamsShape"}),
+    [](const testing::TestParamInfo<KeptShape>& info) { return info.param.named; });
 
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 class SystemCameraWarmUp : public SystemCameraSession {

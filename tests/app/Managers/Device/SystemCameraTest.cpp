@@ -2041,6 +2041,12 @@ TEST(SampleBuffers, TakeMjpegFramesOfAnotherShapeWithTheirShapeKept)
         EXPECT_NEAR(across, side, 3);
         EXPECT_EQ(luma(2, 2) < 8, framedOnBlack);
         EXPECT_EQ(luma(stream.width() - 3, stream.height() - 3) < 8, framedOnBlack);
+        // A still of it is the picture alone, of the shape sent, without the bands.
+        const QImage still = frame.pictureImage();
+        EXPECT_NEAR(double(still.width()) / still.height(), double(sent.width()) / sent.height(), 0.02);
+        const QImage grey = still.convertToFormat(QImage::Format_Grayscale8);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(still.width() - 1, still.height() - 1)})
+            EXPECT_GT(qGray(grey.pixel(corner)), 90) << "a band is left in the still";
     }
 }
 
