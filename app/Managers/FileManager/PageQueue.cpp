@@ -286,6 +286,15 @@ Status PageQueue::publish(const ImageModelPtr& page, const StagedPage& staged)
     // Deleted meanwhile, or being deleted: the file would stay behind, unlisted.
     if (page->filePath.isEmpty() || isLeaving_(page))
         return {};
+    // Tried again, a page that took another name is written under it only once the journal has it.
+    std::erase_if(unjournaledNames_, [](const std::weak_ptr<SKImageModel>& renamed) { return renamed.expired(); });
+    const auto renamed = std::ranges::find_if(
+        unjournaledNames_, [&](const std::weak_ptr<SKImageModel>& entry) { return entry.lock() == page; });
+    if (renamed != unjournaledNames_.end()) {
+        if (Status journaled = journalNow_(); !journaled)
+            return journaled;
+        unjournaledNames_.erase(renamed);
+    }
     const bool replacesItself = !page->isUnfinished() || !page->replaces.expired();
     Status status = publishPage(*page, staged, replacesItself ? IfExists::Replace : IfExists::Fail, FolderFlush::Later);
     if (status.errorNumber() == EEXIST) {
@@ -297,6 +306,8 @@ Status PageQueue::publish(const ImageModelPtr& page, const StagedPage& staged)
         status = journalNow_();
         if (status)
             status = publishPage(*page, staged, IfExists::Fail, FolderFlush::Later);
+        else
+            unjournaledNames_.push_back(page);
     }
     if (status)
         journal_.flushFolderFirst(folderOfPage(*page));

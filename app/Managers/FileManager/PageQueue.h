@@ -72,6 +72,8 @@ private:
 
     std::deque<Waiting> waiting_;
     bool running_ = false;
+    /// Pages that took another name while no journal could be written: the journal on the disk names them as they were.
+    std::vector<std::weak_ptr<SKImageModel>> unjournaledNames_;
 
     /// The last front side, and its canvas while the back is awaited.
     std::weak_ptr<SKImageModel> combineSidesModel_;

@@ -666,32 +666,47 @@ TEST_F(Restore, ACaptureKeptUnreadWhileNoJournalCanBeWrittenComesBackAfterACrash
 }
 
 // A page whose name a FIFO has taken takes the next one once the journal knows of it: with the home folder full, the
-// journal cannot, and the page is kept to be tried again. It was written under a name that no journal had, and after a
-// crash it was made again of its still beside that file: the back of a sheet whose front the user deleted alone stood
-// twice in the folder, 6|6 as image00002 and image00003.
+// journal cannot, and the page is kept to be tried again, however often it is tried while the home folder stays full.
+// It was written under a name that no journal had, at the first try and then at a retry, and after a crash it was made
+// again of its still beside that file: the back of a sheet whose front the user deleted alone stood twice in the
+// folder, 6|6 as image00002 and image00003. Once there is room, a retry writes it once, as does the next start.
 TEST_F(Restore, APageThatMustTakeAnotherNameIsNotWrittenUnderOneThatNoJournalHas)
 {
-    processor = failing({6});
-    scan(side(5, true));
-    scan(side(6, false));
-    processor = copyingProcessor;
-    const QString pipe = folder + "/image00002.jpg";
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_TRUE(store->deleteImageModel(row(0), false));
-    store->waitUntilJournaled();
-    setFileFaultHook([&](FileOperation operation, const QString& path) {
-        return path.startsWith(appHomeDirectory()) && operation != FileOperation::Remove ? ENOSPC : 0;
-    });
-    store->retryFailedPages();
-    waitUntilIdle(*store);
-    EXPECT_EQ(numbersOnPagesIn(folder), QList<int>());
-    EXPECT_EQ(store->unfinishedPageCount(), 1);
-    store.reset();
-    setFileFaultHook({});
-    ASSERT_TRUE(QFile::remove(pipe));
-    restore();
-    EXPECT_EQ(numbersOnPagesIn(folder), QList({6}));
-    EXPECT_EQ(store->unfinishedPageCount(), 0);
+    for (const bool isRetriedWithRoom : {false, true}) {
+        SCOPED_TRACE(isRetriedWithRoom ? "tried again once there is room" : "made again by the next start");
+        ASSERT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        processor = failing({6});
+        scan(side(5, true));
+        scan(side(6, false));
+        processor = copyingProcessor;
+        const QString pipe = folder + "/image00002.jpg";
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        EXPECT_TRUE(store->deleteImageModel(row(0), false));
+        store->waitUntilJournaled();
+        setFileFaultHook([&](FileOperation operation, const QString& path) {
+            return path.startsWith(appHomeDirectory()) && operation != FileOperation::Remove ? ENOSPC : 0;
+        });
+        for (int retry = 0; retry < 2; ++retry) {
+            store->retryFailedPages();
+            waitUntilIdle(*store);
+            EXPECT_EQ(numbersOnPagesIn(folder), QList<int>()) << "try " << retry;
+            EXPECT_EQ(store->unfinishedPageCount(), 1);
+        }
+        setFileFaultHook({});
+        if (isRetriedWithRoom) {
+            store->retryFailedPages();
+            waitUntilIdle(*store);
+            store->waitUntilJournaled();
+            EXPECT_EQ(numbersOnPagesIn(folder), QList({6}));
+        }
+        store.reset();
+        ASSERT_TRUE(QFile::remove(pipe));
+        restore();
+        EXPECT_EQ(numbersOnPagesIn(folder), QList({6}));
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+    }
 }
 
 TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCapturesAreOfferedAgain)
