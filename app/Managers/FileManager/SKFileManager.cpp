@@ -353,7 +353,16 @@ Status SKFileManager::commitRescan(const ImageModelPtr& capture)
 
 Status SKFileManager::putRescanInPlace(const ImageModelPtr& capture)
 {
+    ImageModels replaced;
+    for (const ImageModelPtr& page : pagesOfCapture(capture)) {
+        if (const ImageModelPtr old = page->replaces.lock())
+            replaced << old;
+    }
     Status committed = skrim::commitRescan(imageList_, capture, planRecorder());
+    for (const ImageModelPtr& old : std::as_const(replaced)) {
+        if (imageList_.indexOf(old) < 0)
+            takeBacksAwayFrom(old);
+    }
     if (!committed)
         emit failed(withReason(localized("重扫未能保存，原页面保持不变。请重新扫描该页。"), committed));
     return committed;
@@ -386,6 +395,24 @@ void SKFileManager::giveUpBackOf(const ImageModelPtr& rescan)
         return;
     logInfo("the back %@ was taken for a re-scan that is given up; it goes with it", back->fileName);
     unlistBack(back);
+}
+
+/// The failed backs of a front that a re-scan has taken the place of go at once, as a retry or the next start would
+/// take them away: made, each would be a second back beside the new scan's. Until then they would be listed as not
+/// saved, and counted by a quit. One on its way goes once it has its turn.
+void SKFileManager::takeBacksAwayFrom(const ImageModelPtr& front)
+{
+    if (!front->isFrontSide() || front->UUID.isEmpty())
+        return;
+    const ImageModels entries = imageList_.entries(); // Which the unlisting changes.
+    for (const ImageModelPtr& back : entries) {
+        if (back->isBackSide() && back->isUnfinished() && !back->isProcessing && !back->standsAlone() &&
+            back->frontUUID == front->UUID && !deleting_.contains(back)) {
+            logInfo("the back %@ was taken for the front %@, which a re-scan has replaced; it goes with it",
+                    back->fileName, front->fileName);
+            unlistBack(back);
+        }
+    }
 }
 
 void SKFileManager::unlistBack(const ImageModelPtr& back)

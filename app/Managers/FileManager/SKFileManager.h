@@ -180,6 +180,7 @@ private:
     void giveUpBackOf(const ImageModelPtr& rescan);
     void letBacksStandAloneOf(const ImageModelPtr& front);
     void takeBacksAlongWith(const ImageModelPtr& front);
+    void takeBacksAwayFrom(const ImageModelPtr& front);
     void unlistBack(const ImageModelPtr& back);
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.

@@ -1423,6 +1423,10 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
             EXPECT_TRUE(rescanTheFirstSheetFailing(6, false));
             test.takeAway();
             waitUntilIdle(*store);
+            // It goes at once, as its front leaves the list: it stayed listed as not saved, counted by a quit, until a
+            // retry or the next start took it away.
+            EXPECT_EQ(store->imageList().size(), QString(test.sheets).count(' ') + 1);
+            EXPECT_EQ(store->unfinishedPageCount(), 0);
             if (isRetried) {
                 store->retryFailedPages();
             } else {
@@ -1434,6 +1438,30 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
             expectSheetsAlsoAfterACrash(test.sheets);
         }
     }
+}
+
+// The failed back of a listed sheet whose front the user scans again, sheet and all: the old back goes at once, as the
+// new scan takes the front's place. It stayed listed as not saved, counted by a quit, until a retry took it away.
+TEST_F(Restore, TheFailedBackOfAListedSheetGoesAtOnceWhenTheSheetIsScannedAgain)
+{
+    startWithTwoSheets();
+    processor = failing({6});
+    scan(side(5, true));
+    scan(side(6, false));
+    processor = copyingProcessor;
+    ASSERT_EQ(store->unfinishedPageCount(), 1);
+    const ImageModelPtr again = side(7, true), itsBack = side(8, false);
+    ASSERT_TRUE(store->replaceNewImageModel(again, 2));
+    store->addBackOfRescan(itsBack, again);
+    store->appendingXPCQueueWithModel(again);
+    store->appendingXPCQueueWithModel(itsBack);
+    waitUntilIdle(*store);
+    EXPECT_TRUE(store->commitRescan(again));
+    EXPECT_EQ(store->imageList().size(), 3);
+    EXPECT_EQ(store->unfinishedPageCount(), 0);
+    store->retryFailedPages();
+    waitUntilIdle(*store);
+    expectSheetsAlsoAfterACrash("image00001=1|2 image00002=3|4 image00003=7|8");
 }
 
 /// Whether the newer of the two journals has a record of the page.
