@@ -193,6 +193,20 @@ protected:
         return committed;
     }
 
+    /// The sheet whose front is at `row` is scanned again, sides `front` and `back`, and put in place as the scanning
+    /// screen is left.
+    bool scanTheSheetAgain(qsizetype row, int front, int back)
+    {
+        const ImageModelPtr again = side(front, true), itsBack = side(back, false);
+        if (!store->replaceNewImageModel(again, row))
+            return false;
+        store->addBackOfRescan(itsBack, again);
+        store->appendingXPCQueueWithModel(again);
+        store->appendingXPCQueueWithModel(itsBack);
+        waitUntilIdle(*store);
+        return bool(store->commitRescan(again));
+    }
+
     /// The sheets listed and on the disk, with nothing left to make, and so after a crash and a restore.
     void expectSheetsAlsoAfterACrash(const QString& sheets)
     {
@@ -1407,16 +1421,7 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesWhenItsFrontHasLeftTheList)
                        moveTheBackNextToItsFrontAndDeleteIt();
                    },
                    "image00002=3|4"},
-              Case{"scanned again",
-                   [&] {
-                       const ImageModelPtr again = side(7, true), itsBack = side(8, false);
-                       ASSERT_TRUE(store->replaceNewImageModel(again, 0));
-                       store->addBackOfRescan(itsBack, again);
-                       store->appendingXPCQueueWithModel(again);
-                       store->appendingXPCQueueWithModel(itsBack);
-                       waitUntilIdle(*store);
-                       EXPECT_TRUE(store->commitRescan(again));
-                   },
+              Case{"scanned again", [&] { EXPECT_TRUE(scanTheSheetAgain(0, 7, 8)); },
                    "image00001=7|8 image00002=3|4"}}) {
             SCOPED_TRACE(formatText("%@, then %@", test.name, isRetried ? "a retry" : "a crash").toStdString());
             startWithTwoSheets();
@@ -1450,13 +1455,7 @@ TEST_F(Restore, TheFailedBackOfAListedSheetGoesAtOnceWhenTheSheetIsScannedAgain)
     scan(side(6, false));
     processor = copyingProcessor;
     ASSERT_EQ(store->unfinishedPageCount(), 1);
-    const ImageModelPtr again = side(7, true), itsBack = side(8, false);
-    ASSERT_TRUE(store->replaceNewImageModel(again, 2));
-    store->addBackOfRescan(itsBack, again);
-    store->appendingXPCQueueWithModel(again);
-    store->appendingXPCQueueWithModel(itsBack);
-    waitUntilIdle(*store);
-    EXPECT_TRUE(store->commitRescan(again));
+    EXPECT_TRUE(scanTheSheetAgain(2, 7, 8));
     EXPECT_EQ(store->imageList().size(), 3);
     EXPECT_EQ(store->unfinishedPageCount(), 0);
     store->retryFailedPages();
@@ -1484,48 +1483,59 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesAtOnceWithItsDeletedFront)
 {
     for (const bool isMoved : {false, true}) {
         for (const bool staysOnTheDisk : {false, true}) {
-            SCOPED_TRACE(formatText("%@%@", isMoved ? "moved next to its front" : "at the end of the book",
-                                    staysOnTheDisk ? ", the front's file staying" : "")
-                             .toStdString());
-            startWithTwoSheets();
-            EXPECT_TRUE(rescanTheFirstSheetFailing(6, false));
-            ImageModels entries = store->imageList().entries();
-            ASSERT_EQ(entries.size(), 3);
-            const ImageModelPtr front = entries[0], back = entries[2];
-            ASSERT_TRUE(back->isBackSide() && back->state == PageState::Failed);
-            if (isMoved) {
-                entries.move(2, 1);
-                store->imageList().setEntries(entries);
-            }
-            ASSERT_EQ(store->unfinishedPageCount(), 1);
+            for (const bool isOnItsWay : {false, true}) {
+                SCOPED_TRACE(formatText("%@%@%@", isMoved ? "moved next to its front" : "at the end of the book",
+                                        staysOnTheDisk ? ", the front's file staying" : "",
+                                        isOnItsWay ? ", the back on its way" : "")
+                                 .toStdString());
+                startWithTwoSheets();
+                EXPECT_TRUE(rescanTheFirstSheetFailing(6, false));
+                ImageModels entries = store->imageList().entries();
+                ASSERT_EQ(entries.size(), 3);
+                const ImageModelPtr front = entries[0], back = entries[2];
+                ASSERT_TRUE(back->isBackSide() && back->state == PageState::Failed);
+                if (isMoved) {
+                    entries.move(2, 1);
+                    store->imageList().setEntries(entries);
+                }
+                ASSERT_EQ(store->unfinishedPageCount(), 1);
 
-            store->journalAsDeleted({front});
-            store->waitUntilJournaled();
-            EXPECT_EQ(store->unfinishedPageCount(), 0) << "as the front is journaled as deleted";
-            EXPECT_FALSE(isJournaled(front));
-            EXPECT_FALSE(isJournaled(back));
-            if (staysOnTheDisk) {
-                store->keepUndeletedImageModel(front);
-                waitUntilIdle(*store);
-                EXPECT_EQ(store->unfinishedPageCount(), 1);
+                // A back on its way has its turn while the front is being deleted, and is passed over.
+                if (isOnItsWay)
+                    store->retryFailedPages();
+                store->journalAsDeleted({front});
+                if (isOnItsWay)
+                    waitUntilIdle(*store);
                 store->waitUntilJournaled();
-                EXPECT_TRUE(isJournaled(back));
+                EXPECT_EQ(store->unfinishedPageCount(), 0) << "as the front is journaled as deleted";
+                EXPECT_FALSE(isJournaled(front));
+                EXPECT_FALSE(isJournaled(back));
+                if (staysOnTheDisk) {
+                    // One that was passed over has its turn again, and joins the front.
+                    store->keepUndeletedImageModel(front);
+                    waitUntilIdle(*store);
+                    if (!isOnItsWay) {
+                        EXPECT_EQ(store->unfinishedPageCount(), 1);
+                        store->waitUntilJournaled();
+                        EXPECT_TRUE(isJournaled(back));
+                        store->retryFailedPages();
+                        waitUntilIdle(*store);
+                    }
+                    expectSheetsAlsoAfterACrash("image00001=5|6 image00002=3|4");
+                    continue;
+                }
+                ASSERT_TRUE(removeFile(front->filePath));
+                store->unlistDeletedImageModel(front);
+                EXPECT_EQ(store->imageList().size(), 1);
+                EXPECT_EQ(store->imageList().indexOf(back), -1);
+                EXPECT_EQ(store->unfinishedPageCount(), 0);
+                waitUntilIdle(*store);
+                store->waitUntilJournaled();
+                EXPECT_FALSE(isJournaled(back));
                 store->retryFailedPages();
                 waitUntilIdle(*store);
-                expectSheetsAlsoAfterACrash("image00001=5|6 image00002=3|4");
-                continue;
+                expectSheetsAlsoAfterACrash("image00002=3|4");
             }
-            ASSERT_TRUE(removeFile(front->filePath));
-            store->unlistDeletedImageModel(front);
-            EXPECT_EQ(store->imageList().size(), 1);
-            EXPECT_EQ(store->imageList().indexOf(back), -1);
-            EXPECT_EQ(store->unfinishedPageCount(), 0);
-            waitUntilIdle(*store);
-            store->waitUntilJournaled();
-            EXPECT_FALSE(isJournaled(back));
-            store->retryFailedPages();
-            waitUntilIdle(*store);
-            expectSheetsAlsoAfterACrash("image00002=3|4");
         }
     }
 }
