@@ -955,8 +955,8 @@ TEST(Failures, ASheetsFrontWhoseBackWaitsIsRefusedAsTheSheetOpensAndLeftByARun)
     for (const char* button : {"batchRotateButton", "batchColorButton", "batchCropButton"}) {
         click(button);
         const QString refusal = waitForShown<SKWarningViewController>()->message();
-        EXPECT_EQ(refusal, "The back of this sheet, image2.jpg, has not been joined to it yet. Retry the back or "
-                           "delete it, then edit the sheet.")
+        EXPECT_EQ(refusal, "The back of this sheet, " + leftToRight("image2.jpg") +
+                               ", has not been joined to it yet. Retry the back or delete it, then edit the sheet.")
             << button;
         if (std::string_view(button) == "batchRotateButton")
             app.screenshot("batch-refused-as-it-opens");
@@ -996,7 +996,8 @@ TEST(Failures, ARefusalForManySheetsNamesAFewAndFitsTheScreen)
     click("batchColorButton");
     SKWarningViewController* refusal = waitForShown<SKWarningViewController>();
     const QString message = refusal->message();
-    EXPECT_TRUE(message.startsWith("The back of this sheet, image2.jpg, has not been joined to it yet."))
+    EXPECT_TRUE(
+        message.startsWith("The back of this sheet, " + leftToRight("image2.jpg") + ", has not been joined to it yet."))
         << message.toStdString();
     EXPECT_TRUE(message.contains("image6.jpg") && !message.contains("image8.jpg")) << message.toStdString();
     EXPECT_TRUE(message.endsWith("and 17 more")) << message.toStdString();
