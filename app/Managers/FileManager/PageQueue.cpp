@@ -238,7 +238,7 @@ try {
             outcome.canvas = job.canvas;
     }
     // A file must not appear before the journal knows whose it is.
-    journal_.waitUntilWritten();
+    std::ignore = journal_.waitUntilWritten();
     if (outcome.status)
         outcome.pages = stageSideBySide(job.pages, job.compressionQuality);
     return outcome;

@@ -963,10 +963,17 @@ Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTr
     // The reference may point into the list, which the deletion changes.
     const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
     // What lies at the path of an entry that has left the list, or that has no file yet, is not its own.
-    const bool isListed = imageList_.indexOf(held) >= 0 || videoAndImageList_.indexOf(held) >= 0;
-    if (isListed && !held->isUnfinished()) {
+    const bool isPage = imageList_.indexOf(held) >= 0;
+    const bool isListed = isPage || videoAndImageList_.indexOf(held) >= 0;
+    if (isListed)
         journalAsDeleted({held});
-        waitUntilJournaled();
+    // Without a journal that has it as deleted, a crash would make the page again of its still, once its file is gone,
+    // or while it is unlisted still unmade.
+    if (const Status journaled = isPage ? waitUntilDeletionJournaled() : Status(); !journaled) {
+        keepUndeletedImageModel(held);
+        return Status::failure(deletionNotJournaled() + u'\n' + leftToRight(held->fileName));
+    }
+    if (isListed && !held->isUnfinished()) {
         if (Status deleted = deleteFileWithPath(held->filePath, isMoveTrash); !deleted) {
             keepUndeletedImageModel(held);
             return deleted;
@@ -1083,7 +1090,20 @@ void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
 
 void SKFileManager::waitUntilJournaled()
 {
-    journal_.waitUntilWritten();
+    std::ignore = journal_.waitUntilWritten();
+}
+
+Status SKFileManager::waitUntilDeletionJournaled()
+{
+    const Status written = journal_.waitUntilWritten();
+    if (!written)
+        logError("the deletion is not journaled, and the files stay: %@", written.reason());
+    return written;
+}
+
+QString SKFileManager::deletionNotJournaled()
+{
+    return localized("无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：");
 }
 
 Status SKFileManager::deleteFileWithPath(const QString& path, bool isMoveTrash)

@@ -130,8 +130,15 @@ public:
     /// Before the files of listed entries are deleted: the journal has them as deleted from now on, while they stay
     /// listed, so that a crash once their files are gone does not make them again of their stills. After a crash
     /// before that, a file stays in its folder, unlisted. `unlistDeletedImageModel` ends it for an entry whose file
-    /// went, `keepUndeletedImageModel` for one whose file stays.
+    /// went, `keepUndeletedImageModel` for one whose file stays. No file is to be deleted before
+    /// `waitUntilDeletionJournaled` says that the journal took it.
     void journalAsDeleted(const ImageModels& entries);
+    /// Waits for the journal that `journalAsDeleted` handed in. A failure, as with the home folder full, says that the
+    /// journal on the disk still lists the entries: their files are to stay, and so are they. Any thread but the
+    /// journal's.
+    Status waitUntilDeletionJournaled();
+    /// Why entries stay whose deletion could not be journaled, for the user, before the list of their names.
+    static QString deletionNotJournaled();
     void keepUndeletedImageModel(const ImageModelPtr& entry);
     /// Waits until the journal has taken what it was handed. Any thread but the journal's.
     void waitUntilJournaled();

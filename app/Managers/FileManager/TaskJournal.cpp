@@ -254,7 +254,7 @@ TaskJournal::TaskJournal(QString folder, QString asideFolder)
 
 TaskJournal::~TaskJournal()
 {
-    waitUntilWritten();
+    std::ignore = waitUntilWritten();
 }
 
 QString TaskJournal::pathOf(File file) const
@@ -338,8 +338,7 @@ void TaskJournal::record(SKBackupListModel snapshot, File file)
 Status TaskJournal::recordNow(SKBackupListModel snapshot)
 {
     record(std::move(snapshot), File::BeforeProcessing);
-    waitUntilWritten();
-    return lastWrite_;
+    return waitUntilWritten();
 }
 
 void TaskJournal::flushFolderFirst(const QString& folder)
@@ -354,18 +353,19 @@ void TaskJournal::whenWritten(QObject* context, std::function<void()> callback)
         [context = QPointer(context), callback = std::move(callback)] { postToMainThread(context, callback); });
 }
 
-void TaskJournal::waitUntilWritten()
+Status TaskJournal::waitUntilWritten()
 {
-    const auto reached = std::make_shared<std::promise<void>>();
-    const std::future<void> future = reached->get_future();
-    thread_.post([reached] { reached->set_value(); });
-    future.wait();
+    const auto reached = std::make_shared<std::promise<Status>>();
+    std::future<Status> future = reached->get_future();
+    // Read on the journal's thread, which may go on to the next write as soon as it is handed over.
+    thread_.post([this, reached] { reached->set_value(lastWrite_); });
+    return future.get();
 }
 
 void TaskJournal::close()
 {
     closed_ = true;
-    waitUntilWritten();
+    std::ignore = waitUntilWritten();
 }
 
 bool TaskJournal::isJournal(const QString& path) const

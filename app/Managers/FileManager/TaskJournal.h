@@ -147,8 +147,9 @@ public:
     /// Calls back on the main thread once all that was handed in has been written, or has failed.
     void whenWritten(QObject* context, std::function<void()> callback);
 
-    /// The same, waiting. Any thread but the journal's.
-    void waitUntilWritten();
+    /// The same, waiting, with how the last write went: a failure says that the journal on the disk is behind what was
+    /// handed in. Any thread but the journal's.
+    Status waitUntilWritten();
 
     /// Nothing is written from now on.
     void close();

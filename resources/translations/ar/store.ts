@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>تعذّرت معالجة الصفحة المعاد مسحها.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>تعذّر تسطيح الصفحة على طول هذه الخطوط.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>تعذّر حفظ سجل الاستعادة، لذا قد يؤدي تعطل مفاجئ إلى فقدان صفحات ما زالت تنتظر. تأكد من وجود مساحة حرة على القرص.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>تعذّر حفظ سجل الاستعادة، لذا لم تُحذف هذه الملفات وما زالت في القائمة. تأكد من وجود مساحة حرة على القرص:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>تعذّرت إعادة ترقيم الصفحات اللاحقة، لذا سُمّيت الصفحة المدرجة ⁦%@⁩.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>تعذّر حفظ الصفحة المعاد مسحها، فاحتُفظ بالصفحة القديمة. يُرجى مسح تلك الصفحة مرة أخرى.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>تعذّر حفظ ⁦%@⁩. احتُفظ بالالتقاط: تأكد من وجود مساحة حرة على القرص ومن أنه يحق لك الكتابة في المجلد، ثم أعد المحاولة.</translation></message>

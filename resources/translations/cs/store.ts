@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>Nový sken se nepodařilo zpracovat.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>Stránku se nepodařilo podle těchto čar narovnat.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Záznam pro obnovení se nepodařilo uložit, takže při pádu programu by se mohly ztratit stránky, které ještě čekají na zpracování. Zkontrolujte volné místo na disku.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>Záznam pro obnovení se nepodařilo uložit, takže tyto soubory nebyly smazány a zůstávají v seznamu. Zkontrolujte volné místo na disku:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Následující stránky se nepodařilo přečíslovat, proto vložená stránka dostala název %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Nový sken se nepodařilo uložit, původní stránka zůstala zachována. Naskenujte tuto stránku znovu.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Nepodařilo se uložit: %@. Snímky zůstaly zachovány: zkontrolujte volné místo na disku a oprávnění k zápisu do složky a zkuste to znovu.</translation></message>

@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>Der neue Scan konnte nicht verarbeitet werden.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>Die Seite konnte entlang dieser Linien nicht geglättet werden.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Die Wiederherstellungsdatei konnte nicht gespeichert werden, daher könnten bei einem Absturz noch wartende Seiten verloren gehen. Prüfen Sie, ob auf der Festplatte Platz frei ist.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>Die Wiederherstellungsdatei konnte nicht gespeichert werden, daher wurden diese Dateien nicht gelöscht und bleiben in der Liste. Prüfen Sie, ob auf der Festplatte Platz frei ist:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Die folgenden Seiten konnten nicht neu nummeriert werden, daher erhielt die eingefügte Seite den Namen %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Der neue Scan konnte nicht gespeichert werden, die alte Seite wurde behalten. Bitte scannen Sie diese Seite erneut.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Speichern nicht möglich: %@. Das Kamerabild wurde aufbewahrt: Prüfen Sie, ob auf der Festplatte Platz frei ist und Sie in den Ordner schreiben dürfen, und versuchen Sie es dann erneut.</translation></message>

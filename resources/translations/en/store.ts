@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>The new scan could not be processed.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>The page could not be flattened along these lines.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>The recovery record could not be saved, so a crash could lose pages that are still waiting. Check that the disk has free space.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>The recovery record could not be saved, so these files were not deleted and stay in the list. Check that the disk has free space:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>The following pages could not be renumbered, so the inserted page was named %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>The new scan could not be saved, and the old page was kept. Please scan that page again.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@ could not be saved. The capture has been kept: check that the disk has free space and that you may write to the folder, then try again.</translation></message>

@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>No se pudo procesar el nuevo escaneo.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>No se pudo aplanar la página siguiendo estas líneas.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>No se pudo guardar el archivo de recuperación, por lo que con un cierre inesperado podrían perderse las páginas que aún esperan. Compruebe que hay espacio libre en el disco.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>No se pudo guardar el archivo de recuperación, por lo que estos archivos no se eliminaron y siguen en la lista. Compruebe que hay espacio libre en el disco:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>No se pudieron renumerar las páginas siguientes, por lo que la página insertada se ha llamado %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>No se pudo guardar el nuevo escaneo y se ha conservado la página anterior. Vuelva a escanear esa página.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>No se pudo guardar %@. Se ha conservado la toma: compruebe que hay espacio libre en el disco y que tiene permiso para escribir en la carpeta, y vuelva a intentarlo.</translation></message>

@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>La nouvelle numérisation n’a pas pu être traitée.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>Impossible d’aplanir la page le long de ces lignes.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Le fichier de récupération n’a pas pu être enregistré : en cas de plantage, les pages encore en attente pourraient être perdues. Vérifiez qu’il reste de l’espace sur le disque.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>Le fichier de récupération n’a pas pu être enregistré : ces fichiers n’ont donc pas été supprimés et restent dans la liste. Vérifiez qu’il reste de l’espace sur le disque :</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Les pages suivantes n’ont pas pu être renumérotées : la page insérée a été nommée %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>La nouvelle numérisation n’a pas pu être enregistrée et l’ancienne page a été conservée. Veuillez numériser de nouveau cette page.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Impossible d’enregistrer %@. La prise de vue est conservée : vérifiez qu’il reste de l’espace sur le disque et que vous avez le droit d’écrire dans le dossier, puis réessayez.</translation></message>

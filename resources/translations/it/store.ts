@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>Impossibile elaborare la nuova scansione.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>Impossibile spianare la pagina lungo queste linee.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Impossibile salvare il file di ripristino, quindi in caso di arresto anomalo le pagine ancora in attesa potrebbero andare perse. Controlli che ci sia spazio libero su disco.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>Impossibile salvare il file di ripristino, quindi questi file non sono stati eliminati e restano nell’elenco. Controlli che ci sia spazio libero su disco:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Impossibile rinumerare le pagine successive, quindi la pagina inserita è stata chiamata %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Impossibile salvare la nuova scansione; la pagina precedente è stata mantenuta. Scansioni di nuovo quella pagina.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Impossibile salvare %@. Lo scatto è stato conservato: controlli che ci sia spazio libero su disco e di avere il permesso di scrivere nella cartella, poi riprovi.</translation></message>

@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>新しいスキャンを処理できませんでした。</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>これらの線に沿ってページを平らにできませんでした。</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>復旧用の記録を保存できなかったため、クラッシュすると処理待ちのページが失われるおそれがあります。ディスクの空き容量を確認してください。</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>復旧用の記録を保存できなかったため、次のファイルは削除されず、リストに残っています。ディスクの空き容量を確認してください：</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>後続のページの番号を振り直せなかったため、挿入したページの名前は %@ になりました。</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>新しいスキャンを保存できなかったため、元のページを残しました。そのページをもう一度スキャンしてください。</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@ を保存できませんでした。撮影画像は保持されています。ディスクの空き容量とフォルダーへの書き込み権限を確認してから、もう一度お試しください。</translation></message>

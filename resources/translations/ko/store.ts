@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>다시 스캔한 페이지를 처리할 수 없습니다.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>이 선을 따라 페이지를 평평하게 만들 수 없습니다.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>복구 기록을 저장할 수 없어, 프로그램이 비정상 종료되면 대기 중인 페이지를 잃을 수 있습니다. 디스크 여유 공간을 확인하십시오.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>복구 기록을 저장할 수 없어 다음 파일은 삭제되지 않았으며 목록에 남아 있습니다. 디스크 여유 공간을 확인하십시오:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>뒤쪽 페이지의 번호를 다시 매길 수 없어 삽입한 페이지의 이름을 %@(으)로 지정했습니다.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>다시 스캔한 페이지를 저장할 수 없어 원래 페이지를 유지했습니다. 그 페이지를 다시 스캔하십시오.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@을(를) 저장할 수 없습니다. 촬영 이미지는 보관되어 있습니다. 디스크 여유 공간과 폴더 쓰기 권한을 확인한 후 다시 시도하십시오.</translation></message>

@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>Nie udało się przetworzyć nowego skanu.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>Nie udało się wyprostować strony według tych linii.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Nie udało się zapisać danych odzyskiwania, więc w razie awarii strony oczekujące na przetworzenie mogą zostać utracone. Sprawdź wolne miejsce na dysku.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>Nie udało się zapisać danych odzyskiwania, więc te pliki nie zostały usunięte i pozostają na liście. Sprawdź wolne miejsce na dysku:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Nie udało się przenumerować kolejnych stron, więc wstawiona strona otrzymała nazwę %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Nie udało się zapisać nowego skanu; poprzednia strona została zachowana. Zeskanuj tę stronę ponownie.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Nie udało się zapisać: %@. Zdjęcia zostały zachowane: sprawdź wolne miejsce na dysku i uprawnienia do zapisu w folderze, a potem spróbuj ponownie.</translation></message>

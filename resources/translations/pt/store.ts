@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>Não foi possível processar a nova digitalização.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>Não foi possível aplanar a página ao longo destas linhas.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Não foi possível salvar o arquivo de recuperação, então, em caso de falha, as páginas que ainda aguardam poderiam ser perdidas. Verifique se há espaço livre em disco.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>Não foi possível salvar o arquivo de recuperação, então estes arquivos não foram excluídos e continuam na lista. Verifique se há espaço livre em disco:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Não foi possível renumerar as páginas seguintes, então a página inserida recebeu o nome %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Não foi possível salvar a nova digitalização, e a página antiga foi mantida. Digitalize essa página novamente.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Não foi possível salvar %@. A foto foi mantida: verifique se há espaço livre em disco e se você tem permissão de escrita na pasta, e tente novamente.</translation></message>

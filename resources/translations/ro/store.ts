@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>Noua scanare nu a putut fi prelucrată.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>Pagina nu a putut fi aplatizată de-a lungul acestor linii.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Fișierul de recuperare nu a putut fi salvat, așa că la o oprire neașteptată s-ar putea pierde paginile aflate încă în așteptare. Verificați dacă mai este spațiu liber pe disc.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>Fișierul de recuperare nu a putut fi salvat, așa că aceste fișiere nu au fost șterse și rămân în listă. Verificați dacă mai este spațiu liber pe disc:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Paginile următoare nu au putut fi renumerotate, așa că pagina inserată a primit numele %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Noua scanare nu a putut fi salvată, iar pagina veche a fost păstrată. Scanați din nou acea pagină.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Nu s-a putut salva %@. Fotografia a fost păstrată: verificați dacă mai este spațiu liber pe disc și dacă aveți drept de scriere în dosar, apoi încercați din nou.</translation></message>

@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>Không thể xử lý bản quét mới.</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>Không thể làm phẳng trang theo các đường này.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Không thể lưu tệp khôi phục, nên nếu chương trình gặp sự cố, các trang đang chờ xử lý có thể bị mất. Hãy kiểm tra dung lượng trống trên ổ đĩa.</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>Không thể lưu tệp khôi phục, nên các tệp sau chưa bị xóa và vẫn còn trong danh sách. Hãy kiểm tra dung lượng trống trên ổ đĩa:</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Không thể đánh số lại các trang phía sau, nên trang được chèn đã được đặt tên là %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Không thể lưu bản quét mới, trang cũ vẫn được giữ nguyên. Vui lòng quét lại trang đó.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Không thể lưu: %@. Ảnh chụp vẫn được giữ lại: hãy kiểm tra dung lượng trống trên ổ đĩa và quyền ghi vào thư mục, rồi thử lại.</translation></message>

@@ -8,6 +8,7 @@
 <message><source>重扫的页面未能处理。</source><translation>無法處理重新掃描的頁面。</translation></message>
 <message><source>无法按这些线展平页面。</source><translation>無法依這些線將頁面展平。</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>無法儲存復原記錄，當機時可能會遺失仍在等待處理的頁面。請確認磁碟有可用空間。</translation></message>
+<message><source>无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：</source><translation>無法儲存復原記錄，以下檔案未刪除，仍保留在清單中。請確認磁碟有可用空間：</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>無法為後面的頁面重新編號，因此插入的頁面已命名為 %@。</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>無法儲存重新掃描的頁面，已保留原本的頁面。請重新掃描該頁。</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>無法儲存 %@。拍攝的影像已保留：請確認磁碟有可用空間且您有權限寫入該資料夾，然後再試一次。</translation></message>

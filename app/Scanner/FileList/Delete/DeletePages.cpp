@@ -17,15 +17,21 @@ struct Deletion {
     std::function<void(qsizetype)> progress;
     std::function<void(const QString&)> done;
     QStringList failures;
+    /// Those whose deletion no journal could take, as with the home folder full: their files stay.
+    QStringList unjournaled;
 };
 
-QString warningAbout(const QStringList& failures, bool isMoveTrash)
+QString warningAbout(const Deletion& run)
 {
-    if (failures.isEmpty())
-        return {};
-    return localized(isMoveTrash ? "以下文件无法移到回收站，仍保留在列表中。请检查文件夹权限："
-                                 : "以下文件无法删除，仍保留在列表中。请检查文件夹权限：") +
-           u'\n' + listedForWarning(failures);
+    QStringList warnings;
+    if (!run.failures.isEmpty()) {
+        warnings << localized(run.isMoveTrash ? "以下文件无法移到回收站，仍保留在列表中。请检查文件夹权限："
+                                              : "以下文件无法删除，仍保留在列表中。请检查文件夹权限：") +
+                        u'\n' + listedForWarning(run.failures);
+    }
+    if (!run.unjournaled.isEmpty())
+        warnings << SKFileManager::deletionNotJournaled() + u'\n' + listedForWarning(run.unjournaled);
+    return warnings.join(u"\n\n");
 }
 
 void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
@@ -35,19 +41,28 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
     const qsizetype end = std::min(first + kEntriesPerTurn, run->entries.size());
 
     store.journalAsDeleted(run->entries.mid(first, end - first));
-    worker.post([&store] { store.waitUntilJournaled(); });
+    // The worker alone reads and writes it, in turn.
+    const auto journaled = std::make_shared<Status>();
+    worker.post([&store, journaled] { *journaled = store.waitUntilDeletionJournaled(); });
     for (qsizetype i = first; i < end; ++i) {
         const ImageModelPtr entry = run->entries[i];
-        // An unfinished page has no file, and whatever lies at its path is not its own.
-        const auto deleteFile = [toTrash = run->isMoveTrash, hasFile = !entry->isUnfinished(), path = entry->filePath] {
-            return hasFile ? SKFileManager::deleteFileWithPath(path, toTrash) : Status();
+        // An unfinished page has no file, and whatever lies at its path is not its own. Without a journal that has the
+        // deletion, a crash would make the page again of its still once its file is gone: it stays, file and all.
+        // A recording or a screenshot of the booth is in no journal.
+        const bool isPage = store.imageList().indexOf(entry) >= 0;
+        const auto deleteFile = [toTrash = run->isMoveTrash, hasFile = !entry->isUnfinished(), path = entry->filePath,
+                                 journaled, isPage] {
+            if (isPage && !*journaled)
+                return std::pair{*journaled, false};
+            return std::pair{hasFile ? SKFileManager::deleteFileWithPath(path, toTrash) : Status(), true};
         };
-        worker.run(&store, deleteFile, [=, &store](const Status& deleted) {
+        worker.run(&store, deleteFile, [=, &store](const std::pair<Status, bool>& outcome) {
+            const auto& [deleted, wasJournaled] = outcome;
             if (deleted) {
                 store.unlistDeletedImageModel(entry);
             } else {
                 store.keepUndeletedImageModel(entry);
-                run->failures << entry->fileName;
+                (wasJournaled ? run->failures : run->unjournaled) << entry->fileName;
             }
             if (run->listener && run->progress)
                 run->progress(i + 1);
@@ -57,7 +72,7 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
         if (end < run->entries.size())
             deleteFrom(end, run);
         else if (run->listener)
-            run->done(warningAbout(run->failures, run->isMoveTrash));
+            run->done(warningAbout(*run));
     };
     worker.post([goOn, context = QPointer<QObject>(&store)] { postToMainThread(context, goOn); });
 }

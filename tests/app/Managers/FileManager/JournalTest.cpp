@@ -135,13 +135,13 @@ TEST(Journal, AnyRunOfEditsWritesTheTextOfEachSnapshotAlone)
                     return operation == FileOperation::Write ? ENOSPC : 0;
                 });
                 journal.record(snapshot, file);
-                journal.waitUntilWritten();
+                std::ignore = journal.waitUntilWritten();
                 setFileFaultHook({});
                 ASSERT_EQ(textOf(kept, file), before);
                 continue;
             }
             journal.record(snapshot, file);
-            journal.waitUntilWritten();
+            std::ignore = journal.waitUntilWritten();
             {
                 TaskJournal alone(fresh);
                 alone.record(snapshot, file);

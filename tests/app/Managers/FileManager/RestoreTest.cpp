@@ -3556,6 +3556,85 @@ TEST_F(Restore, PagesDeletedInABatchDoNotComeBackAfterACrashBeforeTheyLeaveTheLi
     EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({3, 4}));
 }
 
+// With the home folder full, no journal can say that a page is deleted: the page stays listed with its file, and the
+// user is told which. Its file went all the same, and after a crash the sheet came back, made again of its stills,
+// though the user had seen it deleted.
+TEST_F(Restore, APageWhoseDeletionCannotBeJournaledStaysListedWithItsFile)
+{
+    const auto sheets = [](SKFileManager& from) {
+        QStringList pages;
+        for (const ImageModelPtr& entry : from.imageList().entries())
+            pages << sidesIn(entry->filePath);
+        return pages.join(u' ');
+    };
+    for (const bool inABatch : {false, true}) {
+        SCOPED_TRACE(inABatch ? "deleted in a batch" : "deleted alone");
+        startAfresh();
+        scan(capture(1));
+        scan(side(2, true));
+        scan(side(3, false));
+        store.reset();
+        SKFileManager::reloadSharedFileManager();
+        SKFileManager& shared = SKFileManager::sharedFileManager();
+        shared.loadBeforeTask();
+        waitUntilIdle(shared);
+        const QString before = sheets(shared);
+        ASSERT_EQ(before, sheetsIn(folder));
+
+        setFileFaultHook([](FileOperation operation, const QString& path) {
+            return path.startsWith(appHomeDirectory()) && operation != FileOperation::Remove ? ENOSPC : 0;
+        });
+        QString warning;
+        if (inABatch) {
+            bool isDone = false;
+            deletePages({shared.imageList().at(1)}, false, &shared, {}, [&](const QString& told) {
+                warning = told;
+                isDone = true;
+            });
+            ASSERT_TRUE(waitUntil([&] { return isDone; }));
+        } else {
+            const Status deleted = shared.deleteImageModel(shared.imageList().at(1), false);
+            EXPECT_FALSE(deleted);
+            warning = deleted.reason();
+        }
+        waitUntilIdle(shared);
+        EXPECT_TRUE(warning.contains("image00002.jpg")) << warning.toStdString();
+        EXPECT_EQ(sheets(shared), before);
+        EXPECT_EQ(sheetsIn(folder), before);
+        setFileFaultHook({});
+        SKFileManager::reloadSharedFileManager();
+
+        restore();
+        EXPECT_EQ(sheets(*store), before);
+        EXPECT_EQ(sheetsIn(folder), before);
+        // With room again, the deletion holds through a crash.
+        ASSERT_TRUE(store->deleteImageModel(row(1), false));
+        waitUntilIdle(*store);
+        restore();
+        EXPECT_EQ(sheets(*store), before.section(u' ', 0, 0));
+        EXPECT_EQ(sheetsIn(folder), before.section(u' ', 0, 0));
+    }
+
+    // A recording of the booth is in no journal, and goes all the same.
+    SKFileManager& shared = SKFileManager::sharedFileManager();
+    const QString recording = QDir::homePath() + "/recording.mp4";
+    makeFile(recording, "recording");
+    shared.videoAndImageList().insert(0, {SKImageModel::initWithPath(recording)});
+    setFileFaultHook([](FileOperation operation, const QString& path) {
+        return path.startsWith(appHomeDirectory()) && operation != FileOperation::Remove ? ENOSPC : 0;
+    });
+    bool isDone = false;
+    deletePages(shared.videoAndImageList().entries(), false, &shared, {}, [&](const QString& told) {
+        EXPECT_EQ(told, QString());
+        isDone = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return isDone; }));
+    setFileFaultHook({});
+    EXPECT_FALSE(QFileInfo::exists(recording));
+    EXPECT_TRUE(shared.videoAndImageList().isEmpty());
+    SKFileManager::reloadSharedFileManager();
+}
+
 // A batch deletion journals its pages as deleted, deletes the files of those that have one, and unlists them a turn
 // later. A page that is made meanwhile leaves no file behind, and takes no page along that the user did not delete;
 // nor does it after a crash before it leaves the list.

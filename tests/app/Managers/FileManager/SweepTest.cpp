@@ -1611,7 +1611,9 @@ TEST_P(LongBook, AChangeCutShortAtRandomLosesAndDoublesNoPage)
 // home folder at random file operations, or find a FIFO or a link to /dev/zero in a journal's place or where the back's
 // page is to go. The start after, with the disk as it was again, lists each scan once, the sheet whole where the
 // deletion was not journaled yet, with nothing left unfinished, and the folder holds the listed pages and at most the
-// deleted front's file, which a kill between the journal and its removal leaves unlisted.
+// deleted front's file, which a kill between the journal and its removal leaves unlisted. Where a full disk or home
+// folder takes the deletion's journal, the front stays, file and all: its file went all the same, and the front came
+// back after the crash, made again of its still beside its back (5|32 6|6).
 TEST_F(PlanRestore, ADeletionOfAFrontWithItsBackOnItsWayCutShortAtRandomLosesAndDoublesNothing)
 {
     struct Case {
@@ -1619,8 +1621,6 @@ TEST_F(PlanRestore, ADeletionOfAFrontWithItsBackOnItsWayCutShortAtRandomLosesAnd
         std::function<void()> prepare;
         qsizetype frontRow;
         QStringList outcomes;
-        /// With no journal that can take the deletion, the front's page is made again of its still.
-        QString withoutItsDeletion;
     };
     const QString saved = QDir::homePath() + "/with-the-back-failed";
     const std::atomic<bool> backFails = true;
@@ -1632,8 +1632,7 @@ TEST_F(PlanRestore, ADeletionOfAFrontWithItsBackOnItsWayCutShortAtRandomLosesAnd
                                        scan(side(6, false));
                                    },
                                    2,
-                                   {"1|2 3|4 6|6", "1|2 3|4 5|6"},
-                                   "1|2 3|4 5|32 6|6"},
+                                   {"1|2 3|4 6|6", "1|2 3|4 5|6"}},
                                   {"a re-scanned sheet",
                                    [&] {
                                        scanTwoSheets();
@@ -1647,8 +1646,7 @@ TEST_F(PlanRestore, ADeletionOfAFrontWithItsBackOnItsWayCutShortAtRandomLosesAnd
                                        ASSERT_TRUE(store->commitRescan(rescan));
                                    },
                                    0,
-                                   {"3|4", "5|6 3|4"},
-                                   "5|32 3|4"}};
+                                   {"3|4", "5|6 3|4"}}};
     enum class Obstacle { None, FifoForTheJournal, ZeroForTheJournal, FifoForTheBack, ZeroForTheBack };
     std::mt19937 random(95);
     for (const Case& test : cases) {
@@ -1691,16 +1689,13 @@ TEST_F(PlanRestore, ADeletionOfAFrontWithItsBackOnItsWayCutShortAtRandomLosesAnd
                 ASSERT_TRUE(QFile::link("/dev/zero", path));
             }
         };
-        bool isJournalFull = false;
         const auto check = [&] {
             restart();
             startAgain(*store);
             // A page that found its name taken by what is no page of the book's takes the next one.
             static const QRegularExpression kNames("image\\d+=");
             const QString pages = sheets();
-            EXPECT_TRUE(test.outcomes.contains(QString(pages).remove(kNames)) ||
-                        (isJournalFull && QString(pages).remove(kNames) == test.withoutItsDeletion))
-                << pages.toStdString();
+            EXPECT_TRUE(test.outcomes.contains(QString(pages).remove(kNames))) << pages.toStdString();
             QString files = sheetsIn(folder);
             if (const QString deletedFront = formatText("image%05d=5|32", int(test.frontRow) + 1);
                 !pages.contains(deletedFront)) {
@@ -1733,7 +1728,6 @@ TEST_F(PlanRestore, ADeletionOfAFrontWithItsBackOnItsWayCutShortAtRandomLosesAnd
                                  .toStdString());
                 int count = 0;
                 cutsThePower = fault == Fault::PowerCut;
-                isJournalFull = fault == Fault::Full || fault == Fault::HomeFull;
                 inChild(
                     [&](FileOperation operation, const QString& path) {
                         const int number = count++;
