@@ -250,8 +250,14 @@ void PageQueue::finishCapture(const ImageModelPtr& capture, const ImageModels& t
 {
     const bool joinsItsFront = capture->isBackSide() && !targets.isEmpty() && targets.front() != capture;
     const auto isGoing = [this](const ImageModelPtr& side) { return side->filePath.isEmpty() || isLeaving_(side); };
-    if (joinsItsFront && (isGoing(targets.front()) || isGoing(capture)))
-        return startCapture(capture); // One side is deleted meanwhile; the other stays a page of its own.
+    // A front that a re-scan has replaced meanwhile has left the list, and its path is the re-scan's file by now.
+    const auto hasBeenReplaced = [this](const ImageModelPtr& front) {
+        return list_.indexOf(front) < 0 && front->replaces.expired();
+    };
+    // One side is deleted meanwhile, and the other stays a page of its own; or the front has been replaced, and the
+    // back goes with it.
+    if (joinsItsFront && (isGoing(targets.front()) || isGoing(capture) || hasBeenReplaced(targets.front())))
+        return startCapture(capture);
 
     Status status = outcome.status;
     for (size_t i = 0; i < outcome.pages.size(); ++i) {

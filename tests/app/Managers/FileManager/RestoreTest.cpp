@@ -197,14 +197,22 @@ protected:
     /// screen is left.
     bool scanTheSheetAgain(qsizetype row, int front, int back)
     {
+        const ImageModelPtr again = makeTheSheetAgain(row, front, back);
+        return again && store->commitRescan(again);
+    }
+
+    /// The same, with the new sheet made but not yet in place, as while the scanning screen is open. Null where the
+    /// re-scan is refused.
+    ImageModelPtr makeTheSheetAgain(qsizetype row, int front, int back)
+    {
         const ImageModelPtr again = side(front, true), itsBack = side(back, false);
         if (!store->replaceNewImageModel(again, row))
-            return false;
+            return nullptr;
         store->addBackOfRescan(itsBack, again);
         store->appendingXPCQueueWithModel(again);
         store->appendingXPCQueueWithModel(itsBack);
         waitUntilIdle(*store);
-        return bool(store->commitRescan(again));
+        return again;
     }
 
     /// The sheets listed and on the disk, with nothing left to make, and so after a crash and a restore.
@@ -1459,6 +1467,37 @@ TEST_F(Restore, TheFailedBackOfAListedSheetGoesAtOnceWhenTheSheetIsScannedAgain)
     EXPECT_EQ(store->imageList().size(), 3);
     EXPECT_EQ(store->unfinishedPageCount(), 0);
     store->retryFailedPages();
+    waitUntilIdle(*store);
+    expectSheetsAlsoAfterACrash("image00001=1|2 image00002=3|4 image00003=7|8");
+}
+
+// The failed back of a listed sheet is tried again, and its job is on its way to the old front as the new scan of the
+// sheet takes that front's place. Its page then went into the old front's file, which was the new scan's by then: the
+// old sheet stood in the new scan's row, and the new scan was gone. Now the back goes with its front.
+TEST_F(Restore, ABackOnItsWayToAFrontThatARescanReplacesLeavesTheRescansPageAsItIs)
+{
+    startWithTwoSheets();
+    processor = failing({6});
+    scan(side(5, true));
+    scan(side(6, false));
+    ASSERT_EQ(store->unfinishedPageCount(), 1);
+    processor = copyingProcessor;
+    const ImageModelPtr again = makeTheSheetAgain(2, 7, 8);
+    ASSERT_TRUE(again);
+
+    std::atomic<bool> isHeld = true, hasBegun = false;
+    processor = [&](const PageParamModel& request, std::optional<QSize> size) {
+        if (numberIn(request.originalImage) == 6) {
+            hasBegun = true;
+            while (isHeld)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return copyingProcessor(request, size);
+    };
+    store->retryFailedPages();
+    ASSERT_TRUE(waitUntil([&] { return bool(hasBegun); }));
+    EXPECT_TRUE(store->commitRescan(again));
+    isHeld = false;
     waitUntilIdle(*store);
     expectSheetsAlsoAfterACrash("image00001=1|2 image00002=3|4 image00003=7|8");
 }
