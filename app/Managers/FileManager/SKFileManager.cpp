@@ -1014,10 +1014,16 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
 void SKFileManager::journalAsDeleted(const ImageModels& entries)
 {
     for (const ImageModelPtr& entry : entries) {
-        if (imageList_.indexOf(entry) >= 0 && !deleting_.contains(entry)) {
+        if (imageList_.indexOf(entry) < 0)
+            continue;
+        if (!deleting_.contains(entry)) {
             deleting_ << entry;
             letBacksStandAloneOf(entry);
             takeBacksAlongWith(entry);
+        } else {
+            // A back that was going with its front is deleted in its own right: a front whose file stays does not take
+            // it back, or the journal would list it again until its own turn.
+            std::erase_if(backsGoingWith_, [&](const auto& going) { return going.first.lock() == entry; });
         }
     }
     record(JournalFile::BeforeProcessing);

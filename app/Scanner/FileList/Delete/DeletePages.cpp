@@ -82,6 +82,9 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
 void deletePages(const ImageModels& entries, bool isMoveTrash, QObject* context,
                  std::function<void(qsizetype)> progress, std::function<void(const QString&)> done)
 {
+    // All of them at once: a back that is to go with a front of an earlier turn whose file stays would be its own
+    // again, and journaled as listed until its turn.
+    SKFileManager::sharedFileManager().journalAsDeleted(entries);
     deleteFrom(0, std::make_shared<Deletion>(
                       Deletion{entries, isMoveTrash, context, std::move(progress), std::move(done), {}}));
 }

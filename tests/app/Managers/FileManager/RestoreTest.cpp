@@ -1502,6 +1502,95 @@ TEST_F(Restore, ABackOnItsWayToAFrontThatARescanReplacesLeavesTheRescansPageAsIt
     expectSheetsAlsoAfterACrash("image00001=1|2 image00002=3|4 image00003=7|8");
 }
 
+// A batch deletes a re-scanned front and the failed back that goes with it, as a batch sheet does, in either order, and
+// the front's file cannot be removed: the front stays, and the back, which the user deleted in its own right, goes all
+// the same once it has its turn. Before that turn, the journal listed the back again as the front's, and a crash there
+// brought it back, joined to the front that stayed (5|6 in place of 5|32).
+TEST_F(Restore, ABackDeletedInABatchWithAFrontWhoseFileStaysIsNotJournaledAgainBeforeItsTurn)
+{
+    for (const bool isBackFirst : {false, true}) {
+        SCOPED_TRACE(isBackFirst ? "the back first" : "the front first");
+        startWithTwoSheets();
+        EXPECT_TRUE(rescanTheFirstSheetFailing(6, false));
+        ASSERT_EQ(store->imageList().size(), 3);
+        const ImageModelPtr front = row(0), back = row(2);
+        store->journalAsDeleted(isBackFirst ? ImageModels{back, front} : ImageModels{front, back});
+        ASSERT_TRUE(store->waitUntilDeletionJournaled());
+        // The front's file cannot be removed, and the crash comes before the back's turn.
+        store->keepUndeletedImageModel(front);
+        waitUntilIdle(*store);
+        store->waitUntilJournaled();
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        EXPECT_EQ(sheetsIn(folder), "image00001=5|32 image00002=3|4");
+        EXPECT_EQ(store->imageList().size(), 2);
+        EXPECT_EQ(store->unfinishedPageCount(), 0);
+    }
+}
+
+// The same where the batch sheet hands the store the front and the back in different turns, as it does with more than
+// a turn's pages between them: between the turns, the journal listed the back again.
+TEST_F(Restore, ABackDeletedInABatchWithAFrontWhoseFileStaysIsNotJournaledAgainBetweenTurns)
+{
+    startWithTwoSheets();
+    for (int number = 10; number < 40; ++number)
+        scan(capture(number));
+    EXPECT_TRUE(rescanTheFirstSheetFailing(6, false));
+    // So that the shared store, which asks the image service, cannot make the back either as it starts.
+    makeFile(row(32)->originalImagePath, "not a picture");
+    store.reset();
+    SKFileManager::reloadSharedFileManager();
+    SKFileManager& shared = SKFileManager::sharedFileManager();
+    shared.loadBeforeTask();
+    waitUntilIdle(shared);
+    const ImageModels entries = shared.imageList().entries();
+    ASSERT_EQ(entries.size(), 33);
+    const ImageModelPtr front = entries.front(), back = entries.back();
+    ASSERT_TRUE(front->isFrontSide() && back->isBackSide() && back->isUnfinished());
+    // Whether the journal that a start goes by, the newer of the two, has listed the back since the front's file
+    // stayed.
+    std::atomic<bool> hasStayed = false, isListedAgain = false;
+    setFileFaultHook([&, frontPath = front->filePath, uuid = back->UUID](FileOperation operation, const QString& path) {
+        if (operation == FileOperation::Remove && path == frontPath) {
+            hasStayed = true;
+            return EACCES;
+        }
+        if (hasStayed && operation == FileOperation::FlushFolder && path == appHomeDirectory()) {
+            std::optional<SKBackupListModel> newest;
+            for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+                std::optional<SKBackupListModel> journal =
+                    SKBackupListModel::parse(fileBytes(appHomeDirectory() + name));
+                if (journal && (!newest || journal->sequence > newest->sequence))
+                    newest = std::move(journal);
+            }
+            if (newest && std::ranges::any_of(newest->files, [&](const auto& page) { return page.UUID == uuid; }))
+                isListedAgain = true;
+        }
+        return 0;
+    });
+    bool isDone = false;
+    QString warning;
+    // The front in the first turn, the back in the next.
+    ImageModels deleted{front};
+    deleted += entries.mid(3, 24);
+    deleted << back;
+    deletePages(deleted, false, &shared, {}, [&](const QString& told) {
+        warning = told;
+        isDone = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return isDone; }));
+    waitUntilIdle(shared);
+    shared.waitUntilJournaled();
+    setFileFaultHook({});
+    EXPECT_TRUE(hasStayed);
+    EXPECT_FALSE(isListedAgain);
+    EXPECT_TRUE(warning.contains(front->fileName)) << warning.toStdString();
+    EXPECT_EQ(shared.imageList().size(), 8);
+    EXPECT_EQ(shared.unfinishedPageCount(), 0);
+    SKFileManager::reloadSharedFileManager();
+}
+
 /// Whether the newer of the two journals has a record of the page.
 bool isJournaled(const ImageModelPtr& page)
 {
