@@ -203,6 +203,41 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
     }
 }
 
+// A sheet half scanned as the language is changed: the restart is a clean quit that keeps the front's page, and the new
+// start begins a sheet of its own, which takes nothing of the list that went. Each side is on the disk once, also
+// after a crash of the new start, whose restore lists its own sheet alone.
+TEST(LanguageSwitch, ASheetHalfScannedAtTheRestartKeepsEachSideOnce)
+{
+    {
+        ScanningApp app({.method = SKImageProcessingMethod::CombineSides});
+        app.scan();
+        ASSERT_EQ(app.entries().size(), 1);
+        ASSERT_TRUE(app.entries().front()->isFrontSide());
+        app.back();
+        chooseLanguage(app.running, languageIndex("de"));
+    }
+    ASSERT_EQ(pageFiles().size(), 1);
+    QString front;
+    {
+        ScanningApp app({.method = SKImageProcessingMethod::CombineSides,
+                         .application = {.language = {}, .continuesLastRun = true}});
+        EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
+        app.scan();
+        ASSERT_EQ(app.entries().size(), 1);
+        EXPECT_TRUE(app.entries().front()->isFrontSide());
+        front = app.entries().front()->filePath;
+        EXPECT_EQ(pageFiles().size(), 2);
+        SKFileManager::sharedFileManager().waitUntilJournaled();
+    }
+    RunningApplication app(productFeatures(), {.language = {}, .continuesLastRun = true});
+    app.enter(Screen::FileList);
+    click("confirm");
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    ASSERT_TRUE(waitUntil([&] { return store.imageList().size() == 1 && store.isIdle(); }));
+    EXPECT_EQ(store.imageList().at(0)->filePath, front);
+    EXPECT_EQ(pageFiles().size(), 2);
+}
+
 // From the moment the change is confirmed, at every step of the quit that leads to the restart, the settings on the
 // disk name the new language: a kill or a power cut before the restart leaves it, and the next start comes in it.
 TEST(LanguageSwitch, AChangeKilledBeforeItsRestartComesBackInTheNewLanguage)

@@ -79,7 +79,7 @@ ScanningApp::ScanningApp(const ScanningOptions& options)
     settings.setResolution(options.resolution);
     settings.setImageProcessingMethod(options.method);
     running.enter(Screen::FileList);
-    if (options.application.continuesLastRun)
+    if (options.application.continuesLastRun && SKFileManager::sharedFileManager().hasPendingTasks())
         click("confirm"); // Restores the list.
     click("scanButton");
     waitUntilReady();
