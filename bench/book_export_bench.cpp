@@ -116,8 +116,25 @@ bool report(const ExportResult& result)
     return result.isComplete();
 }
 
-/// Runs one export in a process of its own and reports its figures.
-void measure(const QString& kind, int pages, const QString& folder)
+/// The pages of a document as a reader of our peers' counts them, poppler's for a PDF and libtiff's tools for a TIFF;
+/// -1 where it cannot read the document.
+int pagesReadBack(const QString& document)
+{
+    const bool isPdf = document.endsWith(".pdf");
+    QProcess reader;
+    reader.start(isPdf ? "pdfinfo" : "tiffinfo", {document});
+    if (!reader.waitForFinished(-1) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        return -1;
+    const QString said = QString::fromUtf8(reader.readAllStandardOutput());
+    if (!isPdf)
+        return int(said.count("TIFF Directory at offset"));
+    static const QRegularExpression pages(R"(^Pages:\s+(\d+)$)", QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch found = pages.match(said);
+    return found.hasMatch() ? found.captured(1).toInt() : -1;
+}
+
+/// Runs one export in a process of its own and reports its figures. Answers its peak memory in MB.
+double measure(const QString& kind, int pages, const QString& folder)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -130,8 +147,10 @@ void measure(const QString& kind, int pages, const QString& folder)
         std::exit(1);
     const bool isRecognised = kind == "searchable" || kind == "text";
     const std::string name = "book_export." + kind.toStdString() + "_" + std::to_string(pages) + "_pages";
+    const double peakMb = found.captured(isRecognised ? 3 : 2).toDouble();
     bench::report(name + "_ms_per_page", found.captured(1).toDouble());
-    bench::report(name + "_peak_mb", found.captured(isRecognised ? 3 : 2).toDouble());
+    bench::report(name + "_peak_mb", peakMb);
+    return peakMb;
 }
 
 int exportOnce(const QString& kind, int count, const QString& folder, const QString& output)
@@ -159,6 +178,17 @@ int exportOnce(const QString& kind, int count, const QString& folder, const QStr
     // that holds the parent's memory that came with the fork.
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
+    // Read back only now, as the reader's process would count among the children.
+    const QString document = kind == "pdf"             ? output + "/book.pdf"
+                             : kind.startsWith("tiff") ? output + "/book.tiff"
+                             : kind == "searchable"    ? output + "/book-searchable.pdf"
+                                                       : QString();
+    if (whole && !document.isEmpty()) {
+        if (const int readBack = pagesReadBack(document); readBack != count) {
+            std::fprintf(stderr, "%s: %d pages read back, %d exported\n", qPrintable(document), readBack, count);
+            whole = false;
+        }
+    }
     std::printf("%s pages=%d whole=%d ms=%lld ms_per_page=%.1f peak_mb=%.0f children_peak_mb=%.0f\n", qPrintable(kind),
                 count, int(whole), ms, double(ms) / count, bench::peakResidentMb(), double(children.ru_maxrss) / 1024);
     return whole ? 0 : 1;
@@ -184,8 +214,11 @@ int main(int argc, char** argv)
         const QString pages = book + (isRecognised ? "-recognised" : "");
         // Made here, so that their making is not measured.
         std::ignore = makeBook(pages, kMostPages, pageSize(isRecognised));
-        for (const int count : {50, 200, kMostPages})
-            measure(kind, count, pages);
+        const double fewPagesPeakMb = measure(kind, 50, pages);
+        std::ignore = measure(kind, 200, pages);
+        // Twelve times the pages in the same run: a book's length must not show in the memory it takes.
+        bench::report("book_export." + kind.toStdString() + "_peak_mb_600_over_50_pages",
+                      measure(kind, kMostPages, pages) / fewPagesPeakMb);
     }
     return 0;
 }
