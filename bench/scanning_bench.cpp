@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
-// A book scanned hands-free through all the real programs, timed from each pair's arrival to its pages on the disk.
+// A book scanned hands-free through all the real programs, timed from each pair's arrival to its pages on the disk,
+// and from the application's request for the shot to the pair listed and to its pages on the disk; what each thread
+// of the application takes of the processor for a spread, and for each second between spreads.
 // And what drawing a live frame by the painter costs the main thread, with the frame decoded into 32-bit pixels or
 // packed ones converted at the paint.
 using namespace skrim;
@@ -25,33 +28,82 @@ constexpr int kSpreads = 7;
 constexpr int kStillPixels = 4608 * 3456;
 /// Lets the simulator finish drawing the next pages, which a real scanner costs the computer nothing for.
 constexpr int kRestFrames = 45;
+/// Of the rest: those before the application is taken to be idle.
+constexpr int kSettlingFrames = 15;
 constexpr int kLimitMs = 60000;
+
+/// The application's processor time by the name of the thread; the threads that ended meanwhile, as each page's
+/// staging thread does, under "ended".
+using CpuMsByThread = std::map<std::string, std::vector<double>>;
 
 struct Figures {
     std::vector<double> pairToPagesMs, floorMs, longestHoldMs;
+    /// From the application's request for the shot to the pair's entries in the list, and to its pages on the disk.
+    std::vector<double> captureToListedMs, captureToSavedMs;
+    /// The main thread's longest time without turning to its events, from the request for the shot to the pages on
+    /// the disk.
+    std::vector<double> longestStallMs;
+    /// The spreads' originals, for the floor once the sitting is over: measured in its midst, the floor would hold up
+    /// the main thread, and the pages' thumbnails with it.
+    QStringList stills;
     double busyMs = 0, busyMainThreadCpuMs = 0;
     qsizetype framesWhileBusy = 0;
-    /// The application's processor time from a pair's arrival to its pages listed, by the name of the thread; the
-    /// threads that ended within it, as each page's staging thread does, under "ended".
-    std::map<std::string, std::vector<double>> cpuMsByThread;
+    /// From a pair's arrival to its pages listed.
+    CpuMsByThread cpuMsByThread;
+    /// Between spreads, with only the live picture and the turn detector at work: for each second.
+    CpuMsByThread idleCpuMsPerSByThread;
 };
 
-/// What each thread of the application had of the processor while `busy` ran.
-void addCpuByThread(Figures& figures, const std::function<void()>& busy)
+/// What each thread of the application had of the processor while `busy` ran, or, `perSecond`, for each second of it.
+void addCpuByThread(CpuMsByThread& figures, const std::function<void()>& busy, bool perSecond = false)
 {
     const std::map<std::string, double> before = bench::threadCpuMsByName();
     const double totalBefore = bench::cpuMs();
+    QElapsedTimer busyFor;
+    busyFor.start();
     busy();
+    const double divisor = perSecond ? double(busyFor.nsecsElapsed()) / 1e9 : 1;
     const double total = bench::cpuMs() - totalBefore;
     double live = 0;
     for (const auto& [name, ms] : bench::threadCpuMsByName()) {
         const auto earlier = before.find(name);
         const double spent = ms - (earlier == before.end() ? 0 : earlier->second);
-        figures.cpuMsByThread[name].push_back(spent);
+        figures[name].push_back(spent / divisor);
         live += spent;
     }
-    figures.cpuMsByThread["ended"].push_back(total - live);
-    figures.cpuMsByThread["all"].push_back(total);
+    figures["ended"].push_back((total - live) / divisor);
+    figures["all"].push_back(total / divisor);
+}
+
+/// Times the main thread's turns to its events while it lives: the longest time between two.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        sinceTick_.start();
+        tick_.setTimerType(Qt::PreciseTimer);
+        tick_.callOnTimeout([this] { longestMs_ = std::max(longestMs_, sinceTick_.restart()); });
+        tick_.start(2);
+    }
+
+    double longestMs() const { return double(std::max(longestMs_, sinceTick_.elapsed())); }
+
+private:
+    QTimer tick_;
+    QElapsedTimer sinceTick_;
+    qint64 longestMs_ = 0;
+};
+
+void report(const std::string& prefix, const CpuMsByThread& figures)
+{
+    // Names with spaces, as some threads have, would break the line's two fields.
+    for (const auto& [name, times] : figures) {
+        if (bench::median(times) < 0.05)
+            continue;
+        std::string field = name;
+        std::ranges::replace(field, ' ', '_');
+        bench::report(prefix + field, bench::median(times));
+    }
 }
 
 template <class Sender, class Signal>
@@ -66,29 +118,46 @@ void runUntil(Sender& sender, Signal signal)
 
 void scanSpread(test::ScanningApp& app, Figures& figures)
 {
-    app.waitForFrames(kRestFrames);
+    // The last spread's thumbnails come first.
+    app.waitForFrames(kSettlingFrames);
+    addCpuByThread(
+        figures.idleCpuMsPerSByThread, [&] { app.waitForFrames(kRestFrames - kSettlingFrames); }, true);
+
+    QElapsedTimer sinceCapture;
+    std::optional<StallWatch> stalls;
+    std::optional<double> listedMs;
+    const qsizetype listedBefore = app.entries().size();
+    const QObject context;
+    QObject::connect(&SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanTookPhoto, &context, [&] {
+        sinceCapture.start();
+        stalls.emplace();
+    });
+    QObject::connect(&SKFileManager::sharedFileManager().imageList(), &DocumentList::changed, &context, [&] {
+        if (!listedMs && sinceCapture.isValid() && app.entries().size() > listedBefore)
+            listedMs = double(sinceCapture.elapsed());
+    });
     app.scanner.run("turn");
     runUntil(SKUVCManager::sharedUVCManager(), &SKUVCManager::pendingReceviedPictures);
 
-    QElapsedTimer sinceArrival, sinceTick;
+    QElapsedTimer sinceArrival;
     sinceArrival.start();
-    sinceTick.start();
-    qint64 longestHoldMs = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.callOnTimeout([&] { longestHoldMs = std::max(longestHoldMs, sinceTick.restart()); });
-    tick.start(2);
+    const StallWatch holds;
     const QSignalSpy drawn(test::findShown<SKOpenGLView>(), &SKOpenGLView::frameDrawn);
     const double cpuBefore = test::threadCpuMs();
-    addCpuByThread(figures, [] { runUntil(SKFileManager::sharedFileManager(), &SKFileManager::processingCompleted); });
+    addCpuByThread(figures.cpuMsByThread,
+                   [] { runUntil(SKFileManager::sharedFileManager(), &SKFileManager::processingCompleted); });
     figures.busyMainThreadCpuMs += test::threadCpuMs() - cpuBefore;
 
     figures.pairToPagesMs.push_back(double(sinceArrival.elapsed()));
     figures.busyMs += figures.pairToPagesMs.back();
     figures.framesWhileBusy += drawn.size();
-    figures.longestHoldMs.push_back(double(longestHoldMs));
-    const QByteArray still = test::fileBytes(app.entries().back()->originalImagePath);
-    figures.floorMs.push_back(bench::floorMs({reinterpret_cast<const uchar*>(still.data()), size_t(still.size())}));
+    figures.longestHoldMs.push_back(holds.longestMs());
+    if (!sinceCapture.isValid() || !listedMs)
+        throw std::runtime_error("the spread was not asked for by a turn, or not listed");
+    figures.captureToSavedMs.push_back(double(sinceCapture.elapsed()));
+    figures.captureToListedMs.push_back(*listedMs);
+    figures.longestStallMs.push_back(stalls->longestMs());
+    figures.stills << app.entries().back()->originalImagePath;
 }
 
 /// Frames of the stream's size from the pipeline, as the session hands them to the view, in the painter's pixels or
@@ -189,23 +258,25 @@ int main(int argc, char** argv)
     Figures figures;
     for (int spread = 0; spread < kSpreads; ++spread)
         scanSpread(app, figures);
+    for (const QString& still : std::as_const(figures.stills)) {
+        const QByteArray jpeg = test::fileBytes(still);
+        figures.floorMs.push_back(bench::floorMs({reinterpret_cast<const uchar*>(jpeg.data()), size_t(jpeg.size())}));
+    }
 
     bench::report("scanning.floor_ms", bench::median(figures.floorMs));
     bench::report("scanning.pair_to_pages_ms", bench::median(figures.pairToPagesMs));
     bench::report("scanning.pair_to_pages_floors",
                   bench::median(figures.pairToPagesMs) / bench::median(figures.floorMs));
+    bench::report("scanning.capture_to_pair_listed_ms", bench::median(figures.captureToListedMs));
+    bench::report("scanning.capture_to_pages_saved_ms", bench::median(figures.captureToSavedMs));
     bench::report("scanning.preview_frames_per_s", 1000 * double(figures.framesWhileBusy) / figures.busyMs);
     bench::report("scanning.longest_main_thread_hold_ms", std::ranges::max(figures.longestHoldMs));
+    bench::report("scanning.spread_longest_main_thread_stall_ms", std::ranges::max(figures.longestStallMs));
+    bench::report("scanning.spread_median_longest_main_thread_stall_ms", bench::median(figures.longestStallMs));
     // The main thread's processor time while the pages are made, the preview running, for each second of it.
     bench::report("scanning.main_thread_cpu_ms_per_s_while_busy", 1000 * figures.busyMainThreadCpuMs / figures.busyMs);
     bench::report("scanning.application_peak_mb", bench::peakResidentMb());
-    // Names with spaces, as some threads have, would break the line's two fields.
-    for (const auto& [name, times] : figures.cpuMsByThread) {
-        if (bench::median(times) < 0.05)
-            continue;
-        std::string field = name;
-        std::ranges::replace(field, ' ', '_');
-        bench::report("scanning.spread_cpu_ms_of_thread_" + field, bench::median(times));
-    }
+    report("scanning.spread_cpu_ms_of_thread_", figures.cpuMsByThread);
+    report("scanning.idle_cpu_ms_per_s_of_thread_", figures.idleCpuMsPerSByThread);
     reportPainting(test::findShown<SKOpenGLView>()->shownFrame().size);
 }
