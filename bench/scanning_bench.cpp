@@ -1,3 +1,4 @@
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/Device/camera/FramePipeline.h"
@@ -30,6 +31,8 @@ constexpr int kStillPixels = 4608 * 3456;
 constexpr int kRestFrames = 45;
 /// Of the rest: those before the application is taken to be idle.
 constexpr int kSettlingFrames = 15;
+/// As the scanning screen's strip of pages asks for its thumbnails.
+constexpr QSize kThumbnailRoom(112, 128);
 constexpr int kLimitMs = 60000;
 
 /// The application's processor time by the name of the thread; the threads that ended meanwhile, as each page's
@@ -43,9 +46,10 @@ struct Figures {
     /// The main thread's longest time without turning to its events, from the request for the shot to the pages on
     /// the disk.
     std::vector<double> longestStallMs;
-    /// The spreads' originals, for the floor once the sitting is over: measured in its midst, the floor would hold up
-    /// the main thread, and the pages' thumbnails with it.
+    /// The spreads' originals and the service's files of their pages, for the floors once the sitting is over: measured
+    /// in its midst, a floor would hold up the main thread, and the pages' thumbnails with it.
     QStringList stills;
+    std::vector<QStringList> workFiles;
     double busyMs = 0, busyMainThreadCpuMs = 0;
     qsizetype framesWhileBusy = 0;
     /// From a pair's arrival to its pages listed.
@@ -158,6 +162,32 @@ void scanSpread(test::ScanningApp& app, Figures& figures)
     figures.captureToListedMs.push_back(*listedMs);
     figures.longestStallMs.push_back(stalls->longestMs());
     figures.stills << app.entries().back()->originalImagePath;
+    figures.workFiles.push_back({});
+    for (const ImageModelPtr& page : app.entries().mid(listedBefore))
+        figures.workFiles.back() << page->workPath;
+}
+
+/// What the Parts ask of the application for each spread, on one thread: the pages decoded from the service's files
+/// and encoded at the setting's quality, as they are staged, and the still decoded for its thumbnail, as the strip
+/// shows it while its pages are made. Set against the staging threads' and the thumbnails' processor time, they tell
+/// what either does beyond it.
+void reportFloorsOfTheApplication(const Figures& figures, int compressionQuality)
+{
+    const double quality = compressionQuality * 0.75 / 100;
+    std::vector<double> staging, thumbnail;
+    for (size_t spread = 0; spread < figures.workFiles.size(); ++spread) {
+        double stagingMs = 0;
+        for (const QString& work : figures.workFiles[spread]) {
+            const QByteArray jpeg = test::fileBytes(work);
+            stagingMs += bench::medianMs([&] { std::ignore = encodeJpeg(decodeJpeg(jpeg), quality); });
+        }
+        staging.push_back(figures.cpuMsByThread.at("ended")[spread] / stagingMs);
+        const QString still = figures.stills[qsizetype(spread)];
+        const double stillMs = bench::medianMs([&] { std::ignore = loadImage(still, kThumbnailRoom); });
+        thumbnail.push_back(figures.cpuMsByThread.at("thumbnails")[spread] / stillMs);
+    }
+    bench::report("scanning.staging_cpu_to_decoding_and_encoding_the_pages", bench::median(staging));
+    bench::report("scanning.thumbnails_cpu_to_decoding_the_still_for_its_thumbnail", bench::median(thumbnail));
 }
 
 /// Frames of the stream's size from the pipeline, as the session hands them to the view, in the painter's pixels or
@@ -278,5 +308,6 @@ int main(int argc, char** argv)
     bench::report("scanning.application_peak_mb", bench::peakResidentMb());
     report("scanning.spread_cpu_ms_of_thread_", figures.cpuMsByThread);
     report("scanning.idle_cpu_ms_per_s_of_thread_", figures.idleCpuMsPerSByThread);
+    reportFloorsOfTheApplication(figures, app.settings.compressionQuality());
     reportPainting(test::findShown<SKOpenGLView>()->shownFrame().size);
 }
