@@ -8,6 +8,8 @@
 #include <QOpenGLWidget>
 #include <QPainter>
 
+#include <cmath>
+
 namespace skrim {
 namespace {
 
@@ -84,7 +86,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), kPainterSurround);
+        for (const QRect& band : QRegion(rect()).subtracted(coveredByThePicture()))
+            painter.fillRect(band, kPainterSurround);
         if (placed_.frame.isEmpty())
             return;
         const QSizeF unturned = placed_.degrees == 0 ? placed_.position.size() : placed_.position.size().transposed();
@@ -99,6 +102,17 @@ protected:
     }
 
 private:
+    /// What the picture paints over whatever its edges round to: the surround is filled only around it, and a pixel
+    /// into it, rather than under the whole picture at every frame.
+    QRect coveredByThePicture() const
+    {
+        if (placed_.frame.isEmpty())
+            return {};
+        const QRectF& place = placed_.position;
+        return QRect(QPoint(int(std::ceil(place.left())) + 1, int(std::ceil(place.top())) + 1),
+                     QPoint(int(std::floor(place.right())) - 2, int(std::floor(place.bottom())) - 2));
+    }
+
     const PlacedFrame& placed_;
 };
 

@@ -7,6 +7,7 @@
 #include "tests/support/GuiSupport.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -274,6 +275,59 @@ TEST_P(PainterPreview, TakesFramesInThirtyTwoBits)
     ASSERT_TRUE(test::waitUntil([&] { return view.shownFrame().painted == frame.painted; }));
     EXPECT_EQ(at(100, 150), Qt::green);
     EXPECT_EQ(at(300, 150), Qt::white);
+}
+
+/// The painter fills only the surround: as the picture moves, what it left behind on the screen must go, and its own
+/// edges, at whatever fraction of a pixel they lie, must leave no gap. The window on the screen is set against the same
+/// frame painted from nothing.
+TEST_P(PainterPreview, LeavesNothingOfTheLastPlaceOnTheScreen)
+{
+    struct Step {
+        QSize viewSize;
+        int degrees;
+        QSize frameSize;
+    };
+    const std::vector<Step> steps{
+        {{404, 404}, 90, kFrameSize}, // from a wide picture to a tall one
+        {{301, 403}, 0, kFrameSize},  // bands above and below, at fractions of a pixel
+        {{403, 151}, 0, kFrameSize},  // bands at the sides
+        {{403, 151}, 270, {97, 203}}, // another frame, turned
+        {{5, 5}, 0, kFrameSize},      // a picture too small for anything to be left out of the fill
+    };
+    const auto frameOf = [](QSize size, QColor corner) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = 0; y < size.height() / 2; ++y)
+            for (int x = 0; x < size.width() / 2; ++x)
+                image.setPixelColor(x, y, corner);
+        return VideoFrame{.size = size, .painted = image};
+    };
+    for (const Step& step : steps) {
+        const VideoFrame frame = frameOf(step.frameSize, Qt::blue);
+        SKOpenGLView fresh(nullptr, RenderPath::Painter);
+        fresh.resize(step.viewSize);
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        fresh.videoRotate(step.degrees);
+        fresh.setImageBuffer(frame);
+        fresh.startRenderWithInterval(15);
+        ASSERT_TRUE(test::waitUntil([&] { return fresh.shownFrame().painted == frame.painted; }));
+        const QImage expected = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        view.resize(step.viewSize);
+        view.videoRotate(step.degrees);
+        view.setImageBuffer(frame);
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        EXPECT_TRUE(test::waitUntil([&] { return onScreen() == expected; }))
+            << step.viewSize.width() << " x " << step.viewSize.height() << ", " << step.degrees << " degrees";
+        // The next step starts from another picture in this place.
+        const VideoFrame before = frameOf(step.frameSize, Qt::red);
+        view.setImageBuffer(before);
+        ASSERT_TRUE(test::waitUntil([&] { return view.shownFrame().painted == before.painted; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Painter, PainterPreview, testing::Values(RenderPath::Painter));
