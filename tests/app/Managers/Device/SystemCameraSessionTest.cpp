@@ -1772,6 +1772,48 @@ INSTANTIATE_TEST_SUITE_P(
                               QSize(1536, 1152), "WideBesideOneOfTheStreamsShape"}),
     [](const testing::TestParamInfo<KeptShape>& info) { return info.param.named; });
 
+/// Reads back each frame that it is given, as the screen's view does what it has drawn.
+struct ReadBackView : RecordingView {
+    void setImageBuffer(const VideoFrame& frame) override
+    {
+        RecordingView::setImageBuffer(frame);
+        readBack(frame.image());
+    }
+};
+
+class SystemCameraSheet : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "sheet"}; }
+};
+
+// A source of 16:9 in a stream of 4:3 is drawn within the live frame on black bands, and the image service is asked
+// for the sheet on that frame: it outlines the sheet, not the picture within the bands.
+TEST_F(SystemCameraSheet, ThePageOutlineOfAPictureOnBlackBandsIsThatOfThePageInIt)
+{
+    session.reset();
+    startSession(makeServiceFrameDetector());
+    ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }));
+    app.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+    ReadBackView shown;
+    sim->run("driver-quirks source-events");
+    session->openDeviceWithOpenGLView(&shown, true);
+    ASSERT_TRUE(waitUntil([&] { return shown.points.size() == 4; }, 30s));
+    const QRectF unbanded = QPolygonF(shown.points).boundingRect();
+
+    sim->run("fault source-change keep size=1280x720");
+    ASSERT_TRUE(waitUntil([&] { return appLog().contains("active video format: NV12 1280x720"); }, 20s));
+    shown.points.clear();
+    ASSERT_TRUE(waitUntil([&] { return shown.points.size() == 4; }, 30s));
+    const QRectF banded = QPolygonF(shown.points).boundingRect();
+    ASSERT_EQ(shown.last.size, QSize(1536, 1152));
+    // The picture lies from row 144 to row 1008 of the frame, the sheet within it as it lay before.
+    EXPECT_GE(banded.top(), 144);
+    EXPECT_LE(banded.bottom(), 1008);
+    EXPECT_LT(banded.width(), 1200) << "the whole picture, not the sheet";
+    EXPECT_TRUE(banded.contains(768, 576));
+    EXPECT_LT((banded.center() - unbanded.center()).manhattanLength(), 40);
+}
+
 /// A camera that sets its exposure anew at each start of its stream, so that its first frames come dark.
 class SystemCameraWarmUp : public SystemCameraSession {
 protected:
@@ -1874,15 +1916,6 @@ struct HeldTurn : FrameDetector {
     std::mutex mutex;
     std::condition_variable changed;
     bool wanted = false, holding = false, released = false;
-};
-
-/// Reads back each frame that it is given, as the screen's view does what it has drawn.
-struct ReadBackView : RecordingView {
-    void setImageBuffer(const VideoFrame& frame) override
-    {
-        RecordingView::setImageBuffer(frame);
-        readBack(frame.image());
-    }
 };
 
 TEST_F(SystemCameraSession, APageTurnSeenAsTheStreamBreaksOffIsTakenFromTheStreamStartedOnceMore)
