@@ -75,13 +75,22 @@ QSize SKUVCManager::nearestListedSize(const QList<CaptureDeviceFormat>& formats,
             double(format.dimensions.width()) * size.height() / (double(format.dimensions.height()) * size.width());
         return std::abs(ratio - 1) >= 0.01;
     };
-    const auto areaGap = [size](const CaptureDeviceFormat& format) {
-        return std::abs(qint64(format.dimensions.width()) * format.dimensions.height() -
-                        qint64(size.width()) * size.height());
+    // Whether the picture fitted within the stream's size, its shape kept, as its frames are, would be scaled up: its
+    // stills would have fewer pixels than the stream asks for.
+    const auto scaledUp = [size](const CaptureDeviceFormat& format) {
+        const QSize fitted = format.dimensions.scaled(size, Qt::KeepAspectRatio);
+        return format.dimensions.width() < fitted.width() * 99 / 100;
     };
-    // A size of nothing, as a faulty driver may list, is none to stream at.
+    const auto area = [](const CaptureDeviceFormat& format) {
+        return qint64(format.dimensions.width()) * format.dimensions.height();
+    };
+    // A size of nothing, as a faulty driver may list, is none to stream at. Of a shape, the smallest that gives the
+    // stream all its pixels, else the largest: the nearest in area may have a fraction of them, 640x480 beside
+    // 2592x1944 for a stream of 1536x1152.
     const auto nearest = std::ranges::min_element(formats, {}, [&](const CaptureDeviceFormat& format) {
-        return std::tuple(format.dimensions.isEmpty(), ofAnotherShape(format), areaGap(format));
+        const bool smaller = format.dimensions.isEmpty() || scaledUp(format);
+        return std::tuple(format.dimensions.isEmpty(), ofAnotherShape(format), smaller,
+                          smaller ? -area(format) : area(format));
     });
     return nearest == formats.end() ? QSize() : nearest->dimensions;
 }
@@ -245,10 +254,10 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
     // The camera has streamed at the size since it was plugged in, and lists it no more: a capture bridge whose source
     // has changed its size lists the one that the source sends now, and sets it whatever is asked, at a restart as at
-    // the screens' next open. The stream is started in what it offers, at the size listed nearest to the stream's,
-    // which is asked for as it is listed: the driver measures the nearest its own way, which favours no shape. Its
-    // frames are scaled to the size as those of a stream that the driver sets otherwise than asked, their shape kept,
-    // and its stills are of their picture alone.
+    // the screens' next open. The stream is started in what it offers, at the size listed that `nearestListedSize`
+    // takes, which is asked for as it is listed: the driver measures the nearest its own way, which favours no shape.
+    // Its frames are scaled to the size as those of a stream that the driver sets otherwise than asked, their shape
+    // kept, and its stills are of their picture alone.
     if (!opened.format && streamedBefore) {
         const QSize listed = nearestListedSize(formats, size);
         opened.format = listed.isEmpty() ? std::nullopt : getAVCaptureDeviceFormat(formats, listed);

@@ -1769,7 +1769,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, SystemCameraKeptShape,
     testing::Values(KeptShape{"fault source-change keep size=1280x720", "NV12 1280x720", QSize(1536, 864), "Wide"},
                     KeptShape{"fault source-change keep size=1920x1080 also=1280x960", "NV12 1280x960",
-                              QSize(1536, 1152), "WideBesideOneOfTheStreamsShape"}),
+                              QSize(1536, 1152), "WideBesideOneOfTheStreamsShape"},
+                    KeptShape{"fault source-change keep size=640x480 also=2592x1944", "NV12 2592x1944",
+                              QSize(1536, 1152), "SmallBesideALargerOneOfTheStreamsShape"}),
     [](const testing::TestParamInfo<KeptShape>& info) { return info.param.named; });
 
 /// Reads back each frame that it is given, as the screen's view does what it has drawn.
@@ -2768,9 +2770,11 @@ TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)
     EXPECT_EQ(SKUVCManager::selectedRangeForFormat({}).numerator, 0u);
 }
 
-// A camera that lists the stream's size no more is streamed at the size listed nearest to it of its shape, where it
-// lists one: of a stream of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the page
-// with a quarter of the picture black. Of one shape, 1920x1080 and 1920x1088 are.
+// A camera that lists the stream's size no more is streamed at a size listed of its shape, where it lists one: of a
+// stream of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the page with a quarter of
+// the picture black. Of one shape, 1920x1080 and 1920x1088 are. Of the sizes of a shape, the smallest that has all the
+// pixels that the stream asks for is taken, else the largest: of a stream of 1536x1152, 640x480 is nearer in area than
+// 2592x1944, and its stills had a ninth of the pixels asked for.
 TEST(SystemCameraFormats, TheNearestSizeListedIsOfTheStreamsShapeFirst)
 {
     struct Case {
@@ -2785,6 +2789,12 @@ TEST(SystemCameraFormats, TheNearestSizeListedIsOfTheStreamsShapeFirst)
              Case{{1280, 720}, {{1024, 768}, {1920, 1088}, {640, 480}}, {1920, 1088}},
              Case{{1536, 1152}, {{640, 360}, {1920, 1080}}, {1920, 1080}},
              Case{{1536, 1152}, {{0, 0}, {3072, 1728}}, {3072, 1728}},
+             Case{{1536, 1152}, {{640, 480}, {2592, 1944}}, {2592, 1944}},
+             Case{{1536, 1152}, {{2592, 1944}, {640, 480}, {1600, 1200}, {1536, 1152}}, {1536, 1152}},
+             Case{{1536, 1152}, {{640, 480}, {1280, 960}, {800, 600}}, {1280, 960}},
+             Case{{1536, 1152}, {{640, 480}, {3840, 2160}}, {640, 480}},
+             Case{{1536, 1152}, {{1280, 720}, {3840, 2160}, {1920, 1080}}, {1920, 1080}},
+             Case{{1536, 1152}, {{1280, 720}, {1024, 576}}, {1280, 720}},
              Case{{1536, 1152}, {}, {}},
          }) {
         SCOPED_TRACE(formatText("%dx%d", stream.width(), stream.height()).toStdString());
