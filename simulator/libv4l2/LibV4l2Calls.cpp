@@ -45,6 +45,10 @@ constexpr auto kRenderingRetry = 20ms;
 constexpr quint32 kIntervalDenominator = 10'000'000;
 /// How long a VIDIOC_DQBUF that the unplugging has left asleep sleeps, so that a program that waits for it ends.
 constexpr auto kForsakenDequeue = 10s;
+/// From a streaming device's going to the end of its node: the USB core kills the stream's transfers, whose end with an
+/// error has uvcvideo cancel its queue, each buffer queued coming back marked as an error, those queued meanwhile at
+/// once; only then does the video core unregister the node, and every call fails with ENODEV.
+constexpr auto kUnplugWindow = 200ms;
 /// How long uvcvideo waits for the device's answer to a request to one of its controls.
 constexpr std::chrono::milliseconds kControlTimeout = 5s;
 /// The microframes of a high-speed bus, in each of which an isochronous endpoint carries its packets.
@@ -334,6 +338,8 @@ private:
     /// queued come back marked as errors, and nothing fills those queued later.
     void breakStream(StreamBreak how);
     void stopFilling();
+    /// Under the lock: the buffer, which the driver had, comes back marked as an error, without a frame.
+    void handBackAsError(quint32 index);
     /// Under the lock: what `pollMask` answers may have changed; the polls that wait look again.
     void wakePolls();
     void freeBuffers();
@@ -341,6 +347,8 @@ private:
     /// ENODEV where the device has gone, as the video core finds before it answers any call on the node, or the error
     /// that a fault answers the call with, else 0: the call is `kDriverCall`'s.
     int callError(int call);
+    /// What `callError` answers while the node of a device that has gone stays.
+    static int whileDisconnecting(int call);
 
     skrim::Channel cable_;
     const QString path_;
@@ -378,6 +386,8 @@ private:
     v4l2_buffer handedAs_{};
     bool streaming_ = false;
     bool gone_ = false;
+    /// The device has gone while it streamed, and the node stays for `kUnplugWindow`: see `deviceGone`.
+    bool disconnecting_ = false;
     /// The stream's queue is in error, as the video core's after a failure of the driver, until the stream stops.
     bool queueError_ = false;
     /// No buffer has been queued since the buffers were made or the stream stopped.
@@ -502,9 +512,13 @@ void Camera::dismissPrivileges()
 int Camera::queryCapabilities(v4l2_capability& capability)
 {
     const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
-    if (deviceGone(device.address == address_ && device.driverBinding == binding_ ? LIBUSB_SUCCESS
-                                                                                  : LIBUSB_ERROR_NO_DEVICE))
-        return failure(ENODEV);
+    {
+        const std::lock_guard lock(mutex_);
+        if (deviceGone(device.address == address_ && device.driverBinding == binding_ ? LIBUSB_SUCCESS
+                                                                                      : LIBUSB_ERROR_NO_DEVICE) ||
+            disconnecting_)
+            return failure(ENODEV);
+    }
     capability = {};
     std::strncpy(reinterpret_cast<char*>(capability.driver), "uvcvideo", sizeof capability.driver - 1);
     std::strncpy(reinterpret_cast<char*>(capability.card), qPrintable(device.strings.value(1)),
@@ -763,9 +777,17 @@ int Camera::queueBuffer(v4l2_buffer& buffer)
     if (buffer.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer.memory != V4L2_MEMORY_MMAP ||
         buffer.index >= buffers_.size() || buffers_[buffer.index].queued || isFilled(buffer.index))
         return failure(EINVAL);
+    buffer.flags = V4L2_BUF_FLAG_QUEUED;
+    // uvcvideo hands a buffer queued to a queue that it has cancelled for a device that has gone back at once.
+    if (disconnecting_) {
+        handBackAsError(buffer.index);
+        waitingForBuffers_ = false;
+        wakePolls();
+        changed_.notify_all();
+        return 0;
+    }
     buffers_[buffer.index].queued = true;
     queue_.push_back(buffer.index);
-    buffer.flags = V4L2_BUF_FLAG_QUEUED;
     waitingForBuffers_ = false;
     wakePolls();
     changed_.notify_all();
@@ -845,7 +867,7 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
 void Camera::fill(quint64 stream)
 {
     std::unique_lock lock(mutex_);
-    const auto stopped = [this, stream] { return !streaming_ || gone_ || stream != streams_; };
+    const auto stopped = [this, stream] { return !streaming_ || gone_ || disconnecting_ || stream != streams_; };
     while (!stopped()) {
         const Clock::time_point wakeAt = held_.empty() ? nextFrameAt_ : std::min(nextFrameAt_, heldUntil_);
         if (changed_.wait_until(lock, wakeAt, stopped))
@@ -955,21 +977,25 @@ void Camera::fill(quint64 stream)
     }
 }
 
+void Camera::handBackAsError(quint32 index)
+{
+    Buffer& held = buffers_[index];
+    held.queued = false;
+    held.last = {.index = index,
+                 .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
+                 .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_ERROR | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC,
+                 .field = V4L2_FIELD_NONE,
+                 .sequence = sequence_++,
+                 .memory = V4L2_MEMORY_MMAP,
+                 .length = quint32(held.length)};
+    held.last.m.offset = quint32(offsetOf(index));
+    done_.push_back(index);
+}
+
 void Camera::breakStream(StreamBreak how)
 {
-    for (const quint32 index : queue_) {
-        Buffer& held = buffers_[index];
-        held.queued = false;
-        held.last = {.index = index,
-                     .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
-                     .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_ERROR | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC,
-                     .field = V4L2_FIELD_NONE,
-                     .sequence = sequence_++,
-                     .memory = V4L2_MEMORY_MMAP,
-                     .length = quint32(held.length)};
-        held.last.m.offset = quint32(offsetOf(index));
-        done_.push_back(index);
-    }
+    for (const quint32 index : queue_)
+        handBackAsError(index);
     queue_.clear();
     if (how == StreamBreak::Error) {
         queueError_ = true;
@@ -1199,14 +1225,41 @@ std::optional<QByteArray> Camera::driverRequest(int request, int unit, int selec
     return moved;
 }
 
-/// Takes the lock. Once gone, every call fails as the driver's do after a disconnect.
+/// Under the lock. Once gone, every call fails as the driver's do after a disconnect. A device that goes while it
+/// streams leaves its node for `kUnplugWindow`, as the kernel does: the buffers queued come back marked as errors, and
+/// so does each queued meanwhile, at once; a poll says POLLIN while one waits.
 bool Camera::deviceGone(int status)
 {
-    if (status == LIBUSB_ERROR_NO_DEVICE && !std::exchange(gone_, true)) {
-        changed_.notify_all();
-        wakePolls();
+    if (status != LIBUSB_ERROR_NO_DEVICE || gone_ || disconnecting_)
+        return gone_;
+    if (streaming_) {
+        disconnecting_ = true;
+        for (const quint32 index : queue_)
+            handBackAsError(index);
+        queue_.clear();
+        std::thread([self = shared_from_this()] {
+            std::this_thread::sleep_for(kUnplugWindow);
+            const std::lock_guard lock(self->mutex_);
+            self->gone_ = true;
+            self->changed_.notify_all();
+            self->wakePolls();
+        }).detach();
+    } else {
+        gone_ = true;
     }
+    changed_.notify_all();
+    wakePolls();
     return gone_;
+}
+
+int Camera::whileDisconnecting(int call)
+{
+    // The node is still there: the queue's calls reach the driver, which hands its buffers back; what asks the device
+    // fails.
+    return call == _IOC_NR(VIDIOC_QUERYBUF) || call == _IOC_NR(VIDIOC_QBUF) || call == _IOC_NR(VIDIOC_DQBUF) ||
+                   call == _IOC_NR(VIDIOC_STREAMOFF)
+               ? 0
+               : ENODEV;
 }
 
 int Camera::callError(int call)
@@ -1215,13 +1268,16 @@ int Camera::callError(int call)
         const std::lock_guard lock(mutex_);
         if (gone_)
             return ENODEV;
+        if (disconnecting_)
+            return whileDisconnecting(call);
     }
     const auto [error, waitMs] =
         cable_.call(kDriverCall, address_, binding_, call).value_or(DriverCallReply{ENODEV, 0});
     // The driver waited for the camera's answer in vain.
     std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     const std::lock_guard lock(mutex_);
-    return deviceGone(error == ENODEV ? LIBUSB_ERROR_NO_DEVICE : LIBUSB_SUCCESS) ? ENODEV : error;
+    // The call during which the device goes fails, as the transfers of the device do.
+    return deviceGone(error == ENODEV ? LIBUSB_ERROR_NO_DEVICE : LIBUSB_SUCCESS) || error == ENODEV ? ENODEV : error;
 }
 
 std::mutex camerasMutex;

@@ -799,12 +799,18 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             // The one held, handed again, is neither read nor queued twice.
             if (isForeign(newer) || newer.index == buffer.index)
                 continue;
-            const bool later = !(newer.flags & V4L2_BUF_FLAG_ERROR) &&
-                               (filledAfter(newer, buffer) || (newer.sequence == 0 && buffer.sequence == 0));
+            const bool newerMarkedAsError = newer.flags & V4L2_BUF_FLAG_ERROR;
+            const bool later =
+                !newerMarkedAsError && (filledAfter(newer, buffer) || (newer.sequence == 0 && buffer.sequence == 0));
             v4l2_buffer& passed = later ? buffer : newer;
             logDebug("-----drop video frame-----");
             if (const int error = queueAgain(passed))
                 return ended(error);
+            // A driver whose device has gone hands each buffer queued back at once, marked as an error, until its node
+            // goes, or for as long as it likes: drained on, they would hold the thread here, past the watch for a
+            // stream that sends nothing.
+            if (newerMarkedAsError)
+                break;
             if (later) {
                 buffer = newer;
                 handedAt = Clock::now();
@@ -878,11 +884,18 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         }
         // The frame's planes are its own: the driver fills its buffer again while the receiver works, so that a
         // newer frame waits once it is done.
+        const bool markedAsError = buffer.flags & V4L2_BUF_FLAG_ERROR;
         const int refused = queueAgain(buffer);
         if (sample.isValid())
             receiver_(sample);
         if (refused)
             return ended(refused);
+        // A driver whose device has gone hands each buffer queued back at once, marked as an error, until the node
+        // goes: looked at again at once, the thread would spin through thousands of them a second.
+        if (markedAsError) {
+            pollfd wake{.fd = stream->wake.get(), .events = POLLIN};
+            (void)poll(&wake, 1, kRefusedDequeuePauseMs);
+        }
     }
 }
 

@@ -864,6 +864,64 @@ TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPlugg
     EXPECT_FALSE(view.rendering);
 }
 
+/// The mean difference of grey between two stills of the same size, in steps of 255.
+double greyDifference(const QImage& one, const QImage& other)
+{
+    if (one.isNull() || one.size() != other.size())
+        return 255;
+    double sum = 0, count = 0;
+    for (int row = 0; row < one.height(); row += 8)
+        for (int column = 0; column < one.width(); column += 8, ++count)
+            sum += std::abs(qGray(one.pixel(column, row)) - qGray(other.pixel(column, row)));
+    return sum / count;
+}
+
+// A device that goes while it streams leaves its node for a moment, the driver handing its buffers back marked as
+// errors, each queued again at once, before every call fails with ENODEV; so does the driver that lets go of a device
+// that is reset, which it binds to again under a new node. Neither is a frame: a shot asked for as the device goes
+// gives no still of them, and the stream comes back when the device does, its shots taken as before. Drained as they
+// came, those buffers held the stream's thread, which logged each one, hundreds in the moment before the node went.
+TEST_F(SystemCameraSession, ADeviceThatGoesWhileItStreamsGivesNoStillOfTheBuffersHandedBackAndComesBack)
+{
+    std::vector<bool> notices;
+    QObject::connect(&*session, &SKUVCManager::deviceReachability, [&](bool present) { notices.push_back(present); });
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    for (const char* loss : {"unplug", "reset"}) {
+        SCOPED_TRACE(loss);
+        const bool unplugged = std::strcmp(loss, "unplug") == 0;
+        notices.clear();
+        const QString nodeBefore = session->device().captureDevice()->path();
+        const qsizetype stillsBefore = received.size();
+        const qsizetype dropsBefore = appLog().count("drop video frame");
+        session->command().skrim_takePhoto();
+        sim->run(loss);
+        ASSERT_TRUE(waitUntil([&] { return !notices.empty() || (!unplugged && !view.rendering); }, 10s));
+        if (unplugged) {
+            EXPECT_EQ(notices, std::vector<bool>{false});
+            QTest::qWait(500);
+            sim->run("plug");
+        }
+        ASSERT_TRUE(waitUntil([&] { return view.rendering; }, 20s));
+        EXPECT_LT(appLog().count("drop video frame") - dropsBefore, 60);
+        ASSERT_TRUE(framesArrive());
+        if (!unplugged) {
+            EXPECT_NE(session->device().captureDevice()->path(), nodeBefore);
+        }
+        QTest::qWait(300);
+        EXPECT_LE(received.size(), stillsBefore + 1) << "a still of the buffers handed back, or of the next stream";
+    }
+    const qsizetype stills = received.size();
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return received.size() > stills; }, 15s));
+    const QImage page(receivedPages.back());
+    ASSERT_EQ(page.size(), QSize(1536, 1152));
+    for (const QString& still : receivedPages)
+        EXPECT_LT(greyDifference(QImage(still), page), 8) << qPrintable(still);
+    EXPECT_EQ(gaveUp.size(), 0);
+}
+
 // Unplugged in the middle of any call of the stream, its start's or a frame's, the video core answers it with ENODEV:
 // the device is told as gone, not as a camera that cannot be streamed, the step of a start named in the log, and the
 // stream resumes when it is plugged back.
@@ -1552,18 +1610,6 @@ TEST_F(SystemCameraSession, AShotIsTakenOnceWhateverClockTheDriverStampsItsFrame
         EXPECT_EQ(received.size(), before + 1);
         sim->run("fault none");
     }
-}
-
-/// The mean difference of grey between two stills of the same size, in steps of 255.
-double greyDifference(const QImage& one, const QImage& other)
-{
-    if (one.isNull() || one.size() != other.size())
-        return 255;
-    double sum = 0, count = 0;
-    for (int row = 0; row < one.height(); row += 8)
-        for (int column = 0; column < one.width(); column += 8, ++count)
-            sum += std::abs(qGray(one.pixel(column, row)) - qGray(other.pixel(column, row)));
-    return sum / count;
 }
 
 // A capture bridge's source may change its size while it streams, and its driver tell so by an event: its frames then

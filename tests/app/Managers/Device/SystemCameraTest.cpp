@@ -403,10 +403,11 @@ MappedNode mappedNode(const CaptureDevice& camera, bool nonBlocking = true)
     return node;
 }
 
-// Once the device has gone, the video core answers every call on the node with ENODEV, mmap too, and a poll with
-// POLLERR, POLLHUP and POLLPRI, whether or not an event waited to be dequeued; the buffers mapped before stay the
-// program's until it unmaps them, and the node closes. The simulated driver learns of the unplug at its next call or
-// frame, where the kernel's is told at once.
+// A device that goes while it streams leaves its node for a moment: the driver hands the buffers queued back marked as
+// errors, and each queued again at once, until the video core unregisters the node. Then it answers every call on the
+// node with ENODEV, mmap too, and a poll with POLLERR, POLLHUP and POLLPRI, whether or not an event waited to be
+// dequeued; the buffers mapped before stay the program's until it unmaps them, and the node closes. The simulated
+// driver learns of the unplug at its next call or frame, where the kernel's is told at once.
 TEST(SystemCameraUnplug, TheNodeAnswersAsTheVideoCoreDoesOnceTheDeviceHasGone)
 {
     for (const bool eventWaits : {false, true}) {
@@ -429,8 +430,34 @@ TEST(SystemCameraUnplug, TheNodeAnswersAsTheVideoCoreDoesOnceTheDeviceHasGone)
         ASSERT_TRUE(wait.revents & wait.events);
 
         sim.run("unplug");
-        v4l2_capability capability{};
+        // The call during which the device goes fails.
+        ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_G_FMT, &format), -1);
+        EXPECT_EQ(errno, ENODEV);
         v4l2_buffer dequeued{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+        int handedBackAsErrors = 0;
+        for (const QDeadlineTimer limit(5s); !limit.hasExpired();) {
+            wait = {.fd = fd, .events = POLLIN};
+            ASSERT_EQ(poll(&wait, 1, 1000), 1);
+            if (wait.revents & POLLHUP)
+                break;
+            ASSERT_EQ(wait.revents, POLLIN);
+            dequeued = {.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+            ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_DQBUF, &dequeued), 0) << strerror(errno);
+            if (dequeued.flags & V4L2_BUF_FLAG_ERROR) {
+                EXPECT_EQ(dequeued.bytesused, 0u);
+                ++handedBackAsErrors;
+            }
+            if (v4l2_ioctl(fd, VIDIOC_QBUF, &buffer) != 0) {
+                EXPECT_EQ(errno, ENODEV);
+                break;
+            }
+        }
+        EXPECT_GT(handedBackAsErrors, 1);
+        ASSERT_TRUE(waitUntil([&] {
+            wait = {.fd = fd, .events = POLLIN};
+            return poll(&wait, 1, 0) == 1 && (wait.revents & POLLHUP);
+        }));
+        v4l2_capability capability{};
         v4l2_event event{};
         const std::pair<const char*, std::function<int()>> calls[] = {
             {"VIDIOC_QUERYCAP", [&] { return v4l2_ioctl(fd, VIDIOC_QUERYCAP, &capability); }},
