@@ -163,6 +163,10 @@ signals:
     void shotLost(skrim::helper::ShotLoss why);
 
     void finishScreenShot(const QImage& image);
+    /// The system's camera sends its picture at `sent`, fewer pixels than its place in the frames, `shown`, to which
+    /// it is scaled up, and the stills with it: the pages keep their size, with less detail than their resolution
+    /// promises. Once each time the device is plugged in.
+    void pictureScaledUp(QSize sent, QSize shown);
 
     // For recorders. The sound is `SKDeviceHelperDriver::audioStreamOutput`.
     /// Each frame that the view was given.
@@ -282,6 +286,8 @@ private:
     std::atomic<bool> isScanBar_ = false;
     std::atomic<int> isScanBarNum_ = 0;
     std::atomic<bool> firstFrame_ = false;
+    /// `pictureScaledUp` has been sent since the device was plugged in.
+    std::atomic<bool> scaledUpTold_ = false;
     /// The stream has been started again after a break since the last open, arrival or loss.
     bool streamRestarted_ = false;
     /// The stream has been started again as its source changed its size, since the last open, arrival or loss.

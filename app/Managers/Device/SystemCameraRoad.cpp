@@ -190,6 +190,7 @@ void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& 
 
 void SKUVCManager::usbVideoRemoved()
 {
+    scaledUpTold_ = false;
     setRefusedCameraNode({});
     device_.setCaptureDevice(std::nullopt);
     device_.disconnectBusProber();
@@ -480,6 +481,21 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer, int ends)
             logInfo("开始传输视频");
             if (const std::shared_ptr<LiveView> view = view_.lock())
                 view->startRenderWithInterval(kRenderFramesPerSecond);
+        });
+    }
+    // A camera that sends fewer pixels than the stream asks for, as one whose driver set a smaller size, or a capture
+    // bridge whose source has taken one, has its pictures scaled up: the pages keep the size that their resolution
+    // gives, but not its detail, which the user is told of rather than left to find in the pages.
+    const QSize shown = buffer.picture.isEmpty() ? buffer.size : buffer.picture.size();
+    if (!buffer.sentAt.isEmpty() && qint64(buffer.sentAt.width()) * 100 < qint64(shown.width()) * 99 &&
+        !scaledUpTold_.exchange(true)) {
+        logWarning("the camera sends its picture at %dx%d, which is scaled up to %dx%d in the live frames and stills",
+                   buffer.sentAt.width(), buffer.sentAt.height(), shown.width(), shown.height());
+        postToMainThread(self, [this, ends, sent = buffer.sentAt, shown] {
+            if (ends == streamEnds_)
+                emit pictureScaledUp(sent, shown);
+            else
+                scaledUpTold_ = false;
         });
     }
     const auto now = std::chrono::steady_clock::now();

@@ -234,6 +234,14 @@ void SKScannerViewController::listenToDevice()
         showWaiting();
     });
     connect(&session_, &SKUVCManager::autoScanFellBehind, this, [this](const QString& message) { warn(message); });
+    connect(&session_, &SKUVCManager::pictureScaledUp, this, [this](QSize sent, QSize shown) {
+        const auto size = [](QSize pixels) {
+            return leftToRight(formatText("%d × %d", pixels.width(), pixels.height()));
+        };
+        warn(localized(
+            "扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。",
+            size(sent), size(shown)));
+    });
     connect(&control_, &CaptureControl::shotMissed, this, [this] {
         warn(localized("扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。"));
     });

@@ -82,6 +82,7 @@
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>لم يصل أي التقاط من الماسح الضوئي. تحقق من كبل USB ومن صفحاتك الأخيرة، ثم امسح الصفحة الناقصة مرة أخرى.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>لم يبدأ الماسح الضوئي بإرسال صورته. افصل كبل USB، وانتظر بضع ثوانٍ، ثم أعد توصيله. إن لم تظهر الصورة بعد ذلك، فأطفئ الماسح الضوئي ثم شغّله مرة أخرى.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>في انتظار صورة الماسح الضوئي. إن لم تظهر، افصل كبل USB ثم أعد توصيله.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>ترسل كاميرا الماسح الضوئي صورًا بحجم %@ بكسل فقط، وهو أقل من %@ المطلوبة. تُكبَّر الصفحات إلى حجمها الكامل، لكنها تُظهر تفاصيل أقل من الدقة المختارة.</translation></message>
 <message><source>已扫描</source><translation>ممسوحة</translation></message>
 <message><source>已处理</source><translation>معالَجة</translation></message>
 <message><source>正在接收图像…</source><translation>جارٍ استلام الصورة…</translation></message>

@@ -82,6 +82,7 @@ V takových případech zvolte „S prstovými návleky“.</translation></messa
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Skener nepředal právě pořízený snímek. Zkontrolujte kabel USB a poslední stránky a chybějící stránku naskenujte znovu.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>Skener nezačal posílat obraz. Odpojte kabel USB, počkejte několik sekund a znovu jej připojte. Pokud obraz stále nepřichází, skener vypněte a znovu zapněte.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Čeká se na obraz ze skeneru. Pokud se neobjeví, odpojte kabel USB a znovu jej připojte.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>Kamera skeneru posílá obrázky o pouhých %@ pixelech, méně než potřebných %@. Stránky se zvětší na plnou velikost, ale ukážou méně detailů, než odpovídá zvolenému rozlišení.</translation></message>
 <message><source>已扫描</source><translation>Naskenováno</translation></message>
 <message><source>已处理</source><translation>Zpracováno</translation></message>
 <message><source>正在接收图像…</source><translation>Přijímání obrazu…</translation></message>

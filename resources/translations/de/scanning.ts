@@ -82,6 +82,7 @@ Wählen Sie in diesen Fällen „Mit Fingerlingen“.</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Ein Kamerabild ist vom Scanner nicht angekommen. Prüfen Sie das USB-Kabel und Ihre letzten Seiten und scannen Sie die fehlende Seite dann erneut.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>Der Scanner hat nicht begonnen, sein Bild zu senden. Ziehen Sie das USB-Kabel ab, warten Sie einige Sekunden und stecken Sie es wieder ein. Kommt das Bild dann immer noch nicht, schalten Sie den Scanner aus und wieder ein.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Warten auf das Bild des Scanners. Falls es nicht erscheint, ziehen Sie das USB-Kabel ab und stecken Sie es wieder ein.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>Die Kamera des Scanners liefert Bilder mit nur %@ Pixeln, weniger als die benötigten %@. Die Seiten werden auf ihre volle Größe vergrößert, zeigen aber weniger Details, als die gewählte Auflösung verspricht.</translation></message>
 <message><source>已扫描</source><translation>Gescannt</translation></message>
 <message><source>已处理</source><translation>Verarbeitet</translation></message>
 <message><source>正在接收图像…</source><translation>Bild wird empfangen …</translation></message>

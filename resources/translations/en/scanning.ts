@@ -82,6 +82,7 @@ In those cases, choose “With finger cots”.</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>A capture never arrived from the scanner. Check the USB cable and your last pages, then scan the missing page again.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>The scanner did not start sending its picture. Unplug the USB cable, wait a few seconds and plug it in again. If the picture still does not come, switch the scanner off and on again.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Waiting for the scanner's picture. If it doesn't appear, unplug the USB cable and plug it in again.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>The scanner's camera sends pictures of only %@ pixels, fewer than the %@ needed. Pages are enlarged to their full size, but show less detail than the chosen resolution.</translation></message>
 <message><source>已扫描</source><translation>Scanned</translation></message>
 <message><source>已处理</source><translation>Processed</translation></message>
 <message><source>正在接收图像…</source><translation>Receiving the picture…</translation></message>

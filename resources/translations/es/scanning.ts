@@ -82,6 +82,7 @@ En esos casos, elija «Con dediles».</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>No se recibió una de las tomas del escáner. Compruebe el cable USB y sus últimas páginas, y vuelva a escanear la página que falta.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>El escáner no empezó a enviar su imagen. Desconecte el cable USB, espere unos segundos y vuelva a conectarlo. Si la imagen sigue sin llegar, apague el escáner y vuelva a encenderlo.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Esperando la imagen del escáner. Si no aparece, desconecte el cable USB y vuelva a conectarlo.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>La cámara del escáner solo envía imágenes de %@ píxeles, menos que los %@ necesarios. Las páginas se amplían a su tamaño completo, pero muestran menos detalle que la resolución elegida.</translation></message>
 <message><source>已扫描</source><translation>Escaneadas</translation></message>
 <message><source>已处理</source><translation>Procesadas</translation></message>
 <message><source>正在接收图像…</source><translation>Recibiendo la imagen…</translation></message>

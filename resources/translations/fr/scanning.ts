@@ -82,6 +82,7 @@ Dans ces cas, choisissez « Avec doigtiers ».</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Une prise de vue n’a pas été reçue du scanner. Vérifiez le câble USB et vos dernières pages, puis numérisez de nouveau la page manquante.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>Le scanner n’a pas commencé à envoyer son image. Débranchez le câble USB, attendez quelques secondes et rebranchez-le. Si l’image n’apparaît toujours pas, éteignez le scanner puis rallumez-le.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>En attente de l’image du scanner. Si elle n’apparaît pas, débranchez le câble USB et rebranchez-le.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>La caméra du scanner n’envoie que des images de %@ pixels, moins que les %@ nécessaires. Les pages sont agrandies à leur taille réelle, mais montrent moins de détails que la résolution choisie.</translation></message>
 <message><source>已扫描</source><translation>Numérisées</translation></message>
 <message><source>已处理</source><translation>Traitées</translation></message>
 <message><source>正在接收图像…</source><translation>Réception de l’image…</translation></message>

@@ -82,6 +82,7 @@ In questi casi, scelga «Con ditali».</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Uno scatto non è arrivato dallo scanner. Controlli il cavo USB e le ultime pagine, poi scansioni di nuovo la pagina mancante.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>Lo scanner non ha iniziato a inviare l’immagine. Scolleghi il cavo USB, attenda qualche secondo e lo ricolleghi. Se l’immagine continua a non arrivare, spenga e riaccenda lo scanner.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>In attesa dell’immagine dello scanner. Se non compare, scolleghi il cavo USB e lo ricolleghi.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>La fotocamera dello scanner invia immagini di soli %@ pixel, meno dei %@ necessari. Le pagine vengono ingrandite alle loro dimensioni, ma mostrano meno dettagli della risoluzione scelta.</translation></message>
 <message><source>已扫描</source><translation>Scansionate</translation></message>
 <message><source>已处理</source><translation>Elaborate</translation></message>
 <message><source>正在接收图像…</source><translation>Ricezione dell’immagine…</translation></message>

@@ -82,6 +82,7 @@
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>スキャナーから撮影画像が届きませんでした。USB ケーブルと最後のページを確認し、抜けたページをもう一度スキャンしてください。</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>スキャナーから映像が送られてきません。USB ケーブルを抜き、数秒待ってから差し直してください。それでも映像が表示されない場合は、スキャナーの電源を入れ直してください。</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>スキャナーの映像を待っています。表示されない場合は、USB ケーブルを抜いて差し直してください。</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>スキャナーのカメラから届く映像は %@ ピクセルしかなく、必要な %@ より少なくなっています。ページは本来の大きさに拡大されますが、選んだ解像度より細部が少なくなります。</translation></message>
 <message><source>已扫描</source><translation>スキャン済み</translation></message>
 <message><source>已处理</source><translation>処理済み</translation></message>
 <message><source>正在接收图像…</source><translation>画像を受信しています…</translation></message>

@@ -82,6 +82,7 @@
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>스캐너에서 촬영 이미지가 오지 않았습니다. USB 케이블과 마지막 페이지들을 확인한 후 빠진 페이지를 다시 스캔하십시오.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>스캐너에서 화면 전송이 시작되지 않았습니다. USB 케이블을 뽑고 몇 초 기다린 후 다시 꽂으십시오. 그래도 화면이 나오지 않으면 스캐너 전원을 껐다가 다시 켜십시오.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>스캐너의 화면을 기다리는 중입니다. 나타나지 않으면 USB 케이블을 뽑았다가 다시 꽂으십시오.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>스캐너 카메라가 %@ 픽셀 화면만 보내며, 필요한 %@보다 적습니다. 페이지는 원래 크기로 확대되지만 선택한 해상도보다 세부 묘사가 적습니다.</translation></message>
 <message><source>已扫描</source><translation>스캔됨</translation></message>
 <message><source>已处理</source><translation>처리됨</translation></message>
 <message><source>正在接收图像…</source><translation>이미지를 받는 중…</translation></message>

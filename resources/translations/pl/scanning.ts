@@ -82,6 +82,7 @@ W takich przypadkach wybierz „W napalcznikach”.</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Skaner nie przesłał właśnie zrobionego zdjęcia. Sprawdź kabel USB i ostatnie strony, a potem zeskanuj brakującą stronę ponownie.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>Skaner nie zaczął przesyłać obrazu. Odłącz kabel USB, odczekaj kilka sekund i podłącz go ponownie. Jeśli obraz nadal się nie pojawia, wyłącz skaner i włącz go ponownie.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Oczekiwanie na obraz ze skanera. Jeśli się nie pojawi, odłącz kabel USB i podłącz go ponownie.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>Kamera skanera przesyła obrazy o rozmiarze tylko %@ pikseli, mniej niż potrzebne %@. Strony są powiększane do pełnego rozmiaru, ale mają mniej szczegółów, niż daje wybrana rozdzielczość.</translation></message>
 <message><source>已扫描</source><translation>Zeskanowano</translation></message>
 <message><source>已处理</source><translation>Przetworzono</translation></message>
 <message><source>正在接收图像…</source><translation>Odbieranie obrazu…</translation></message>

@@ -82,6 +82,7 @@ Nesses casos, escolha “Com dedeiras”.</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Uma foto não chegou do scanner. Verifique o cabo USB e as últimas páginas, e digitalize novamente a página que falta.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>O scanner não começou a enviar a imagem. Desconecte o cabo USB, aguarde alguns segundos e conecte-o de novo. Se a imagem ainda não aparecer, desligue e ligue o scanner.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Aguardando a imagem do scanner. Se ela não aparecer, desconecte o cabo USB e conecte-o de novo.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>A câmera do scanner envia imagens de apenas %@ pixels, menos do que os %@ necessários. As páginas são ampliadas ao seu tamanho real, mas mostram menos detalhes do que a resolução escolhida.</translation></message>
 <message><source>已扫描</source><translation>Digitalizadas</translation></message>
 <message><source>已处理</source><translation>Processadas</translation></message>
 <message><source>正在接收图像…</source><translation>Recebendo a imagem…</translation></message>

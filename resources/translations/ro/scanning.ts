@@ -82,6 +82,7 @@
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Nu s-a primit o fotografie de la scaner. Verificați cablul USB și ultimele pagini, apoi scanați din nou pagina lipsă.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>Scanerul nu a început să trimită imaginea. Deconectați cablul USB, așteptați câteva secunde și conectați-l din nou. Dacă imaginea tot nu apare, opriți scanerul și porniți-l din nou.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Se așteaptă imaginea scanerului. Dacă nu apare, scoateți cablul USB și introduceți-l din nou.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>Camera scanerului trimite imagini de doar %@ pixeli, mai puțin decât cei %@ necesari. Paginile sunt mărite la dimensiunea lor reală, dar au mai puține detalii decât rezoluția aleasă.</translation></message>
 <message><source>已扫描</source><translation>Scanate</translation></message>
 <message><source>已处理</source><translation>Prelucrate</translation></message>
 <message><source>正在接收图像…</source><translation>Se primește imaginea…</translation></message>

@@ -82,6 +82,7 @@ Khi đó, hãy chọn “Có đeo bao ngón tay”.</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Máy quét không gửi ảnh vừa chụp. Hãy kiểm tra cáp USB và các trang cuối, rồi quét lại trang bị thiếu.</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>Máy quét chưa bắt đầu gửi hình ảnh. Hãy rút cáp USB, đợi vài giây rồi cắm lại. Nếu vẫn không có hình ảnh, hãy tắt máy quét rồi bật lại.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Đang chờ hình ảnh từ máy quét. Nếu vẫn không thấy, hãy rút cáp USB ra và cắm lại.</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>Camera của máy quét chỉ gửi hình ảnh %@ điểm ảnh, ít hơn %@ cần có. Các trang được phóng to đến kích thước đầy đủ nhưng có ít chi tiết hơn độ phân giải đã chọn.</translation></message>
 <message><source>已扫描</source><translation>Đã quét</translation></message>
 <message><source>已处理</source><translation>Đã xử lý</translation></message>
 <message><source>正在接收图像…</source><translation>Đang nhận hình ảnh…</translation></message>

@@ -82,6 +82,7 @@
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>掃描器沒有傳來拍攝的影像。請檢查 USB 線和最後幾頁，然後重新掃描缺少的頁面。</translation></message>
 <message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>掃描器沒有開始傳送畫面。請拔下 USB 線，稍候幾秒再重新插上。若仍然沒有畫面，請關閉掃描器電源後再開啟。</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>正在等待掃描器的畫面。若一直沒有出現，請拔下 USB 線再重新插上。</translation></message>
+<message><source>扫描仪的摄像头只送来 %@ 像素的画面，少于所需的 %@。页面会放大到原来的尺寸，但细节会比所选的分辨率少。</source><translation>掃描器的攝影機只送來 %@ 像素的畫面，少於所需的 %@。頁面會放大到原來的尺寸，但細節會比所選的解析度少。</translation></message>
 <message><source>已扫描</source><translation>已掃描</translation></message>
 <message><source>已处理</source><translation>已處理</translation></message>
 <message><source>正在接收图像…</source><translation>正在接收影像…</translation></message>

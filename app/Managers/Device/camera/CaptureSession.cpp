@@ -874,6 +874,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
                            stream->outputSize.width(), stream->outputSize.height());
             sample.sequence = buffer.sequence;
             sample.doneBy = doneBy(buffer);
+            sample.sentAt = isJpeg ? sentSize : stream->size;
         } else {
             ++unreadSince;
             const Mapping& mapping = stream->mappings[buffer.index];

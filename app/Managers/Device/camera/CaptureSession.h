@@ -29,6 +29,8 @@ struct SampleBuffer {
     /// Where the camera's picture lies in the frame: all of it, but for the black bands beside a picture of another
     /// shape that was fitted within the frame's size. Empty for all of it.
     QRect picture;
+    /// The size at which the camera sent its picture, before it was scaled to its place in the frame.
+    QSize sentAt;
 
     const uint8_t* luma() const { return reinterpret_cast<const uint8_t*>(planes.constData()); }
     const uint8_t* chroma() const { return luma() + qsizetype(size.width()) * size.height(); }

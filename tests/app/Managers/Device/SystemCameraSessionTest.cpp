@@ -1780,6 +1780,8 @@ struct KeptShape {
     QString active;
     /// Of the still: the picture alone, its shape kept, without the bands that fit it within the stream's frame.
     QSize still;
+    /// The size that the source sends, where it has fewer pixels than the still, to which it is scaled up.
+    QSize scaledUpFrom;
     std::string named;
 };
 
@@ -1794,6 +1796,7 @@ class SystemCameraKeptShape : public SystemCameraSession, public testing::WithPa
 TEST_P(SystemCameraKeptShape, ASourceThatKeepsASizeOfAnotherShapeKeepsThePagesShapeInTheStills)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    QSignalSpy scaledUp(&*session, &SKUVCManager::pictureScaledUp);
     const QImage before = firstStillOfASourceThatTellsItsChanges();
     ASSERT_FALSE(before.isNull());
     sim->run("clear-log");
@@ -1809,15 +1812,23 @@ TEST_P(SystemCameraKeptShape, ASourceThatKeepsASizeOfAnotherShapeKeepsThePagesSh
     const int last = still.height() - 1;
     EXPECT_EQ(blackRows(still, {0, 2, last / 2, last - 2, last}), std::vector<bool>(5, false));
     EXPECT_EQ(gaveUp.size(), 0);
+    // The user is told once of a picture scaled up to the stills, and of none scaled down.
+    ASSERT_TRUE(framesArrive());
+    ASSERT_EQ(scaledUp.size(), GetParam().scaledUpFrom.isEmpty() ? 0 : 1);
+    if (!scaledUp.isEmpty()) {
+        EXPECT_EQ(scaledUp.front().value(0).toSize(), GetParam().scaledUpFrom);
+        EXPECT_EQ(scaledUp.front().value(1).toSize(), GetParam().still);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, SystemCameraKeptShape,
-    testing::Values(KeptShape{"fault source-change keep size=1280x720", "NV12 1280x720", QSize(1536, 864), "Wide"},
+    testing::Values(KeptShape{"fault source-change keep size=1280x720", "NV12 1280x720", QSize(1536, 864),
+                              QSize(1280, 720), "Wide"},
                     KeptShape{"fault source-change keep size=1920x1080 also=1280x960", "NV12 1280x960",
-                              QSize(1536, 1152), "WideBesideOneOfTheStreamsShape"},
+                              QSize(1536, 1152), QSize(1280, 960), "WideBesideOneOfTheStreamsShape"},
                     KeptShape{"fault source-change keep size=640x480 also=2592x1944", "NV12 2592x1944",
-                              QSize(1536, 1152), "SmallBesideALargerOneOfTheStreamsShape"}),
+                              QSize(1536, 1152), QSize(), "SmallBesideALargerOneOfTheStreamsShape"}),
     [](const testing::TestParamInfo<KeptShape>& info) { return info.param.named; });
 
 /// Reads back each frame that it is given, as the screen's view does what it has drawn.
