@@ -47,6 +47,9 @@ struct BusDevice {
     /// The kernel refuses this user every open of the camera's video node (EACCES), as when the user is not in the
     /// group that udev gives the node to: what was open stays open.
     bool videoNodeDenied = false;
+    /// The driver refuses every new open of the camera's video node as busy (EBUSY), as one that lets one program
+    /// open a camera at a time while another has it: what was open stays open.
+    bool videoNodeBusy = false;
     /// Each open of the camera's video node and each call on it fails with EINTR so many times in a row before it is
     /// answered, as when a signal that the program handles without restarting calls comes during each; 0 for none.
     int callsInterrupted = 0;
@@ -103,6 +106,7 @@ struct BusDevice {
                           Field{"videoNodeNumber", &BusDevice::videoNodeNumber},
                           Field{"driverBinding", &BusDevice::driverBinding},
                           Field{"videoNodeDenied", &BusDevice::videoNodeDenied},
+                          Field{"videoNodeBusy", &BusDevice::videoNodeBusy},
                           Field{"callsInterrupted", &BusDevice::callsInterrupted},
                           Field{"toldIntervalNumerator", &BusDevice::toldIntervalNumerator},
                           Field{"toldIntervalDenominator", &BusDevice::toldIntervalDenominator},

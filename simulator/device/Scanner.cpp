@@ -120,6 +120,7 @@ BusDevice Scanner::enumerate()
                      .hasMetadataNode = options_.hasMetadataNode,
                      .frameSizeType = options_.frameSizeType,
                      .videoNodeDenied = videoNodeDenied_,
+                     .videoNodeBusy = videoNodeBusy_,
                      .callsInterrupted = callsInterrupted_,
                      .toldIntervalNumerator = toldInterval_.first,
                      .toldIntervalDenominator = toldInterval_.second,
@@ -639,9 +640,10 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         return true;
     }
     if (name == "node-access") {
-        if (arguments.size() != 1 || (arguments[0] != "denied" && arguments[0] != "granted"))
+        if (arguments.size() != 1 || (arguments[0] != "denied" && arguments[0] != "busy" && arguments[0] != "granted"))
             return false;
         videoNodeDenied_ = arguments[0] == "denied";
+        videoNodeBusy_ = arguments[0] == "busy";
         return true;
     }
     if (name == "interrupted-calls") {

@@ -146,6 +146,8 @@ private:
     std::map<int, int> heldNodes_;
     /// `node-access denied`: see `BusDevice::videoNodeDenied`.
     bool videoNodeDenied_ = false;
+    /// `node-access busy`: see `BusDevice::videoNodeBusy`.
+    bool videoNodeBusy_ = false;
     /// `interrupted-calls on` or `N`: see `BusDevice::callsInterrupted`.
     int callsInterrupted_ = 0;
     /// `told-interval N/D`: see `BusDevice::toldIntervalNumerator`.

@@ -1423,6 +1423,8 @@ int v4l2_open(const char* file, int oflag, ...)
         const QByteArray videoNode = kNodePathStart + QByteArray::number(device.videoNodeNumber);
         if (device.videoNodeDenied && device.address && device.hasVideoNode && (isMetadata || videoNode == file))
             return failure(EACCES);
+        if (device.videoNodeBusy && device.address && device.hasVideoNode && videoNode == file)
+            return failure(EBUSY);
         if (device.address && device.hasVideoNode && videoNode == file && interruptedNow(device.callsInterrupted))
             return failure(EINTR);
         if (isMetadata || (device.webcamPort && std::strcmp(file, kWebcamPath) == 0)) {

@@ -21,6 +21,8 @@ constexpr std::chrono::milliseconds kPartnerCameraDelay{3000};
 /// it within a second or so, more on a busy machine.
 constexpr std::chrono::milliseconds kCameraNodeWait{10'000};
 constexpr std::chrono::milliseconds kCameraNodeLookInterval{200};
+/// Between two looks for a camera whose node another program holds, until that program lets it go.
+constexpr std::chrono::milliseconds kBusyCameraLookInterval{1000};
 
 UsbNotice noticeOf(const UsbHotPlug::Event& event)
 {
@@ -81,15 +83,18 @@ std::optional<CaptureDevice> SKDeviceManager::isVideoDeviceWithVID(int VID, int 
 SKDeviceManager::CameraLookup SKDeviceManager::lookForVideoDevice(int VID, int PID, const QString& MID, int bus)
 {
     const UsbPlace device{bus, MID, quint16(VID), quint16(PID)};
-    QStringList refused;
-    const QList<CaptureDevice> devices = CaptureDevice::devices("/sys", &refused);
+    QStringList refused, busy;
+    const QList<CaptureDevice> devices = CaptureDevice::devices("/sys", &refused, &busy);
     logDebug("video device: %ld", devices.size());
     for (const CaptureDevice& camera : devices)
         if (isCameraOf(camera.usbPlace(), camera.uniqueID(), device))
             return {.camera = camera};
-    const auto mayBeIts =
-        std::ranges::find_if(refused, [&](const QString& path) { return mayBeCameraOf(path, device); });
-    return {.refusedNode = mayBeIts == refused.end() ? QString() : *mayBeIts};
+    const auto mayBeIts = [&](const QStringList& paths) {
+        const auto found =
+            std::ranges::find_if(paths, [&](const QString& path) { return mayBeCameraOf(path, device); });
+        return found == paths.end() ? QString() : *found;
+    };
+    return {.refusedNode = mayBeIts(refused), .busyNode = mayBeIts(busy)};
 }
 
 bool SKDeviceManager::mayBeCameraOf(const QString& nodePath, const UsbPlace& device, const QString& sysfsRoot)
@@ -170,6 +175,16 @@ void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadl
         logWarning("the camera of the device on port %@ may not be opened: %@ refuses this user", notice.modelId,
                    lookup.refusedNode);
         return emit usbVideoRefused(lookup.refusedNode);
+    }
+    // A driver that lets one program open a camera at a time has given it to another: it is the user's to close that
+    // program, and the camera is found once it has, without a replug.
+    if (deadline.hasExpired() && !lookup.busyNode.isEmpty()) {
+        logWarning("the camera of the device on port %@ may be %@, which another program holds", notice.modelId,
+                   lookup.busyNode);
+        emit usbVideoBusy(lookup.busyNode);
+        return QTimer::singleShot(kBusyCameraLookInterval, this, [this, notice, since] {
+            lookForCamera(notice, since, QDeadlineTimer(std::chrono::milliseconds(0)));
+        });
     }
     if (deadline.hasExpired())
         return logWarning("the camera of the device on port %@ did not appear", notice.modelId);

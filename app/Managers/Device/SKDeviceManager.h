@@ -41,6 +41,8 @@ public:
         std::optional<CaptureDevice> camera;
         /// Without a camera: a node that may be the camera's, and that the kernel did not let this user open.
         QString refusedNode;
+        /// Without a camera: a node that may be the camera's, whose driver refused its open as busy.
+        QString busyNode;
     };
     /// The camera of the device with these ids on the USB port `MID` ("1.2") of `bus`, or nothing. It opens every video
     /// node of the machine, which wakes each camera: not on the main thread.
@@ -77,6 +79,10 @@ signals:
     /// the end of the search: the user is not in the group that the node belongs to, or a sandbox keeps the program
     /// from it.
     void usbVideoRefused(const QString& nodePath);
+    /// The expected device is there, but the driver refused the open of the node that may be its camera's as busy, to
+    /// the end of the search, as one that another program has open: the camera is looked for on, until it is found or
+    /// its device goes.
+    void usbVideoBusy(const QString& nodePath);
 
 private:
     void usbDeviceAttachedNotification(const UsbNotice& notice);

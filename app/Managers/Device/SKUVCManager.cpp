@@ -252,6 +252,9 @@ QString SKUVCManager::cameraFormatAdvice() const
 
 QString SKUVCManager::cameraAccessAdvice() const
 {
+    // The camera is found, and streams, once the other program lets it go.
+    if (refusedCameraNode_.isEmpty() && !busyCameraNode_.isEmpty())
+        return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
     if (refusedCameraNode_.isEmpty())
         return {};
     return localized(

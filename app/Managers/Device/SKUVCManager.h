@@ -68,8 +68,8 @@ public:
     /// Why there is no picture when the stream of the last open could not be started because the camera sends none of
     /// the size in a way that can be read, which no replug changes; empty otherwise.
     QString cameraFormatAdvice() const;
-    /// What the user has to do while the kernel does not let this user open the device's camera, which is plugged in;
-    /// empty otherwise.
+    /// What the user has to do while the kernel does not let this user open the device's camera, which is plugged in,
+    /// or its driver refuses the open as another program has the camera; empty otherwise.
     QString cameraAccessAdvice() const;
 
     /// The size to ask for at the next open. After an open, the size that was really asked for.
@@ -229,6 +229,8 @@ private:
     void cameraOpened(const OpenedCamera& opened, int ends);
     /// The node of the device's camera that the kernel does not let this user open, or none.
     void setRefusedCameraNode(const QString& path);
+    /// The node of the device's camera that its driver refuses to open as another program holds it, or none.
+    void setBusyCameraNode(const QString& path);
     /// Why the driver would not start the stream of the system's camera.
     enum class StartRefusal { None, Busy, NoBusRoom, CannotBeRead };
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
@@ -283,6 +285,8 @@ private:
     QList<QSize> streamedSizes_;
     /// Of the device that is plugged in: found by the search for its camera, or by the open of its stream.
     QString refusedCameraNode_;
+    /// Of the device that is plugged in: the node that the search for its camera found held by another program.
+    QString busyCameraNode_;
     std::atomic<bool> isScanBar_ = false;
     std::atomic<int> isScanBarNum_ = 0;
     std::atomic<bool> firstFrame_ = false;

@@ -167,6 +167,7 @@ void SKUVCManager::listenToSystemCamera()
         usbVideoRemoved();
     });
     connect(deviceManager_.get(), &SKDeviceManager::usbVideoRefused, this, &SKUVCManager::setRefusedCameraNode);
+    connect(deviceManager_.get(), &SKDeviceManager::usbVideoBusy, this, &SKUVCManager::setBusyCameraNode);
 }
 
 void SKUVCManager::setRefusedCameraNode(const QString& path)
@@ -175,9 +176,16 @@ void SKUVCManager::setRefusedCameraNode(const QString& path)
         emit cameraAccessChanged();
 }
 
+void SKUVCManager::setBusyCameraNode(const QString& path)
+{
+    if (std::exchange(busyCameraNode_, path) != path)
+        emit cameraAccessChanged();
+}
+
 void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& modelId, const UsbPlace& usbDevice)
 {
     setRefusedCameraNode({});
+    setBusyCameraNode({});
     device_.setCaptureDevice(device);
     device_.setLocationId(modelId);
     device_.setUsbDevice(usbDevice);
@@ -192,6 +200,7 @@ void SKUVCManager::usbVideoRemoved()
 {
     scaledUpTold_ = false;
     setRefusedCameraNode({});
+    setBusyCameraNode({});
     device_.setCaptureDevice(std::nullopt);
     device_.disconnectBusProber();
     firstFrame_ = false;

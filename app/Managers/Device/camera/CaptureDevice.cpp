@@ -115,7 +115,7 @@ QString CaptureDeviceFormat::description() const
     return formatText("%@ %dx%d", fourCharacterCode(mediaSubtype), dimensions.width(), dimensions.height());
 }
 
-QList<CaptureDevice> CaptureDevice::devices(const QString& sysfsRoot, QStringList* refused)
+QList<CaptureDevice> CaptureDevice::devices(const QString& sysfsRoot, QStringList* refused, QStringList* busy)
 {
     QList<CaptureDevice> found;
     for (const QString& path : videoNodePaths(sysfsRoot)) {
@@ -124,6 +124,8 @@ QList<CaptureDevice> CaptureDevice::devices(const QString& sysfsRoot, QStringLis
             found += *device;
         else if (refused && (openError == EACCES || openError == EPERM))
             *refused += path;
+        else if (busy && openError == EBUSY)
+            *busy += path;
     }
     return found;
 }

@@ -76,8 +76,10 @@ QStringList videoNodePaths(const QString& sysfsRoot = "/sys");
 class CaptureDevice {
 public:
     /// The video capture nodes that answer now, of `videoNodePaths`. `refused`, when given, gets the paths of those
-    /// that the kernel did not let this user open (EACCES or EPERM).
-    static QList<CaptureDevice> devices(const QString& sysfsRoot = "/sys", QStringList* refused = nullptr);
+    /// that the kernel did not let this user open (EACCES or EPERM); `busy` those whose driver refused the open as busy
+    /// (EBUSY), as one that lets one program open a camera at a time while another has it.
+    static QList<CaptureDevice> devices(const QString& sysfsRoot = "/sys", QStringList* refused = nullptr,
+                                        QStringList* busy = nullptr);
     /// The node at `path`, when it is a video capture device that answers. `openError`, when given, gets the `errno`
     /// of an open that failed, else 0.
     static std::optional<CaptureDevice> atPath(const QString& path, int* openError = nullptr);

@@ -1359,6 +1359,33 @@ TEST_F(SystemCameraSession, ACameraWhoseNodeTheUserMayNotOpenIsToldAsSuch)
     EXPECT_EQ(accessChanged.size(), 4);
 }
 
+// A driver that lets one program open a camera at a time refuses the open of its node as busy while another has it:
+// plugged in then, the scanner is told as one whose camera another program uses, not as one that is not there, and
+// its camera is found and streams once that program lets it go, without a replug. The search for it ended after ten
+// seconds, which left the scanner unconnected until it was plugged in again.
+TEST_F(SystemCameraSession, ACameraWhoseNodeAnotherProgramHoldsIsToldAsUsedAndFoundOnceLetGo)
+{
+    const QString advice = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
+    sim->run("node-access busy");
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([&] { return !session->cameraAccessAdvice().isEmpty(); }, 30s));
+    EXPECT_EQ(session->cameraAccessAdvice(), advice);
+    EXPECT_FALSE(session->isReachability());
+    EXPECT_FALSE(view.rendering);
+
+    sim->run("node-access granted");
+    ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 10s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_TRUE(session->isReachability());
+    EXPECT_EQ(session->cameraAccessAdvice(), "");
+    session->command().skrim_takePhoto();
+    EXPECT_TRUE(receives(1));
+}
+
 TEST_F(SystemCameraSession, ACameraWithoutAFormatOfTheStreamSizeIsToldAsAStartThatFailed)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
