@@ -654,6 +654,10 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
     // Of those unread, the compressed frames longer than the buffers that the driver made for them: a camera whose
     // every frame is so sends none that can be read however often its stream is started.
     quint64 overflowedSince = 0;
+    // Of those unread, the uncompressed frames far longer than a picture of the format that the driver told: it tells
+    // another format than the one that the camera sends in, and each would be read as a picture of nothing.
+    quint64 misfitSince = 0;
+    bool misfitTold = false;
     bool sizeTold = false;
     // The last frame handed on, and whether the driver counts its frames.
     v4l2_buffer lastRead{};
@@ -666,6 +670,11 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             logError("the camera has sent no frame for seconds");
         else
             logError("the camera has sent %@ frames for seconds, none of which could be read", unreadSince);
+        if (misfitSince > 0 && misfitSince == unreadSince) {
+            logError("each frame of %@ is longer than a picture of it",
+                     CaptureDeviceFormat{stream->pixelFormat, stream->size}.description());
+            return ended(EOVERFLOW);
+        }
         if (overflowedSince > 0 && overflowedSince == unreadSince) {
             logError("each frame of %@ is longer than the driver's buffers of %@ bytes",
                      CaptureDeviceFormat{stream->pixelFormat, stream->size}.description(),
@@ -855,11 +864,19 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         const bool isJpeg = stream->pixelFormat == V4L2_PIX_FMT_MJPEG || stream->pixelFormat == V4L2_PIX_FMT_JPEG;
         if (seenBefore && !std::exchange(repeatTold, true))
             logWarning("the driver hands frame %@ after frame %@; such frames are dropped", buffer.sequence, before);
-        if (!seenBefore && !(buffer.flags & V4L2_BUF_FLAG_ERROR))
+        const size_t used = std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length);
+        // A driver may pad a picture, not send twice its bytes: a frame so long holds a picture of another layout,
+        // as of a larger size than the one that the driver told, whose first lines would be read as this one.
+        const size_t picture = pictureBytes(stream->pixelFormat, stream->size, stream->bytesPerLine);
+        const bool misfit = picture > 0 && used / 2 > picture && !seenBefore && !(buffer.flags & V4L2_BUF_FLAG_ERROR);
+        if (misfit && !std::exchange(misfitTold, true))
+            logError("the driver hands frames of %@ bytes for %@, whose pictures hold %@; they are dropped",
+                     quint64(used), CaptureDeviceFormat{stream->pixelFormat, stream->size}.description(),
+                     quint64(picture));
+        if (!seenBefore && !(buffer.flags & V4L2_BUF_FLAG_ERROR) && !misfit)
             sample = sampleBufferOf(stream->pixelFormat, isJpeg ? stream->outputSize : stream->size,
-                                    static_cast<const uint8_t*>(stream->mappings[buffer.index].start),
-                                    std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length),
-                                    &sentSize, stream->bytesPerLine);
+                                    static_cast<const uint8_t*>(stream->mappings[buffer.index].start), used, &sentSize,
+                                    stream->bytesPerLine);
         // The planes are even in both directions: a frame of an odd size loses its last column or row.
         const QSize evenOutput(stream->outputSize.width() & ~1, stream->outputSize.height() & ~1);
         if (sample.isValid() && stream->size != stream->outputSize && sample.size != evenOutput)
@@ -868,6 +885,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             frameDueBy = Clock::now() + stalledStream;
             unreadSince = 0;
             overflowedSince = 0;
+            misfitSince = 0;
             if (sentSize != stream->size && !std::exchange(sizeTold, true))
                 logWarning("the camera sends frames of %dx%d in place of the %dx%d agreed; they are scaled to %dx%d",
                            sentSize.width(), sentSize.height(), stream->size.width(), stream->size.height(),
@@ -877,6 +895,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             sample.sentAt = isJpeg ? sentSize : stream->size;
         } else {
             ++unreadSince;
+            misfitSince += misfit;
             const Mapping& mapping = stream->mappings[buffer.index];
             if (isJpeg && !seenBefore &&
                 overflowedItsBuffer(static_cast<const uint8_t*>(mapping.start), buffer.bytesused, mapping.length))

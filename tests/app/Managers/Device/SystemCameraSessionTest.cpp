@@ -1414,6 +1414,9 @@ TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAS
                                      {"driver-quirks no-formats", QSize(1536, 1152)},
                                      // Buffers too short for NV12, whose MJPEG frames overflow them.
                                      {"told-format sizeimage=65536", QSize(1536, 1152)},
+                                     // Frames four times as long as a picture of the size told, read as one: a still
+                                     // was a page of nothing.
+                                     {"told-format size=768x576", QSize(1536, 1152)},
                                      {"", QSize(1234, 567)}}) {
         SCOPED_TRACE(told);
         QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
