@@ -165,7 +165,7 @@ signals:
     void finishScreenShot(const QImage& image);
     /// The system's camera sends its picture at `sent`, fewer pixels than its place in the frames, `shown`, to which
     /// it is scaled up, and the stills with it: the pages keep their size, with less detail than their resolution
-    /// promises. Once each time the device is plugged in.
+    /// promises. Once each time the device is plugged in, with a still taken of such a picture.
     void pictureScaledUp(QSize sent, QSize shown);
 
     // For recorders. The sound is `SKDeviceHelperDriver::audioStreamOutput`.
@@ -244,6 +244,9 @@ private:
     void closeCamera(std::shared_ptr<CaptureSession> session);
     /// On "videoOutputQueue", for the stream that the open `ends` started: the main thread counts the ends meanwhile.
     void captureOutput(const SampleBuffer& buffer, int ends);
+    /// Sends `pictureScaledUp` for a still taken of `buffer`, where its picture was scaled up, once since the device
+    /// was plugged in. Any thread.
+    void tellIfScaledUp(const SampleBuffer& buffer, int ends);
     void displayNewestSample();
     void displayedFrame(const QImage& drawn);
 

@@ -479,6 +479,26 @@ void SKUVCManager::closeCamera(std::shared_ptr<CaptureSession> session)
         command_.post([session]() mutable { session.reset(); });
 }
 
+void SKUVCManager::tellIfScaledUp(const SampleBuffer& buffer, int ends)
+{
+    // A camera that sends fewer pixels than the stream asks for, as one whose driver set a smaller size, or a capture
+    // bridge whose source has taken one, has its pictures scaled up: the pages keep the size that their resolution
+    // gives, but not its detail, which the user is told of rather than left to find in the pages. A frame of another
+    // size now and then, that no still is taken from, tells nothing.
+    const QSize shown = buffer.picture.isEmpty() ? buffer.size : buffer.picture.size();
+    if (buffer.sentAt.isEmpty() || qint64(buffer.sentAt.width()) * 100 >= qint64(shown.width()) * 99 ||
+        scaledUpTold_.exchange(true))
+        return;
+    logWarning("the camera sends its picture at %dx%d, which is scaled up to %dx%d in the stills",
+               buffer.sentAt.width(), buffer.sentAt.height(), shown.width(), shown.height());
+    postToMainThread(QPointer<QObject>(this), [this, ends, sent = buffer.sentAt, shown] {
+        if (ends == streamEnds_)
+            emit pictureScaledUp(sent, shown);
+        else
+            scaledUpTold_ = false;
+    });
+}
+
 void SKUVCManager::captureOutput(const SampleBuffer& buffer, int ends)
 {
     const QPointer<QObject> self(this);
@@ -492,26 +512,16 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer, int ends)
                 view->startRenderWithInterval(kRenderFramesPerSecond);
         });
     }
-    // A camera that sends fewer pixels than the stream asks for, as one whose driver set a smaller size, or a capture
-    // bridge whose source has taken one, has its pictures scaled up: the pages keep the size that their resolution
-    // gives, but not its detail, which the user is told of rather than left to find in the pages.
-    const QSize shown = buffer.picture.isEmpty() ? buffer.size : buffer.picture.size();
-    if (!buffer.sentAt.isEmpty() && qint64(buffer.sentAt.width()) * 100 < qint64(shown.width()) * 99 &&
-        !scaledUpTold_.exchange(true)) {
-        logWarning("the camera sends its picture at %dx%d, which is scaled up to %dx%d in the live frames and stills",
-                   buffer.sentAt.width(), buffer.sentAt.height(), shown.width(), shown.height());
-        postToMainThread(self, [this, ends, sent = buffer.sentAt, shown] {
-            if (ends == streamEnds_)
-                emit pictureScaledUp(sent, shown);
-            else
-                scaledUpTold_ = false;
-        });
-    }
     const auto now = std::chrono::steady_clock::now();
     if (buffers_ == 0)
         firstBufferAt_ = now;
     if (buffers_ >= stillsFromBuffer_ || (buffers_ > 0 && now - firstBufferAt_ >= kWarmUpTime))
-        takeWantedStill([&buffer] { return jpegOf(buffer.pictureImage()); }, buffer.doneBy);
+        takeWantedStill(
+            [&] {
+                tellIfScaledUp(buffer, ends);
+                return jpegOf(buffer.pictureImage());
+            },
+            buffer.doneBy);
     if (isScreenshot_.exchange(false))
         postToMainThread(self, [this, picture = buffer.pictureImage()] { emit finishScreenShot(picture); });
     // Every second buffer is drawn, read back and looked at.
