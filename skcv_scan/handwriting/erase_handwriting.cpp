@@ -91,8 +91,9 @@ void load_handwriting_net()
         const std::lock_guard lock(net_mutex);
         handwriting_net = std::move(net);
     } catch (const cv::Exception& error) {
-        throw SKCV_Exception(cv::Error::StsParseError, error.err, "load_handwriting_net",
-                             layers_path + " or " + weights_path, 0);
+        // A load refused memory is no damage of the files, and a try with more memory loads them.
+        const int code = error.code == cv::Error::StsNoMem ? cv::Error::StsNoMem : cv::Error::StsParseError;
+        throw SKCV_Exception(code, error.err, "load_handwriting_net", layers_path + " or " + weights_path, 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 #include "tests/skcv_scan/models/ShippedModels.h"
+#include "tests/skcv_scan/refusing_allocator.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -109,31 +110,6 @@ TEST(HandOutline, SeedsWithoutBackgroundFallBackToTheMiddle)
     EXPECT_EQ(cv::boundingRect(foreground), hand);
 }
 
-/// OpenCV's allocator, which refuses every block larger than `largest` bytes, as a process held to a limit does.
-class RefusingAllocator : public cv::MatAllocator {
-public:
-    explicit RefusingAllocator(size_t largest) : largest_(largest) {}
-
-    cv::UMatData* allocate(int dims, const int* sizes, int type, void* data, size_t* step, cv::AccessFlag flags,
-                           cv::UMatUsageFlags usage) const override
-    {
-        size_t bytes = CV_ELEM_SIZE(type);
-        for (int i = 0; i < dims; ++i)
-            bytes *= size_t(sizes[i]);
-        if (!data && bytes > largest_)
-            CV_Error(cv::Error::StsNoMem, "refused");
-        return cv::Mat::getStdAllocator()->allocate(dims, sizes, type, data, step, flags, usage);
-    }
-    bool allocate(cv::UMatData* data, cv::AccessFlag flags, cv::UMatUsageFlags usage) const override
-    {
-        return cv::Mat::getStdAllocator()->allocate(data, flags, usage);
-    }
-    void deallocate(cv::UMatData* data) const override { cv::Mat::getStdAllocator()->deallocate(data); }
-
-private:
-    size_t largest_;
-};
-
 // An outline that GrabCut was refused memory for is want of memory, which the page's caller is to hear of, and not an
 // outline that could not be found: it fell back to the middle of the box and then to none, and the page was handed on
 // with its fingers, told as made.
@@ -144,17 +120,14 @@ TEST(HandOutline, ARefusedAllocationIsNotTakenForAnOutlineThatCouldNotBeFound)
     image(cv::Rect(200, 150, 400, 300)) -= cv::Scalar(100, 65, 10);
     cv::Mat1b seeds(image.size(), uchar(0));
     seeds(cv::Rect(250, 200, 300, 200)) = uchar(cv::GC_PR_FGD);
-    RefusingAllocator refusing(2 * image.total());
-    cv::MatAllocator* const before = cv::Mat::getDefaultAllocator();
-    cv::Mat::setDefaultAllocator(&refusing);
     int code = 0;
     try {
+        const RefusedAllocations refused(2 * image.total());
         cv::Mat foreground;
         FingerRemoveRawSkin::segment_hands(image, seeds, foreground);
     } catch (const cv::Exception& error) {
         code = error.code;
     }
-    cv::Mat::setDefaultAllocator(before);
     EXPECT_EQ(code, cv::Error::StsNoMem);
 }
 

@@ -2,7 +2,9 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/handwriting/erase_handwriting.h"
+#include "tests/skcv_scan/failures.h"
 #include "tests/skcv_scan/models/ShippedModels.h"
+#include "tests/skcv_scan/refusing_allocator.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -56,7 +58,22 @@ cv::Mat scanned(const cv::Mat& page)
     return photographed(soft);
 }
 
-// The loaded network stays for the life of the process, so the test that starts without it comes first.
+// The loaded network stays for the life of the process, so the tests that start without it come first.
+// A load that was refused memory is want of memory, which the page's caller is to hear of: it was told as a damaged
+// model, which a try with more memory does not mend. The next test loads it.
+TEST_F(Handwriting, ALoadRefusedMemoryIsWantOfMemoryAndTheNextPageLoadsTheNetwork)
+{
+    const cv::Mat original = scanned(skrim::sim::renderCard(1));
+    cv::Mat page = original.clone();
+    cv::Mat result;
+    const SKCV_Exception refused = failure_of([&] {
+        const RefusedAllocations refusing(64 << 10);
+        Handwritten_erase(page, result, false);
+    });
+    EXPECT_EQ(refused.code, cv::Error::StsNoMem) << refused.message;
+    EXPECT_TRUE(same_pixels(page, original));
+}
+
 TEST_F(Handwriting, ThePageIsIntactUntilTheModelIsBack)
 {
     const cv::Mat original = scanned(skrim::sim::renderCard(1));
