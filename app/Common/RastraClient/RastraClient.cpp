@@ -216,12 +216,12 @@ std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamM
 
 std::optional<PageParamModel> RastraClient::getCurveImageLaserInfo(const QString& image, const QString& laserFile)
 {
-    return askPages(Word::Dropped, rastra::kGetCurveImageLaserInfo, image, laserFile);
+    return askPages(Word::Taken, rastra::kGetCurveImageLaserInfo, image, laserFile);
 }
 
 std::optional<PageParamModel> RastraClient::getImageEdgeInfo(const QString& image)
 {
-    return askPages(Word::Dropped, rastra::kGetImageEdgeInfo, image);
+    return askPages(Word::Taken, rastra::kGetImageEdgeInfo, image);
 }
 
 PointList RastraClient::cumputeLineWithCtrlPoint(const PointList& controlPoints)

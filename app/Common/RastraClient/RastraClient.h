@@ -65,8 +65,8 @@ public:
 
     /// Whether the page service told that its work on the latest request naming `output` failed for want of memory,
     /// since that request was answered; the word is taken. A page that such a request left unmade is no fault of the
-    /// disk. Each request's word is its own: a call clears what an earlier one left on its files, and the calls whose
-    /// callers have no use for it (the blank-page test and the guide lines' searches) leave none.
+    /// disk. Each request's word is its own: a call clears what an earlier one left on its files, and the call whose
+    /// callers have no use for it (the blank-page test) leaves none.
     [[nodiscard]] bool tookWantOfMemory(const QString& output);
     /// The same for a call that reads `input` and writes `output`, both of which the service names; both words are
     /// taken, whatever the answer, so that none is left for a later call on the same files.

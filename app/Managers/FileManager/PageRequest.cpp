@@ -90,10 +90,15 @@ void setColourOptions(PageParamModel& request)
     }
 }
 
-void takeGuideLines(SKImageModel& entry, const std::optional<PageParamModel>& lines)
+/// A search that ran short of memory, or whose service stopped, found no lines though the stills may hold them: that is
+/// what the user is to be told, not that the page lacks them.
+Status takeGuideLines(SKImageModel& entry, const std::optional<PageParamModel>& lines, bool wantedMemory)
 {
     entry.paramModel = lines.value_or(PageParamModel());
     entry.paramModel.processMode = SKImageProcessingMethod::FacingPages;
+    if (!lines)
+        return serviceStopped();
+    return wantedMemory ? Status::failure(qt_error_string(ENOMEM), ENOMEM) : Status();
 }
 
 /// The outputs that the page is read from once the request is answered.
@@ -200,17 +205,24 @@ Status processPage(const PageProcessor& processor, PageParamModel& request, std:
     return serviceStopped();
 }
 
-void loadLaserConfigInfo(SKImageModel& entry)
+Status loadLaserConfigInfo(SKImageModel& entry)
 {
-    if (!entry.laserImagePath.isEmpty())
-        takeGuideLines(
-            entry, RastraClient::serviceClient().getCurveImageLaserInfo(entry.originalImagePath, entry.laserImagePath));
+    if (entry.laserImagePath.isEmpty())
+        return {};
+    RastraClient& client = RastraClient::serviceClient();
+    const std::optional<PageParamModel> lines =
+        client.getCurveImageLaserInfo(entry.originalImagePath, entry.laserImagePath);
+    const bool wantedMemory = client.tookWantOfMemory(entry.originalImagePath, entry.laserImagePath);
+    return takeGuideLines(entry, lines, wantedMemory);
 }
 
-void loadEdgeConfigInfo(SKImageModel& entry)
+Status loadEdgeConfigInfo(SKImageModel& entry)
 {
-    if (!entry.originalImagePath.isEmpty())
-        takeGuideLines(entry, RastraClient::serviceClient().getImageEdgeInfo(entry.originalImagePath));
+    if (entry.originalImagePath.isEmpty())
+        return {};
+    RastraClient& client = RastraClient::serviceClient();
+    const std::optional<PageParamModel> lines = client.getImageEdgeInfo(entry.originalImagePath);
+    return takeGuideLines(entry, lines, client.tookWantOfMemory(entry.originalImagePath));
 }
 
 std::optional<QSize> calibrationSizeOf(const SKImageModel& entry)

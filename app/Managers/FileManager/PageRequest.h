@@ -23,9 +23,10 @@ std::optional<PageParamModel> processInImageService(const PageParamModel& reques
 Status processPage(const PageProcessor& processor, PageParamModel& request, std::optional<QSize> stillSize);
 
 /// These replace `paramModel` by the guide lines that the service finds in the stills. They block: give them a copy
-/// of the entry, on a worker.
-void loadLaserConfigInfo(SKImageModel& entry);
-void loadEdgeConfigInfo(SKImageModel& entry);
+/// of the entry, on a worker. A failure is the search's, for want of memory (ENOMEM) or as its service stopped
+/// (`isServiceStopped`); the lines are then none. A search that ran and found none is no failure.
+Status loadLaserConfigInfo(SKImageModel& entry);
+Status loadEdgeConfigInfo(SKImageModel& entry);
 
 /// The still size to load the laser calibration for; nothing where books are flattened by their edges.
 std::optional<QSize> calibrationSizeOf(const SKImageModel& entry);

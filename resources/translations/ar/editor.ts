@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>اسحب النقاط حتى يتبع الخط البرتقالي الحافة الحقيقية للصفحة.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>انقر على طول الحافة الحقيقية للصفحة في 15 نقطة على الأكثر.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>بعض نقاط حواف الصفحة ناقصة، لذا يتعذّر إتمام العملية.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>لم تكفِ الذاكرة للعثور على نقاط الصفحة. أغلق البرامج الأخرى لتحرير بعض الذاكرة، ثم أعد المحاولة.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>توقفت خدمة معالجة الصور بشكل غير متوقع، فلم يُعثر على نقاط الصفحة. تعيد الخدمة تشغيل نفسها: أعد المحاولة.</translation></message>
 <message><source>左页上边缘</source><translation>الحافة العليا للصفحة اليسرى</translation></message>
 <message><source>右页上边缘</source><translation>الحافة العليا للصفحة اليمنى</translation></message>
 <message><source>左页外边缘</source><translation>الحافة الخارجية للصفحة اليسرى</translation></message>

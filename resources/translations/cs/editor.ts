@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Táhněte body, dokud oranžová čára nesleduje skutečný okraj stránky.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klikejte podél skutečného okraje stránky, nejvýše 15 bodů.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Chybějí body okrajů stránek, proto to nelze provést.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>Nedostatek paměti k nalezení bodů stránky. Zavřete jiné programy, aby se uvolnila paměť, a zkuste to znovu.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>Služba zpracování obrazu se neočekávaně ukončila, a body stránky se proto nenašly. Služba se spustí znovu sama: zkuste to znovu.</translation></message>
 <message><source>左页上边缘</source><translation>Horní okraj levé stránky</translation></message>
 <message><source>右页上边缘</source><translation>Horní okraj pravé stránky</translation></message>
 <message><source>左页外边缘</source><translation>Vnější okraj levé stránky</translation></message>

@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Ziehen Sie die Punkte, bis die orangefarbene Linie dem echten Seitenrand folgt.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klicken Sie am echten Seitenrand entlang, um die Linie zu zeichnen, mit höchstens 15 Punkten.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Es fehlen Punkte an den Seitenrändern, daher lässt sich der Vorgang nicht abschließen.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>Der Arbeitsspeicher reichte nicht aus, um die Punkte der Seite zu finden. Schließen Sie andere Programme, um Arbeitsspeicher freizugeben, und versuchen Sie es dann erneut.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>Der Bilddienst wurde unerwartet beendet, daher wurden die Punkte der Seite nicht gefunden. Der Dienst startet von selbst neu: Versuchen Sie es erneut.</translation></message>
 <message><source>左页上边缘</source><translation>Oberer Rand der linken Seite</translation></message>
 <message><source>右页上边缘</source><translation>Oberer Rand der rechten Seite</translation></message>
 <message><source>左页外边缘</source><translation>Äußerer Rand der linken Seite</translation></message>

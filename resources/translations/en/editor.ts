@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Drag the points until the orange line follows the real edge of the page.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Click along the real edge of the page to draw the line, at up to 15 points.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Points of the page edges are missing, so this cannot be done.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>There was not enough memory to find the points of the page. Close other programs to free some memory, then try again.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>The image service stopped unexpectedly, so the points of the page were not found. The service starts again by itself: try again.</translation></message>
 <message><source>左页上边缘</source><translation>Top edge of the left page</translation></message>
 <message><source>右页上边缘</source><translation>Top edge of the right page</translation></message>
 <message><source>左页外边缘</source><translation>Outer edge of the left page</translation></message>

@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Arrastre los puntos hasta que la línea naranja siga el borde real de la página.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Haga clic a lo largo del borde real de la página para dibujar la línea, con 15 puntos como máximo.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Faltan puntos en los bordes de la página: no se puede completar la operación.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>No hubo memoria suficiente para encontrar los puntos de la página. Cierre otros programas para liberar memoria y vuelva a intentarlo.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>El servicio de imagen se detuvo inesperadamente y no se encontraron los puntos de la página. El servicio se reinicia solo: vuelva a intentarlo.</translation></message>
 <message><source>左页上边缘</source><translation>Borde superior de la página izquierda</translation></message>
 <message><source>右页上边缘</source><translation>Borde superior de la página derecha</translation></message>
 <message><source>左页外边缘</source><translation>Borde exterior de la página izquierda</translation></message>

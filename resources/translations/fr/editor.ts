@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Faites glisser les points jusqu’à ce que la ligne orange suive le vrai bord de la page.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Cliquez le long du vrai bord de la page pour tracer la ligne, en 15 points au plus.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Il manque des points sur les bords de page : l’opération est impossible.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>Mémoire insuffisante pour trouver les points de la page. Fermez d’autres programmes pour libérer de la mémoire, puis réessayez.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>Le service d’image s’est arrêté de façon inattendue : les points de la page n’ont pas été trouvés. Le service redémarre de lui-même : réessayez.</translation></message>
 <message><source>左页上边缘</source><translation>Bord supérieur de la page de gauche</translation></message>
 <message><source>右页上边缘</source><translation>Bord supérieur de la page de droite</translation></message>
 <message><source>左页外边缘</source><translation>Bord extérieur de la page de gauche</translation></message>

@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Trascini i punti finché la linea arancione non segue il vero bordo della pagina.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Faccia clic lungo il vero bordo della pagina per tracciare la linea, in 15 punti al massimo.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Mancano alcuni punti dei bordi della pagina: impossibile completare l’operazione.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>Memoria insufficiente per trovare i punti della pagina. Chiuda altri programmi per liberare memoria, poi riprovi.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>Il servizio immagini si è interrotto in modo imprevisto e i punti della pagina non sono stati trovati. Il servizio si riavvia da solo: riprovi.</translation></message>
 <message><source>左页上边缘</source><translation>Bordo superiore della pagina sinistra</translation></message>
 <message><source>右页上边缘</source><translation>Bordo superiore della pagina destra</translation></message>
 <message><source>左页外边缘</source><translation>Bordo esterno della pagina sinistra</translation></message>

@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>オレンジの線が実際のページの端に沿うまで点をドラッグしてください。</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>実際のページの端に沿って、最大 15 か所をクリックしてください。</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>ページの端の点が足りないため、操作を完了できません。</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>メモリーが足りず、ページの点を見つけられませんでした。ほかのプログラムを終了してメモリーを空けてから、もう一度お試しください。</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>画像処理サービスが予期せず終了したため、ページの点を見つけられませんでした。サービスは自動的に再起動します。もう一度お試しください。</translation></message>
 <message><source>左页上边缘</source><translation>左ページの上端</translation></message>
 <message><source>右页上边缘</source><translation>右ページの上端</translation></message>
 <message><source>左页外边缘</source><translation>左ページの外側の端</translation></message>

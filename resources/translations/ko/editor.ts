@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>주황색 선이 실제 페이지 가장자리를 따라가도록 점을 끄십시오.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>실제 페이지 가장자리를 따라 최대 15개 지점을 클릭하십시오.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>페이지 가장자리의 점이 부족하여 작업을 완료할 수 없습니다.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>메모리가 부족하여 페이지의 점을 찾을 수 없습니다. 다른 프로그램을 닫아 메모리를 확보한 후 다시 시도하십시오.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>이미지 처리 서비스가 예기치 않게 종료되어 페이지의 점을 찾을 수 없습니다. 서비스는 자동으로 다시 시작됩니다. 다시 시도하십시오.</translation></message>
 <message><source>左页上边缘</source><translation>왼쪽 페이지 위쪽 가장자리</translation></message>
 <message><source>右页上边缘</source><translation>오른쪽 페이지 위쪽 가장자리</translation></message>
 <message><source>左页外边缘</source><translation>왼쪽 페이지 바깥쪽 가장자리</translation></message>

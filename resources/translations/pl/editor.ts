@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Przeciągaj punkty, aż pomarańczowa linia będzie biec wzdłuż prawdziwej krawędzi strony.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klikaj wzdłuż prawdziwej krawędzi strony, do 15 punktów.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Brakuje punktów na krawędziach stron, więc nie można tego wykonać.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>Zabrakło pamięci, aby znaleźć punkty strony. Zamknij inne programy, aby zwolnić pamięć, a potem spróbuj ponownie.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>Usługa przetwarzania obrazu nieoczekiwanie się zatrzymała, więc nie znaleziono punktów strony. Usługa uruchomi się ponownie sama: spróbuj ponownie.</translation></message>
 <message><source>左页上边缘</source><translation>Górna krawędź lewej strony</translation></message>
 <message><source>右页上边缘</source><translation>Górna krawędź prawej strony</translation></message>
 <message><source>左页外边缘</source><translation>Zewnętrzna krawędź lewej strony</translation></message>

@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Arraste os pontos até a linha laranja seguir a borda real da página.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Clique ao longo da borda real da página para desenhar a linha, com no máximo 15 pontos.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Faltam pontos nas bordas da página: não é possível concluir a operação.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>Não havia memória suficiente para encontrar os pontos da página. Feche outros programas para liberar memória e tente novamente.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>O serviço de imagem parou inesperadamente e os pontos da página não foram encontrados. O serviço reinicia sozinho: tente novamente.</translation></message>
 <message><source>左页上边缘</source><translation>Borda superior da página esquerda</translation></message>
 <message><source>右页上边缘</source><translation>Borda superior da página direita</translation></message>
 <message><source>左页外边缘</source><translation>Borda externa da página esquerda</translation></message>

@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Trageți punctele până când linia portocalie urmează marginea reală a paginii.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Faceți clic de-a lungul marginii reale a paginii pentru a trasa linia, cu cel mult 15 puncte.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Lipsesc puncte de pe marginile paginii: operația nu poate fi finalizată.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>Nu a fost suficientă memorie pentru a găsi punctele paginii. Închideți alte programe pentru a elibera memorie, apoi încercați din nou.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>Serviciul de imagini s-a oprit neașteptat, așa că punctele paginii nu au fost găsite. Serviciul pornește din nou singur: încercați din nou.</translation></message>
 <message><source>左页上边缘</source><translation>Marginea de sus a paginii din stânga</translation></message>
 <message><source>右页上边缘</source><translation>Marginea de sus a paginii din dreapta</translation></message>
 <message><source>左页外边缘</source><translation>Marginea exterioară a paginii din stânga</translation></message>

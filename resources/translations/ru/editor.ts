@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Перетаскивайте точки, пока оранжевая линия не пойдёт по настоящему краю страницы.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Щёлкайте вдоль настоящего края страницы, до 15 точек.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Не хватает точек на краях страницы, поэтому выполнить это нельзя.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>Не хватило памяти, чтобы найти точки страницы. Закройте другие программы, чтобы освободить память, затем повторите попытку.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>Служба обработки изображений неожиданно остановилась, и точки страницы не найдены. Служба перезапустится сама: повторите попытку.</translation></message>
 <message><source>左页上边缘</source><translation>Верхний край левой страницы</translation></message>
 <message><source>右页上边缘</source><translation>Верхний край правой страницы</translation></message>
 <message><source>左页外边缘</source><translation>Внешний край левой страницы</translation></message>

@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Kéo các điểm cho đến khi đường màu cam bám theo mép thật của trang.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Nhấp dọc theo mép thật của trang để vẽ đường, tối đa 15 điểm.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Thiếu điểm trên mép trang nên không thể hoàn tất thao tác.</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>Không đủ bộ nhớ để tìm các điểm của trang. Hãy đóng các chương trình khác để giải phóng bộ nhớ, rồi thử lại.</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>Dịch vụ xử lý ảnh đã dừng đột ngột nên không tìm được các điểm của trang. Dịch vụ sẽ tự khởi động lại: hãy thử lại.</translation></message>
 <message><source>左页上边缘</source><translation>Mép trên của trang trái</translation></message>
 <message><source>右页上边缘</source><translation>Mép trên của trang phải</translation></message>
 <message><source>左页外边缘</source><translation>Mép ngoài của trang trái</translation></message>

@@ -68,6 +68,8 @@
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>拖曳各點，讓橘色線盡量貼合實際的頁面邊緣。</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>沿著實際的頁面邊緣點選各點，畫出這條線（最多 15 個點）。</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>頁面邊緣的點不足，無法完成此操作。</translation></message>
+<message><source>内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。</source><translation>記憶體不足，未能找到頁面的控制點。請關閉其他程式以釋放記憶體，然後再試一次。</translation></message>
+<message><source>图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。</source><translation>影像處理服務意外結束，未能找到頁面的控制點。服務會自動重新啟動，請再試一次。</translation></message>
 <message><source>左页上边缘</source><translation>左頁上邊緣</translation></message>
 <message><source>右页上边缘</source><translation>右頁上邊緣</translation></message>
 <message><source>左页外边缘</source><translation>左頁外邊緣</translation></message>

@@ -22,6 +22,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <functional>
+
 namespace skrim {
 namespace {
 
@@ -46,38 +49,61 @@ bool isCorrectedByEdges(const SKImageModel& entry)
            SKAppTypeFeatures::getAppFeature(AppFeature::EdgeFlattening);
 }
 
+/// The guide lines of a page, or why the search for them failed.
+struct FoundLines {
+    Status status;
+    PageParamModel lines;
+};
+
+/// A search that could not run tells why: the page may well have its lines, and a try with memory enough, or with the
+/// service that has started again, finds them.
+void warnOfFailedSearch(QWidget& screen, const Status& status)
+{
+    warnOfFailure(screen, status.errorNumber() == ENOMEM
+                              ? localized("内存不足，未能找到页面的控制点。请关闭其他程序以释放内存，然后重试。")
+                              : localized("图像处理服务意外退出，未能找到页面的控制点。服务会自动重新启动，请重试。"));
+}
+
+/// Finds the page's lines on the editor's worker and enters the correction with them where `isUsable` takes them.
+void findLinesAndEnter(const EditorContext& context, std::function<Status(SKImageModel&)> find,
+                       std::function<bool(const PageParamModel&)> isUsable, QString missing)
+{
+    const auto search = [copy = *context.entry, find = std::move(find)]() mutable {
+        Status status = find(copy);
+        return FoundLines{std::move(status), copy.paramModel};
+    };
+    editorQueue().run(&context.screen, search,
+                      [context, isUsable = std::move(isUsable), missing = std::move(missing),
+                       HUD = showBusy(context.screen)](const FoundLines& found) {
+                          HUD->dismiss();
+                          if (!found.status)
+                              return warnOfFailedSearch(context.screen, found.status);
+                          if (!isUsable(found.lines))
+                              return warnOfFailure(context.screen, missing);
+                          context.entry->paramModel = found.lines;
+                          if (context.preview.previewModel() == context.entry)
+                              context.modes.configImagePreview(SKImageEditorMode::PageCorrection, true);
+                      });
+}
+
 void findEdgesAndEnter(const EditorContext& context)
 {
-    const auto find = [copy = *context.entry]() mutable {
-        loadEdgeConfigInfo(copy);
-        return copy.paramModel;
-    };
-    editorQueue().run(&context.screen, find, [context, HUD = showBusy(context.screen)](const PageParamModel& found) {
-        HUD->dismiss();
-        if (found.checkA3Line() != EdgeLineCheck::Usable)
-            return warnOfFailure(context.screen, localized("缺少控制点，不能完成操作。"));
-        context.entry->paramModel = found;
-        if (context.preview.previewModel() == context.entry)
-            context.modes.configImagePreview(SKImageEditorMode::PageCorrection, true);
-    });
+    findLinesAndEnter(
+        context, loadEdgeConfigInfo,
+        [](const PageParamModel& found) { return found.checkA3Line() == EdgeLineCheck::Usable; },
+        localized("缺少控制点，不能完成操作。"));
 }
 
 void findLaserLinesAndEnter(const EditorContext& context)
 {
-    const auto find = [copy = *context.entry]() mutable {
+    const auto find = [](SKImageModel& copy) {
         if (const std::optional<QSize> size = calibrationSizeOf(copy))
             RastraClient::serviceClient().loadLaserConfig(laserDataPath(), size->width(), size->height());
-        loadLaserConfigInfo(copy);
-        return copy.paramModel;
+        return loadLaserConfigInfo(copy);
     };
-    editorQueue().run(&context.screen, find, [context, HUD = showBusy(context.screen)](const PageParamModel& found) {
-        HUD->dismiss();
-        if (found.checkLaserLine() != LaserLineCheck::Usable)
-            return warnOfFailure(context.screen, messageFor(LaserLineCheck::TooFewPoints));
-        context.entry->paramModel = found;
-        if (context.preview.previewModel() == context.entry)
-            context.modes.configImagePreview(SKImageEditorMode::PageCorrection, true);
-    });
+    findLinesAndEnter(
+        context, find, [](const PageParamModel& found) { return found.checkLaserLine() == LaserLineCheck::Usable; },
+        messageFor(LaserLineCheck::TooFewPoints));
 }
 
 } // namespace

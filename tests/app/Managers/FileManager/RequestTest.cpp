@@ -158,7 +158,7 @@ TEST_F(PageRequest, AnImportedPageHasNoLaserLinesToFetch)
     const ImageModelPtr entry = capture(1);
     entry->laserImagePath.clear();
     entry->paramModel.middleLine = 17;
-    loadLaserConfigInfo(*entry);
+    EXPECT_TRUE(loadLaserConfigInfo(*entry));
     EXPECT_EQ(entry->paramModel.middleLine, 17);
 }
 

@@ -7,6 +7,7 @@
 #include "tests/app/Managers/FileManager/Captures.h"
 
 #include "app/Common/RastraClient/RastraClient.h"
+#include "app/Managers/FileManager/PageRequest.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,6 +208,32 @@ TEST_F(StoreWithService, ASpreadMadeShortOfMemoryIsLeftToBeTriedAgain)
         EXPECT_EQ(row(i)->state, PageState::Written) << i;
         EXPECT_TRUE(isFlattened(row(i))) << i;
     }
+}
+
+// A search for a spread's guide lines that ran short of memory found none, and the editor told the user that the page
+// had no control points, which no try with more memory would mend: it is want of memory, and the next search finds
+// them.
+TEST_F(StoreWithService, AGuideLineSearchShortOfMemoryIsToldSo)
+{
+    ASSERT_NO_FATAL_FAILURE(makeASheet());
+    const ImageModelPtr spread = shoot(sim::SceneKind::Book, 2, Method::FacingPages);
+    RastraClient::serviceClient().loadLaserConfig(laserDataPath(), 4608, 3456);
+    const std::pair<const char*, Status (*)(SKImageModel&)> searches[]{{"laser", loadLaserConfigInfo},
+                                                                       {"edge", loadEdgeConfigInfo}};
+    for (const auto& [name, search] : searches) {
+        SKImageModel copy = *spread;
+        const rlimit held{rlim_t(dataBytesOf(service)), unlimited.rlim_max};
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
+        const Status refused = search(copy);
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, &unlimited, nullptr), 0);
+        EXPECT_EQ(refused.errorNumber(), ENOMEM) << name << ": " << refused.reason().toStdString();
+        EXPECT_TRUE(search(copy)) << name;
+        EXPECT_FALSE(RastraClient::serviceClient().tookWantOfMemory(spread->originalImagePath)) << name;
+    }
+    SKImageModel copy = *spread;
+    ASSERT_TRUE(loadLaserConfigInfo(copy));
+    EXPECT_EQ(copy.paramModel.checkLaserLine(), LaserLineCheck::Usable);
+    EXPECT_EQ(RastraClient::serviceClient().manager().pid(), service) << "the service lived on";
 }
 
 // The service has made the page, and its file is staged, when the user deletes it with the ticked pages: the page is
