@@ -47,7 +47,18 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
                 emit(this->*signal)();
         });
     };
-    const auto detect = [this, frameOf, report, restarts, shots] {
+    // A notice is told once until the detector answers again, or until a discard, as automatic capture is switched
+    // off: the first frame after it that meets the same tells it anew. A shot between its posting and its showing has
+    // nothing to do with it, and leaves it to be shown.
+    const auto notify = [this, restarts](void (LiveDetection::*signal)(), std::atomic<int>& toldAfter) {
+        if (toldAfter.exchange(restarts + 1) == restarts + 1)
+            return;
+        postToMainThread(self_, [this, restarts, signal] {
+            if (restarts == pageTurnRestarts_)
+                emit(this->*signal)();
+        });
+    };
+    const auto detect = [this, frameOf, report, notify, restarts, shots] {
         const std::optional<VideoFrame> frame = frameOf();
         if (!frame)
             return;
@@ -57,16 +68,14 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
             framesAfterShot_ = 0;
         const std::optional<bool> turned = detector_->hasPageTurned(*frame, afresh);
         if (!turned) {
-            if (detector_->isHeldBack()) {
-                if (!heldBack_.exchange(true))
-                    report(&LiveDetection::heldBack);
-            } else if (!couldNotTell_.exchange(true)) {
-                report(&LiveDetection::couldNotTell);
-            }
+            if (detector_->isHeldBack())
+                notify(&LiveDetection::heldBack, heldBack_);
+            else
+                notify(&LiveDetection::couldNotTell, couldNotTell_);
             return;
         }
-        couldNotTell_ = false;
-        heldBack_ = false;
+        couldNotTell_ = kNotTold;
+        heldBack_ = kNotTold;
         // A turn recognised so soon after a shot had come to rest before it: the shot has taken its spread. A shot
         // while the leaf still moved leaves the turn the whole stillness to count, and its spread is taken.
         const bool settledBeforeShot = framesAfterShot_ < kStillFramesOfATurn - 1;
@@ -76,9 +85,9 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
     };
 
     if (detectQueue_.pendingCount() == 0)
-        isBehind_ = false;
-    if (!detectQueue_.tryPost(detect, kMaxWaitingFrames) && !isBehind_.exchange(true))
-        report(&LiveDetection::fellBehind);
+        isBehind_ = kNotTold;
+    if (!detectQueue_.tryPost(detect, kMaxWaitingFrames))
+        notify(&LiveDetection::fellBehind, isBehind_);
 }
 
 void LiveDetection::shotTaken()
@@ -93,7 +102,7 @@ void LiveDetection::discardPageTurns()
     ++pageTurnDiscards_;
     ++pageTurnRestarts_;
     detectQueue_.cancelWaiting();
-    isBehind_ = false;
+    isBehind_ = kNotTold;
 }
 
 void LiveDetection::discardAll()

@@ -89,9 +89,11 @@ private:
     int askedAfterShots_ = 0;
     /// The frames looked at that came after the last shot, up to the stillness of a turn.
     int framesAfterShot_ = kStillFramesOfATurn;
-    std::atomic<bool> isBehind_ = false;
-    std::atomic<bool> couldNotTell_ = false;
-    std::atomic<bool> heldBack_ = false;
+    /// The notices told: each holds one more than the restarts that it was told after, or `kNotTold`.
+    static constexpr int kNotTold = 0;
+    std::atomic<int> isBehind_ = kNotTold;
+    std::atomic<int> couldNotTell_ = kNotTold;
+    std::atomic<int> heldBack_ = kNotTold;
     SKMJPEGDecoder turnDecoder_;
     WorkQueue pagePointQueue_{"page points"};
     WorkQueue detectQueue_{"page turns"};

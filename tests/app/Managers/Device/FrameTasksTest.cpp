@@ -364,6 +364,39 @@ TEST_F(Detection, FramesMissedWhileTheServiceIsHeldBackAreToldOnceAsSuch)
     EXPECT_EQ(unknowns, 1);
 }
 
+// A shot taken between a notice's posting and its showing dropped the notice, which was then told no more until the
+// service answered again: the user scanned on, not told that no turn was seen. A discard, as automatic capture is
+// switched off, drops it too, and the next frame that meets the same tells it.
+TEST_F(Detection, ANoticeThatAShotOrADiscardOvertakesIsToldAfterAll)
+{
+    using namespace std::chrono_literals;
+    detector.cannotTell = {1, 4, 5};
+    detector.heldBackAt = {2};
+    detector.release.set_value();
+    showFrame(1);
+    detection.shotTaken();
+    ASSERT_TRUE(waitUntil([&] { return unknowns == 1; }, 10s));
+    showFrame(2);
+    detection.shotTaken();
+    ASSERT_TRUE(waitUntil([&] { return heldBack == 1; }, 10s));
+    showFrame(3); // An answer, after which the next failure is told again.
+    ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == 3; }, 10s));
+
+    // Looked at before the discard, but not shown: the main thread takes no event meanwhile.
+    showFrame(4);
+    while (detector.seenWidths().size() < 4)
+        std::this_thread::yield();
+    detection.discardPageTurns();
+    showFrame(5);
+    ASSERT_TRUE(waitUntil([&] { return unknowns == 2; }, 10s));
+    // Looked at in order, so the frames before this one have posted their notices.
+    showFrame(6);
+    ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == 6; }, 10s));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unknowns, 2);
+    EXPECT_EQ(heldBack, 1);
+}
+
 /// A blue frame with a red border, `sides` columns wide at the left and right and `ends` rows high at the top and
 /// bottom.
 VideoFrame framed(QSize size, int sides, int ends)
