@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <unistd.h>
 
 namespace skrim {
 namespace {
@@ -81,22 +82,45 @@ bool ClientManager::isHeldBack() const
            restarts_.now() < *restartAt_;
 }
 
-bool ClientManager::isStopped(const Channel& service) const
+QList<QByteArray> ClientManager::statFields(const Channel& service) const
 {
     pid_t process = 0;
     {
         const std::scoped_lock lock(mutex_);
         if (!process_ || &process_->channel() != &service)
-            return false;
+            return {};
         process = process_->pid();
     }
-    // The state follows the program's name, which may itself hold spaces and parentheses.
+    // The fields follow the program's name, which may itself hold spaces and parentheses.
     QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
     if (!stat.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const QByteArray line = stat.readLine(4096);
     const qsizetype nameEnd = line.lastIndexOf(')');
-    return nameEnd >= 0 && line.mid(nameEnd + 1).trimmed().startsWith('T');
+    return nameEnd < 0 ? QList<QByteArray>() : line.mid(nameEnd + 1).simplified().split(' ');
+}
+
+bool ClientManager::isStopped(const Channel& service) const
+{
+    const QList<QByteArray> fields = statFields(service);
+    return !fields.isEmpty() && fields[0].startsWith('T');
+}
+
+std::optional<std::chrono::nanoseconds> ClientManager::processorTime(const Channel& service) const
+{
+    // The state is the first field after the name; the user and system times, in clock ticks, the twelfth and
+    // thirteenth.
+    constexpr qsizetype kUserTime = 11;
+    constexpr qsizetype kSystemTime = 12;
+    const QList<QByteArray> fields = statFields(service);
+    bool isUser = false;
+    bool isSystem = false;
+    const qulonglong user = fields.size() > kSystemTime ? fields[kUserTime].toULongLong(&isUser) : 0;
+    const qulonglong system = fields.size() > kSystemTime ? fields[kSystemTime].toULongLong(&isSystem) : 0;
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!isUser || !isSystem || ticksPerSecond <= 0)
+        return std::nullopt;
+    return std::chrono::nanoseconds(std::chrono::seconds(user + system)) / ticksPerSecond;
 }
 
 void ClientManager::end(const Channel& service)

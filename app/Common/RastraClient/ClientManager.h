@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <chrono>
@@ -58,6 +60,9 @@ public:
 
     /// Whether the process of `service` stands stopped, as by SIGSTOP, and so answers nothing until it is continued.
     bool isStopped(const Channel& service) const;
+    /// The processor time that the process of `service` has taken so far, all its threads together; nothing where it
+    /// is not that channel's process or cannot be read.
+    std::optional<std::chrono::nanoseconds> processorTime(const Channel& service) const;
     /// Ends the process of `service`, as if it had died: its calls fail, and the next call starts another.
     void end(const Channel& service);
 
@@ -65,6 +70,9 @@ public:
     pid_t pid() const;
 
 private:
+    /// The fields of the process's stat after its name, or none where it is not that channel's process.
+    QList<QByteArray> statFields(const Channel& service) const;
+
     const QString program_;
     const std::function<void(Channel&)> setUp_;
     const std::function<void(Channel&)> handle_;

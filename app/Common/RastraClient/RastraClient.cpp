@@ -46,21 +46,42 @@ void endUnlessClosed(Channel& service, const char* method, const Channel::Answer
     }
 }
 
+/// How long a call waits on a service that does not answer before it ends it.
+struct CallLimits {
+    /// A service that stands stopped this long during a call, as by SIGSTOP, answers nothing until it is continued.
+    std::chrono::milliseconds stopped;
+    /// The processor time that a service may take for a call, all its threads together, where the work of any call
+    /// is bounded, as a live frame's is; none for the page service, whose pages may take long.
+    std::optional<std::chrono::milliseconds> work;
+};
+
 /// Waits for the reply of a call. A service that stands stopped, as by SIGSTOP, answers nothing until it is continued,
 /// and the page or edit that waits on it would wait for good, the editor covered by its busy overlay meanwhile: one
-/// that has stood stopped for `stoppedLimit` during a call is ended, and the call fails as one whose service died. A
-/// service that works, however long, is left to answer.
+/// that has stood stopped for `stopped` during a call is ended, and the call fails as one whose service died. A
+/// service that works, however long, is left to answer, unless its `work` is limited: a live service that has taken
+/// that much processor time for a frame, which takes it a fraction of a second, is stuck, as in a loop, and is ended
+/// too. Processor time, not the clock: a loaded machine lengthens a call, not the work that it takes.
 template <class Result, class... Args>
-Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, std::chrono::milliseconds stoppedLimit,
+Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, CallLimits limits,
                                     Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
 {
     constexpr std::chrono::milliseconds kLookEvery{250};
     const auto reply = std::make_shared<std::promise<Channel::Answer<Result>>>();
     std::future<Channel::Answer<Result>> answered = reply->get_future();
+    const std::optional<std::chrono::nanoseconds> workBefore =
+        limits.work ? manager.processorTime(service) : std::nullopt;
     service.askAsync(
         method, [reply](Channel::Answer<Result> value) { reply->set_value(std::move(value)); }, arguments...);
     std::optional<std::chrono::steady_clock::time_point> stoppedSince;
-    while (answered.wait_for(std::min(kLookEvery, stoppedLimit)) != std::future_status::ready) {
+    while (answered.wait_for(std::min(kLookEvery, limits.stopped)) != std::future_status::ready) {
+        if (workBefore) {
+            const std::optional<std::chrono::nanoseconds> work = manager.processorTime(service);
+            if (work && *work - *workBefore >= *limits.work) {
+                logError("the image service has taken %.1f s of processor time for %@ without an answer; ending it",
+                         std::chrono::duration<double>(*work - *workBefore).count(), method.name);
+                manager.end(service);
+            }
+        }
         if (!manager.isStopped(service)) {
             stoppedSince.reset();
             continue;
@@ -68,7 +89,7 @@ Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, st
         const auto now = std::chrono::steady_clock::now();
         if (!stoppedSince) {
             stoppedSince = now;
-        } else if (now - *stoppedSince >= stoppedLimit) {
+        } else if (now - *stoppedSince >= limits.stopped) {
             logError("the image service has stood stopped for %.1f s during %@; ending it",
                      std::chrono::duration<double>(now - *stoppedSince).count(), method.name);
             manager.end(service);
@@ -79,19 +100,24 @@ Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, st
 }
 
 template <class Result, class... Args>
-std::optional<Result> ask(ClientManager& manager, std::chrono::milliseconds stoppedLimit,
-                          Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
+std::optional<Result> ask(ClientManager& manager, CallLimits limits, Method<Result(Args...)> method,
+                          const std::type_identity_t<Args>&... arguments)
 {
     const auto service = manager.service();
     // Closed already when the service that ended is not to be started again yet: nothing to tell for each call.
     if (!service->isOpen())
         return std::nullopt;
-    Channel::Answer<Result> answer = callWatched(manager, *service, stoppedLimit, method, arguments...);
+    Channel::Answer<Result> answer = callWatched(manager, *service, limits, method, arguments...);
     if (answer.result)
         manager.answered(*service);
     else
         endUnlessClosed(*service, method.name, answer);
     return std::move(answer.result);
+}
+
+CallLimits liveLimitsOf(const RastraClient& client)
+{
+    return {client.stoppedLimit.load(), client.liveWorkLimit.load()};
 }
 
 /// The service answers a page job with its record, of which it changes only the lines and points.
@@ -159,7 +185,7 @@ std::optional<Result> RastraClient::askPages(Word word, Method<Result(Args...)> 
 {
     const QStringList files = rastra::filesNamedByRequest(arguments...);
     forgetWantOfMemory(files); // Whatever an earlier request left is not this one's.
-    std::optional<Result> reply = ask(manager_, stoppedLimit.load(), method, arguments...);
+    std::optional<Result> reply = ask(manager_, {stoppedLimit.load()}, method, arguments...);
     if (word == Word::Dropped)
         forgetWantOfMemory(files);
     return reply;
@@ -198,7 +224,7 @@ std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamM
     forgetWantOfMemory(rastra::filesNamedBy(model));
     const auto service = manager_.service();
     Channel::Answer<PageParamModel> answer =
-        callWatched(manager_, *service, stoppedLimit.load(), rastra::kPageProcessDispatch, model);
+        callWatched(manager_, *service, {stoppedLimit.load()}, rastra::kPageProcessDispatch, model);
     std::optional<PageParamModel>& reply = answer.result;
     if (!reply) {
         endUnlessClosed(*service, rastra::kPageProcessDispatch.name, answer);
@@ -226,7 +252,7 @@ std::optional<PageParamModel> RastraClient::getImageEdgeInfo(const QString& imag
 
 PointList RastraClient::cumputeLineWithCtrlPoint(const PointList& controlPoints)
 {
-    return ask(manager2_, stoppedLimit.load(), rastra::kCumputeLineWithCtrlPoint, controlPoints).value_or(PointList());
+    return ask(manager2_, liveLimitsOf(*this), rastra::kCumputeLineWithCtrlPoint, controlPoints).value_or(PointList());
 }
 
 int RastraClient::dectBlankPage(const QString& image)
@@ -293,35 +319,35 @@ int RastraClient::pictureEraseHandWritten(const QString& input, const QString& o
 
 std::optional<LineConfModel> RastraClient::detectSinglePagePoints(const QByteArray& rgb, int width, int height)
 {
-    return ask(manager2_, stoppedLimit.load(), rastra::kDetectSinglePagePoints, rgb, width, height);
+    return ask(manager2_, liveLimitsOf(*this), rastra::kDetectSinglePagePoints, rgb, width, height);
 }
 
 std::optional<LineConfModel> RastraClient::detectSinglePagePointsWithBGRA(const QByteArray& bgra, int width, int height)
 {
-    return ask(manager2_, stoppedLimit.load(), rastra::kDetectSinglePagePointsWithBGRAData, bgra, width, height);
+    return ask(manager2_, liveLimitsOf(*this), rastra::kDetectSinglePagePointsWithBGRAData, bgra, width, height);
 }
 
 std::optional<LineConfModel> RastraClient::detectMultpleRectPoints(const QByteArray& rgb, int width, int height)
 {
-    return ask(manager2_, stoppedLimit.load(), rastra::kDetectMultpleRectPoints, rgb, width, height);
+    return ask(manager2_, liveLimitsOf(*this), rastra::kDetectMultpleRectPoints, rgb, width, height);
 }
 
 std::optional<LineConfModel> RastraClient::detectMultpleRectPointsWithBGRA(const QByteArray& bgra, int width,
                                                                            int height)
 {
-    return ask(manager2_, stoppedLimit.load(), rastra::kDetectMultpleRectPointsWithBGRAData, bgra, width, height);
+    return ask(manager2_, liveLimitsOf(*this), rastra::kDetectMultpleRectPointsWithBGRAData, bgra, width, height);
 }
 
 int RastraClient::pageTurningDetectorWork(const QByteArray& rgb, int forceInit, int width, int height, qint64 appType)
 {
-    return ask(manager2_, stoppedLimit.load(), rastra::kPageTurningDetectorWork, rgb, forceInit, width, height, appType)
+    return ask(manager2_, liveLimitsOf(*this), rastra::kPageTurningDetectorWork, rgb, forceInit, width, height, appType)
         .value_or(rastra::kPageTurnFailed);
 }
 
 int RastraClient::pageTurningDetectorWorkWithBGRAData(const QByteArray& bgra, int forceInit, int width, int height,
                                                       qint64 appType)
 {
-    return ask(manager2_, stoppedLimit.load(), rastra::kPageTurningDetectorWorkWithBGRAData, bgra, forceInit, width,
+    return ask(manager2_, liveLimitsOf(*this), rastra::kPageTurningDetectorWorkWithBGRAData, bgra, forceInit, width,
                height, appType)
         .value_or(rastra::kPageTurnFailed);
 }

@@ -74,6 +74,10 @@ public:
 
     /// A service that stands stopped this long during a call, as by SIGSTOP, is ended and the call fails.
     std::atomic<std::chrono::milliseconds> stoppedLimit{std::chrono::seconds(10)};
+    /// A live service that takes this much processor time for a call without an answer is stuck, as in a loop: it is
+    /// ended, the call fails and the next starts another. A frame of 4608 × 3456 takes it a fraction of a second
+    /// (docs/image-service.md). Processor time, not the clock, so that a loaded machine does not trip it.
+    std::atomic<std::chrono::milliseconds> liveWorkLimit{std::chrono::seconds(20)};
 
     /// The holders of the page service and of the live service.
     ClientManager& manager() { return manager_; }

@@ -63,7 +63,8 @@ signals:
     void pageTurned();
     /// Frames are being left out, so a turn may pass unseen. Comes once, until the detector has caught up.
     void fellBehind();
-    /// The detector could not look at a frame, so a turn may pass unseen. Comes once, until it answers again.
+    /// The detector could not look at a frame, as when its service was started again or ended as stuck, so a turn
+    /// may pass unseen. Comes once, until it answers again.
     void couldNotTell();
     /// The same, for a detector whose service ended again and again and is held back: no turn is seen until it starts
     /// again. Comes once, until it answers again.

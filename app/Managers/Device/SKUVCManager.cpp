@@ -123,9 +123,13 @@ void SKUVCManager::listenToPageTurns()
     };
     connect(&detection_, &LiveDetection::fellBehind, this,
             [mayMissTurns] { mayMissTurns("page-turn detection has fallen behind the stream"); });
-    // A restarted service has lost the turn under way, and automatic capture would wait silently for the next.
-    connect(&detection_, &LiveDetection::couldNotTell, this,
-            [mayMissTurns] { mayMissTurns("page-turn detection could not look at a frame"); });
+    // A restarted service, or one ended as stuck, has lost the turn under way, and automatic capture would wait
+    // silently for the next. The computer need not be busy for that.
+    connect(&detection_, &LiveDetection::couldNotTell, this, [this] {
+        logWarning("page-turn detection could not look at a frame");
+        emit autoScanFellBehind(
+            localized("识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。"));
+    });
     connect(&detection_, &LiveDetection::heldBack, this, [this] {
         logWarning("page-turn detection waits for the live image service, which keeps ending");
         emit autoScanFellBehind(localized("识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请"

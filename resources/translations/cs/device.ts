@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Počítač je vytížený, proto může automatické skenování přehlédnout otočení stránky. Zkontrolujte poslední stránky a další stránku otočte až po pořízení snímku.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>Obrazová služba, která sleduje otáčení stránek, se opakovaně neočekávaně ukončila a teď ji nelze spustit, takže automatické skenování nyní otočení stránky nepozná. Zkontrolujte poslední stránky a každou stránku snímejte tlačítkem „Skenovat“; pokud to trvá, spusťte program znovu.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>Služba zpracování obrazu, která rozpoznává otočení stránky, nemohla zkontrolovat některé snímky, takže automatické skenování mohlo otočení stránky přehlédnout. Zkontrolujte poslední stránky.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>Právě pořízenou stránku se nepodařilo uložit. Zkontrolujte volné místo na disku a naskenujte tuto stránku znovu.
 %@</translation></message>

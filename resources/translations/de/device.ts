@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Der Computer ist ausgelastet, daher kann das automatische Scannen ein Umblättern verpassen. Prüfen Sie die letzten Seiten und warten Sie nach jedem Umblättern, bis die Seite erfasst ist.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>Der Bilddienst, der das Umblättern erkennt, wurde wiederholt unerwartet beendet und kann vorerst nicht gestartet werden, daher erkennt das automatische Scannen jetzt kein Umblättern. Prüfen Sie die letzten Seiten und erfassen Sie jede Seite mit der Schaltfläche „Scannen“; wenn das so bleibt, starten Sie das Programm neu.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>Der Bilddienst, der das Umblättern erkennt, konnte einige Bilder nicht prüfen, daher hat das automatische Scannen womöglich ein Umblättern verpasst. Prüfen Sie die letzten Seiten.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>Die eben erfasste Seite konnte nicht gespeichert werden. Prüfen Sie, ob auf der Festplatte Platz frei ist, und scannen Sie die Seite dann erneut.
 %@</translation></message>

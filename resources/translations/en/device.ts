@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>The computer is busy, so automatic scanning may miss a page turn. Check the last pages, and wait for each capture before you turn the next.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>The image service that watches for page turns stopped again and again and cannot be started for the moment, so automatic scanning does not see page turns now. Check the last pages and capture each page with the “Scan” button; if this keeps happening, restart the program.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>The image service that watches for page turns could not look at some frames, so automatic scanning may have missed a page turn. Check the last pages.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>The page you just captured could not be saved. Check that the disk has free space, then scan that page again.
 %@</translation></message>

@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>El equipo está muy ocupado, por lo que el escaneo automático podría no detectar un cambio de página. Revise las últimas páginas y espere a cada toma antes de pasar la siguiente.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>El servicio de imagen que detecta los cambios de página se ha cerrado una y otra vez y por ahora no se puede iniciar, así que el escaneo automático no detecta los cambios de página. Revise las últimas páginas y capture cada página con el botón «Escanear»; si esto continúa, reinicie el programa.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>El servicio de imagen que detecta el paso de página no pudo examinar algunos fotogramas, por lo que el escaneo automático puede haber perdido un paso de página. Revise las últimas páginas.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>No se pudo guardar la página que acaba de escanear. Compruebe que hay espacio libre en el disco y vuelva a escanear esa página.
 %@</translation></message>

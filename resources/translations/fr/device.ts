@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>L’ordinateur est surchargé : la numérisation automatique risque de manquer un changement de page. Vérifiez les dernières pages et attendez la fin de chaque prise de vue avant de tourner la suivante.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>Le service d’image qui détecte les changements de page s’est arrêté à plusieurs reprises et ne peut pas être relancé pour l’instant : la numérisation automatique ne voit donc plus les changements de page. Vérifiez les dernières pages et numérisez chaque page avec le bouton « Numériser » ; si cela continue, redémarrez le programme.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>Le service d’image qui détecte les changements de page n’a pas pu examiner certaines images : la numérisation automatique a pu manquer un changement de page. Vérifiez les dernières pages.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>La page qui vient d’être numérisée n’a pas pu être enregistrée. Vérifiez qu’il reste de l’espace sur le disque, puis numérisez de nouveau cette page.
 %@</translation></message>

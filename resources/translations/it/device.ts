@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Il computer è sovraccarico, quindi la scansione automatica potrebbe perdere un cambio di pagina. Controlli le ultime pagine e attenda ogni scatto prima di girare la pagina successiva.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>Il servizio immagini che rileva il cambio pagina si è chiuso più volte e per ora non può essere avviato, quindi la scansione automatica non rileva i cambi di pagina. Controlli le ultime pagine e acquisisca ogni pagina con il pulsante «Scansiona»; se continua, riavvii il programma.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>Il servizio immagini che rileva il cambio pagina non ha potuto esaminare alcuni fotogrammi, quindi la scansione automatica potrebbe aver perso un cambio pagina. Controlli le ultime pagine.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>Impossibile salvare la pagina appena scansionata. Controlli che ci sia spazio libero su disco, poi scansioni di nuovo quella pagina.
 %@</translation></message>

@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Komputer jest mocno obciążony, więc automatyczne skanowanie może przeoczyć przewrócenie kartki. Sprawdź ostatnie strony i przewracaj kolejną kartkę dopiero po wykonaniu zdjęcia.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>Usługa obrazu, która wykrywa przewracanie kartek, raz po raz nieoczekiwanie się kończyła i na razie nie można jej uruchomić, więc automatyczne skanowanie nie wykrywa teraz przewrócenia kartki. Sprawdź ostatnie strony i skanuj każdą stronę przyciskiem „Skanuj”; jeśli to się powtarza, uruchom program ponownie.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>Usługa przetwarzania obrazu, która wykrywa przewracanie stron, nie mogła sprawdzić niektórych klatek, więc automatyczne skanowanie mogło przeoczyć przewrócenie strony. Sprawdź ostatnie strony.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>Nie udało się zapisać właśnie zeskanowanej strony. Sprawdź wolne miejsce na dysku, a potem zeskanuj tę stronę ponownie.
 %@</translation></message>

@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>O computador está sobrecarregado, então a digitalização automática pode perder uma virada de página. Confira as últimas páginas e aguarde cada foto antes de virar a próxima.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>O serviço de imagem que detecta a virada de página fechou repetidamente e não pode ser iniciado por enquanto, então a digitalização automática não detecta viradas de página agora. Confira as últimas páginas e capture cada página com o botão “Digitalizar”; se isso continuar, reinicie o programa.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>O serviço de imagem que detecta a virada de página não pôde examinar alguns quadros, então a digitalização automática pode ter perdido uma virada de página. Verifique as últimas páginas.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>Não foi possível salvar a página que você acabou de capturar. Verifique se há espaço livre em disco e digitalize essa página novamente.
 %@</translation></message>

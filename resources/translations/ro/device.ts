@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Calculatorul este prea ocupat, așa că scanarea automată poate rata o întoarcere de pagină. Verificați ultimele pagini și așteptați fiecare fotografie înainte de a întoarce pagina următoare.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>Serviciul de imagine care detectează întoarcerea paginilor s-a oprit iar și iar și deocamdată nu poate fi pornit, așa că scanarea automată nu vede acum întoarcerea paginilor. Verificați ultimele pagini și fotografiați fiecare pagină cu butonul „Scanează”; dacă problema continuă, reporniți programul.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>Serviciul de imagini care detectează întoarcerea paginii nu a putut verifica unele cadre, așa că scanarea automată poate să fi ratat o întoarcere de pagină. Verificați ultimele pagini.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>Pagina abia fotografiată nu a putut fi salvată. Verificați dacă mai este spațiu liber pe disc, apoi scanați din nou pagina.
 %@</translation></message>

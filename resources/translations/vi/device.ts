@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Máy tính đang bận nên chế độ quét tự động có thể bỏ lỡ lần lật trang. Hãy kiểm tra các trang cuối và chỉ lật sang trang tiếp theo khi đã chụp xong.</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>Dịch vụ hình ảnh theo dõi việc lật trang liên tục dừng đột ngột và tạm thời không thể khởi động, nên chế độ quét tự động hiện không nhận ra lần lật trang. Hãy kiểm tra các trang cuối và chụp từng trang bằng nút “Quét”; nếu tình trạng này tiếp diễn, hãy khởi động lại chương trình.</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>Dịch vụ xử lý ảnh nhận biết lật trang không kiểm tra được một số khung hình, nên chức năng quét tự động có thể đã bỏ lỡ một lần lật trang. Hãy kiểm tra các trang cuối.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>Không thể lưu trang vừa chụp. Hãy kiểm tra dung lượng trống trên ổ đĩa rồi quét lại trang đó.
 %@</translation></message>

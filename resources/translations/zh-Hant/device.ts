@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>電腦忙碌中，自動掃描可能會漏掉翻頁。請檢查最後幾頁，並等每次拍攝完成後再翻下一頁。</translation></message>
 <message><source>识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。</source><translation>偵測翻頁的影像服務一再意外結束，暫時無法啟動，因此自動掃描目前看不到翻頁。請檢查最後幾頁，並先用「掃描」按鈕逐頁拍攝；如果一直如此，請重新啟動本程式。</translation></message>
+<message><source>识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。</source><translation>識別翻頁的影像服務未能檢查部分畫面，自動掃描可能漏掉了翻頁。請檢查最後幾頁。</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>剛拍攝的頁面無法儲存。請確認磁碟有可用空間，然後重新掃描該頁。
 %@</translation></message>

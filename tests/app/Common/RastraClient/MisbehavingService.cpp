@@ -5,11 +5,15 @@
 #include <QtEndian>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <thread>
+
 /// An image service that answers page jobs as `SKRIM_TEST_PAGE_REPLIES` says: "crossed" holds the first job until a
 /// second comes and then answers each with the other's record, as a service that has lost track of its calls would;
 /// "garbled" answers with a number where the record belongs, and "failed" with a failure; "lines" answers as the real
 /// one does, with the lines of the record changed; "short" tells each blank-page test to have run short of memory, and
-/// fails each grey filter for another cause. The blank-page test finds content; any other call fails.
+/// fails each grey filter for another cause; "spin" never answers a page-turn frame, looping on it for good, and
+/// "slow" answers it after 3 s of sleep. The blank-page test finds content; any other call fails.
 namespace {
 
 using skrim::ChannelMessage;
@@ -56,7 +60,14 @@ int main()
     while (std::optional<ChannelMessage> message = nextMessage(socket.get())) {
         if (message->kind != Kind::Call)
             continue;
-        if (message->name == skrim::rastra::kDectBlankPage.name) {
+        if (message->name == skrim::rastra::kPageTurningDetectorWork.name && replies == "spin") {
+            std::atomic<unsigned> turns = 0;
+            for (;;)
+                turns.fetch_add(1, std::memory_order_relaxed);
+        } else if (message->name == skrim::rastra::kPageTurningDetectorWork.name && replies == "slow") {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            answer(socket.get(), Kind::Reply, message->id, skrim::rastra::kNoPageTurn);
+        } else if (message->name == skrim::rastra::kDectBlankPage.name) {
             if (replies == "short")
                 answer(socket.get(), Kind::Notice, 0, QCborArray{QCborArray{message->payload.toArray().at(0)}},
                        skrim::rastra::kShortOfMemory.name);

@@ -206,6 +206,30 @@ TEST_F(RastraClientTest, AServiceThatStandsStoppedDuringACallIsEnded)
     EXPECT_NE(client.manager().pid(), continued);
 }
 
+// A live service stuck on a frame, as in a loop, answered nothing while it ran, and the page turns waited on it for
+// good, the user told that the computer was busy. Once it has taken far more processor time than any frame takes, it is
+// ended and the call fails, and the next starts a new one. One that takes long by the clock, as on a loaded machine,
+// without that work, answers.
+TEST(RastraClientReplies, ALiveServiceStuckOnAFrameIsEndedAndASlowOneAnswers)
+{
+    const QString program = QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra");
+    const QByteArray frame(64 * 48 * 3, 'x');
+    qputenv("SKRIM_TEST_PAGE_REPLIES", "spin");
+    RastraClient stuck(program, {}, {});
+    stuck.liveWorkLimit = std::chrono::seconds(1);
+    EXPECT_EQ(stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0), rastra::kPageTurnFailed);
+    const pid_t ended = stuck.manager2().pid();
+    EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
+    std::ignore = stuck.manager2().service();
+    EXPECT_NE(stuck.manager2().pid(), ended) << "no new service";
+
+    qputenv("SKRIM_TEST_PAGE_REPLIES", "slow");
+    RastraClient slow(program, {}, {});
+    slow.liveWorkLimit = std::chrono::seconds(1);
+    EXPECT_EQ(slow.pageTurningDetectorWork(frame, 0, 64, 48, 0), rastra::kNoPageTurn);
+    qunsetenv("SKRIM_TEST_PAGE_REPLIES");
+}
+
 // The service's word that a request ran short of memory names the request's files, and is the word of that request
 // alone. A blank-page test short of memory, whose caller has no use for the word, left it on the page's file, and a
 // later edit of that page failing for another cause was told as one for want of memory, its user sent to free memory.
