@@ -33,8 +33,9 @@ void keepStandardStreamsOpen()
     }
 }
 
-void sayAlreadyRunning()
+void sayAlreadyRunning(const instance_call::Launch& launch)
 {
+    endLaunchUnanswered(launch);
     SKApplication::setAppLanguage(SKApplication::appLanguage());
     const QString text = localized("软件已在运行。");
     logError("%@", text);
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
         case instance_call::Reached::BroughtForward:
             return EXIT_SUCCESS;
         case instance_call::Reached::NoAnswer:
-            sayAlreadyRunning();
+            sayAlreadyRunning(launch);
             return EXIT_FAILURE;
         case instance_call::Reached::Alone:
             break;

@@ -95,16 +95,33 @@ public:
         send(event, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     }
 
+    /// Ends the launch's busy cursor, from the window that answered it.
+    void remove(const QWindow& window) { remove(xcb_window_t(window.winId())); }
+
+    /// The same, for a start that makes no window of its own: the messages come from one made for them, never shown.
+    void removeWithoutWindow()
+    {
+        if (!connection_)
+            return;
+        const xcb_window_t sender = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, sender, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        remove(sender);
+        xcb_destroy_window(connection_, sender);
+        xcb_flush(connection_);
+    }
+
+private:
     /// The message of the startup notification protocol that ends the launch's busy cursor: in pieces of 20 bytes, the
     /// first of one type, the rest of another, with its closing zero.
-    void remove(const QWindow& window)
+    void remove(xcb_window_t sender)
     {
         if (!connection_)
             return;
         const QByteArray message = "remove: ID=" + startupId_ + '\0';
         xcb_client_message_event_t event{.response_type = XCB_CLIENT_MESSAGE,
                                          .format = 8,
-                                         .window = xcb_window_t(window.winId()),
+                                         .window = sender,
                                          .type = atom("_NET_STARTUP_INFO_BEGIN")};
         const xcb_atom_t more = atom("_NET_STARTUP_INFO");
         for (qsizetype at = 0; at < message.size(); at += qsizetype(sizeof event.data.data8)) {
@@ -117,7 +134,6 @@ public:
         xcb_flush(connection_);
     }
 
-private:
     xcb_atom_t atom(std::string_view name) const
     {
         const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection_, 0, uint16_t(name.size()), name.data());
@@ -156,6 +172,12 @@ void bringApplicationForward(const instance_call::Launch& launch)
         x11.activate(*front);
         x11.remove(**main);
     }
+}
+
+void endLaunchUnanswered(const instance_call::Launch& launch)
+{
+    if (QGuiApplication::platformName() == "xcb" && !launch.startupId.isEmpty())
+        X11Launch(launch.startupId).removeWithoutWindow();
 }
 
 namespace {

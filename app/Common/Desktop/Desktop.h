@@ -36,6 +36,10 @@ QList<QDBusPendingCall> postWaitingDesktopNotifications();
 /// taking the focus unasked looks for; the launch is told that it has been answered.
 void bringApplicationForward(const instance_call::Launch& launch = {});
 
+/// Tells the desktop's launcher that the start it made for `launch` has ended without a window, as one that found the
+/// application running and could not bring it forward does: its busy cursor would otherwise spin until it gives up.
+void endLaunchUnanswered(const instance_call::Launch& launch);
+
 /// Brings the application's window to the front, with whatever sheet lies over it, when the desktop tells that one of
 /// its notifications with a button was clicked. One for the process, made by the first of them. Main thread.
 class NotificationClicks : public QObject {

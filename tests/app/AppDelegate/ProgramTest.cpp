@@ -174,9 +174,10 @@ TEST_F(ProgramTest, StandardStreamsClosedAtTheStartAreNothingThatTheProgramOpens
 
 /// A start that leaves its process at once, as one that finds another on its state folder does; `startupId`, where
 /// given, as a desktop's launcher gives it.
-int exitOfAStart(const QByteArray& startupId = {})
+int exitOfAStart(const QByteArray& startupId = {}, QProcess* process = nullptr)
 {
-    QProcess start;
+    QProcess own;
+    QProcess& start = process ? *process : own;
     if (!startupId.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DESKTOP_STARTUP_ID", QString::fromLatin1(startupId));
@@ -401,9 +402,13 @@ TEST_F(ProgramTest, AStartToldThatTheLastInstanceIsEndingWaitsLongerThanItWouldF
 }
 
 // A running instance that answers nothing, as one that is hung: the start says that it runs, after a few seconds,
-// and leaves the state folder alone.
+// and leaves the state folder alone. The launch that the desktop made for it ends too: its busy cursor went on
+// until the launcher gave up.
 TEST_F(ProgramTest, AStartThatReachesNoAnswerSaysThatTheApplicationRuns)
 {
+    Launcher launcher;
+    const QByteArray startupId = launcher.startupId();
+    ASSERT_FALSE(startupId.isEmpty());
     const UniqueFd hung = lockOfTheStateFolder();
     const QByteArray socketPath = QFile::encodeName(appStateDirectory() + "/instance.socket");
     unlink(socketPath.constData());
@@ -413,10 +418,10 @@ TEST_F(ProgramTest, AStartThatReachesNoAnswerSaysThatTheApplicationRuns)
     ASSERT_EQ(bind(listening.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(listen(listening.get(), 4), 0);
     makeFile(appHomeDirectory() + "/still.jpg", "still");
-    program.start(programPath("SkrimScanner"), {});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(exitOfAStart(startupId, &program), 1);
     EXPECT_TRUE(program.readAllStandardError().contains("Skrim Scanner is already running."));
+    EXPECT_TRUE(waitUntil([&] { return launcher.messages().contains("remove: ID=" + startupId); }))
+        << launcher.messages().join('|').toStdString();
     EXPECT_FALSE(logText().contains("Software version:"));
     EXPECT_EQ(fileBytes(appHomeDirectory() + "/still.jpg"), "still");
 }
