@@ -17,8 +17,8 @@ namespace {
 constexpr QColor kListBackground(0xF2, 0xF2, 0xF2);
 constexpr QSize kListSize(344, 468);
 constexpr int kScrollStepPx = 32;
-/// A row and a half: enough to show that the list goes on.
-constexpr int kLeastListHeightPx = SKPDFPreviewCellView::kRowHeightPx * 3 / 2;
+/// A row and a quarter: enough to show that the list goes on.
+constexpr int kLeastListHeightPx = SKPDFPreviewCellView::kRowHeightPx * 5 / 4;
 
 QString titleFor(OcrStorageFormats format)
 {
@@ -75,11 +75,17 @@ void SKPDFPreviewController::fitScreen(int beyondPx)
     // The list scrolls, so on a short screen it is lower and the sheet lies whole on the screen, down to a row and a
     // half.
     tableView_->setFixedHeight(std::max(kListSize.height() - beyondPx, kLeastListHeightPx));
+    // The picture beside it is no higher than the list: it had kept its own least height, and the buttons lay below
+    // the edge of a screen that left less than 454 points.
+    const int besidePx = tableView_->height() - theme::kSpacing - pageText_->sizeHint().height();
+    imageView_->setMinimumHeight(
+        std::clamp(besidePx, PagePicture::kLeastHeightOnShortScreenPx, PagePicture::kLeastHeightPx));
 }
 
 void SKPDFPreviewController::unfitScreen()
 {
     tableView_->setFixedHeight(kListSize.height());
+    imageView_->setMinimumHeight(PagePicture::kLeastHeightPx);
 }
 
 void SKPDFPreviewController::makeList()

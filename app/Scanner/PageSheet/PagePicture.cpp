@@ -12,7 +12,7 @@ namespace skrim {
 namespace {
 
 constexpr QSize kUsualSize(400, 420);
-constexpr QSize kSmallestSize(320, 280);
+constexpr QSize kSmallestSize(320, PagePicture::kLeastHeightPx);
 constexpr int kInsetPx = 16;
 constexpr QSizeF kIconSize(48, 48);
 

@@ -12,6 +12,10 @@ class PagePicture : public QWidget {
     Q_OBJECT
 
 public:
+    /// Its least height where the screen has room for it, and the least to which it gives way on a short screen.
+    static constexpr int kLeastHeightPx = 280;
+    static constexpr int kLeastHeightOnShortScreenPx = 160;
+
     /// Runs on a worker. `fitting` is the room there is, in device pixels; a larger picture is reduced to it.
     using Renderer = std::function<QImage(QSize fitting)>;
 

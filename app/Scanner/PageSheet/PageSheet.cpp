@@ -188,7 +188,19 @@ void PageSheet::open()
 
 void PageSheet::fitScreen(int beyondPx)
 {
-    const int leftPx = beyondPx - lowerList(beyondPx);
+    scrollOptions(beyondPx - lowerList(beyondPx));
+    // The options scroll down to a least height of their own, and the picture beside them kept its own: on a screen
+    // that left less than 490 points, the buttons of the export sheets lay below its edge.
+    if (picture_) {
+        forgetLaidOutSizes();
+        if (const int stillPx = heightBeyondScreen(); stillPx > 0)
+            picture_->setMinimumHeight(
+                std::max(PagePicture::kLeastHeightPx - stillPx, PagePicture::kLeastHeightOnShortScreenPx));
+    }
+}
+
+void PageSheet::scrollOptions(int leftPx)
+{
     if (leftPx <= 0)
         return;
     forgetLaidOutSizes();
@@ -222,6 +234,8 @@ void PageSheet::fitScreen(int beyondPx)
 void PageSheet::unfitScreen()
 {
     lowerList(0);
+    if (picture_)
+        picture_->setMinimumHeight(PagePicture::kLeastHeightPx);
     if (!optionsScroll_) {
         scrolledPx_ = 0;
         return;

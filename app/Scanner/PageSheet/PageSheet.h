@@ -82,11 +82,13 @@ protected:
 
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    /// A list lower, and what the screen still lacks then: the options scroll.
+    /// A list lower, and what the screen still lacks then: the options scroll, and the picture is lower.
     void fitScreen(int beyondPx) override;
     void unfitScreen() override;
 
 private:
+    /// Puts the options into a scroll that is `leftPx` lower than they are, where that is more than nothing.
+    void scrollOptions(int leftPx);
     void resetProgress(qsizetype total);
     /// Gives the focus back to `focused`, the widget that had it before the options moved, if it lies in them.
     bool keepFocusInOptions(QWidget* focused);

@@ -106,6 +106,9 @@ protected:
             pressKey(box, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
     }
 
+    /// Each export sheet and the page order, opened in turn on a screen that leaves `room`: each lies within it.
+    void expectEachLiesWholeIn(QRect room, const QList<Language>& languages);
+
     static QString textOf(const QString& label) { return waitForShown<QLabel>(label)->text(); }
     static bool isOn(const QString& button) { return waitForShown<QAbstractButton>(button)->isChecked(); }
 
@@ -640,7 +643,23 @@ TEST_F(ExportSheets, EachLiesWholeOnAShortLaptopScreen)
 {
     const WindowManager manager(reservedAround(kShortLaptopRoom));
     window.setGeometry(QRect(kShortLaptopRoom.topLeft(), QSize(1093, 560)));
-    for (const Language& language : offeredLanguages()) {
+    expectEachLiesWholeIn(kShortLaptopRoom, offeredLanguages());
+}
+
+// A screen that leaves 1024 × 442 points, shorter than a netbook of 1024 × 600 under its panels: the buttons of the
+// page order and of the PDF sheet lay 25 and 69 points below its edge, as the list and the pictures kept their own
+// least heights.
+TEST_F(ExportSheets, EachLiesWholeOnAVeryShortScreen)
+{
+    const QRect room(448, 400, 1024, 442);
+    const WindowManager manager(reservedAround(room));
+    window.setGeometry(QRect(room.topLeft(), QSize(1024, 426)));
+    expectEachLiesWholeIn(room, {*findLanguage("en"), *findLanguage("de"), *findLanguage("ar")});
+}
+
+void ExportSheets::expectEachLiesWholeIn(QRect room, const QList<Language>& languages)
+{
+    for (const Language& language : languages) {
         useLanguage(language.code);
         const auto look = [&](const QString& name) {
             const QWidget* sheet = nullptr;
@@ -649,10 +668,10 @@ TEST_F(ExportSheets, EachLiesWholeOnAShortLaptopScreen)
                 return sheet && sheet->windowHandle() && sheet->windowHandle()->isExposed();
             }));
             ASSERT_TRUE(WindowManager::catchUp());
-            ASSERT_EQ(sheet->screen()->availableGeometry(), kShortLaptopRoom);
+            ASSERT_EQ(sheet->screen()->availableGeometry(), room);
             const QRect frame = sheet->frameGeometry();
-            EXPECT_TRUE(kShortLaptopRoom.contains(frame)) << language.code.toStdString() << ' ' << name.toStdString()
-                                                          << ": " << frame.y() << ' ' << frame.height();
+            EXPECT_TRUE(room.contains(frame)) << language.code.toStdString() << ' ' << name.toStdString() << ": "
+                                              << frame.y() << ' ' << frame.height();
             click("cancel");
         };
         open<SKPDFViewController>();
