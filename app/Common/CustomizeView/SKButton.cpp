@@ -194,6 +194,12 @@ void SKButton::setTextMayGiveWay(bool mayGiveWay)
     setSizePolicy(mayGiveWay ? QSizePolicy::Maximum : QSizePolicy::Fixed, sizePolicy().verticalPolicy());
 }
 
+void SKButton::setCaptionShown(bool shown)
+{
+    if (std::exchange(captionShown_, shown) != shown)
+        update();
+}
+
 QSize SKButton::minimumSizeHint() const
 {
     if (style_ == Style::Flat && textMayGiveWay_)
@@ -306,6 +312,8 @@ bool SKButton::showsWholeText() const
 {
     switch (style_) {
     case Style::Tool: {
+        if (!captionShown_)
+            return false;
         const QRect box = textBox();
         const QRect caption =
             fontMetrics().boundingRect(QRect(box.topLeft(), QSize(box.width(), 0)), kWrappedCentred, text());
@@ -337,6 +345,11 @@ QRect SKButton::paintInline(QPainter& painter, const QColor& color) const
 
 QRect SKButton::paintTool(QPainter& painter, const QColor& color) const
 {
+    if (!captionShown_) {
+        const QRect iconBox = squareAt({width() / 2, height() / 2}, kToolIconPx);
+        paintIcon(painter, glyph_, iconBox, color);
+        return iconBox;
+    }
     const QRect iconBox((width() - kToolIconPx) / 2, kSpacing, kToolIconPx, kToolIconPx);
     paintIcon(painter, glyph_, iconBox, color);
     painter.setPen(color);

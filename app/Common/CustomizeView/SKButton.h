@@ -69,6 +69,9 @@ public:
     /// Lets the text of a flat button give way, down to the icon alone, where its row has no room for it; the tool tip
     /// then shows the text whole.
     void setTextMayGiveWay(bool mayGiveWay);
+    /// Shows a tool as its icon alone, as a tool bar too narrow for the captions of all its tools does; the tool tip
+    /// then shows the caption. Its size hints stay those of the tool with its caption.
+    void setCaptionShown(bool shown);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -115,6 +118,7 @@ private:
     std::array<std::optional<StateColors>, 3> stateColors_;
     bool idEnabled_ = true;
     bool textMayGiveWay_ = false;
+    bool captionShown_ = true;
 };
 
 /// A zoom factor as its difference from full size, in whole percent cut toward zero: 0.75 is "-25%", 1 is "+0%",

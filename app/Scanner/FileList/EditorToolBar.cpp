@@ -20,9 +20,13 @@ namespace {
 
 constexpr int kBarPx = 64;
 constexpr int kPaddingPx = theme::kSpacing / 2;
+/// A tool shown as its icon alone.
+constexpr int kIconToolPx = 48;
 
-/// The tools side by side and centred, each as wide as its caption asks. Where a window is too narrow for them all, as
-/// it can be in a language with long words, they go on in a second row rather than cut a caption.
+/// The tools side by side and centred, each as wide as its caption asks. Where a window is too narrow for them all with
+/// their captions, as it can be in a language with long words, they show their icons alone, with the captions in their
+/// tool tips, rather than cut a caption or take a second row from the page; only where even the icons have no room do
+/// they go on in a second row.
 class ToolRows : public QLayout {
 public:
     explicit ToolRows(QWidget* bar) : QLayout(bar) { setContentsMargins(QMargins() + kPaddingPx); }
@@ -100,11 +104,35 @@ private:
         return widthsAt(low);
     }
 
+    /// Whether the tools show their icons alone in a row `widthPx` wide.
+    static bool showsIconsAlone(const QList<QLayoutItem*>& items, int widthPx)
+    {
+        const int captionedPx = std::accumulate(items.begin(), items.end(), 0, [](int sum, const QLayoutItem* item) {
+            return sum + item->minimumSize().width();
+        });
+        return captionedPx > widthPx && items.size() * kIconToolPx <= widthPx;
+    }
+
     /// Lays the tools out into `rect`, or only measures, and answers the height they take.
     int arrange(const QRect& rect, bool place) const
     {
         const QRect inner = rect - contentsMargins();
         const QList<QLayoutItem*> items = shown();
+        const bool iconsAlone = showsIconsAlone(items, inner.width());
+        if (place)
+            for (QLayoutItem* item : items)
+                if (auto* tool = qobject_cast<SKButton*>(item->widget()))
+                    tool->setCaptionShown(!iconsAlone);
+        if (iconsAlone) {
+            int left = inner.left() + (inner.width() - int(items.size()) * kIconToolPx) / 2;
+            for (QLayoutItem* item : items) {
+                const QRect box(left, inner.top(), kIconToolPx, kBarPx - 2 * kPaddingPx);
+                if (place)
+                    item->setGeometry(QStyle::visualRect(parentWidget()->layoutDirection(), rect, box));
+                left += kIconToolPx;
+            }
+            return kBarPx;
+        }
         int top = inner.top();
         for (qsizetype first = 0; first < items.size();) {
             qsizetype end = first;

@@ -62,27 +62,44 @@ TEST_P(EditorScreens, EveryModeIsTranslatedAndFitsItsPanel)
     shoot("barcode");
 }
 
-/// The languages whose captions run longest, at the smallest window: the tools above the page and those of the side
-/// column keep every caption whole, and the first as high as before in a language whose captions fit.
+/// Every language at the smallest window: the tools of the side column keep every caption whole, and those above the
+/// page keep to one row, as in English. The German captions took a second row from the page: where the captions have
+/// no room, the tools show their icons alone, each caption whole in its tool tip.
 TEST(EditorTools, LongCaptionsStayWholeAtTheSmallestWindow)
 {
-    for (const QString language : {"en", "ru", "vi", "pl", "de", "cs"}) {
-        EditorApp app({language, {1280, 720}});
+    QStringList iconsAlone;
+    for (const Language& language : offeredLanguages()) {
+        EditorApp app({language.code, {1280, 720}});
+        const std::string code = language.code.toStdString();
         app.scan({});
         app.waitUntilAtRest();
         app.screenshot("editor-tools");
-        for (const char* bar : {"editStackView", "leftBackgroundView"}) {
-            for (const auto* button : waitForShown(bar)->findChildren<SKButton*>()) {
-                if (button->isVisible()) {
-                    EXPECT_TRUE(button->showsWholeText())
-                        << language.toStdString() << ": " << button->text().toStdString();
-                }
+        for (const auto* button : waitForShown("leftBackgroundView")->findChildren<SKButton*>()) {
+            if (button->isVisible()) {
+                EXPECT_TRUE(button->showsWholeText()) << code << ": " << button->text().toStdString();
             }
         }
-        if (language == "en") {
-            EXPECT_EQ(waitForShown("editStackView")->height(), 64);
+        const QWidget* bar = waitForShown("editStackView");
+        const auto tools = bar->findChildren<SKButton*>();
+        QSet<int> rowTops;
+        for (const SKButton* tool : tools) {
+            if (tool->isVisible())
+                rowTops << tool->y();
+        }
+        EXPECT_EQ(rowTops.size(), 1) << code;
+        EXPECT_GE(std::ranges::count_if(tools, [](const SKButton* tool) { return tool->isVisible(); }), 12) << code;
+        if (language.code == "en") {
+            EXPECT_EQ(bar->height(), 64);
+        }
+        if (!expectCutTextsWholeInTips(bar).isEmpty()) {
+            iconsAlone << language.code;
+            // All alike, never a caption cut or some shown and some not.
+            for (const SKButton* tool : tools) {
+                EXPECT_TRUE(!tool->isVisible() || !tool->showsWholeText()) << code << tool->text().toStdString();
+            }
         }
     }
+    EXPECT_TRUE(iconsAlone.contains("de") && !iconsAlone.contains("en")) << iconsAlone.join(' ').toStdString();
 }
 
 /// On a screen of 1024 pixels the editor fits with each of its tools open, in every language: its minimum stays within
