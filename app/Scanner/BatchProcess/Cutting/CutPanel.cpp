@@ -21,7 +21,6 @@ constexpr QSize kOfPairSize(380, 440);
 constexpr int kNarrowestOfPairPx = 240;
 // And a page of this height leaves the sheet whole on a screen 600 points high, as a laptop of 1920 × 1200 at 200 %
 // has: at the usual height the sheet was 671 points high and its Apply button lay below the screen.
-constexpr int kShortestPx = 320;
 constexpr int kCaptionPx = 32;
 constexpr int kRulerPx = 20;
 constexpr int kPaddingPx = 12;

@@ -19,6 +19,9 @@ class CutPanel : public QWidget {
 public:
     /// The two pages of a pair are mirror images: each lies against the gap between them, with its ruler outside.
     enum class Side { Alone, Left, Right };
+    /// Its least height where the screen has room, and the least to which it gives way on a short screen.
+    static constexpr int kShortestPx = 320;
+    static constexpr int kShortestOnShortScreenPx = 200;
 
     explicit CutPanel(Side side);
 

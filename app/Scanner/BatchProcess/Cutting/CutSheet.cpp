@@ -65,6 +65,30 @@ SKRadioGroup* CutSheet::makeTreatmentGroup(const QString& objectName)
     return group;
 }
 
+void CutSheet::fitScreen(int beyondPx)
+{
+    BatchSheet::fitScreen(beyondPx);
+    // The panels kept their own least height, and the buttons lay 109 points below the edge of a screen that left
+    // 442 points.
+    forgetLaidOutSizes();
+    if (const int stillPx = heightBeyondScreen(); stillPx > 0)
+        setPanelsLeastHeight(std::max(CutPanel::kShortestPx - stillPx, int(CutPanel::kShortestOnShortScreenPx)));
+}
+
+void CutSheet::unfitScreen()
+{
+    setPanelsLeastHeight(CutPanel::kShortestPx);
+    BatchSheet::unfitScreen();
+}
+
+void CutSheet::setPanelsLeastHeight(int px)
+{
+    for (CutPanel* panel : panels_)
+        panel->setMinimumHeight(px);
+    // Their row's own size, which its place in the sheet holds on to until it is told.
+    panels_.front()->parentWidget()->updateGeometry();
+}
+
 void CutSheet::showImage()
 {
     shownPages_ = steps().value(pager()->index());

@@ -46,9 +46,13 @@ protected:
 
     void showImage() override;
     qsizetype previewCount() const override { return steps().size(); }
+    /// What the screen still lacks once the options scroll: the panels are lower.
+    void fitScreen(int beyondPx) override;
+    void unfitScreen() override;
     void confirmAction() override;
 
 private:
+    void setPanelsLeastHeight(int px);
     PageCut cutOf(const SKImageModel& page) const;
     bool isTooSmall(const ImageModelPtr& page) const;
     void dragBaseline(qsizetype panel, Qt::Edge edge, int wantedPx);

@@ -1418,6 +1418,31 @@ TEST(Sheets, EachLiesWholeOnAShortLaptopScreenInEveryLanguage)
     EXPECT_FALSE(scrolled.contains("detectBlankPagesButton"));
 }
 
+// A screen that leaves 1024 × 442 points, shorter than a netbook of 1024 × 600 under its panels: each batch sheet lies
+// whole there, its buttons in reach. The cutting sheets' panels kept their own least height, 109 points too many.
+TEST(Sheets, EachLiesWholeOnAVeryShortScreen)
+{
+    const QRect room(448, 400, 1024, 442);
+    const WindowManager manager(reservedAround(room));
+    for (const QString language : {"en", "de", "ar"}) {
+        BatchApp app(textPages(2, {600, 800}), {.language = language, .windowSize = {1024, 426}});
+        app.makePair(0);
+        for (const QString button :
+             {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
+              "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
+              "sizeOutputButton", "handwritingButton"}) {
+            const SKSheet* sheet = app.openSheet(button);
+            ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle()->isExposed(); }));
+            ASSERT_TRUE(WindowManager::catchUp());
+            ASSERT_EQ(sheet->screen()->availableGeometry(), room);
+            const QRect frame = sheet->frameGeometry();
+            EXPECT_TRUE(room.contains(frame)) << language.toStdString() << " " << button.toStdString() << ": "
+                                              << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+            click("cancel");
+        }
+    }
+}
+
 // On a screen shorter still, the blank pages' grid is lowered no further than a row and a half of pages, and the rest
 // scrolls: lowered by all that the screen lacked, the grid had shown a strip of less than one row.
 TEST(Sheets, TheBlankPagesGridKeepsARowAndAHalfOnAVeryShortScreen)
