@@ -18,8 +18,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWindow>
 
 namespace skrim::test {
 namespace {
@@ -243,6 +245,31 @@ TEST(TaskListSheet, ANoticeOverAQuestionTakesItsKeys)
     pressKey(question, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return question.isNull(); }));
     EXPECT_EQ(app.ending(), RunningApplication::Ending::None);
+}
+
+// On a laptop of 1366 × 768 at 125 % with a panel, and on a screen shorter still, the recognition sheet lies whole, its
+// buttons in reach, with every option the model offers.
+TEST(RecognitionSheet, LiesWholeOnAShortScreen)
+{
+    WindowManager manager(reservedAround(kShortLaptopRoom));
+    for (const QRect room : {kShortLaptopRoom, QRect(448, 400, 1024, 442)}) {
+        manager.reserve(reservedAround(room));
+        for (const char* language : {"en", "de", "ar"}) {
+            FileListApp app({.language = language, .windowSize = room.size() - QSize(0, 16)});
+            connectModel(true, DeviceFeature::RecognitionOptions, DeviceFeature::ExcelExport);
+            app.importPages(2);
+            click("allSelectButton");
+            click("txtButton");
+            const QWidget* sheet = waitForShown<SKOCRViewController>();
+            ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle() && sheet->windowHandle()->isExposed(); }));
+            ASSERT_TRUE(WindowManager::catchUp());
+            ASSERT_EQ(sheet->screen()->availableGeometry(), room);
+            const QRect frame = sheet->frameGeometry();
+            EXPECT_TRUE(room.contains(frame)) << language << " in " << room.height() << ": " << frame.y() << ' '
+                                              << frame.width() << 'x' << frame.height();
+            click("cancel");
+        }
+    }
 }
 
 class RecognitionScreens : public testing::TestWithParam<const char*> {};
