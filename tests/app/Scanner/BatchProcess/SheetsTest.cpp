@@ -1302,6 +1302,12 @@ TEST(Sheets, ANoteInArabicKeepsTheLastLetterOfEachLineWhole)
     click("cancel");
 }
 
+/// The buttons that open the batch sheets, one for each.
+constexpr const char* kSheetButtons[] = {"batchColorButton",   "batchRotateButton", "batchCropButton",
+                                         "edgeCuttingButton",  "standardizeButton", "detectBlankPagesButton",
+                                         "batchQualityButton", "watermarkButton",   "renameButton",
+                                         "holeFillingButton",  "sizeOutputButton",  "handwritingButton"};
+
 TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)
 {
     QList<QImage> pages = textPages(4, {1200, 1600});
@@ -1314,10 +1320,7 @@ TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)
         // The first puts away the tutorial, the second closes the sheet.
         pressKey(findShown<SKSheet>(), Qt::Key_Escape);
         pressKey(findShown<SKSheet>(), Qt::Key_Escape);
-        for (const QString button :
-             {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
-              "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
-              "sizeOutputButton", "handwritingButton"}) {
+        for (const QString button : kSheetButtons) {
             SKSheet* sheet = app.openSheet(button);
             if (button == "detectBlankPagesButton") {
                 click("allSelectBlankPages");
@@ -1379,10 +1382,7 @@ TEST(Sheets, EachLiesWholeOnAShortLaptopScreenInEveryLanguage)
     for (const Language& language : offeredLanguages()) {
         BatchApp app(textPages(2, {600, 800}), {.language = language.code, .windowSize = {1093, 560}});
         app.makePair(0);
-        for (const QString button :
-             {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
-              "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
-              "sizeOutputButton", "handwritingButton"}) {
+        for (const QString button : kSheetButtons) {
             const SKSheet* sheet = app.openSheet(button);
             ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle()->isExposed(); }));
             ASSERT_TRUE(WindowManager::catchUp());
@@ -1427,10 +1427,7 @@ TEST(Sheets, EachLiesWholeOnAVeryShortScreen)
     for (const QString language : {"en", "de", "ar"}) {
         BatchApp app(textPages(2, {600, 800}), {.language = language, .windowSize = {1024, 426}});
         app.makePair(0);
-        for (const QString button :
-             {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
-              "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
-              "sizeOutputButton", "handwritingButton"}) {
+        for (const QString button : kSheetButtons) {
             const SKSheet* sheet = app.openSheet(button);
             ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle()->isExposed(); }));
             ASSERT_TRUE(WindowManager::catchUp());
@@ -1470,10 +1467,7 @@ TEST(Sheets, EveryTextCutOnTheSmallestScreenIsWholeInItsTip)
         const std::string code = language.code.toStdString();
         app.makePair(0);
         QStringList cut;
-        for (const QString button :
-             {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
-              "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
-              "sizeOutputButton", "handwritingButton"}) {
+        for (const QString button : kSheetButtons) {
             const SKSheet* sheet = app.openSheet(button);
             EXPECT_LE(app.window().minimumWidth(), 1024) << code << " " << button.toStdString();
             EXPECT_LE(sheet->minimumSizeHint().width(), 1024) << code << " " << button.toStdString();
