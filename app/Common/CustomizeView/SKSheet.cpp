@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace skrim {
@@ -21,6 +23,26 @@ using namespace theme;
 constexpr int kBandPx = 48;
 constexpr int kNarrowestPx = 420;
 constexpr QSize kLargerThanAnyWindow(16384, 16384);
+
+/// The whole content of a sheet that what it gives up itself does not fit on its screen: as high as the content asks
+/// where there is room, so that it scrolls only while the room is short.
+class ContentScroll : public QScrollArea {
+public:
+    explicit ContentScroll(QWidget* content)
+    {
+        setObjectName("contentScroll");
+        setUpScrollColumn(*this, content);
+        // The sheet's white shows through.
+        viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+        setMinimumWidth(content->minimumSizeHint().width() + barWidth());
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint() + QSize(barWidth(), 0); }
+
+private:
+    int barWidth() const { return verticalScrollBar()->sizeHint().width(); }
+};
 
 /// Dims a window for as long as a sheet lies over it, which sets the sheet off on desktops that draw no shadows.
 class Scrim : public QWidget {
@@ -136,6 +158,8 @@ void SKSheet::refitScreen()
     if (const int beyondPx = heightBeyondScreen(); beyondPx > 0) {
         fitScreen(beyondPx);
         forgetLaidOutSizes();
+        if (heightBeyondScreen() > 0)
+            scrollContent();
     }
     layout()->setEnabled(true);
     // A size that the sheet set itself is held to the screen's room too: the settings' 640 points ran on below a
@@ -179,6 +203,27 @@ QSize SKSheet::fittedSize(const QWidget* window) const
     if (layout()->hasHeightForWidth())
         size.setHeight(layout()->totalHeightForWidth(size.width()));
     return size.boundedTo(screenRoom(window));
+}
+
+void SKSheet::scrollContent()
+{
+    if (contentScroll_)
+        return;
+    // The focus stays where it was: taken out of the sheet for a moment, the options gave it up to the buttons, where
+    // the next Space would have closed the sheet.
+    QWidget* focused = focusWidget();
+    auto* column = static_cast<QBoxLayout*>(layout());
+    const int at = column->indexOf(content_);
+    column->removeItem(content_);
+    auto* content = new QWidget;
+    content->setLayout(content_);
+    contentScroll_ = new ContentScroll(content);
+    column->insertWidget(at, contentScroll_, 1);
+    // Shown now, not once the sheet is laid out, so that the sheet is sized for it.
+    contentScroll_->show();
+    forgetLaidOutSizes();
+    if (focused && content->isAncestorOf(focused))
+        focused->setFocus();
 }
 
 int SKSheet::heightBeyondScreen() const

@@ -63,6 +63,9 @@ private:
     void lieOver(QWidget* window);
     /// Decides anew what the content gives up for the screen, and holds the sheet to its room.
     void refitScreen();
+    /// Where what the content gives up is not enough, the whole content scrolls, from then on for as long as the sheet
+    /// is open: as high as it asks where there is room, it shows its scroll bar only while the room is short.
+    void scrollContent();
     void followScreenOf(QWidget* window);
     /// The size the content asks for, within the screen's room.
     QSize fittedSize(const QWidget* window) const;
@@ -78,6 +81,7 @@ private:
     SKButton* cancel_;
     SKButton* confirm_;
     QVBoxLayout* content_;
+    QWidget* contentScroll_ = nullptr;
     QHBoxLayout* footer_;
     bool done_ = false;
     /// The size that the sheet set itself, before it opened or since, which it keeps where there is room.

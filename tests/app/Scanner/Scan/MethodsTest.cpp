@@ -9,6 +9,8 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <opencv2/imgproc.hpp>
 
 namespace skrim::test {
@@ -223,6 +225,28 @@ TEST(StillPreparation, RedrawsOnlyAStillThatNeedsIt)
     EXPECT_LT(result.pixelColor(0, 150).lightness(), 128) << "the left line is the first column";
     EXPECT_GT(result.pixelColor(200, 3).lightness(), 200);
     EXPECT_GT(result.pixelColor(3, 150).lightness(), 200);
+}
+
+// A screen that leaves 1024 × 442 points, shorter than a netbook of 1024 × 600 under its panels: the settings sheet of
+// each way of scanning lies whole there, its buttons in reach.
+TEST(ScanningMethods, EachSettingsSheetLiesWholeOnAVeryShortScreen)
+{
+    const QRect room(448, 400, 1024, 442);
+    const WindowManager manager(reservedAround(room));
+    for (const char* language : {"en", "de", "ar"}) {
+        for (const Method method : {Method::FlatSinglePage, Method::FacingPages, Method::CombineSides}) {
+            ScanningApp app({.method = method, .application = {.language = language, .windowSize = {1024, 426}}});
+            click("methodSettings");
+            const QWidget* sheet = waitForShown<SKSheet>();
+            ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle() && sheet->windowHandle()->isExposed(); }));
+            ASSERT_TRUE(WindowManager::catchUp());
+            ASSERT_EQ(sheet->screen()->availableGeometry(), room);
+            const QRect frame = sheet->frameGeometry();
+            EXPECT_TRUE(room.contains(frame))
+                << language << ' ' << int(method) << ": " << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+            click("cancel");
+        }
+    }
 }
 
 } // namespace
