@@ -228,7 +228,7 @@ TEST(StillPreparation, RedrawsOnlyAStillThatNeedsIt)
 }
 
 // A screen that leaves 1024 × 442 points, shorter than a netbook of 1024 × 600 under its panels: the settings sheet of
-// each way of scanning lies whole there, its buttons in reach.
+// each way of scanning lies whole there, its buttons in reach, its content scrolling where it must.
 TEST(ScanningMethods, EachSettingsSheetLiesWholeOnAVeryShortScreen)
 {
     const QRect room(448, 400, 1024, 442);
@@ -244,6 +244,8 @@ TEST(ScanningMethods, EachSettingsSheetLiesWholeOnAVeryShortScreen)
             const QRect frame = sheet->frameGeometry();
             EXPECT_TRUE(room.contains(frame))
                 << language << ' ' << int(method) << ": " << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+            // Scrolled or not, Tab goes round every option and on to the buttons.
+            EXPECT_EQ(buttonsThatTabMisses(*sheet), QSet<QString>{}) << language << ' ' << int(method);
             click("cancel");
         }
     }
