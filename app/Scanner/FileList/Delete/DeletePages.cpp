@@ -1,6 +1,7 @@
 #include "app/Scanner/FileList/Delete/DeletePages.h"
 
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/PageSheet/PageSheet.h"
 
@@ -21,17 +22,33 @@ struct Deletion {
     QStringList unjournaled;
 };
 
+/// Each kept whole in a right-to-left text.
+QStringList isolated(QStringList names)
+{
+    for (QString& name : names)
+        name = leftToRight(name);
+    return names;
+}
+
 QString warningAbout(const Deletion& run)
 {
-    QStringList warnings;
-    if (!run.failures.isEmpty()) {
-        warnings << localized(run.isMoveTrash ? "以下文件无法移到回收站，仍保留在列表中。请检查文件夹权限："
-                                              : "以下文件无法删除，仍保留在列表中。请检查文件夹权限：") +
-                        u'\n' + listedForWarning(run.failures);
+    if (run.failures.isEmpty())
+        return {};
+    return localized(run.isMoveTrash ? "以下文件无法移到回收站，仍保留在列表中。请检查文件夹权限："
+                                     : "以下文件无法删除，仍保留在列表中。请检查文件夹权限：") +
+           u'\n' + listedForWarning(isolated(run.failures));
+}
+
+void finish(const Deletion& run)
+{
+    // The journal's own failure is on show by now, or is about to be: what it kept from being deleted is told with it,
+    // on the same notice, also where the sheet that asked has gone.
+    if (!run.unjournaled.isEmpty()) {
+        emit Notifications::shared().failureConsequence(SKFileManager::deletionNotJournaled() + u'\n' +
+                                                        listedForWarning(isolated(run.unjournaled)));
     }
-    if (!run.unjournaled.isEmpty())
-        warnings << SKFileManager::deletionNotJournaled() + u'\n' + listedForWarning(run.unjournaled);
-    return warnings.join(u"\n\n");
+    if (run.listener)
+        run.done(warningAbout(run));
 }
 
 void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
@@ -71,8 +88,8 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
     const auto goOn = [=] {
         if (end < run->entries.size())
             deleteFrom(end, run);
-        else if (run->listener)
-            run->done(warningAbout(*run));
+        else
+            finish(*run);
     };
     worker.post([goOn, context = QPointer<QObject>(&store)] { postToMainThread(context, goOn); });
 }

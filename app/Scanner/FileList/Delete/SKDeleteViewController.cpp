@@ -4,6 +4,7 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/Delete/DeletePages.h"
 
 #include <QBoxLayout>
@@ -60,7 +61,15 @@ void SKDeleteViewController::confirmAction()
     deletePages(
         selectArray, check_->isChecked(), this, [this](qsizetype done) { setRunProgress(done); },
         [this](const QString& warning) {
-            warning.isEmpty() ? endRun(localized("已完成")) : endRunWithWarning(warning);
+            if (!warning.isEmpty())
+                return endRunWithWarning(warning);
+            // Those that no journal could take stay, and the notice of the journal's failure names them: the sheet
+            // does not claim to be done.
+            SKFileManager& store = SKFileManager::sharedFileManager();
+            const bool stays = std::ranges::any_of(selectArray, [&](const ImageModelPtr& entry) {
+                return store.imageList().indexOf(entry) >= 0 || store.videoAndImageList().indexOf(entry) >= 0;
+            });
+            stays ? dismiss() : endRun(localized("已完成"));
         });
 }
 

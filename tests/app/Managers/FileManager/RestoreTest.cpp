@@ -1,5 +1,6 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/SettingKeys.h"
@@ -3714,12 +3715,17 @@ TEST_F(Restore, APageWhoseDeletionCannotBeJournaledStaysListedWithItsFile)
         });
         QString warning;
         if (inABatch) {
+            // Told on the notice of the journal's failure, and not a second time by the sheet that asked.
+            const QMetaObject::Connection told =
+                QObject::connect(&Notifications::shared(), &Notifications::failureConsequence,
+                                 [&](const QString& consequence) { warning = consequence; });
             bool isDone = false;
-            deletePages({shared.imageList().at(1)}, false, &shared, {}, [&](const QString& told) {
-                warning = told;
+            deletePages({shared.imageList().at(1)}, false, &shared, {}, [&](const QString& toldBySheet) {
+                EXPECT_EQ(toldBySheet, QString());
                 isDone = true;
             });
             ASSERT_TRUE(waitUntil([&] { return isDone; }));
+            QObject::disconnect(told);
         } else {
             const Status deleted = shared.deleteImageModel(shared.imageList().at(1), false);
             EXPECT_FALSE(deleted);

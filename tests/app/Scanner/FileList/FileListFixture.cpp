@@ -24,7 +24,10 @@ void clickInRow(int row, int x, Qt::KeyboardModifiers modifiers)
     auto* view = waitForShown<FileListView>();
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
-    const QPoint point = view->viewport()->mapTo(view->window(), QPoint(x, view->visualRect(index).top() + 12));
+    // A right-to-left layout mirrors the row.
+    const QRect rect = view->visualRect(index);
+    const int across = view->layoutDirection() == Qt::RightToLeft ? rect.right() - x : rect.left() + x;
+    const QPoint point = view->viewport()->mapTo(view->window(), QPoint(across, rect.top() + 12));
     QTest::mouseClick(view->window()->windowHandle(), Qt::LeftButton, modifiers, point);
 }
 

@@ -12,6 +12,7 @@
 #include "app/Scanner/FileList/List/RowButtons.h"
 #include "app/Scanner/FileList/List/RowDelegate.h"
 #include "app/Scanner/FileList/List/RowLayout.h"
+#include "platform/SafeFile.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 
 #include <QAbstractButton>
@@ -791,6 +792,69 @@ TEST(FileList, TheRowsOfToolsAreEvenlySpacedInEveryLanguage)
         // A caption without descenders ends a little higher; an empty line below it would be a whole line higher.
         const int lineHeight = column->findChild<SKButton*>()->fontMetrics().height();
         EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), lineHeight / 2) << language;
+    }
+}
+
+/// The warnings on show, each once.
+QList<SKWarningViewController*> shownWarnings()
+{
+    QList<SKWarningViewController*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QList<SKWarningViewController*> warnings = window->findChildren<SKWarningViewController*>();
+        if (auto* itself = qobject_cast<SKWarningViewController*>(window))
+            warnings << itself;
+        for (SKWarningViewController* warning : std::as_const(warnings)) {
+            if (warning->isVisible() && !shown.contains(warning))
+                shown << warning;
+        }
+    }
+    return shown;
+}
+
+// With the home folder full, no journal can take a deletion, and the page stays, file and all. The user is told so on
+// the notice of the journal that could not be written, which is shown once, from a row and from the batch sheet alike,
+// with the name kept whole in a right-to-left language; the batch sheet does not end on "done". The user met two
+// notices, one behind the other, and the batch sheet's completion besides.
+TEST(FileList, ADeletionThatTheFullHomeFolderKeepsFromTheJournalIsToldOnceOnItsNotice)
+{
+    for (const bool inTheBatchSheet : {false, true}) {
+        for (const QString language : {"en", "ar"}) {
+            SCOPED_TRACE((inTheBatchSheet ? "batch sheet, " : "row, ") + language.toStdString());
+            FileListApp app({.language = language});
+            app.importPages(3);
+            const QString name = app.list().at(1)->fileName;
+            SKFileManager::sharedFileManager().waitUntilJournaled();
+            setFileFaultHook([](FileOperation operation, const QString& path) {
+                return path.startsWith(appHomeDirectory()) && operation != FileOperation::Remove ? ENOSPC : 0;
+            });
+            const auto mend = qScopeGuard([] { setFileFaultHook({}); });
+            if (inTheBatchSheet) {
+                app.clickCheckBox(1);
+                ASSERT_EQ(app.tickedRows(), Rows{1});
+                click("batchDeleteButton");
+                click("confirm");
+            } else {
+                FileListApp::clickRow(1);
+                pressKey(findShown<FileListView>(), Qt::Key_Delete);
+                pressKey(waitForShown<SKDeleteWarningViewController>(), Qt::Key_Return);
+            }
+            ASSERT_TRUE(waitUntil([&] { return !shownWarnings().isEmpty() && !findShown<SKDeleteViewController>(); }));
+            // Anything else on its way would come by now.
+            QTest::qWait(300);
+            const QList<SKWarningViewController*> warnings = shownWarnings();
+            ASSERT_EQ(warnings.size(), 1);
+            const QString told = warnings.front()->message();
+            EXPECT_TRUE(
+                told.contains(localized("无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。")));
+            EXPECT_TRUE(told.contains(localized("无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：") +
+                                      u'\n' + leftToRight(name)))
+                << told.toStdString();
+            EXPECT_FALSE(findShown<SKHandleCompleteViewController>());
+            EXPECT_EQ(app.list().size(), 3);
+            EXPECT_TRUE(QFileInfo::exists(app.list().at(1)->filePath));
+            if (language == "ar")
+                saveScreenshot(warnings.front(), "deletion-not-journaled-" + language, language);
+        }
     }
 }
 
