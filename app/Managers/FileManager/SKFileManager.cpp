@@ -965,11 +965,10 @@ Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTr
     // What lies at the path of an entry that has left the list, or that has no file yet, is not its own.
     const bool isPage = imageList_.indexOf(held) >= 0;
     const bool isListed = isPage || videoAndImageList_.indexOf(held) >= 0;
-    if (isListed)
-        journalAsDeleted({held});
+    const qint64 sequence = isListed ? journalAsDeleted({held}) : 0;
     // Without a journal that has it as deleted, a crash would make the page again of its still, once its file is gone,
     // or while it is unlisted still unmade.
-    if (const Status journaled = isPage ? waitUntilDeletionJournaled() : Status(); !journaled) {
+    if (const Status journaled = isPage ? waitUntilDeletionJournaled(sequence) : Status(); !journaled) {
         keepUndeletedImageModel(held);
         return Status::failure(deletionNotJournaled() + u'\n' + leftToRight(held->fileName));
     }
@@ -1011,8 +1010,11 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
     }
 }
 
-void SKFileManager::journalAsDeleted(const ImageModels& entries)
+qint64 SKFileManager::journalAsDeleted(const ImageModels& entries)
 {
+    QSet<const SKImageModel*> wereDeleting;
+    for (const ImageModelPtr& entry : std::as_const(deleting_))
+        wereDeleting << entry.get();
     for (const ImageModelPtr& entry : entries) {
         if (imageList_.indexOf(entry) < 0)
             continue;
@@ -1027,6 +1029,16 @@ void SKFileManager::journalAsDeleted(const ImageModels& entries)
         }
     }
     record(JournalFile::BeforeProcessing);
+    const qint64 recorded = journal_.lastSequence();
+    QHash<const SKImageModel*, qint64> sequences;
+    for (const ImageModelPtr& entry : std::as_const(deleting_))
+        sequences[entry.get()] =
+            wereDeleting.contains(entry.get()) ? deletedFromSequence_.value(entry.get(), recorded) : recorded;
+    deletedFromSequence_ = std::move(sequences);
+    qint64 sequence = 0;
+    for (const ImageModelPtr& entry : entries)
+        sequence = std::max(sequence, deletedFromSequence_.value(entry.get(), 0));
+    return sequence;
 }
 
 /// The user deletes a front alone: its back, an entry of its own that is not yet joined, is a page that the user did
@@ -1099,9 +1111,9 @@ void SKFileManager::waitUntilJournaled()
     std::ignore = journal_.waitUntilWritten();
 }
 
-Status SKFileManager::waitUntilDeletionJournaled()
+Status SKFileManager::waitUntilDeletionJournaled(qint64 sequence)
 {
-    const Status written = journal_.waitUntilWritten();
+    const Status written = journal_.waitUntilWrittenUpTo(sequence);
     if (!written)
         logError("the deletion is not journaled, and the files stay: %@", written.reason());
     return written;

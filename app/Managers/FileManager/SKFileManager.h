@@ -131,12 +131,13 @@ public:
     /// listed, so that a crash once their files are gone does not make them again of their stills. After a crash
     /// before that, a file stays in its folder, unlisted. `unlistDeletedImageModel` ends it for an entry whose file
     /// went, `keepUndeletedImageModel` for one whose file stays. No file is to be deleted before
-    /// `waitUntilDeletionJournaled` says that the journal took it.
-    void journalAsDeleted(const ImageModels& entries);
+    /// `waitUntilDeletionJournaled` with the answer says that the journal took it: the sequence of the first snapshot
+    /// that has all of them as deleted, which may be that of an earlier call.
+    qint64 journalAsDeleted(const ImageModels& entries);
     /// Waits for the journal that `journalAsDeleted` handed in. A failure, as with the home folder full, says that the
-    /// journal on the disk still lists the entries: their files are to stay, and so are they. Any thread but the
-    /// journal's.
-    Status waitUntilDeletionJournaled();
+    /// journal on the disk still lists the entries: their files are to stay, and so are they. One written before, that
+    /// has them as deleted already, is enough. Any thread but the journal's.
+    Status waitUntilDeletionJournaled(qint64 sequence);
     /// Why entries stay whose deletion could not be journaled, for the user, before the list of their names.
     static QString deletionNotJournaled();
     void keepUndeletedImageModel(const ImageModelPtr& entry);
@@ -216,6 +217,8 @@ private:
     bool journalIsStale_ = false;
     /// Listed, and journaled as deleted.
     ImageModels deleting_;
+    /// Of each entry of `deleting_`, the sequence of the first snapshot that left it out.
+    QHash<const SKImageModel*, qint64> deletedFromSequence_;
     /// Backs that stand alone since their front was to be deleted, with that front, until its file has gone or stays.
     std::vector<std::pair<std::weak_ptr<SKImageModel>, std::weak_ptr<SKImageModel>>> backsLeftAlone_;
     /// Backs that are being deleted with their front, with that front, until its file has gone or stays.

@@ -362,6 +362,18 @@ Status TaskJournal::waitUntilWritten()
     return future.get();
 }
 
+Status TaskJournal::waitUntilWrittenUpTo(qint64 sequence)
+{
+    const auto reached = std::make_shared<std::promise<Status>>();
+    std::future<Status> future = reached->get_future();
+    thread_.post([this, reached, sequence] {
+        const bool isOnDisk = std::max(sequenceOnDisk_[int(File::BeforeProcessing)],
+                                       sequenceOnDisk_[int(File::AfterProcessing)]) >= sequence;
+        reached->set_value(isOnDisk ? Status() : lastWrite_);
+    });
+    return future.get();
+}
+
 void TaskJournal::close()
 {
     closed_ = true;

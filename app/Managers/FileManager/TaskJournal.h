@@ -150,6 +150,11 @@ public:
     /// The same, waiting, with how the last write went: a failure says that the journal on the disk is behind what was
     /// handed in. Any thread but the journal's.
     Status waitUntilWritten();
+    /// The sequence of the snapshot last handed in. The thread that hands them in.
+    qint64 lastSequence() const { return sequence_; }
+    /// Waits as `waitUntilWritten`, and succeeds where a journal on the disk is of that sequence or later, as the one
+    /// that a start reads: a later write that failed, as with the home folder full, takes back nothing of what it says.
+    Status waitUntilWrittenUpTo(qint64 sequence);
 
     /// Nothing is written from now on.
     void close();

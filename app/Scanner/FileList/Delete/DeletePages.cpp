@@ -57,10 +57,10 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
     SKFileManager& store = SKFileManager::sharedFileManager();
     const qsizetype end = std::min(first + kEntriesPerTurn, run->entries.size());
 
-    store.journalAsDeleted(run->entries.mid(first, end - first));
+    const qint64 sequence = store.journalAsDeleted(run->entries.mid(first, end - first));
     // The worker alone reads and writes it, in turn.
     const auto journaled = std::make_shared<Status>();
-    worker.post([&store, journaled] { *journaled = store.waitUntilDeletionJournaled(); });
+    worker.post([&store, journaled, sequence] { *journaled = store.waitUntilDeletionJournaled(sequence); });
     for (qsizetype i = first; i < end; ++i) {
         const ImageModelPtr entry = run->entries[i];
         // An unfinished page has no file, and whatever lies at its path is not its own. Without a journal that has the

@@ -1515,8 +1515,9 @@ TEST_F(Restore, ABackDeletedInABatchWithAFrontWhoseFileStaysIsNotJournaledAgainB
         EXPECT_TRUE(rescanTheFirstSheetFailing(6, false));
         ASSERT_EQ(store->imageList().size(), 3);
         const ImageModelPtr front = row(0), back = row(2);
-        store->journalAsDeleted(isBackFirst ? ImageModels{back, front} : ImageModels{front, back});
-        ASSERT_TRUE(store->waitUntilDeletionJournaled());
+        const qint64 sequence =
+            store->journalAsDeleted(isBackFirst ? ImageModels{back, front} : ImageModels{front, back});
+        ASSERT_TRUE(store->waitUntilDeletionJournaled(sequence));
         // The front's file cannot be removed, and the crash comes before the back's turn.
         store->keepUndeletedImageModel(front);
         waitUntilIdle(*store);
@@ -3767,6 +3768,46 @@ TEST_F(Restore, APageWhoseDeletionCannotBeJournaledStaysListedWithItsFile)
     EXPECT_FALSE(QFileInfo::exists(recording));
     EXPECT_TRUE(shared.videoAndImageList().isEmpty());
     SKFileManager::reloadSharedFileManager();
+}
+
+// A batch deletes more pages than one turn takes, and the home folder fills once the first turn's files are gone: the
+// journal on the disk, written as the batch began, has all of them as deleted. Those of the later turn stayed listed
+// with their files, the user told so, and a crash then left them out, their files unlisted in the folder (2 pages).
+TEST_F(Restore, PagesOfALaterTurnOfABatchThatTheJournalHasAsDeletedGoThoughTheHomeFolderFills)
+{
+    for (int number = 1; number <= 30; ++number)
+        scan(capture(number));
+    store.reset();
+    SKFileManager::reloadSharedFileManager();
+    SKFileManager& shared = SKFileManager::sharedFileManager();
+    shared.loadBeforeTask();
+    waitUntilIdle(shared);
+    shared.waitUntilJournaled();
+    ASSERT_EQ(shared.imageList().size(), 30);
+
+    std::atomic<int> removed = 0;
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        if (operation == FileOperation::Remove && path.startsWith(folder))
+            ++removed;
+        return removed >= 25 && operation == FileOperation::Write && path.startsWith(appHomeDirectory()) ? ENOSPC : 0;
+    });
+    QString warning;
+    const QMetaObject::Connection told = QObject::connect(&Notifications::shared(), &Notifications::failureConsequence,
+                                                          [&](const QString& text) { warning = text; });
+    bool isDone = false;
+    deletePages(shared.imageList().entries().mid(0, 27), false, &shared, {}, [&](const QString&) { isDone = true; });
+    ASSERT_TRUE(waitUntil([&] { return isDone; }));
+    waitUntilIdle(shared);
+    QObject::disconnect(told);
+    setFileFaultHook({});
+    EXPECT_EQ(warning, QString());
+    EXPECT_EQ(shared.imageList().size(), 3);
+    EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({28, 29, 30}));
+    SKFileManager::reloadSharedFileManager();
+
+    restore();
+    EXPECT_EQ(listed(), "image00028=28 image00029=29 image00030=30");
+    EXPECT_EQ(onDisk(), listed());
 }
 
 // A batch deletion journals its pages as deleted, deletes the files of those that have one, and unlists them a turn
