@@ -753,6 +753,48 @@ TEST_P(ASheetRescanHeldPastARestart, IsPutInPlaceWholeByTheNextStart)
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 
+// The home folder fills as the screen is left, and no journal can take the re-scan's commit: the old page stands, and
+// so it does after a crash then, once, with the re-scan's pair not offered beside it as a page of its own.
+TEST(ScanningPlacement, ARescanThatNoJournalCouldCommitAddsNoPageAfterACrash)
+{
+    LeftAtTheEnd atTheEnd;
+    QString pageFolder;
+    {
+        ScanningApp app;
+        app.scan();
+        scanNextSheets(app, 1);
+        app.back();
+        ASSERT_EQ(app.pageNumbers(), QList({2, 3}));
+        scanFromRow(app, 1, "rescanButton");
+        scanNextSheets(app, 1);
+        ASSERT_TRUE(waitUntil([] { return SKFileManager::sharedFileManager().isIdle(); }));
+        setFileFaultHook([home = appHomeDirectory()](FileOperation operation, const QString& path) {
+            const bool fills = operation == FileOperation::Create || operation == FileOperation::Write;
+            return fills && path.startsWith(home) ? ENOSPC : 0;
+        });
+        const auto mend = qScopeGuard([] { setFileFaultHook({}); });
+        app.back();
+        ASSERT_TRUE(waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }));
+        EXPECT_TRUE(findShown<SKWarningViewController>()->message().contains(
+            localized("重扫未能保存，原页面保持不变。请重新扫描该页。")));
+        EXPECT_EQ(app.pageNumbers(), QList({2, 3}));
+        pageFolder = QFileInfo(app.entries().at(0)->filePath).path();
+        atTheEnd.take(pageFolder);
+    }
+    atTheEnd.putBack();
+    RunningApplication app(productFeatures(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    if (store.hasPendingTasks())
+        click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return store.isIdle(); }));
+    QList<int> numbers;
+    for (const ImageModelPtr& entry : store.imageList().entries())
+        numbers << sim::readPageNumber(cv::imread(entry->filePath.toStdString())).value_or(0);
+    EXPECT_EQ(numbers, QList({2, 3}));
+    EXPECT_EQ(QDir(pageFolder).entryList(QDir::Files).size(), 2);
+}
+
 // A sheet is scanned again, front and back, and the back cannot be saved: leaving the screen puts the front in the
 // sheet's place alone, and the back, tried again from its row, joins it there. It was made a page of its own at the end
 // of the book: 6|blank 4|5 7.
