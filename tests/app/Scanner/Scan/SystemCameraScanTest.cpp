@@ -256,6 +256,15 @@ TEST_F(SystemCameraScanning, PagesScannedAcrossSourceChangesAReplugAndAStallAreE
         app.waitForFrames(3);
         EXPECT_FALSE(findShown("loadingView"));
         app.scan();
+        if (std::string_view(fault) == "fault source-change keep") {
+            // The source listed alone is smaller than the stream: its first still is enlarged, and the user is told so
+            // once before the next page.
+            ASSERT_TRUE(waitUntil([] {
+                auto* warning = findShown<SKWarningViewController>();
+                return warning && warning->message().contains("fewer than");
+            }));
+            click("confirm");
+        }
     }
     EXPECT_EQ(app.pageNumbers(), QList<int>({2, 3, 4, 5, 6}));
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg image00004.jpg image00005.jpg");
