@@ -277,13 +277,16 @@ void SKScannerViewController::listenToIntake()
     });
     // On a full disk every later shot fails as well, and its notice would come before the user could reach the switch.
     // The user who frees the disk and goes on turning pages is to know that they are no longer taken.
-    connect(&fileManager(), &SKFileManager::captureNotSaved, this, [this] {
+    const auto stopAutoScan = [this] {
         if (!autoScanButton_->isChecked())
             return;
         setAutoScan(false);
         emit Notifications::shared().failureConsequence(
             localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。"));
-    });
+    };
+    connect(&fileManager(), &SKFileManager::captureNotSaved, this, stopAutoScan);
+    // The still pair is written before its pages: a full disk refuses it first.
+    connect(&session_, &SKUVCManager::stillPairLost, this, stopAutoScan);
     connect(&visit_, &ScanVisit::changed, this, &SKScannerViewController::showState);
     connect(&visit_, &ScanVisit::changed, this, &SKBaseViewController::unlistedPagesChanged);
     connect(&visit_, &ScanVisit::sideChanged, this, &SKScannerViewController::setProcessingMode);

@@ -448,6 +448,25 @@ TEST(Scanning, APageThatCannotBeSavedStopsScanningWhenThePageTurns)
     EXPECT_FALSE(findShown<SKWarningViewController>());
 }
 
+// The still pair itself, written first, meets the full disk before any page does: the pages of the turns that follow
+// would be lost one after another as well.
+TEST(Scanning, AStillPairThatCannotBeWrittenStopsScanningWhenThePageTurns)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    auto* warning = turnAPageHandsFreeWhileFailing(
+        app, [](const QString& path, const QString& home) { return path.startsWith(home) && path.endsWith("_o.jpg"); });
+    EXPECT_TRUE(
+        warning->message().contains(localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。")))
+        << warning->message().toStdString();
+    EXPECT_FALSE(findShown<SKCheckButton>("autoScanButton")->isChecked());
+
+    const qsizetype shots = app.scanner.shots().size();
+    app.scanner.run("turn");
+    app.waitForFrames(45);
+    EXPECT_EQ(app.scanner.shots().size(), shots);
+    click("confirm");
+}
+
 // A failure that keeps no page from being saved, such as a recovery record that cannot be written while pages still
 // can, leaves the user scanning hands-free.
 TEST(Scanning, AFailureThatSavesEveryPageKeepsScanningWhenThePageTurns)
