@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace skrim {
@@ -97,6 +98,15 @@ SKDeviceManager::CameraLookup SKDeviceManager::lookForVideoDevice(int VID, int P
     return {.refusedNode = mayBeIts(refused), .busyNode = mayBeIts(busy)};
 }
 
+SKDeviceManager::CameraLookup SKDeviceManager::lookAgainAtBusyNode(const QString& busyNode, int VID, int PID,
+                                                                   const QString& MID, int bus)
+{
+    int openError = 0;
+    if (!CaptureDevice::atPath(busyNode, &openError) && openError == EBUSY)
+        return {.busyNode = busyNode};
+    return lookForVideoDevice(VID, PID, MID, bus);
+}
+
 bool SKDeviceManager::mayBeCameraOf(const QString& nodePath, const UsbPlace& device, const QString& sysfsRoot)
 {
     struct stat status {};
@@ -182,14 +192,32 @@ void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadl
         logWarning("the camera of the device on port %@ may be %@, which another program holds", notice.modelId,
                    lookup.busyNode);
         emit usbVideoBusy(lookup.busyNode);
-        return QTimer::singleShot(kBusyCameraLookInterval, this, [this, notice, since] {
-            lookForCamera(notice, since, QDeadlineTimer(std::chrono::milliseconds(0)));
-        });
+        return lookForBusyCamera(notice, since, lookup.busyNode);
     }
     if (deadline.hasExpired())
         return logWarning("the camera of the device on port %@ did not appear", notice.modelId);
     QTimer::singleShot(kCameraNodeLookInterval, this,
                        [this, notice, since, deadline] { lookForCamera(notice, since, deadline); });
+}
+
+void SKDeviceManager::lookForBusyCamera(const UsbNotice& notice, int since, const QString& busyNode)
+{
+    QTimer::singleShot(kBusyCameraLookInterval, this, [this, notice, since, busyNode] {
+        if (since != removalsOnPort_.value(notice.modelId))
+            return;
+        cameraSearch_.run(
+            this,
+            [notice, busyNode] {
+                return lookAgainAtBusyNode(busyNode, notice.vendorId, notice.productId, notice.modelId, notice.bus);
+            },
+            [this, notice, since, busyNode](const CameraLookup& lookup) {
+                // Held still: looked at again in silence, as the user has been told.
+                if (since == removalsOnPort_.value(notice.modelId) && !lookup.camera && lookup.refusedNode.isEmpty() &&
+                    lookup.busyNode == busyNode)
+                    return lookForBusyCamera(notice, since, busyNode);
+                cameraLookedFor(notice, since, QDeadlineTimer(std::chrono::milliseconds(0)), lookup);
+            });
+    });
 }
 
 std::chrono::milliseconds SKDeviceManager::attachDelay(int expectedVendorId, int vendorId, int productId)

@@ -48,6 +48,9 @@ public:
     /// node of the machine, which wakes each camera: not on the main thread.
     static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID, int bus);
     static CameraLookup lookForVideoDevice(int VID, int PID, const QString& MID, int bus);
+    /// As `lookForVideoDevice`, where another program held the camera's node at `busyNode` at the last look: while it
+    /// still does, that node alone is opened, not every camera of the machine.
+    static CameraLookup lookAgainAtBusyNode(const QString& busyNode, int VID, int PID, const QString& MID, int bus);
     /// Whether a video node that could not be opened may be the camera of `device`: sysfs places it there, or it is no
     /// character device of the system, as a stand-in for the driver, of which sysfs can tell nothing.
     static bool mayBeCameraOf(const QString& nodePath, const UsbPlace& device, const QString& sysfsRoot = "/sys");
@@ -91,6 +94,9 @@ private:
     /// once more than `since` times, or `deadline` has passed.
     void lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline);
     void cameraLookedFor(const UsbNotice& notice, int since, QDeadlineTimer deadline, const CameraLookup& lookup);
+    /// Looks a second from now for the camera of the device of `notice`, whose node at `busyNode` another program
+    /// holds, until it is let go or the device has gone from its port once more than `since` times.
+    void lookForBusyCamera(const UsbNotice& notice, int since, const QString& busyNode);
 
     /// On the watch's thread.
     void onEvent(const UsbHotPlug::Event& event);

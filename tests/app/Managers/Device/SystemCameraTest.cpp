@@ -6,6 +6,7 @@
 #include "app/Managers/Device/camera/CaptureSession.h"
 #include "app/Managers/Device/camera/VideoNode.h"
 #include "platform/FormatText.h"
+#include "platform/Log.h"
 #include "platform/UniqueFd.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
@@ -1713,6 +1714,35 @@ TEST(SystemCameraWatch, LooksForALateNodeWithoutHoldingUpTheMainThread)
     for (const CaptureDevice& device : CaptureDevice::devices())
         paths << device.path();
     EXPECT_EQ(paths, (QStringList{"/dev/video0", "/dev/video2"}));
+}
+
+// While another program holds the scanner's camera, whose driver refuses a second open as busy, the camera is looked
+// for once a second until it is let go: at the node held alone, as opening every node of the machine at each look wakes
+// each camera and may keep one from the program that opens it meanwhile, and told of in the log once, not at each look.
+TEST(SystemCameraWatch, ACameraThatAnotherProgramHoldsIsLookedForAtItsNodeAloneAndLoggedOnce)
+{
+    QTemporaryDir logs;
+    startLogFile(logs.filePath("SkrimScanner.log"));
+    const auto logged = [] {
+        QFile file(logFilePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    Simulator sim({.scene = "book", .webcamPort = 3});
+    SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    QSignalSpy busy(&manager, &SKDeviceManager::usbVideoBusy);
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }, 10s));
+    sim.run("unplug");
+    sim.run("node-access busy");
+    sim.run("plug");
+    ASSERT_TRUE(waitUntil([&] { return !busy.isEmpty(); }, 20s));
+    sim.run("clear-log");
+    QTest::qWait(3500);
+    EXPECT_EQ(sim.log().filter(QRegularExpression("^open /dev/video")), QStringList());
+    EXPECT_EQ(logged().count("which another program holds"), 1);
+    sim.run("node-access granted");
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }, 5s));
+    EXPECT_EQ(attached[1][4].value<CaptureDevice>().path(), busy.last()[0].toString());
 }
 
 TEST(SystemCameraWatch, ACameraFoundAfterItsDeviceWentFromItsPortIsNotAnnounced)
