@@ -1448,6 +1448,33 @@ TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAS
 
 // Lines told wider than the driver's buffers of NV12 hold cannot be read at any rate, while the MJPEG of the size,
 // whose frames have no lines, can: the camera streams that, and the user is told of nothing amiss.
+// A camera that sends an MJPEG frame at a smaller size now and then has it scaled up to the stream's: the user is told
+// of fewer pixels only as a still is taken of such a frame, not of one that no still came from, and once.
+TEST_F(SystemCameraSession, AFrameOfFewerPixelsIsToldOfOnceAndOnlyAsAStillIsTakenOfIt)
+{
+    QSignalSpy scaledUp(&*session, &SKUVCManager::pictureScaledUp);
+    // Buffers too short for NV12: its MJPEG streams.
+    sim->run("told-format bytesperline=4096");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    ASSERT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_MJPEG));
+    sim->run("fault frame-size count=3");
+    ASSERT_TRUE(waitUntil([this] { return appLog().contains("the camera sends frames of 768x576"); }, 10s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(scaledUp.size(), 0);
+
+    sim->run("fault frame-size count=always");
+    ASSERT_TRUE(framesArrive());
+    for (int shot = 0; shot < 2; ++shot) {
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(receives(shot + 1));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(scaledUp.size(), 1);
+    EXPECT_EQ(scaledUp.front().value(0).toSize(), QSize(768, 576));
+    EXPECT_EQ(scaledUp.front().value(1).toSize(), QSize(1536, 1152));
+}
+
 TEST_F(SystemCameraSession, ACameraWhoseFormatOfTheSizeCannotBeReadStreamsItsMjpeg)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
