@@ -84,15 +84,20 @@ QSize SKUVCManager::nearestListedSize(const QList<CaptureDeviceFormat>& formats,
     const auto area = [](const CaptureDeviceFormat& format) {
         return qint64(format.dimensions.width()) * format.dimensions.height();
     };
-    // A size of nothing, as a faulty driver may list, is none to stream at. Of a shape, the smallest that gives the
-    // stream all its pixels, else the largest: the nearest in area may have a fraction of them, 640x480 beside
-    // 2592x1944 for a stream of 1536x1152.
+    // A size of nothing, as a faulty driver may list, is none to stream at, nor one of a format that is not read, as
+    // H.264, which `getAVCaptureDeviceFormat` would find nothing of. Of a shape, the smallest that gives the stream all
+    // its pixels, else the largest: the nearest in area may have a fraction of them, 640x480 beside 2592x1944 for a
+    // stream of 1536x1152.
+    const auto unusable = [](const CaptureDeviceFormat& format) {
+        return format.dimensions.isEmpty() ||
+               (!isBiPlanar(format.mediaSubtype) && format.mediaSubtype != V4L2_PIX_FMT_MJPEG &&
+                format.mediaSubtype != V4L2_PIX_FMT_YUYV);
+    };
     const auto nearest = std::ranges::min_element(formats, {}, [&](const CaptureDeviceFormat& format) {
         const bool smaller = format.dimensions.isEmpty() || scaledUp(format);
-        return std::tuple(format.dimensions.isEmpty(), ofAnotherShape(format), smaller,
-                          smaller ? -area(format) : area(format));
+        return std::tuple(unusable(format), ofAnotherShape(format), smaller, smaller ? -area(format) : area(format));
     });
-    return nearest == formats.end() ? QSize() : nearest->dimensions;
+    return nearest == formats.end() || unusable(*nearest) ? QSize() : nearest->dimensions;
 }
 
 std::optional<CaptureDeviceFormat> SKUVCManager::getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,

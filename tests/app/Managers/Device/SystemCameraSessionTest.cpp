@@ -2918,6 +2918,14 @@ TEST(SystemCameraFormats, TheNearestSizeListedIsOfTheStreamsShapeFirst)
                 formats += CaptureDeviceFormat{subtype, dimensions, {{15, 15, 1, 15}}};
         EXPECT_EQ(SKUVCManager::nearestListedSize(formats, stream), chosen);
     }
+    // Only sizes of a format that can be read count: one of H.264 or of another format that is read nowhere would leave
+    // the camera told as one that sends nothing that can be read, though it sends MJPEG or YUYV of another size.
+    for (const quint32 unread : {V4L2_PIX_FMT_H264, V4L2_PIX_FMT_GREY}) {
+        const QList<CaptureDeviceFormat> formats{{unread, {1600, 1200}, {{15, 15, 1, 15}}},
+                                                 {V4L2_PIX_FMT_YUYV, {1280, 960}, {{15, 15, 1, 15}}},
+                                                 {unread, {1536, 864}, {{15, 15, 1, 15}}}};
+        EXPECT_EQ(SKUVCManager::nearestListedSize(formats, {1536, 1152}), QSize(1280, 960));
+    }
 }
 
 } // namespace
