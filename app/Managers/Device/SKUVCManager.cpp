@@ -256,9 +256,9 @@ QString SKUVCManager::cameraFormatAdvice() const
 
 QString SKUVCManager::cameraAccessAdvice() const
 {
-    // The camera is found, and streams, once the other program lets it go.
+    // The camera is found, and streams, once the other program lets it go: no replug is asked for.
     if (refusedCameraNode_.isEmpty() && !busyCameraNode_.isEmpty())
-        return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
+        return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");
     if (refusedCameraNode_.isEmpty())
         return {};
     return localized(

@@ -1365,7 +1365,7 @@ TEST_F(SystemCameraSession, ACameraWhoseNodeTheUserMayNotOpenIsToldAsSuch)
 // seconds, which left the scanner unconnected until it was plugged in again.
 TEST_F(SystemCameraSession, ACameraWhoseNodeAnotherProgramHoldsIsToldAsUsedAndFoundOnceLetGo)
 {
-    const QString advice = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
+    const QString advice = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     sim->run("unplug");
