@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <sys/stat.h>
 #include <tiffio.h>
 
 #include <atomic>
@@ -15,7 +17,6 @@
 namespace skrim {
 namespace {
 
-constexpr qint64 kClassicTiffBytes = 4'000'000'000;
 constexpr int kRowsPerStrip = 64; // JPEG needs a multiple of 16.
 constexpr uint16_t kJpegChromaBlackWhite = 128;
 constexpr int kWhiteFromGrey = 128;
@@ -88,30 +89,62 @@ TiffPage readInTiffLayout(const QString& path, const TiffExportOptions& options)
     return {.drawn = std::move(page), .ownJpeg = std::nullopt, .size = size};
 }
 
+/// The tags of a page, its strips' offsets and counts, and room to spare; its colour profile comes on top.
+constexpr qint64 kPageOverheadBytes = 16 * 1024;
+/// Likely sizes, each some 1.5 to 5 times the most that a page of the samples took: bits a pixel in Group 4 (0.21 at
+/// most) and in JPEG at the scheme's quality drawn anew (2.5), and a JPEG page drawn anew over its file (2.0). LZW
+/// with the predictor is taken at the pixels' own bytes (0.66 of them at most).
+constexpr double kLikelyGroup4BitsPerPixel = 1;
+constexpr double kLikelyJpegBitsPerPixel = 4;
+constexpr double kLikelyJpegOverFile = 2.5;
+/// What no page can pass, whatever its pixels: LZW's codes of 9 to 12 bits for at least one byte each, about 11.3 bits
+/// on average over a table; Group 4's 3 + 8 + 13 bits for two runs of one pixel or more, with 4 bits of passing for two
+/// edges of the line above; and a baseline JPEG's 16 + 10 bits for each of 64 coefficients of a block of 64 pixels,
+/// with colour taking 1.5 samples a pixel.
+constexpr double kMostLzwOverRaw = 1.42;
+constexpr double kMostGroup4BitsPerPixel = 14;
+constexpr double kMostJpegBitsPerSample = 26;
+
+bool isGrey(const TiffExportOptions& options)
+{
+    return options.colorMode == TiffColorMode::Grey;
+}
+
+/// The most that this page can take in the file, by the bounds above. JPEG's stuffing of a zero byte after each 0xFF,
+/// and libtiff's own directory, fall within the room between the classic limit and 4 GiB.
+qint64 mostBytesOf(const TiffPage& page, const TiffExportOptions& options)
+{
+    const qint64 overhead = kPageOverheadBytes + page.drawn.metadata.profileSegments.size();
+    if (page.ownJpeg)
+        return page.ownJpeg->bytes.size() + overhead;
+    const qint64 pixels = qint64(page.size.width()) * page.size.height();
+    const auto bits = [&](double perPixel) { return qint64(double(pixels) * perPixel / 8) + overhead; };
+    switch (options.compressMode) {
+    case TiffCompression::None:
+        return bits(isGrey(options) ? 8 : 24);
+    case TiffCompression::Lzw:
+        return bits((isGrey(options) ? 8 : 24) * kMostLzwOverRaw);
+    case TiffCompression::Group4:
+        return bits(kMostGroup4BitsPerPixel);
+    case TiffCompression::Jpeg:
+        return bits(kMostJpegBitsPerSample * (isGrey(options) ? 1 : 1.5));
+    }
+    return bits(24 * kMostLzwOverRaw);
+}
+
 bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
 {
-    if (options.compressMode == TiffCompression::Group4)
-        return false;
-    if (options.compressMode == TiffCompression::Jpeg) {
-        // Pages keep their own data, or are encoded anew no finer than that.
-        qint64 bytes = 0;
-        for (const QString& page : pages)
-            bytes += QFileInfo(page).size();
-        return bytes > kClassicTiffBytes;
-    }
-    qint64 pixels = 0;
-    for (const QString& page : pages) {
-        if (const std::optional<JpegHeader> header = readJpegHeader(page))
-            pixels += qint64(header->size.width()) * header->size.height();
-    }
-    return pixels * (options.colorMode == TiffColorMode::Rgb ? 3 : 1) > kClassicTiffBytes;
+    qint64 bytes = 0;
+    for (const QString& page : pages)
+        bytes += estimatedTiffPageBytes(page, options);
+    return bytes > options.classicLimitBytes;
 }
 
 /// A TIFF file being written, page by page.
 class TiffFile {
 public:
-    TiffFile(const QString& path, TiffCompression compression, bool isBig)
-        : path_(path), compression_(compression), file_(path, IfExists::Replace), status_(file_.status())
+    TiffFile(const QString& path, const TiffExportOptions& exportOptions, bool isBig)
+        : path_(path), options_(exportOptions), isBig_(isBig), file_(path, IfExists::Replace), status_(file_.status())
     {
         if (!status_)
             return;
@@ -124,9 +157,16 @@ public:
     }
 
     const Status& status() const { return status_; }
+    /// A classic file that this page could take past the limit, left unwritten; it is to be written as a BigTIFF.
+    bool hasOutgrownClassic() const { return hasOutgrownClassic_; }
 
     void addPage(TiffPage tiffPage)
     {
+        if (!isBig_ && writtenBytes() + mostBytesOf(tiffPage, options_) > options_.classicLimitBytes) {
+            hasOutgrownClassic_ = true;
+            fail("outgrows a classic TIFF");
+            return;
+        }
         if (tiffPage.ownJpeg) {
             addOwnJpeg(tiffPage);
             return;
@@ -172,6 +212,12 @@ public:
     }
 
 private:
+    qint64 writtenBytes() const
+    {
+        struct stat file {};
+        return fstat(TIFFFileno(tiff_.get()), &file) == 0 ? file.st_size : 0;
+    }
+
     static int takeError(TIFF*, void* self, const char*, const char* format, va_list arguments)
     {
         const bool isDiskFull = errno == ENOSPC || errno == EDQUOT;
@@ -212,10 +258,11 @@ private:
 
     void setCompression(int depth)
     {
-        set(TIFFTAG_COMPRESSION, compression_ == TiffCompression::Jpeg ? COMPRESSION_JPEG : int(compression_));
-        if (compression_ == TiffCompression::Lzw)
+        set(TIFFTAG_COMPRESSION,
+            options_.compressMode == TiffCompression::Jpeg ? COMPRESSION_JPEG : int(options_.compressMode));
+        if (options_.compressMode == TiffCompression::Lzw)
             set(TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-        if (compression_ != TiffCompression::Jpeg)
+        if (options_.compressMode != TiffCompression::Jpeg)
             return;
         set(TIFFTAG_JPEGQUALITY, tiffJpegQuality());
         if (depth == 24) {
@@ -225,17 +272,21 @@ private:
     }
 
     QString path_;
-    TiffCompression compression_;
+    TiffExportOptions options_;
+    bool isBig_;
+    bool hasOutgrownClassic_ = false;
     AtomicFile file_;
     Status status_;
     std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff_{nullptr, TIFFClose};
 };
 
-ExportResult writeOneFile(const QStringList& pages, const QString& path, const TiffExportOptions& options,
-                          const ExportProgress& progress)
+/// Nothing where the pages outgrew a classic file, which is then gone.
+std::optional<ExportResult> tryWriteOneFile(const QStringList& pages, const QString& path,
+                                            const TiffExportOptions& options, const ExportProgress& progress,
+                                            bool isBig)
 {
     ExportResult result;
-    TiffFile file(path, options.compressMode, needsBigTiff(pages, options));
+    TiffFile file(path, options, isBig);
     if (file.status()) {
         produceInOrder(
             pages.size(), std::min(exportThreadCount(pages), kMostDecoders),
@@ -250,6 +301,8 @@ ExportResult writeOneFile(const QStringList& pages, const QString& path, const T
                 return bool(file.status());
             });
     }
+    if (file.hasOutgrownClassic())
+        return std::nullopt;
     if (const qsizetype pageCount = pages.size() - result.unreadablePages.size(); pageCount > 0)
         result.addFile(file.commit(), pageCount);
 
@@ -260,7 +313,43 @@ ExportResult writeOneFile(const QStringList& pages, const QString& path, const T
     return result;
 }
 
+ExportResult writeOneFile(const QStringList& pages, const QString& path, const TiffExportOptions& options,
+                          const ExportProgress& progress)
+{
+    if (std::optional<ExportResult> result =
+            tryWriteOneFile(pages, path, options, progress, needsBigTiff(pages, options)))
+        return *std::move(result);
+    logInfo("%@: its pages are larger than they looked, it is written again as a BigTIFF", path);
+    return *tryWriteOneFile(pages, path, options, progress, true);
+}
+
 } // namespace
+
+qint64 estimatedTiffPageBytes(const QString& path, const TiffExportOptions& options)
+{
+    const std::optional<JpegHeader> header = readJpegHeader(path);
+    const QSize size = header ? header->size : QImageReader(path).size();
+    if (size.isEmpty())
+        return 0;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const qint64 overhead = kPageOverheadBytes + (header ? header->metadata.profileSegments.size() : 0);
+    const qint64 raw = pixels * (isGrey(options) ? 1 : 3);
+    switch (options.compressMode) {
+    case TiffCompression::None:
+    case TiffCompression::Lzw:
+        return raw + overhead;
+    case TiffCompression::Group4:
+        return qint64(double(pixels) * kLikelyGroup4BitsPerPixel / 8) + overhead;
+    case TiffCompression::Jpeg:
+        break;
+    }
+    const qint64 fileBytes = QFileInfo(path).size();
+    // Its own scans stand, or it is drawn anew no finer than they were.
+    if (header && !header->hasMultipleScans && header->componentCount == (isGrey(options) ? 1 : 3))
+        return fileBytes + overhead;
+    const auto drawn = qint64(double(pixels) * kLikelyJpegBitsPerPixel / 8);
+    return (header ? std::min(drawn, qint64(double(fileBytes) * kLikelyJpegOverFile)) : drawn) + overhead;
+}
 
 ExportResult SKTIFF::writeTIFFWithFileInputPaths(const QStringList& inputPaths, const QString& outputPath,
                                                  const TiffExportOptions& options, const ExportProgress& progress)

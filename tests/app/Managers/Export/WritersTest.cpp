@@ -297,6 +297,64 @@ TEST_F(Writers, TiffHasTheChosenCompressionAndColour)
     }
 }
 
+/// Pages that take more room in the TIFF than their files or their header said: the classic file that they passed the
+/// limit in, whose offsets end at 4 GiB, failed the whole export; with the limit lowered, it was written as classic
+/// beyond it. A file that fits well stays classic, for readers that open no BigTIFF.
+TEST_F(Writers, ATiffThatCouldPassTheClassicLimitIsABigTiffAndOneThatFitsIsNot)
+{
+    QImage grey = noise(QImage::Format_Grayscale8).scaled(800, 800);
+    std::generate_n(grey.bits(), grey.sizeInBytes(), std::mt19937(2));
+    const QImage colour = grey.convertToFormat(QImage::Format_RGB32);
+    const auto pages = [&](const QString& kind) {
+        QStringList pages;
+        for (int page = 0; page < 4; ++page) {
+            const QString name = path(QString("%1-%2").arg(kind).arg(page));
+            if (kind == "png")
+                colour.save(name, "png");
+            else
+                makeFile(name, encodeJpeg(colour, 0.5));
+            pages << name;
+        }
+        return pages;
+    };
+    const auto isBigTiff = [](const QString& tiff) { return fileBytes(tiff).at(2) == 0x2B; };
+
+    using enum TiffCompression;
+    const struct {
+        const char* name;
+        QStringList pages;
+        TiffExportOptions options;
+    } cases[] = {
+        // Drawn anew at the scheme's finer quality, a page came out some twice the size of its file.
+        {"colour made grey in JPEG", pages("jpeg"), {.colorMode = TiffColorMode::Grey, .compressMode = Jpeg}},
+        // Taken to need no BigTIFF ever, where noise takes some 6 bits a pixel.
+        {"Group 4", pages("jpeg"), {.compressMode = Group4}},
+        // Counted by the pixels of JPEG files alone.
+        {"PNG files in LZW", pages("png"), {.compressMode = Lzw}},
+    };
+    const QString tiff = outFolder + "/book.tiff";
+    for (auto [name, pages, options] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SKTIFF::writeTIFFWithFileInputPaths(pages, tiff, options).isComplete());
+        ASSERT_FALSE(isBigTiff(tiff));
+        const qint64 classicBytes = QFileInfo(tiff).size();
+
+        for (const double limitOverClassic : {0.75, 4.0}) {
+            SCOPED_TRACE(limitOverClassic);
+            options.classicLimitBytes = qint64(double(classicBytes) * limitOverClassic);
+            qsizetype reported = 0;
+            const ExportResult result =
+                SKTIFF::writeTIFFWithFileInputPaths(pages, tiff, options, [&](qsizetype done) { reported = done; });
+            EXPECT_EQ(result.writtenPages, 4);
+            EXPECT_TRUE(result.isComplete());
+            EXPECT_EQ(reported, 4);
+            EXPECT_EQ(isBigTiff(tiff), limitOverClassic < 1);
+            EXPECT_EQ(QImageReader(tiff, "tiff").imageCount(), 4);
+            EXPECT_EQ(written(), QStringList{"book.tiff"});
+        }
+    }
+}
+
 /// Black and white keeps the ink of any colour as ink, as the black-and-white colour mode does, and leaves paper and a
 /// highlighter's yellow white: pure red, on the edge of the middle grey in the toolkit's own conversion, came out
 /// white.
