@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <random>
 
 using namespace skrim;
 
@@ -164,6 +165,64 @@ void reportAgainstWrapping(const test::TempDir& folder)
     bench::report("export.own_jpeg_kept_as_is", double(readFile(extracted + "-000.jpg") == readFile(pagePath)));
 }
 
+/// The estimate that chooses between a classic TIFF and a BigTIFF over the size that each page takes in a file of its
+/// own, smallest and largest, for each compression and colour: below 1 the estimate fell short, and a book near the
+/// limit is written twice. The drawn pages are the bench's page stored in colour at 0.75, which a grey export draws
+/// anew, the same as PNG, and noise, which no encoder makes smaller; the samples are those that SKRIM_SAMPLES holds.
+void reportTiffEstimates(const test::TempDir& folder)
+{
+    QImage picture(kPageSize.width, kPageSize.height, QImage::Format_RGB32);
+    cv::Mat bgra(kPageSize, CV_8UC4, picture.bits(), size_t(picture.bytesPerLine()));
+    cv::cvtColor(makePage(), bgra, cv::COLOR_BGR2BGRA);
+    QImage noise(1200, 1600, QImage::Format_RGB32);
+    std::generate_n(noise.bits(), noise.sizeInBytes(), std::mt19937(1));
+    const QString stored = QString::fromStdString(folder.file("estimate-page.jpg"));
+    const QString png = QString::fromStdString(folder.file("estimate-page.png"));
+    const QString noisy = QString::fromStdString(folder.file("estimate-noise.jpg"));
+    if (!writeFile(stored, encodeJpeg(picture, 0.75), IfExists::Fail) || !picture.save(png, "png") ||
+        !writeFile(noisy, encodeJpeg(noise, 0.75), IfExists::Fail))
+        std::exit(1);
+
+    QStringList samples;
+    if (const char* samplesFolder = std::getenv("SKRIM_SAMPLES")) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(samplesFolder)) {
+            if (const auto extension = entry.path().extension();
+                extension == ".jpg" || extension == ".png" || extension == ".tif")
+                samples << QString::fromStdString(entry.path());
+        }
+        samples.sort();
+    }
+    const QString tiff = QString::fromStdString(folder.file("estimate.tiff"));
+    using enum TiffCompression;
+    const struct {
+        const char* name;
+        TiffExportOptions options;
+    } modes[] = {
+        {"none", {.compressMode = None}},
+        {"jpeg", {.compressMode = Jpeg}},
+        {"jpeg_grey", {.colorMode = TiffColorMode::Grey, .compressMode = Jpeg}},
+        {"lzw", {.compressMode = Lzw}},
+        {"lzw_grey", {.colorMode = TiffColorMode::Grey, .compressMode = Lzw}},
+        {"group4", {.compressMode = Group4}},
+    };
+    for (const auto& [name, options] : modes) {
+        for (const auto& [set, pages] :
+             {std::pair("drawn", QStringList{stored, png, noisy}), std::pair("samples", samples)}) {
+            std::vector<double> ratios;
+            for (const QString& page : pages) {
+                if (!SKTIFF::writeTIFFWithFileInputPaths({page}, tiff, options).isComplete())
+                    continue;
+                ratios.push_back(double(estimatedTiffPageBytes(page, options)) / double(QFileInfo(tiff).size()));
+            }
+            if (ratios.empty())
+                continue;
+            const std::string figure = std::string("export.tiff_") + name + "_" + set + "_estimate_over_written_";
+            bench::report(figure + "min", *std::ranges::min_element(ratios));
+            bench::report(figure + "max", *std::ranges::max_element(ratios));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -201,4 +260,5 @@ int main(int argc, char** argv)
     if (const QStringList photographs = samplePhotographs(); !photographs.isEmpty())
         reportAgainstCodecFloor("pdf_samples_", photographs, kFewPages / int(photographs.size()) + 1, pdf);
     reportAgainstWrapping(folder);
+    reportTiffEstimates(folder);
 }
