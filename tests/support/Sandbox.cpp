@@ -32,6 +32,9 @@ TempDir::~TempDir()
 
 PrivateHome::PrivateHome()
 {
+    if (getenv(kInParentsHome))
+        return;
+    const fs::path& root = root_.emplace().path();
     const std::pair<const char*, const char*> folders[] = {
         {"HOME", "home"},
         {"XDG_CONFIG_HOME", "config"},
@@ -41,18 +44,18 @@ PrivateHome::PrivateHome()
         {"XDG_RUNTIME_DIR", "run"},
     };
     for (const auto& [variable, name] : folders) {
-        const fs::path folder = root_.path() / name;
+        const fs::path folder = root / name;
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms::owner_all);
         setenv(variable, folder.c_str(), 1);
     }
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + root_.file("no-bus")).c_str(), 1);
-    const fs::path bin = root_.path() / "bin";
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (root / "no-bus").string()).c_str(), 1);
+    const fs::path bin = root / "bin";
     fs::create_directories(bin);
     std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$@\" >> \"$HOME/handed-to-the-desktop\"\n";
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     setenv("PATH", (bin.string() + ':' + getenv("PATH")).c_str(), 1);
-    setenv("SKRIM_HELPER_SOCKET", root_.file("no-helper").c_str(), 1);
+    setenv("SKRIM_HELPER_SOCKET", (root / "no-helper").c_str(), 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     for (const char* variable : {"LANGUAGE", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME"})
         unsetenv(variable);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 
 /// What keeps tests and benchmarks away from the user's files and desktop. No Qt.
 namespace skrim::test {
@@ -24,13 +25,17 @@ private:
 
 /// Points HOME and the XDG folders into a temporary folder and cuts the desktop's buses off, for this process and
 /// its children. What would go to the desktop to be opened, a folder or a web page, is noted in
-/// $HOME/handed-to-the-desktop instead. Make it first thing in `main`.
+/// $HOME/handed-to-the-desktop instead. Make it first thing in `main`. A test's child that is started with
+/// `kInParentsHome` set keeps its parent's folders, so that the parent can look at what the child left when it was
+/// killed.
 class PrivateHome {
 public:
+    static constexpr const char* kInParentsHome = "SKRIM_TEST_IN_PARENTS_HOME";
+
     PrivateHome();
 
 private:
-    TempDir root_;
+    std::optional<TempDir> root_;
 };
 
 /// An X server of our own, set as DISPLAY. Make it before the QApplication.

@@ -18,6 +18,7 @@
 #include "platform/Channel.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/BatchProcess/BatchFixture.h"
+#include "tests/support/Sandbox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -1240,6 +1241,90 @@ TEST(Stopping, ACrashPartOfTheWayNamesAndTicksThePagesThatTheBatchLeftAsTheyWere
     for (const ImageModelPtr& entry : app.list().entries())
         EXPECT_EQ(loadImage(entry->filePath).size(), kSize.transposed())
             << "turned once: " << entry->fileName.toStdString();
+}
+
+QString beforeFolder()
+{
+    return QDir::home().filePath("before-the-kill");
+}
+
+QString startedMarker()
+{
+    return QDir::home().filePath("batch-started");
+}
+
+/// The child of the test below: a rotate batch of fifty pages, with the pages as they were kept aside.
+TEST(Stopping, DISABLED_ARotateBatchThatRunsUntilItIsKilled)
+{
+    BatchApp app(textPages(50));
+    ASSERT_TRUE(QDir().mkpath(beforeFolder()));
+    for (const ImageModelPtr& entry : app.list().entries())
+        ASSERT_TRUE(QFile::copy(entry->filePath, beforeFolder() + "/" + entry->fileName));
+    app.openSheet("batchRotateButton");
+    click("confirm");
+    QFile(startedMarker()).open(QIODevice::WriteOnly);
+    BatchApp::finish();
+}
+
+/// The application killed at any moment of a batch: every page is afterwards as it was or turned, whole, and listed
+/// once, and the next start ticks exactly those that are as they were.
+TEST(Stopping, AKillAtAnyMomentLeavesEachPageAsItWasOrTurnedWhole)
+{
+    constexpr int kPages = 50;
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+        QDir(beforeFolder()).removeRecursively();
+        QFile::remove(startedMarker());
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(PrivateHome::kInParentsHome, "1");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests",
+                     "--gtest_filter=Stopping.DISABLED_ARotateBatchThatRunsUntilItIsKilled"});
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(startedMarker()) || child.state() == QProcess::NotRunning; }));
+        ASSERT_EQ(child.state(), QProcess::Running);
+        QTest::qWait(int(random.bounded(400)));
+        // A child that has ended has no id, and a kill of 0 would end this process with it.
+        if (const pid_t id = pid_t(child.processId()); id > 0)
+            ::kill(id, SIGKILL);
+        ASSERT_TRUE(child.state() == QProcess::NotRunning || child.waitForFinished());
+
+        FileListApp app({.continuesLastRun = true});
+        const bool isAsked =
+            waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }, std::chrono::seconds(5));
+        if (isAsked)
+            click("confirm");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+        ASSERT_EQ(app.list().size(), kPages);
+        QStringList names = app.names();
+        EXPECT_EQ(QSet(names.begin(), names.end()).size(), kPages) << names.join(", ").toStdString();
+        names.sort();
+        EXPECT_EQ(filesIn(userDirectory() + "/book"), names) << "nothing half-written is left";
+
+        QList<int> leftRows;
+        for (int row = 0; row < kPages; ++row) {
+            const SKImageModel& entry = *app.list().at(row);
+            const QByteArray bytes = fileBytes(entry.filePath);
+            if (bytes == fileBytes(beforeFolder() + "/" + entry.fileName)) {
+                leftRows << row;
+                continue;
+            }
+            EXPECT_TRUE(bytes.endsWith("\xFF\xD9")) << "whole: " << entry.fileName.toStdString();
+            EXPECT_EQ(loadImage(entry.filePath).size(), kSize.transposed())
+                << "turned: " << entry.fileName.toStdString();
+        }
+        std::cerr << (child.exitStatus() == QProcess::CrashExit ? "killed" : "ended") << " with "
+                  << kPages - leftRows.size() << " of " << kPages << " pages turned\n";
+        if (!leftRows.isEmpty() && leftRows.size() < kPages) {
+            EXPECT_EQ(app.tickedRows(), leftRows);
+        }
+    }
+    QDir(beforeFolder()).removeRecursively();
+    QFile::remove(startedMarker());
 }
 
 /// After a crash anything may stand in the place of the batch's record: none of it holds the start up or names a page.

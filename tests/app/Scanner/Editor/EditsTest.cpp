@@ -12,6 +12,7 @@
 #include "platform/Installation.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
+#include "tests/support/Sandbox.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -339,6 +341,82 @@ TEST(EditorOnSaving, ASaveOverWhatTookThePagesPlaceNeitherHangsNorLosesIt)
         app.waitUntilAtRest();
         EXPECT_EQ(app.list().size(), 2);
     }
+}
+
+QString savingMarker()
+{
+    return QDir::home().filePath("editor-saving");
+}
+
+/// The child of the test below: turns the first page and saves it, again and again, until it is killed.
+TEST(EditorOnSaving, DISABLED_TurnsAndSavesUntilItIsKilled)
+{
+    EditorApp app;
+    app.import({markedPage(1), markedPage(2)});
+    QFile(savingMarker()).open(QIODevice::WriteOnly);
+    for (;;) {
+        app.press("rotateBtn");
+        app.press("leftRotateButton");
+        app.press("editorConfirm");
+        app.waitUntilAtRest();
+    }
+}
+
+/// The application killed at any moment of a save leaves the page as it was or as the save made it, whole, the other
+/// page untouched, and each listed once.
+TEST(EditorOnSaving, AKillAtAnyMomentLeavesThePageWholeAndListedOnce)
+{
+    const QSize size = markedPage(1).size();
+    const QRect marker = markerIn(markedPage(1));
+    // The marker's centre in each of the four turns of the page, a quarter to the left at a time.
+    const QPoint centre = marker.center();
+    const QPoint turns[] = {centre,
+                            {centre.y(), size.width() - 1 - centre.x()},
+                            {size.width() - 1 - centre.x(), size.height() - 1 - centre.y()},
+                            {size.height() - 1 - centre.y(), centre.x()}};
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    QByteArray secondPage;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+        QFile::remove(savingMarker());
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(PrivateHome::kInParentsHome, "1");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests", "--gtest_filter=EditorOnSaving.DISABLED_TurnsAndSavesUntilItIsKilled"});
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(savingMarker()) || child.state() == QProcess::NotRunning; }));
+        ASSERT_EQ(child.state(), QProcess::Running);
+        QTest::qWait(int(500 + random.bounded(2000)));
+        ASSERT_EQ(::kill(pid_t(child.processId()), SIGKILL), 0);
+        ASSERT_TRUE(child.waitForFinished());
+
+        EditorApp app({.continuesLastRun = true});
+        if (waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }, std::chrono::seconds(5)))
+            click("confirm");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+        ASSERT_EQ(app.names(), QStringList({"image1.jpg", "image2.jpg"}));
+        const QString folder = QFileInfo(app.list().at(0)->filePath).path();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), app.names()) << "nothing half-written is left";
+
+        const QByteArray first = fileBytes(app.list().at(0)->filePath);
+        EXPECT_TRUE(first.endsWith("\xFF\xD9")) << "whole";
+        const QImage page = loadImage(app.list().at(0)->filePath);
+        const QPoint found = markerIn(page).center();
+        const bool isTurned = std::ranges::any_of(turns, [&](QPoint turn) {
+            return (page.size() == size || page.size() == size.transposed()) && isNear(found, turn, 6);
+        });
+        EXPECT_TRUE(isTurned) << page.width() << " x " << page.height() << ", marker at " << found.x() << ", "
+                              << found.y();
+        const QByteArray second = fileBytes(app.list().at(1)->filePath);
+        if (round == 0)
+            secondPage = second;
+        EXPECT_TRUE(second == secondPage) << "the other page is untouched";
+    }
+    QFile::remove(savingMarker());
 }
 
 // A free angle makes the canvas larger than the page: one larger than any page that can be read is not written, and the
