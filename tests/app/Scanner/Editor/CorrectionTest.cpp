@@ -8,9 +8,13 @@
 #include "platform/SafeFile.h"
 #include "simulator/scene/Pages.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
+#include "tests/support/Sandbox.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -317,6 +321,83 @@ TEST(Correction, TheCentreLineAndARedrawnLaserLineRewriteBothHalves)
     EXPECT_EQ(std::pair(printedNumber(left), printedNumber(right)), std::pair(2, 3));
     EXPECT_EQ(std::pair(right->imageColorMode, right->colorSpace), std::pair(SKImageColorMode::None, QString("RGB")));
     EXPECT_EQ(right->paramModel.leftTop, edited.leftTop);
+}
+
+/// What the child has saved of the spread, a line for each correction.
+QString savedHalvesFile()
+{
+    return QDir::home().filePath("saved-halves");
+}
+
+QByteArray halvesOf(const ImageModelPtr& left)
+{
+    const auto hash = [](const QString& path) {
+        return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1).toHex();
+    };
+    return hash(left->filePath) + ' ' + hash(left->right()->filePath);
+}
+
+/// The child of the test below: moves the centre line of a spread to and fro and saves, until it is killed.
+TEST(Correction, DISABLED_CorrectsASpreadUntilItIsKilled)
+{
+    EditorApp app;
+    const ImageModelPtr left = app.scan({});
+    QFile saved(savedHalvesFile());
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (double shift = 16;; shift = -shift) {
+        saved.write(halvesOf(left) + "\n");
+        saved.flush();
+        app.press("auxiliaryBtn");
+        const QPointF top = editedLines().centLineTop + QPointF(0, 10);
+        app.press("assistLine1");
+        app.dragOnPage(top, top + QPointF(shift, 0));
+        app.press("editorConfirm");
+        app.waitUntilAtRest();
+    }
+}
+
+/// Both halves of a spread are made again by a correction: the application killed at any moment leaves both as they
+/// were or both as the correction made them, whole, and still a pair.
+TEST(Correction, AKillAtAnyMomentLeavesBothHalvesFromOneCorrection)
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+        QFile::remove(savedHalvesFile());
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(PrivateHome::kInParentsHome, "1");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests", "--gtest_filter=Correction.DISABLED_CorrectsASpreadUntilItIsKilled"});
+        ASSERT_TRUE(waitUntil(
+            [&] { return QFileInfo(savedHalvesFile()).size() > 0 || child.state() == QProcess::NotRunning; }));
+        ASSERT_EQ(child.state(), QProcess::Running);
+        QTest::qWait(int(500 + random.bounded(4000)));
+        ASSERT_EQ(::kill(pid_t(child.processId()), SIGKILL), 0);
+        ASSERT_TRUE(child.waitForFinished());
+
+        EditorApp app({.continuesLastRun = true});
+        if (waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }, std::chrono::seconds(5)))
+            app.press("confirm");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+        ASSERT_EQ(app.list().size(), 2);
+        const ImageModelPtr left = app.list().at(0);
+        ASSERT_EQ(left->right(), app.list().at(1)) << "still a pair";
+        for (const ImageModelPtr& half : app.list().entries())
+            EXPECT_TRUE(fileBytes(half->filePath).endsWith("\xFF\xD9")) << "whole: " << half->fileName.toStdString();
+        EXPECT_EQ(std::pair(printedNumber(left), printedNumber(left->right())), std::pair(2, 3));
+        // Both halves are those of the last correction that was through, or both are new.
+        const QList<QByteArray> saved = fileBytes(savedHalvesFile()).trimmed().split('\n');
+        const QList<QByteArray> last = saved.last().split(' '), now = halvesOf(left).split(' ');
+        EXPECT_EQ(last[0] == now[0], last[1] == now[1]) << "after " << saved.size() - 1 << " corrections";
+        const QString folder = QFileInfo(left->filePath).path();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), app.names()) << "nothing half-written is left";
+    }
+    QFile::remove(savedHalvesFile());
 }
 
 TEST(Correction, AFailedSaveOfAPairSaysWhetherAHalfIsNew)
