@@ -1,5 +1,7 @@
 #include "tests/support/QtSupport.h"
 
+#include "tests/support/Sandbox.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -28,6 +30,31 @@ void PrintTo(const QByteArray& bytes, std::ostream* out)
 }
 
 namespace skrim::test {
+
+namespace {
+
+constexpr const char* kChildRun = "SKRIM_TEST_CHILD_RUN";
+
+} // namespace
+
+std::unique_ptr<QProcess> startChildRun()
+{
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(PrivateHome::kInParentsHome, "1");
+    environment.insert(kChildRun, "1");
+    child->setProcessEnvironment(environment);
+    child->setProcessChannelMode(QProcess::ForwardedChannels);
+    child->start(QCoreApplication::applicationFilePath(),
+                 {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+    return child;
+}
+
+bool isChildRun()
+{
+    return qEnvironmentVariableIsSet(kChildRun);
+}
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {

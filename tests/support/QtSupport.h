@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QString>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 void PrintTo(const QString& text, std::ostream* out);
@@ -19,6 +21,11 @@ namespace skrim::test {
 /// Runs the event loop until the condition holds. The limit is there only to end a failing test.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds limit = std::chrono::seconds(60));
+
+/// Starts the test that is running again, in a child process of this binary that keeps this process's home folders,
+/// so that this one can look at what the child left when it was killed. The test tells which it is by `isChildRun`.
+std::unique_ptr<QProcess> startChildRun();
+bool isChildRun();
 
 /// Stops a child of this process with SIGSTOP and returns once every thread of it has stopped: `kill` returns
 /// before that, and until then the child may still take and answer what it is sent. False if it could not be stopped.

@@ -18,7 +18,6 @@
 #include "platform/Channel.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/BatchProcess/BatchFixture.h"
-#include "tests/support/Sandbox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -1254,7 +1253,7 @@ QString startedMarker()
 }
 
 /// The child of the test below: a rotate batch of fifty pages, with the pages as they were kept aside.
-TEST(Stopping, DISABLED_ARotateBatchThatRunsUntilItIsKilled)
+void runARotateBatchUntilItIsKilled()
 {
     BatchApp app(textPages(50));
     ASSERT_TRUE(QDir().mkpath(beforeFolder()));
@@ -1273,25 +1272,21 @@ TEST(Stopping, AKillAtAnyMomentLeavesEachPageAsItWasOrTurnedWhole)
     constexpr int kPages = 50;
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
+    if (isChildRun())
+        return runARotateBatchUntilItIsKilled();
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
         QDir(beforeFolder()).removeRecursively();
         QFile::remove(startedMarker());
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(PrivateHome::kInParentsHome, "1");
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests",
-                     "--gtest_filter=Stopping.DISABLED_ARotateBatchThatRunsUntilItIsKilled"});
-        ASSERT_TRUE(waitUntil([&] { return QFile::exists(startedMarker()) || child.state() == QProcess::NotRunning; }));
-        ASSERT_EQ(child.state(), QProcess::Running);
+        const std::unique_ptr<QProcess> child = startChildRun();
+        ASSERT_TRUE(
+            waitUntil([&] { return QFile::exists(startedMarker()) || child->state() == QProcess::NotRunning; }));
+        ASSERT_EQ(child->state(), QProcess::Running);
         QTest::qWait(int(random.bounded(400)));
         // A child that has ended has no id, and a kill of 0 would end this process with it.
-        if (const pid_t id = pid_t(child.processId()); id > 0)
+        if (const pid_t id = pid_t(child->processId()); id > 0)
             ::kill(id, SIGKILL);
-        ASSERT_TRUE(child.state() == QProcess::NotRunning || child.waitForFinished());
+        ASSERT_TRUE(child->state() == QProcess::NotRunning || child->waitForFinished());
 
         FileListApp app({.continuesLastRun = true});
         const bool isAsked =
@@ -1317,7 +1312,7 @@ TEST(Stopping, AKillAtAnyMomentLeavesEachPageAsItWasOrTurnedWhole)
             EXPECT_EQ(loadImage(entry.filePath).size(), kSize.transposed())
                 << "turned: " << entry.fileName.toStdString();
         }
-        std::cerr << (child.exitStatus() == QProcess::CrashExit ? "killed" : "ended") << " with "
+        std::cerr << (child->exitStatus() == QProcess::CrashExit ? "killed" : "ended") << " with "
                   << kPages - leftRows.size() << " of " << kPages << " pages turned\n";
         if (!leftRows.isEmpty() && leftRows.size() < kPages) {
             EXPECT_EQ(app.tickedRows(), leftRows);

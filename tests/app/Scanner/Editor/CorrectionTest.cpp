@@ -8,7 +8,6 @@
 #include "platform/SafeFile.h"
 #include "simulator/scene/Pages.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
-#include "tests/support/Sandbox.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -338,7 +337,7 @@ QByteArray halvesOf(const ImageModelPtr& left)
 }
 
 /// The child of the test below: moves the centre line of a spread to and fro and saves, until it is killed.
-TEST(Correction, DISABLED_CorrectsASpreadUntilItIsKilled)
+void correctASpreadUntilKilled()
 {
     EditorApp app;
     const ImageModelPtr left = app.scan({});
@@ -360,25 +359,21 @@ TEST(Correction, DISABLED_CorrectsASpreadUntilItIsKilled)
 /// were or both as the correction made them, whole, and still a pair.
 TEST(Correction, AKillAtAnyMomentLeavesBothHalvesFromOneCorrection)
 {
+    if (isChildRun())
+        return correctASpreadUntilKilled();
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
         QFile::remove(savedHalvesFile());
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(PrivateHome::kInParentsHome, "1");
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(
-            QCoreApplication::applicationFilePath(),
-            {"--gtest_also_run_disabled_tests", "--gtest_filter=Correction.DISABLED_CorrectsASpreadUntilItIsKilled"});
+        const std::unique_ptr<QProcess> child = startChildRun();
         ASSERT_TRUE(waitUntil(
-            [&] { return QFileInfo(savedHalvesFile()).size() > 0 || child.state() == QProcess::NotRunning; }));
-        ASSERT_EQ(child.state(), QProcess::Running);
+            [&] { return QFileInfo(savedHalvesFile()).size() > 0 || child->state() == QProcess::NotRunning; }));
+        ASSERT_EQ(child->state(), QProcess::Running);
         QTest::qWait(int(500 + random.bounded(4000)));
-        ASSERT_EQ(::kill(pid_t(child.processId()), SIGKILL), 0);
-        ASSERT_TRUE(child.waitForFinished());
+        ASSERT_EQ(child->state(), QProcess::Running) << "it was to go on until it was killed";
+        ASSERT_EQ(::kill(pid_t(child->processId()), SIGKILL), 0);
+        ASSERT_TRUE(child->waitForFinished());
 
         EditorApp app({.continuesLastRun = true});
         if (waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }, std::chrono::seconds(5)))

@@ -12,7 +12,6 @@
 #include "platform/Installation.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
-#include "tests/support/Sandbox.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -349,7 +348,7 @@ QString savingMarker()
 }
 
 /// The child of the test below: turns the first page and saves it, again and again, until it is killed.
-TEST(EditorOnSaving, DISABLED_TurnsAndSavesUntilItIsKilled)
+void turnAndSaveUntilKilled()
 {
     EditorApp app;
     app.import({markedPage(1), markedPage(2)});
@@ -374,25 +373,21 @@ TEST(EditorOnSaving, AKillAtAnyMomentLeavesThePageWholeAndListedOnce)
                             {centre.y(), size.width() - 1 - centre.x()},
                             {size.width() - 1 - centre.x(), size.height() - 1 - centre.y()},
                             {size.height() - 1 - centre.y(), centre.x()}};
+    if (isChildRun())
+        return turnAndSaveUntilKilled();
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     QByteArray secondPage;
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
         QFile::remove(savingMarker());
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(PrivateHome::kInParentsHome, "1");
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(
-            QCoreApplication::applicationFilePath(),
-            {"--gtest_also_run_disabled_tests", "--gtest_filter=EditorOnSaving.DISABLED_TurnsAndSavesUntilItIsKilled"});
-        ASSERT_TRUE(waitUntil([&] { return QFile::exists(savingMarker()) || child.state() == QProcess::NotRunning; }));
-        ASSERT_EQ(child.state(), QProcess::Running);
+        const std::unique_ptr<QProcess> child = startChildRun();
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(savingMarker()) || child->state() == QProcess::NotRunning; }));
+        ASSERT_EQ(child->state(), QProcess::Running);
         QTest::qWait(int(500 + random.bounded(2000)));
-        ASSERT_EQ(::kill(pid_t(child.processId()), SIGKILL), 0);
-        ASSERT_TRUE(child.waitForFinished());
+        ASSERT_EQ(child->state(), QProcess::Running) << "it was to go on until it was killed";
+        ASSERT_EQ(::kill(pid_t(child->processId()), SIGKILL), 0);
+        ASSERT_TRUE(child->waitForFinished());
 
         EditorApp app({.continuesLastRun = true});
         if (waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }, std::chrono::seconds(5)))
