@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtEndian>
 #include <sys/wait.h>
 #include <zlib.h>
@@ -37,18 +38,28 @@ constexpr const char* kChildRun = "SKRIM_TEST_CHILD_RUN";
 
 } // namespace
 
-std::unique_ptr<QProcess> startChildRun()
+bool killChildRun(const std::function<bool()>& isReady, std::chrono::milliseconds after)
 {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    auto child = std::make_unique<QProcess>();
+    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(PrivateHome::kInParentsHome, "1");
     environment.insert(kChildRun, "1");
-    child->setProcessEnvironment(environment);
-    child->setProcessChannelMode(QProcess::ForwardedChannels);
-    child->start(QCoreApplication::applicationFilePath(),
-                 {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
-    return child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+    const auto hasEnded = [&child] { return child.state() == QProcess::NotRunning; };
+    if (!waitUntil([&] { return isReady() || hasEnded(); }) || hasEnded()) {
+        ADD_FAILURE() << "the child ended before it was ready";
+        return false;
+    }
+    (void)!waitUntil(hasEnded, after);
+    if (hasEnded())
+        return false;
+    // Only while it runs: a kill of its id 0 would end this process too.
+    kill(pid_t(child.processId()), SIGKILL);
+    return child.waitForFinished();
 }
 
 bool isChildRun()

@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <vector>
 
 void PrintTo(const QString& text, std::ostream* out);
@@ -22,9 +21,10 @@ namespace skrim::test {
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds limit = std::chrono::seconds(60));
 
-/// Starts the test that is running again, in a child process of this binary that keeps this process's home folders,
-/// so that this one can look at what the child left when it was killed. The test tells which it is by `isChildRun`.
-std::unique_ptr<QProcess> startChildRun();
+/// Runs the test that is running again, in a child process of this binary that keeps this process's home folders, and
+/// kills it `after` it is ready, so that this one can look at what it left. The test tells which it is by
+/// `isChildRun`. False if the child ended by itself first.
+bool killChildRun(const std::function<bool()>& isReady, std::chrono::milliseconds after);
 bool isChildRun();
 
 /// Stops a child of this process with SIGSTOP and returns once every thread of it has stopped: `kill` returns

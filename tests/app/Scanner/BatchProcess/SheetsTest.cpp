@@ -1278,15 +1278,9 @@ TEST(Stopping, AKillAtAnyMomentLeavesEachPageAsItWasOrTurnedWhole)
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
         QDir(beforeFolder()).removeRecursively();
         QFile::remove(startedMarker());
-        const std::unique_ptr<QProcess> child = startChildRun();
-        ASSERT_TRUE(
-            waitUntil([&] { return QFile::exists(startedMarker()) || child->state() == QProcess::NotRunning; }));
-        ASSERT_EQ(child->state(), QProcess::Running);
-        QTest::qWait(int(random.bounded(400)));
-        // A child that has ended has no id, and a kill of 0 would end this process with it.
-        if (const pid_t id = pid_t(child->processId()); id > 0)
-            ::kill(id, SIGKILL);
-        ASSERT_TRUE(child->state() == QProcess::NotRunning || child->waitForFinished());
+        const bool isKilled =
+            killChildRun([] { return QFile::exists(startedMarker()); }, std::chrono::milliseconds(random.bounded(400)));
+        ASSERT_FALSE(HasFailure());
 
         FileListApp app({.continuesLastRun = true});
         const bool isAsked =
@@ -1312,8 +1306,8 @@ TEST(Stopping, AKillAtAnyMomentLeavesEachPageAsItWasOrTurnedWhole)
             EXPECT_EQ(loadImage(entry.filePath).size(), kSize.transposed())
                 << "turned: " << entry.fileName.toStdString();
         }
-        std::cerr << (child->exitStatus() == QProcess::CrashExit ? "killed" : "ended") << " with "
-                  << kPages - leftRows.size() << " of " << kPages << " pages turned\n";
+        std::cerr << (isKilled ? "killed" : "ended") << " with " << kPages - leftRows.size() << " of " << kPages
+                  << " pages turned\n";
         if (!leftRows.isEmpty() && leftRows.size() < kPages) {
             EXPECT_EQ(app.tickedRows(), leftRows);
         }

@@ -12,7 +12,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QPainter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -366,14 +365,9 @@ TEST(Correction, AKillAtAnyMomentLeavesBothHalvesFromOneCorrection)
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
         QFile::remove(savedHalvesFile());
-        const std::unique_ptr<QProcess> child = startChildRun();
-        ASSERT_TRUE(waitUntil(
-            [&] { return QFileInfo(savedHalvesFile()).size() > 0 || child->state() == QProcess::NotRunning; }));
-        ASSERT_EQ(child->state(), QProcess::Running);
-        QTest::qWait(int(500 + random.bounded(4000)));
-        ASSERT_EQ(child->state(), QProcess::Running) << "it was to go on until it was killed";
-        ASSERT_EQ(::kill(pid_t(child->processId()), SIGKILL), 0);
-        ASSERT_TRUE(child->waitForFinished());
+        ASSERT_TRUE(killChildRun([] { return QFileInfo(savedHalvesFile()).size() > 0; },
+                                 std::chrono::milliseconds(500 + random.bounded(4000))))
+            << "it was to go on until it was killed";
 
         EditorApp app({.continuesLastRun = true});
         if (waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }, std::chrono::seconds(5)))

@@ -381,13 +381,9 @@ TEST(EditorOnSaving, AKillAtAnyMomentLeavesThePageWholeAndListedOnce)
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
         QFile::remove(savingMarker());
-        const std::unique_ptr<QProcess> child = startChildRun();
-        ASSERT_TRUE(waitUntil([&] { return QFile::exists(savingMarker()) || child->state() == QProcess::NotRunning; }));
-        ASSERT_EQ(child->state(), QProcess::Running);
-        QTest::qWait(int(500 + random.bounded(2000)));
-        ASSERT_EQ(child->state(), QProcess::Running) << "it was to go on until it was killed";
-        ASSERT_EQ(::kill(pid_t(child->processId()), SIGKILL), 0);
-        ASSERT_TRUE(child->waitForFinished());
+        ASSERT_TRUE(killChildRun([] { return QFile::exists(savingMarker()); },
+                                 std::chrono::milliseconds(500 + random.bounded(2000))))
+            << "it was to go on until it was killed";
 
         EditorApp app({.continuesLastRun = true});
         if (waitUntil([] { return findShown<SKWarningViewController>() != nullptr; }, std::chrono::seconds(5)))
