@@ -127,19 +127,26 @@ std::optional<Layout> layoutOf(const QByteArray& jpeg)
     return std::nullopt;
 }
 
+/// Whether each component's table holds steps that stand in this relation to libjpeg's at that quality, one by one.
+template <class Relation>
+bool hasStepsOf(const Layout& layout, int libjpegQuality, Relation relation)
+{
+    const std::array limits{scaled(kLuminance, libjpegQuality), scaled(kChrominance, libjpegQuality)};
+    for (int c = 0; c < layout.componentCount; ++c) {
+        const std::optional<Table>& table = layout.tables[layout.tableOfComponent[c]];
+        const Table& limit = limits[c == 0 ? 0 : 1];
+        if (!table || !std::ranges::equal(*table, limit, relation))
+            return false;
+    }
+    return true;
+}
+
 bool isAtMostQuality(const Layout& layout, const QByteArray& jpeg, int libjpegQuality)
 {
     // A file that ends early would decode to a page that is half grey; a whole one ends on its end marker.
     if (!layout.isUsable || jpeg.lastIndexOf("\xFF\xD9") < layout.scanStart)
         return false;
-    const std::array limits{scaled(kLuminance, libjpegQuality), scaled(kChrominance, libjpegQuality)};
-    for (int c = 0; c < layout.componentCount; ++c) {
-        const std::optional<Table>& table = layout.tables[layout.tableOfComponent[c]];
-        const Table& limit = limits[c == 0 ? 0 : 1];
-        if (!table || !std::ranges::equal(*table, limit, std::greater_equal{}))
-            return false;
-    }
-    return true;
+    return hasStepsOf(layout, libjpegQuality, std::greater_equal{});
 }
 
 /// Just behind the picture's end marker; -1 when the picture breaks off. Coded data holds no marker but restarts, and
@@ -179,6 +186,12 @@ bool isAtMostJpegQuality(const QByteArray& jpeg, int libjpegQuality)
     // unless the Adobe segment says otherwise, and would show other colours.
     const bool isReadAlike = layout && (layout->hasAdobeSegment || !namesRgbComponents(*layout));
     return isReadAlike && isAtMostQuality(*layout, jpeg, libjpegQuality);
+}
+
+bool isAtLeastJpegQuality(const QByteArray& head, int libjpegQuality)
+{
+    const std::optional<Layout> layout = layoutOf(head);
+    return layout && layout->isUsable && hasStepsOf(*layout, libjpegQuality, std::less_equal{});
 }
 
 std::optional<TiffJpegStrip> tiffJpegStrip(const QByteArray& jpeg, int libjpegQuality)

@@ -14,6 +14,11 @@ namespace skrim {
 /// without the Adobe segment). Encoding it anew would then lose detail and save nothing.
 bool isAtMostJpegQuality(const QByteArray& jpeg, int libjpegQuality);
 
+/// Whether a JPEG file's quantization, read from its segments up to its first scan (`head`, which may end there), is
+/// nowhere coarser than libjpeg's at this quality: encoded anew at it, the picture takes about as much as the file, or
+/// less, where a coarser file's may take twice as much.
+bool isAtLeastJpegQuality(const QByteArray& head, int libjpegQuality);
+
 /// A JPEG file as the one strip of a TIFF page in the current JPEG scheme, which libtiff reads.
 struct TiffJpegStrip {
     QByteArray bytes; ///< The file without its application and comment segments: tables, frame and scans as they are.

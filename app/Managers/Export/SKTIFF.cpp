@@ -91,12 +91,16 @@ TiffPage readInTiffLayout(const QString& path, const TiffExportOptions& options)
 
 /// The tags of a page, its strips' offsets and counts, and room to spare; its colour profile comes on top.
 constexpr qint64 kPageOverheadBytes = 16 * 1024;
-/// Likely sizes, each some 1.5 to 5 times the most that a page of the samples took: bits a pixel in Group 4 (0.21 at
-/// most) and in JPEG at the scheme's quality drawn anew (2.5), and a JPEG page drawn anew over its file (2.0). LZW
+/// Likely sizes, each some 1.1 to 5 times the most that a page of the samples took: bits a pixel in Group 4 (0.21 at
+/// most) and in JPEG at the scheme's quality drawn anew (2.5), and a JPEG page drawn anew over its file: 2.1 at most
+/// from a coarser file, 1.37 from a file at least as fine (a progressive one drawn sequential; in grey, 0.96). LZW
 /// with the predictor is taken at the pixels' own bytes (0.66 of them at most).
 constexpr double kLikelyGroup4BitsPerPixel = 1;
 constexpr double kLikelyJpegBitsPerPixel = 4;
 constexpr double kLikelyJpegOverFile = 2.5;
+constexpr double kLikelyJpegOverFinerFile = 1.5;
+/// Past the start of the first scan, what is left of its segment.
+constexpr qint64 kScanHeaderBytes = 16;
 /// What no page can pass, whatever its pixels: LZW's codes of 9 to 12 bits for at least one byte each, about 11.3 bits
 /// on average over a table; Group 4's 3 + 8 + 13 bits for two runs of one pixel or more, with 4 bits of passing for two
 /// edges of the line above; and a baseline JPEG's 16 + 10 bits for each of 64 coefficients of a block of 64 pixels,
@@ -130,6 +134,17 @@ qint64 mostBytesOf(const TiffPage& page, const TiffExportOptions& options)
         return bits(kMostJpegBitsPerSample * (isGrey(options) ? 1 : 1.5));
     }
     return bits(24 * kMostLzwOverRaw);
+}
+
+/// The file's segments up to and with its first scan's; empty where it cannot be read.
+QByteArray headOf(const QString& path, const JpegHeader& header)
+{
+    Status opened;
+    const UniqueFd descriptor = openRegularFile(path, opened);
+    QFile file;
+    if (!descriptor || !file.open(descriptor.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {};
+    return file.read(header.scanOffsetBytes + kScanHeaderBytes);
 }
 
 bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
@@ -348,7 +363,11 @@ qint64 estimatedTiffPageBytes(const QString& path, const TiffExportOptions& opti
     if (header && !header->hasMultipleScans && header->componentCount == (isGrey(options) ? 1 : 3))
         return fileBytes + overhead;
     const auto drawn = qint64(double(pixels) * kLikelyJpegBitsPerPixel / 8);
-    return (header ? std::min(drawn, qint64(double(fileBytes) * kLikelyJpegOverFile)) : drawn) + overhead;
+    if (!header)
+        return drawn + overhead;
+    const double overFile =
+        isAtLeastJpegQuality(headOf(path, *header), tiffJpegQuality()) ? kLikelyJpegOverFinerFile : kLikelyJpegOverFile;
+    return std::min(drawn, qint64(double(fileBytes) * overFile)) + overhead;
 }
 
 ExportResult SKTIFF::writeTIFFWithFileInputPaths(const QStringList& inputPaths, const QString& outputPath,

@@ -355,6 +355,39 @@ TEST_F(Writers, ATiffThatCouldPassTheClassicLimitIsABigTiffAndOneThatFitsIsNot)
     }
 }
 
+/// The scanner's own colour pages drawn anew in grey at the quality that they were stored at take less than their
+/// files, but were taken at 2.5 times them, as pages stored coarser may take: a book that fitted well, as 600 pages of
+/// 16 megapixels whose files make 2 GB, was a BigTIFF, which some readers do not open.
+TEST_F(Writers, AGreyTiffInJpegOfTheScannersOwnPagesIsClassicWhereItFits)
+{
+    // Lines of print on tinted paper, blurred a little as a camera sees them.
+    QImage picture(512, 512, QImage::Format_RGB32);
+    picture.fill(qRgb(236, 230, 212));
+    std::mt19937 random(3);
+    {
+        QPainter painter(&picture);
+        for (int line = 0; line < 24; ++line) {
+            for (int x = 20; x < 480;) {
+                const int width = 2 + int(random() % 7);
+                painter.fillRect(x, 15 + line * 20, width, 4 + int(random() % 6), qRgb(40, 36, 30));
+                x += width + 1 + int(random() % 5);
+            }
+        }
+    }
+    const QString page =
+        makePage("page.jpg", picture.scaled(1024, 1024, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QStringList book(24, page);
+    const qint64 filesBytes = QFileInfo(page).size() * book.size();
+
+    const QString tiff = outFolder + "/book.tiff";
+    const TiffExportOptions grey{
+        .colorMode = TiffColorMode::Grey, .compressMode = TiffCompression::Jpeg, .classicLimitBytes = 2 * filesBytes};
+    ASSERT_TRUE(SKTIFF::writeTIFFWithFileInputPaths(book, tiff, grey).isComplete());
+    EXPECT_LT(QFileInfo(tiff).size(), filesBytes);
+    EXPECT_EQ(fileBytes(tiff).at(2), 0x2A);
+    EXPECT_EQ(QImageReader(tiff, "tiff").imageCount(), 24);
+}
+
 /// Black and white keeps the ink of any colour as ink, as the black-and-white colour mode does, and leaves paper and a
 /// highlighter's yellow white: pure red, on the edge of the middle grey in the toolkit's own conversion, came out
 /// white.
