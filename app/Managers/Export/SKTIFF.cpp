@@ -136,15 +136,17 @@ qint64 mostBytesOf(const TiffPage& page, const TiffExportOptions& options)
     return bits(24 * kMostLzwOverRaw);
 }
 
-/// The file's segments up to and with its first scan's; empty where it cannot be read.
-QByteArray headOf(const QString& path, const JpegHeader& header)
+/// What `read` takes from the file, opened as `readFile` opens one: what is no regular file, as a FIFO in a page's
+/// place, is refused without waiting for a writer. Nothing where it cannot be opened.
+template <class Read>
+auto readOpened(const QString& path, Read read) -> decltype(read(std::declval<QFile&>()))
 {
     Status opened;
     const UniqueFd descriptor = openRegularFile(path, opened);
     QFile file;
     if (!descriptor || !file.open(descriptor.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {};
-    return file.read(header.scanOffsetBytes + kScanHeaderBytes);
+    return read(file);
 }
 
 bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
@@ -343,7 +345,7 @@ ExportResult writeOneFile(const QStringList& pages, const QString& path, const T
 qint64 estimatedTiffPageBytes(const QString& path, const TiffExportOptions& options)
 {
     const std::optional<JpegHeader> header = readJpegHeader(path);
-    const QSize size = header ? header->size : QImageReader(path).size();
+    const QSize size = header ? header->size : readOpened(path, [](QFile& file) { return QImageReader(&file).size(); });
     if (size.isEmpty())
         return 0;
     const qint64 pixels = qint64(size.width()) * size.height();
@@ -365,8 +367,10 @@ qint64 estimatedTiffPageBytes(const QString& path, const TiffExportOptions& opti
     const auto drawn = qint64(double(pixels) * kLikelyJpegBitsPerPixel / 8);
     if (!header)
         return drawn + overhead;
+    const QByteArray head =
+        readOpened(path, [&](QFile& file) { return file.read(header->scanOffsetBytes + kScanHeaderBytes); });
     const double overFile =
-        isAtLeastJpegQuality(headOf(path, *header), tiffJpegQuality()) ? kLikelyJpegOverFinerFile : kLikelyJpegOverFile;
+        isAtLeastJpegQuality(head, tiffJpegQuality()) ? kLikelyJpegOverFinerFile : kLikelyJpegOverFile;
     return std::min(drawn, qint64(double(fileBytes) * overFile)) + overhead;
 }
 

@@ -122,7 +122,10 @@ TEST_F(Writers, NameThePagesLeftOutAndCountToTheEnd)
     // and the rows after it were never decoded.
     const QByteArray coded = encodeJpeg(noise(QImage::Format_RGB32), 0.25);
     makeFile(path("broken.jpg"), QByteArray(coded).insert(coded.size() / 2, "\xFF\x54"));
-    const QStringList bad{path("missing.jpg"), path("cut.jpg"), path("scans.jpg"), path("broken.jpg")};
+    // Read as no file, without waiting for a writer to open it.
+    ASSERT_EQ(mkfifo(qPrintable(path("fifo.png")), 0600), 0);
+    const QStringList bad{path("missing.jpg"), path("cut.jpg"), path("scans.jpg"), path("broken.jpg"),
+                          path("fifo.png")};
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.extension.toStdString());
         ASSERT_TRUE(emptyFolder(outFolder));
@@ -130,11 +133,11 @@ TEST_F(Writers, NameThePagesLeftOutAndCountToTheEnd)
         EXPECT_EQ(written(), QStringList());
 
         QList<qsizetype> reports;
-        const ExportResult result =
-            writer.write({bad[0], good, bad[1], bad[2], bad[3]}, outFolder, [&](qsizetype done) { reports << done; });
+        const ExportResult result = writer.write({bad[0], good, bad[1], bad[2], bad[3], bad[4]}, outFolder,
+                                                 [&](qsizetype done) { reports << done; });
         EXPECT_EQ(result.unreadablePages, bad);
         EXPECT_EQ(result.writtenPages, 1);
-        EXPECT_EQ(reports, QList<qsizetype>({1, 2, 3, 4, 5}));
+        EXPECT_EQ(reports, QList<qsizetype>({1, 2, 3, 4, 5, 6}));
         EXPECT_EQ(written(), QStringList("a." + writer.extension));
     }
 }
