@@ -15,7 +15,8 @@ struct EntryPoint {
     int line;
 };
 
-/// Throws the exception being handled again, as an `SKCV_Exception` or a plain `std::exception`.
+/// Throws the exception being handled again, as an `SKCV_Exception` or a plain `std::exception`; memory refused, or a
+/// thread's stack, as -4 (`StsNoMem`).
 [[noreturn]] void rethrow_from_entry_point(const EntryPoint& entry);
 
 /// Runs `body` and returns its result, so that callers see no exception type of OpenCV or of our internals.

@@ -14,8 +14,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <future>
+#include <new>
 #include <numeric>
+#include <system_error>
 
 namespace skcv {
 namespace {
@@ -86,6 +89,24 @@ TEST(EntryPoints, ConvertEachKindOfFailure)
               "SKCV(v: 0.1.1)error: -6, error code -6 @ f:1\n");
     try {
         run_entry_point(kEntry, [] { throw std::runtime_error("inner"); });
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(typeid(error), typeid(std::exception));
+    }
+}
+
+// Memory refused inside an entry point, as a model is registered or a thread started, became a plain failure, and the
+// service told the user that the page had no lines to find, where a try with more memory finds them.
+TEST(EntryPoints, KeepAWantOfMemoryAsSuch)
+{
+    const std::function<void()> refusals[]{
+        [] { throw std::bad_alloc(); },
+        [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); },
+        [] { throw std::system_error(std::make_error_code(std::errc::not_enough_memory)); }};
+    for (const std::function<void()>& refused : refusals)
+        EXPECT_EQ(failure_of([&] { run_entry_point(kEntry, refused); }).code, cv::Error::StsNoMem);
+    try {
+        run_entry_point(kEntry, [] { throw std::system_error(std::make_error_code(std::errc::permission_denied)); });
         ADD_FAILURE() << "nothing was thrown";
     } catch (const std::exception& error) {
         EXPECT_EQ(typeid(error), typeid(std::exception));

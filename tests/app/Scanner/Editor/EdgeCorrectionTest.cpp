@@ -1,4 +1,5 @@
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Scanner/Editor/Correction/SKA3AssistView.h"
 #include "app/Scanner/Editor/Correction/SKAssistIconView.h"
@@ -9,6 +10,10 @@
 
 #include <QScopeGuard>
 #include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <opencv2/imgproc.hpp>
 
@@ -212,6 +217,47 @@ TEST_F(EdgeCorrection, WithoutEdgesToCorrectItSaysThatPointsAreMissing)
     app.press("auxiliaryBtn");
     EXPECT_EQ(app.dismissWarning(), "Points of the page edges are missing, so this cannot be done.");
     EXPECT_EQ(findShown<QWidget>("assistView"), nullptr);
+}
+
+// A search for the edges that ran short of memory, or whose service stopped, found none, and the user was told that
+// the page lacked its points, which no try mends: each is told as what it is, and the next search finds the edges.
+TEST_F(EdgeCorrection, ASearchThatCouldNotRunSaysWhyAndTheNextFindsTheEdges)
+{
+    EditorApp app;
+    const ImageModelPtr left = app.scan({});
+    left->paramModel.curves.clear();
+    left->paramModel.curves_points.clear();
+    RastraClient& client = RastraClient::serviceClient();
+    // A new service, whose heap holds no still yet, so that the search has to ask for more memory.
+    const pid_t first = client.manager().pid();
+    ASSERT_EQ(kill(first, SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] {
+        std::ignore = client.dectBlankPage(left->originalImagePath);
+        return client.manager().pid() != first;
+    }));
+    const pid_t service = client.manager().pid();
+    rlimit unlimited{};
+    ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
+    const rlimit held{rlim_t(dataBytesOf(service)), unlimited.rlim_max};
+    ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
+    app.press("auxiliaryBtn");
+    const QString refused = app.dismissWarning();
+    ASSERT_EQ(prlimit(service, RLIMIT_DATA, &unlimited, nullptr), 0);
+    EXPECT_EQ(refused, "There was not enough memory to find the points of the page. Close other programs to free some "
+                       "memory, then try again.");
+    EXPECT_EQ(findShown<QWidget>("assistView"), nullptr);
+
+    const std::chrono::milliseconds limit = client.stoppedLimit.exchange(std::chrono::milliseconds(500));
+    const auto restore = qScopeGuard([&] { client.stoppedLimit = limit; });
+    ASSERT_EQ(kill(service, SIGSTOP), 0);
+    app.press("auxiliaryBtn");
+    EXPECT_EQ(app.dismissWarning(), "The image service stopped unexpectedly, so the points of the page were not found. "
+                                    "The service starts again by itself: try again.");
+    EXPECT_EQ(findShown<QWidget>("assistView"), nullptr);
+
+    app.press("auxiliaryBtn");
+    EXPECT_NE(waitForShown<QWidget>("assistView"), nullptr);
+    EXPECT_NE(client.manager().pid(), service);
 }
 
 /// The overlay alone over a still of 2000 × 1500 pixels, shown at half size, so that a point of the view is two
