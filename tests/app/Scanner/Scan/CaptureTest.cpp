@@ -396,11 +396,11 @@ TEST(Scanning, NoticesThatTakeTurnsAreEachShownOnce)
 {
     ScanningApp app;
     SKUVCManager& session = SKUVCManager::sharedUVCManager();
-    const QString busy = localized("电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。");
+    const QString unseen = localized("识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。");
     const QString heldBack = localized("识别翻页的图像服务反复意外退出，暂时无法启动，因此自动扫描现在看不到翻页。请"
                                        "检查最后几页，并先用“扫描”按钮逐页拍摄；如果一直如此，请重新启动本程序。");
     for (int pause = 0; pause < 3; ++pause) {
-        emit session.autoScanFellBehind(busy);
+        emit session.autoScanFellBehind(unseen);
         emit session.autoScanFellBehind(heldBack);
     }
     // Read before the events run, in which the scanning harness closes the notices that the computer is busy.
@@ -408,7 +408,7 @@ TEST(Scanning, NoticesThatTakeTurnsAreEachShownOnce)
     for (const SKWarningViewController* warning : shownWarnings())
         told << warning->message();
     told.sort();
-    QStringList expected{busy, heldBack};
+    QStringList expected{unseen, heldBack};
     expected.sort();
     EXPECT_EQ(told, expected);
 }
