@@ -310,5 +310,55 @@ TEST(EdgeCutting, NeedsAPairAndSkipsPairsWhole)
     EXPECT_EQ(app.changedRows(), (QList{0, 1}));
 }
 
+/// Selections without a pair are told so at once, however their pages came to be single.
+TEST(EdgeCutting, TellsOfSelectionsWithoutAPair)
+{
+    using Type = SKScannerImageType;
+    const QList<std::pair<const char*, QList<Type>>> selections = {
+        {"one flat page", {Type::Single}},
+        {"a flat page and a spread kept whole", {Type::Single, Type::WholeSpread}},
+        {"the halves of two spreads whose partners are gone", {Type::LoneLeftPage, Type::LoneRightPage}},
+    };
+    for (const auto& [selection, types] : selections) {
+        BatchApp app(maps(QList<QSize>(types.size(), kSize)));
+        for (qsizetype row = 0; row < types.size(); ++row)
+            app.list().at(row)->scannerImageType = types[row];
+        click("edgeCuttingButton");
+        EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("no facing pages")) << selection;
+        click("confirm");
+        EXPECT_TRUE(waitUntil([] { return !findShown<SKSheet>(); })) << selection;
+    }
+
+    BatchApp app(maps({kSize, kSize}));
+    for (const int row : {0, 1})
+        app.list().at(row)->imageProcessingMethod = SKImageProcessingMethod::CombineSides;
+    app.list().at(0)->isFrontBack = true;
+    click("edgeCuttingButton");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("no facing pages"))
+        << "the two sides of a sheet";
+    click("confirm");
+}
+
+/// Each margin is checked against the pair shown as it is typed, so margins typed on two pairs can leave both too
+/// small. Skip then cuts nothing, and the sheet still ends with its account rather than waiting under its shield.
+TEST(EdgeCutting, EndsWhenSkipLeavesNoPair)
+{
+    BatchApp app(maps({{1000, 400}, {1000, 400}, {300, 800}, {300, 800}}));
+    app.makePair(0);
+    app.makePair(2);
+    app.openSheet("edgeCuttingButton");
+    click("centlineCrop");
+    enterValue("C_L_TextField", "500");
+    click("upDownCrop");
+    enterValue("U_T_TextField", "300");
+    click("nextPage");
+    enterValue("U_B_TextField", "400");
+    click("confirm");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().startsWith("3 "));
+    click("skip");
+    EXPECT_EQ(app.finish(), "0/2");
+    EXPECT_TRUE(app.changedRows().isEmpty());
+}
+
 } // namespace
 } // namespace skrim::test
