@@ -269,24 +269,32 @@ void SKScannerViewController::listenToIntake()
             visit_.take(capture);
         control_.pairHandled();
     });
-    connect(&intake_, &StillIntake::refused, this, [this](const QString& originalPath, const QString& message) {
-        // The page is scanned again: after a crash, a restore must not bring this pair back as a page of its own.
-        SKFileManager::sharedFileManager().giveUpStillPair(originalPath);
-        warn(message);
-        control_.pairHandled();
-    });
     // On a full disk every later shot fails as well, and its notice would come before the user could reach the switch.
-    // The user who frees the disk and goes on turning pages is to know that they are no longer taken.
+    // The user who frees the disk and goes on turning pages is to know that they are no longer taken: the answer is
+    // what to tell, on the sheet of the failure; empty where the switch was off.
     const auto stopAutoScan = [this] {
         if (!autoScanButton_->isChecked())
-            return;
+            return QString();
         setAutoScan(false);
-        emit Notifications::shared().failureConsequence(
-            localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。"));
+        return localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。");
     };
-    connect(&fileManager(), &SKFileManager::captureNotSaved, this, stopAutoScan);
+    connect(&intake_, &StillIntake::refused, this,
+            [this, stopAutoScan](const QString& originalPath, QString message, bool isNotWritten) {
+                // The page is scanned again: after a crash, a restore must not bring this pair back as a page of its
+                // own.
+                SKFileManager::sharedFileManager().giveUpStillPair(originalPath);
+                if (const QString stopped = isNotWritten ? stopAutoScan() : QString(); !stopped.isEmpty())
+                    message += u'\n' + stopped;
+                warn(message);
+                control_.pairHandled();
+            });
+    const auto stopAutoScanAfterFailure = [stopAutoScan] {
+        if (const QString stopped = stopAutoScan(); !stopped.isEmpty())
+            emit Notifications::shared().failureConsequence(stopped);
+    };
+    connect(&fileManager(), &SKFileManager::captureNotSaved, this, stopAutoScanAfterFailure);
     // The still pair is written before its pages: a full disk refuses it first.
-    connect(&session_, &SKUVCManager::stillPairLost, this, stopAutoScan);
+    connect(&session_, &SKUVCManager::stillPairLost, this, stopAutoScanAfterFailure);
     connect(&visit_, &ScanVisit::changed, this, &SKScannerViewController::showState);
     connect(&visit_, &ScanVisit::changed, this, &SKBaseViewController::unlistedPagesChanged);
     connect(&visit_, &ScanVisit::sideChanged, this, &SKScannerViewController::setProcessingMode);

@@ -92,7 +92,9 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
                 return;
             }
             logError("still pair %@ was refused: %@", prefixName, prepared.reason());
-            emit refused(originalPath, localized("刚拍摄的页面无法使用，请重新扫描该页。") + u'\n' + prepared.reason());
+            // A still that is damaged fails with no system error; one whose redraw cannot be written, with its own.
+            emit refused(originalPath, localized("刚拍摄的页面无法使用，请重新扫描该页。") + u'\n' + prepared.reason(),
+                         prepared.errorNumber() != 0);
         });
 }
 

@@ -32,8 +32,9 @@ public:
 signals:
     /// One entry for each page or area in the still. They are neither named nor listed yet.
     void taken(const skrim::ImageModels& captures);
-    /// `message` is for the user, who is asked to scan the page again.
-    void refused(const QString& originalPath, const QString& message);
+    /// `message` is for the user, who is asked to scan the page again. `isNotWritten` where the still was not damaged
+    /// but its redraw could not be written, as on a full disk, which refuses the pairs that follow as well.
+    void refused(const QString& originalPath, const QString& message, bool isNotWritten);
 
 private:
     WorkQueue queue_{"still intake"};

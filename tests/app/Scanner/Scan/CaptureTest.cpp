@@ -467,6 +467,29 @@ TEST(Scanning, AStillPairThatCannotBeWrittenStopsScanningWhenThePageTurns)
     click("confirm");
 }
 
+// A still that is redrawn, as it is when kept as it came in its own colours, is written a second time: where the disk
+// is full by then, the pair is refused, and so would the pairs of the turns that follow be.
+TEST(Scanning, AStillThatCannotBeRedrawnStopsScanningWhenThePageTurns)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::NoProcessing});
+    SKApplication::sharedApplication().setImageColorMode(SKImageColorMode::None);
+    // The pair itself is written; the redraw of its original, over it, is not.
+    auto* warning = turnAPageHandsFreeWhileFailing(app, [](const QString& path, const QString& home) {
+        return path.startsWith(home) && path.endsWith("_o.jpg") && QFileInfo::exists(path);
+    });
+    EXPECT_TRUE(warning->message().contains("Please scan it again")) << warning->message().toStdString();
+    EXPECT_TRUE(
+        warning->message().contains(localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。")))
+        << warning->message().toStdString();
+    EXPECT_FALSE(findShown<SKCheckButton>("autoScanButton")->isChecked());
+
+    const qsizetype shots = app.scanner.shots().size();
+    app.scanner.run("turn");
+    app.waitForFrames(45);
+    EXPECT_EQ(app.scanner.shots().size(), shots);
+    click("confirm");
+}
+
 // A failure that keeps no page from being saved, such as a recovery record that cannot be written while pages still
 // can, leaves the user scanning hands-free.
 TEST(Scanning, AFailureThatSavesEveryPageKeepsScanningWhenThePageTurns)
