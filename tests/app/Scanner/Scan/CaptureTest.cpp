@@ -465,6 +465,56 @@ TEST(Scanning, AStillPairThatCannotBeWrittenStopsScanningWhenThePageTurns)
     app.waitForFrames(45);
     EXPECT_EQ(app.scanner.shots().size(), shots);
     click("confirm");
+
+    // The disk has room again: the user switches hands-free capture on and goes on turning.
+    click("autoScanButton");
+    app.waitForFrames(45);
+    app.scanner.run("turn");
+    ASSERT_TRUE(waitUntil([&] { return app.entries().size() == 2; }));
+    EXPECT_TRUE(findShown<SKCheckButton>("autoScanButton")->isChecked());
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+}
+
+// A click's pair that cannot be written is told of, and the next click scans the page again.
+TEST(Scanning, AClicksPairThatCannotBeWrittenIsScannedAgainByTheNextClick)
+{
+    ScanningApp app;
+    const QString home = appHomeDirectory();
+    setFileFaultHook([&](FileOperation, const QString& path) {
+        return path.startsWith(home) && path.endsWith("_o.jpg") ? ENOSPC : 0;
+    });
+    click("scanButton");
+    auto* warning = waitForShown<SKWarningViewController>();
+    setFileFaultHook({});
+    EXPECT_TRUE(warning->message().contains("could not be saved")) << warning->message().toStdString();
+    EXPECT_FALSE(
+        warning->message().contains(localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。")));
+    click("confirm");
+    app.scan();
+    EXPECT_EQ(app.pageNumbers(), QList({2}));
+    app.back();
+}
+
+// The back of a sheet whose pair cannot be written is scanned again, and joins its front.
+TEST(Scanning, ABacksPairThatCannotBeWrittenIsScannedAgainForItsFront)
+{
+    ScanningApp app({.method = Method::CombineSides});
+    app.scan();
+    app.turn();
+    const QString home = appHomeDirectory();
+    setFileFaultHook([&](FileOperation, const QString& path) {
+        return path.startsWith(home) && path.endsWith("_o.jpg") ? ENOSPC : 0;
+    });
+    click("scanButton");
+    waitForShown<SKWarningViewController>();
+    setFileFaultHook({});
+    click("confirm");
+    EXPECT_TRUE(findShown<QLabel>("tipTextField")->text().contains("scan its back"))
+        << findShown<QLabel>("tipTextField")->text().toStdString();
+    app.scan();
+    ASSERT_EQ(app.fileNames(), "image00001.jpg");
+    EXPECT_TRUE(app.entries().front()->hasBack);
+    app.back();
 }
 
 // A still that is redrawn, as it is when kept as it came in its own colours, is written a second time: where the disk
