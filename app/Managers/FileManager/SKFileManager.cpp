@@ -704,7 +704,23 @@ void SKFileManager::loadBeforeTask()
         unnamedIn[folder] << entry;
     }
     for (const QString& folder : std::as_const(folders)) {
-        const ImageModels& pages = unnamedIn[folder];
+        ImageModels& pages = unnamedIn[folder];
+        // Where pages are named by their time, a capture whose code was read to name it takes that name, as it would
+        // have without the crash; its capture record keeps the code on its first page.
+        if (SKAppTypeFeatures::getAppFeature(AppFeature::TimeStampedPageNames)) {
+            for (const ImageModelPtr& page : ImageModels(pages)) {
+                if (page->barName.isEmpty() || !page->filePath.isEmpty())
+                    continue;
+                ImageModels capture{page};
+                if (const ImageModelPtr partner = page->partner(); partner && pages.contains(partner))
+                    capture << partner;
+                const Placement placement =
+                    PageNaming(imageList_.entries() + restored.entries, folder).addedByTime(capture);
+                for (qsizetype i = 0; i < capture.size(); ++i)
+                    placement.names[i].giveTo(*capture[i]);
+            }
+            pages.removeIf([](const ImageModelPtr& page) { return !page->filePath.isEmpty(); });
+        }
         const PageNaming named(imageList_.entries() + restored.entries, folder);
         const Placement placement = named.added(pages.size(), settings.nameRule.get());
         for (qsizetype i = 0; i < pages.size(); ++i)

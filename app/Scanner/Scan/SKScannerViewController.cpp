@@ -258,13 +258,12 @@ void SKScannerViewController::listenToIntake()
 {
     connect(&session_, &SKUVCManager::receivedPairFiles, this,
             [this](const QString& originalPath, const QString& laserPath, const QString& prefixName) {
-                intake_.receivedPairFiles(originalPath, laserPath, prefixName, liveArea_->framing(),
-                                          fileManager().targetFolder().current(),
-                                          pageBeingRescanned(application(), fileManager().imageList()));
+                // The code is the pair's from its arrival on, so that the record that a restore reads names it too.
+                intake_.receivedPairFiles(
+                    originalPath, laserPath, prefixName, liveArea_->framing(), fileManager().targetFolder().current(),
+                    pageBeingRescanned(application(), fileManager().imageList()), barcodes_->takeBarResult());
             });
     connect(&intake_, &StillIntake::taken, this, [this](const ImageModels& captures) {
-        if (!captures.isEmpty())
-            captures.first()->barName = barcodes_->takeBarResult();
         for (const ImageModelPtr& capture : captures)
             visit_.take(capture);
         control_.pairHandled();
@@ -278,16 +277,18 @@ void SKScannerViewController::listenToIntake()
         setAutoScan(false);
         return localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。");
     };
-    connect(&intake_, &StillIntake::refused, this,
-            [this, stopAutoScan](const QString& originalPath, QString message, bool isNotWritten) {
-                // The page is scanned again: after a crash, a restore must not bring this pair back as a page of its
-                // own.
-                SKFileManager::sharedFileManager().giveUpStillPair(originalPath);
-                if (const QString stopped = isNotWritten ? stopAutoScan() : QString(); !stopped.isEmpty())
-                    message += u'\n' + stopped;
-                warn(message);
-                control_.pairHandled();
-            });
+    connect(
+        &intake_, &StillIntake::refused, this,
+        [this, stopAutoScan](const QString& originalPath, QString message, bool isNotWritten, const QString& barName) {
+            barcodes_->giveBack(barName);
+            // The page is scanned again: after a crash, a restore must not bring this pair back as a page of its
+            // own.
+            SKFileManager::sharedFileManager().giveUpStillPair(originalPath);
+            if (const QString stopped = isNotWritten ? stopAutoScan() : QString(); !stopped.isEmpty())
+                message += u'\n' + stopped;
+            warn(message);
+            control_.pairHandled();
+        });
     const auto stopAutoScanAfterFailure = [stopAutoScan] {
         if (const QString stopped = stopAutoScan(); !stopped.isEmpty())
             emit Notifications::shared().failureConsequence(stopped);

@@ -21,6 +21,13 @@ public:
     bool isScanBar() const { return mode_ == Mode::Naming || mode_ == Mode::Showing; }
     /// The name for the next page, fit for a file; empty when there is none. It is given once.
     QString takeBarResult() { return std::exchange(barResult_, {}); }
+    /// A name taken for a page that was not kept names the next page instead, while naming has not been switched off
+    /// or asked for anew since.
+    void giveBack(const QString& barName)
+    {
+        if (mode_ == Mode::Named && barResult_.isEmpty())
+            barResult_ = barName;
+    }
     /// Switches all off, and forgets the codes.
     void reset();
 

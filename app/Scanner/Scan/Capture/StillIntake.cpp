@@ -59,7 +59,8 @@ QSize turnedStillSize(int turnDegrees)
 }
 
 void StillIntake::receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
-                                    const Framing& framing, const QString& pageFolder, const QString& rescanOf)
+                                    const Framing& framing, const QString& pageFolder, const QString& rescanOf,
+                                    const QString& barName)
 {
     logInfo("固定前缀:%@", prefixName);
     logInfo("接收到原图:%@", originalPath);
@@ -70,6 +71,7 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
                                                 app().imageColorMode(), app().imageCutType());
         frame(*captures.back(), framing, index);
     }
+    captures.first()->barName = barName;
 
     QList<SKImageStoreModel> record;
     for (const ImageModelPtr& capture : std::as_const(captures)) {
@@ -86,7 +88,7 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
                            still.originalPath, kept.reason());
             return prepareStill(still);
         },
-        [this, captures, prefixName, originalPath](const Status& prepared) {
+        [this, captures, prefixName, originalPath, barName](const Status& prepared) {
             if (prepared) {
                 emit taken(captures);
                 return;
@@ -94,7 +96,7 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
             logError("still pair %@ was refused: %@", prefixName, prepared.reason());
             // A still that is damaged fails with no system error; one whose redraw cannot be written, with its own.
             emit refused(originalPath, localized("刚拍摄的页面无法使用，请重新扫描该页。") + u'\n' + prepared.reason(),
-                         prepared.errorNumber() != 0);
+                         prepared.errorNumber() != 0, barName);
         });
 }
 

@@ -25,16 +25,19 @@ class StillIntake : public QObject {
 
 public:
     /// `pageFolder` is the store's folder for new pages as it stands, which the capture record names too, as it names
-    /// `rescanOf`, the UUID of the page that the pair is to replace while pages are scanned again.
+    /// `rescanOf`, the UUID of the page that the pair is to replace while pages are scanned again. `barName`, a code
+    /// read to name the page, goes to the first entry, and with it into the record.
     void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
-                           const Framing& framing, const QString& pageFolder, const QString& rescanOf = {});
+                           const Framing& framing, const QString& pageFolder, const QString& rescanOf = {},
+                           const QString& barName = {});
 
 signals:
     /// One entry for each page or area in the still. They are neither named nor listed yet.
     void taken(const skrim::ImageModels& captures);
     /// `message` is for the user, who is asked to scan the page again. `isNotWritten` where the still was not damaged
     /// but its redraw could not be written, as on a full disk, which refuses the pairs that follow as well.
-    void refused(const QString& originalPath, const QString& message, bool isNotWritten);
+    /// `barName` is the code that was to name the pair's page, for the page that is scanned in its place.
+    void refused(const QString& originalPath, const QString& message, bool isNotWritten, const QString& barName);
 
 private:
     WorkQueue queue_{"still intake"};

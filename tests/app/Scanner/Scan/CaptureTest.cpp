@@ -2,10 +2,12 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/Restore.h"
 #include "platform/SafeFile.h"
 #include "simulator/scene/Scene.h"
@@ -632,6 +634,56 @@ TEST(Scanning, APairRefusedForAFullDiskIsScannedAgainAndNoRestoreBringsItBack)
     ASSERT_EQ(restored.entries.size(), 1);
     EXPECT_NE(restored.entries.front()->originalImagePath, original);
     app.back();
+}
+
+// The application ends once the still pair and its capture record are on the disk, before the page or the journal that
+// names it: the page made of the pair at the next start is named by the code that was read for it.
+TEST(Scanning, APageNamedByABarcodeKeepsItsNameAfterACrash)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::BarButton, AppFeature::TimeStampedPageNames});
+    {
+        ScanningApp crashing;
+        click("barButton");
+        click("barNamedButton");
+        emit Notifications::shared().decodeBar({"9787111111115"});
+        const QString home = appHomeDirectory();
+        setFileFaultHook([home](FileOperation operation, const QString& path) {
+            const bool isOfPair = path.startsWith(home) &&
+                                  (path.contains("_o.jpg") || path.contains("_l.jpg") || path.contains("_c.json"));
+            return (operation == FileOperation::Create || operation == FileOperation::Write) && !isOfPair ? ENOSPC : 0;
+        });
+        click("scanButton");
+        waitForShown<SKWarningViewController>();
+        ASSERT_EQ(QDir(home).entryList({"*_c.json"}).size(), 1);
+    }
+    setFileFaultHook({});
+    ScanningApp app({.application = {.continuesLastRun = true}});
+    ASSERT_TRUE(waitUntil([&] { return app.entries().size() == 1; }));
+    EXPECT_EQ(app.entries().front()->fileName, "9787111111115.jpg");
+    SKAppTypeFeatures::forceOn({});
+}
+
+// A pair that cannot be used leaves the code that was read for it to the page that is scanned in its place.
+TEST(Scanning, TheCodeOfARefusedPairNamesThePageScannedAgain)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::BarButton, AppFeature::TimeStampedPageNames});
+    ScanningApp app;
+    click("barButton");
+    click("barNamedButton");
+    emit Notifications::shared().decodeBar({"9787111111115"});
+    const QString original = appHomeDirectory() + "/skrim_damaged_0_o.jpg";
+    makeFile(original, "not a picture");
+    makeFile(appHomeDirectory() + "/skrim_damaged_0_l.jpg", "not a picture");
+    emit SKUVCManager::sharedUVCManager().pendingReceviedPictures(true);
+    emit SKUVCManager::sharedUVCManager().receivedPairFiles(original, appHomeDirectory() + "/skrim_damaged_0_l.jpg",
+                                                            "skrim_damaged_0");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("Please scan it again"));
+    click("confirm");
+    app.scan();
+    ASSERT_EQ(app.entries().size(), 1);
+    EXPECT_EQ(app.entries().front()->fileName, "9787111111115.jpg");
+    app.back();
+    SKAppTypeFeatures::forceOn({});
 }
 
 } // namespace
