@@ -35,13 +35,27 @@ public:
         // The sheet's white shows through.
         viewport()->setAutoFillBackground(false);
         content->setAutoFillBackground(false);
-        setMinimumWidth(content->minimumSizeHint().width() + barWidth());
+    }
+
+    /// Where the room came back, the content lies whole at its least height, with no room kept for a scroll bar: the
+    /// sheet had stayed wider by the bar's width, its content off centre.
+    void setScrolls(bool scrolls)
+    {
+        scrolls_ = scrolls;
+        updateGeometry();
     }
 
     QSize sizeHint() const override { return widget()->sizeHint() + QSize(barWidth(), 0); }
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = widget()->minimumSizeHint();
+        return {least.width() + barWidth(), scrolls_ ? QScrollArea::minimumSizeHint().height() : least.height()};
+    }
 
 private:
-    int barWidth() const { return verticalScrollBar()->sizeHint().width(); }
+    int barWidth() const { return scrolls_ ? verticalScrollBar()->sizeHint().width() : 0; }
+
+    bool scrolls_ = true;
 };
 
 /// Dims a window for as long as a sheet lies over it, which sets the sheet off on desktops that draw no shadows.
@@ -154,6 +168,9 @@ void SKSheet::refitScreen()
     // that the sheet would ask the window manager for too; it is laid out once, below, when the content is settled.
     layout()->setEnabled(false);
     unfitScreen();
+    // Measured whole, as though it did not scroll.
+    if (contentScroll_)
+        static_cast<ContentScroll*>(contentScroll_)->setScrolls(false);
     forgetLaidOutSizes();
     if (const int beyondPx = heightBeyondScreen(); beyondPx > 0) {
         fitScreen(beyondPx);
@@ -207,8 +224,10 @@ QSize SKSheet::fittedSize(const QWidget* window) const
 
 void SKSheet::scrollContent()
 {
-    if (contentScroll_)
+    if (contentScroll_) {
+        static_cast<ContentScroll*>(contentScroll_)->setScrolls(true);
         return;
+    }
     // The focus stays where it was: taken out of the sheet for a moment, the options gave it up to the buttons, where
     // the next Space would have closed the sheet.
     QWidget* focused = focusWidget();

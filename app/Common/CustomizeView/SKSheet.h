@@ -63,8 +63,8 @@ private:
     void lieOver(QWidget* window);
     /// Decides anew what the content gives up for the screen, and holds the sheet to its room.
     void refitScreen();
-    /// Where what the content gives up is not enough, the whole content scrolls, from then on for as long as the sheet
-    /// is open: as high as it asks where there is room, it shows its scroll bar only while the room is short.
+    /// Where what the content gives up is not enough, the whole content scrolls, for as long as the room is that short:
+    /// where it comes back, the content lies whole again, as wide and as high as before.
     void scrollContent();
     void followScreenOf(QWidget* window);
     /// The size the content asks for, within the screen's room.

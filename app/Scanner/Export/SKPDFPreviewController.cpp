@@ -73,7 +73,7 @@ SKPDFPreviewController::SKPDFPreviewController(QWidget* parent, const QString& t
 void SKPDFPreviewController::fitScreen(int beyondPx)
 {
     // The list scrolls, so on a short screen it is lower and the sheet lies whole on the screen, down to a row and a
-    // half.
+    // quarter.
     tableView_->setFixedHeight(std::max(kListSize.height() - beyondPx, kLeastListHeightPx));
     // The picture beside it is no higher than the list: it had kept its own least height, and the buttons lay below
     // the edge of a screen that left less than 454 points.
