@@ -260,25 +260,30 @@ TEST(ScanningMethods, ASettingsSheetGivesBackTheRoomThatComesBack)
 {
     const QRect roomy(0, 0, 1920, 1150), shortRoom(448, 400, 1024, 442);
     WindowManager manager(reservedAround(roomy));
-    ScanningApp app({.method = Method::FacingPages, .application = {.windowSize = {1024, 426}}});
-    click("methodSettings");
-    const QWidget* sheet = waitForShown<SKSheet>();
-    ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle() && sheet->windowHandle()->isExposed(); }));
-    const auto frame = [sheet] {
-        std::ignore = WindowManager::catchUp();
-        return sheet->frameGeometry();
-    };
-    const QSize roomySize = frame().size();
-    manager.reserve(reservedAround(shortRoom));
-    EXPECT_TRUE(waitUntil([&] { return shortRoom.contains(frame()); })) << frame().y() << ' ' << frame().height();
-    const auto* scroll = sheet->findChild<QScrollArea*>("contentScroll");
-    ASSERT_TRUE(scroll);
-    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
-    manager.reserve(reservedAround(roomy));
-    EXPECT_TRUE(waitUntil([&] { return frame().size() == roomySize; }))
-        << frame().width() << 'x' << frame().height() << " for " << roomySize.width() << 'x' << roomySize.height();
-    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-    click("cancel");
+    for (const char* language : {"en", "ar"}) {
+        manager.reserve(reservedAround(roomy));
+        ScanningApp app(
+            {.method = Method::FacingPages, .application = {.language = language, .windowSize = {1024, 426}}});
+        click("methodSettings");
+        const QWidget* sheet = waitForShown<SKSheet>();
+        ASSERT_TRUE(waitUntil([sheet] { return sheet->windowHandle() && sheet->windowHandle()->isExposed(); }));
+        const auto frame = [sheet] {
+            std::ignore = WindowManager::catchUp();
+            return sheet->frameGeometry();
+        };
+        const QSize roomySize = frame().size();
+        manager.reserve(reservedAround(shortRoom));
+        EXPECT_TRUE(waitUntil([&] { return shortRoom.contains(frame()); })) << frame().y() << ' ' << frame().height();
+        const auto* scroll = sheet->findChild<QScrollArea*>("contentScroll");
+        ASSERT_TRUE(scroll);
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible()) << language;
+        manager.reserve(reservedAround(roomy));
+        EXPECT_TRUE(waitUntil([&] { return frame().size() == roomySize; }))
+            << language << ' ' << frame().width() << 'x' << frame().height() << " for " << roomySize.width() << 'x'
+            << roomySize.height();
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << language;
+        click("cancel");
+    }
 }
 
 } // namespace
