@@ -248,8 +248,8 @@ void chooseFolder(SKTextField* field, const QString& key)
         dialog, &QFileDialog::fileSelected, field,
         [field, key](const QString& folder) {
             if (const QFileInfo info(folder); !info.isDir() || !info.isReadable() || !info.isWritable()) {
-                SKWarningViewController::present(field,
-                                                 {.message = localized("无法写入 %@，请选择其他文件夹。", folder)});
+                SKWarningViewController::present(
+                    field, {.message = localized("无法写入 %@，请选择其他文件夹。", leftToRight(folder))});
                 return;
             }
             setObject(folder, key);
@@ -311,7 +311,7 @@ void addHelp(QVBoxLayout* column)
     QObject::connect(logs, &SKButton::clicked, logs, [logs] {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(appStateDirectory())))
             SKWarningViewController::present(
-                logs, {.message = localized("无法打开文件管理器。日志位于 %@", appStateDirectory())});
+                logs, {.message = localized("无法打开文件管理器。日志位于 %@", leftToRight(appStateDirectory()))});
     });
     auto* site = new SKButton(SKButton::Style::Secondary, "onlineHelp", localized("在线帮助"), Icon::OpenInBrowser);
     addRow(column, {logs, site});

@@ -269,7 +269,8 @@ void SKShowVideoViewController::takeScreenshot()
     };
     screenshots_.run(this, save, [this](const Saved& saved) {
         if (!saved.status)
-            return warn(localized("截图未能保存。请检查磁盘空间和保存文件夹。\n%@", saved.status.reason()));
+            return warn(
+                localized("截图未能保存。请检查磁盘空间和保存文件夹。\n%@", isolatedReason(saved.status.reason())));
         addToVideoList(saved.path);
         SKImageHUD::showOnView(videoView_);
     });

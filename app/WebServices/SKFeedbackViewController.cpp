@@ -154,9 +154,9 @@ void SKFeedbackViewController::save()
             const auto write = [path, bytes] { return writeFile(path, bytes, IfExists::Replace); };
             packer_.run(this, write, [this, path](const Status& written) {
                 if (!written)
-                    return fail(localized("无法保存报告：%@", written.reason()));
+                    return fail(localized("无法保存报告：%@", isolatedReason(written.reason())));
                 rememberDestination(path);
-                succeed(localized("已保存至 %@", path));
+                succeed(localized("已保存至 %@", leftToRight(path)));
             });
         });
     });
@@ -174,7 +174,7 @@ void SKFeedbackViewController::pack(const QString& activity, Packed packed)
     };
     packer_.run(this, work, [this, record, packed = std::move(packed)](const std::pair<Status, QByteArray>& result) {
         const auto& [status, bytes] = result;
-        status ? packed(record, bytes) : fail(localized("无法保存报告：%@", status.reason()));
+        status ? packed(record, bytes) : fail(localized("无法保存报告：%@", isolatedReason(status.reason())));
     });
 }
 

@@ -48,7 +48,8 @@ std::function<void(const QString& path)> warnOfNoFileManager(QWidget* parent)
 {
     return [parent = QPointer(parent)](const QString& path) {
         if (parent)
-            SKWarningViewController::present(parent, {.message = localized("无法打开文件管理器。位置：%@", path)});
+            SKWarningViewController::present(parent,
+                                             {.message = localized("无法打开文件管理器。位置：%@", leftToRight(path))});
     };
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr QChar kWordJoiner(0x2060);
 constexpr QChar kLeftToRightIsolate(0x2066);
+constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kRightToLeftMark(0x200F);
 constexpr QChar kLeftToRightMark(0x200E);
 
@@ -192,8 +193,9 @@ QLabel* makeGivingLabel(const QString& text, TextStyle style)
 
 QString withPathsOnNewLines(const QString& text)
 {
-    // A blank or a full-width colon before a slash and a name: "The location is /home/…", "位置：/home/…".
-    static const QRegularExpression pathStart(R"((\s|：)(?=/[^\s/]))");
+    // A blank or a full-width colon before a slash and a name: "The location is /home/…", "位置：/home/…"; the path may
+    // be isolated from the sentence around it.
+    static const QRegularExpression pathStart(R"((\s|：)(?=[\x{2066}\x{2068}]?/[^\s/]))");
     QString lined;
     qsizetype copied = 0;
     for (auto match = pathStart.globalMatch(text); match.hasNext();) {
@@ -212,7 +214,7 @@ QString startingLinesRightToLeft(const QString& text)
         return text;
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) {
-        if (line.startsWith(kLeftToRightIsolate))
+        if (line.startsWith(kLeftToRightIsolate) || line.startsWith(kFirstStrongIsolate))
             line.prepend(kRightToLeftMark);
     }
     return lines.join(u'\n');

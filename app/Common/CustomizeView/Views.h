@@ -36,7 +36,7 @@ QLabel* makeParagraph(const QString& text, theme::TextStyle style = theme::TextS
 /// A `makeParagraph` text that asks for one line, and wraps only where its row has no room for that.
 QLabel* makeWrappingLine(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
-/// In a right-to-left interface, a line that starts with a name or a path isolated left to right would take its
+/// In a right-to-left interface, a line that starts with a name, a path or a reason isolated from it would take no
 /// direction from that and stand at the left edge: a right-to-left mark before it keeps the line at the right, the
 /// name in its own order. Other texts come back as they were.
 QString startingLinesRightToLeft(const QString& text);

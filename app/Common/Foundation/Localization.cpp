@@ -165,6 +165,12 @@ QString leftToRight(const QString& text)
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
+QString isolatedReason(const QString& text)
+{
+    // First strong isolate … pop directional isolate.
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 QLocale interfaceLocale()
 {
     return currentLanguage()->locale();

@@ -38,6 +38,10 @@ QString listedForWarning(const QStringList& lines);
 /// text ("96 DPI" does not become "DPI 96"); invisible in a left-to-right one.
 QString leftToRight(const QString& text);
 
+/// A reason told after a sentence, kept whole in the direction of its own first letter: a path and the system's error
+/// stay left to right inside a right-to-left notice, and a reason in the interface's language reads as its sentence.
+QString isolatedReason(const QString& text);
+
 /// The conventions of the interface language, for the numbers that the interface shows in its own formats; a language
 /// whose digits are not the Western ones keeps those of the other numbers on show.
 QLocale interfaceLocale();

@@ -143,7 +143,8 @@ void SKUVCManager::listenToStills()
     connect(&stills_, &StillPairWriter::written, this, &SKUVCManager::receivedPairFiles);
     connect(&stills_, &StillPairWriter::failed, this, [this](const QString& reason) {
         emit pendingReceviedPictures(false);
-        emit stillPairLost(localized("刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。\n%@", reason));
+        emit stillPairLost(
+            localized("刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。\n%@", isolatedReason(reason)));
     });
 }
 

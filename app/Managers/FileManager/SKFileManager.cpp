@@ -64,7 +64,7 @@ void putInOrderOfNames(ImageModels& entries, const ImageModels& firstPages)
 
 QString withReason(const QString& message, const Status& status)
 {
-    return message + u'\n' + status.reason();
+    return message + u'\n' + isolatedReason(status.reason());
 }
 
 } // namespace
@@ -122,7 +122,7 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
     });
     connect(&journal_, &TaskJournal::writeFailed, this, [this](const QString& reason) {
         emit failed(localized("无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。") + u'\n' +
-                    reason);
+                    isolatedReason(reason));
     });
     // The journal names them from now on, so that the next start does not find them again.
     if (!unreadableStills_.isEmpty())
@@ -282,9 +282,9 @@ std::optional<QList<PageName>> SKFileManager::renumberBehind(const Placement& pl
     if (renamed)
         return std::nullopt;
     QList<PageName> names = naming().freeNames(*placement.names.front().rule, count);
-    emit failed(withReason(
-        localized("无法为后面的页面重新编号，插入的页面已另取名为 %@。", QFileInfo(names.front().path).fileName()),
-        renamed));
+    emit failed(withReason(localized("无法为后面的页面重新编号，插入的页面已另取名为 %@。",
+                                     leftToRight(QFileInfo(names.front().path).fileName())),
+                           renamed));
     return names;
 }
 
@@ -514,7 +514,10 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
     logError("%@ failed: %@", names.join(", "), status.reason());
     // Where the image service ran short of memory, or stopped, the disk may be fine, and advice to check it would
     // mislead. A service that stopped is started again by the next page, so this one may simply be tried again.
-    const QString listed = names.join(", ");
+    QStringList shown;
+    for (const QString& name : std::as_const(names))
+        shown << leftToRight(name);
+    const QString listed = shown.join(", ");
     const QString notice =
         status.errorNumber() == ENOMEM
             ? localized("%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。", listed)
@@ -753,9 +756,9 @@ QString SKFileManager::takeLostListNotice()
         return {};
     QStringList notice{localized("上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。")};
     if (!journal_.damagedCopies().isEmpty())
-        notice << localized("损坏的记录已另存于 %@。", journal_.damagedCopies());
+        notice << localized("损坏的记录已另存于 %@。", leftToRight(journal_.damagedCopies()));
     if (hasPendingTasks())
-        notice << localized("该次工作的拍摄仍在 %@ 中，可以重新处理为页面。", appHomeDirectory());
+        notice << localized("该次工作的拍摄仍在 %@ 中，可以重新处理为页面。", leftToRight(appHomeDirectory()));
     return notice.join(u'\n');
 }
 
@@ -970,7 +973,7 @@ Status SKFileManager::renameImageModle(const ImageModelPtr& entry, const QString
     const bool isHeld =
         path != entry->filePath && std::ranges::count(imageList_.entries(), path, &SKImageModel::filePath) > 0;
     if (!isPlainFileName(newName) || isHeld)
-        return Status::failure(localized("不能使用文件名 %@。", newName));
+        return Status::failure(localized("不能使用文件名 %@。", leftToRight(newName)));
     return renameImageModels({{entry, {path, SKNameRule::getNameRuleFromName(newName)}}});
 }
 

@@ -53,7 +53,7 @@ QString timeAndSizeText(double seconds, quint64 fileBytes)
 QString recordingFailureText(const QString& path, const Status& status)
 {
     if (path.isEmpty())
-        return localized("录像未能保存。请检查磁盘空间和保存文件夹。\n%@", status.reason());
+        return localized("录像未能保存。请检查磁盘空间和保存文件夹。\n%@", isolatedReason(status.reason()));
     return localized("磁盘已满，录像已停止。此前录制的内容已保存。");
 }
 

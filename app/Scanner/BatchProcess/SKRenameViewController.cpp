@@ -132,7 +132,7 @@ void SKRenameViewController::confirmAction()
     }
     const BatchListener listener = beginBatch(selectArray.size());
     if (const Status renamed = SKFileManager::sharedFileManager().renameImageModels(renamings(*rule())); !renamed)
-        return endRunWithWarning(localized("无法重命名，所有页面保持原名：%@", renamed.reason()));
+        return endRunWithWarning(localized("无法重命名，所有页面保持原名：%@", isolatedReason(renamed.reason())));
     listener.rate(selectArray.size());
     listener.done({});
 }

@@ -2,6 +2,7 @@
 
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/Localization.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPointer>
@@ -23,7 +24,8 @@ SkrimScannerHUD* showBusy(QWidget& screen)
 
 void warnOfFailure(QWidget& screen, const QString& message, const Status& status)
 {
-    SKWarningViewController::present(&screen, {.message = status ? message : message + u'\n' + status.reason()});
+    SKWarningViewController::present(&screen,
+                                     {.message = status ? message : message + u'\n' + isolatedReason(status.reason())});
 }
 
 void fadeIn(QWidget& view, int durationMs)

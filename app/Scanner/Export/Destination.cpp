@@ -54,7 +54,7 @@ public:
             QFileInfo(chosen).isDir() || !isTaken(written))
             return acceptUnasked();
         SKWarningViewController::present(
-            this, {.message = localized("“%@”已存在。要替换它吗？", QFileInfo(written).fileName()),
+            this, {.message = localized("“%@”已存在。要替换它吗？", leftToRight(QFileInfo(written).fileName())),
                    .warningType = WarningType::Question,
                    .confirm = [this](bool) { acceptUnasked(); },
                    .confirmTitle = localized("替换")});

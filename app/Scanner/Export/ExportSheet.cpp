@@ -101,7 +101,7 @@ void ExportSheet::chooseFolderFor(const QString& extension, const Writer& writer
         if (!extension.isEmpty()) {
             for (const QString& output : outputPathsInFolder(pagePaths(), folder, extension)) {
                 if (isTaken(output))
-                    taken << QFileInfo(output).fileName();
+                    taken << leftToRight(QFileInfo(output).fileName());
             }
         }
         if (taken.isEmpty())

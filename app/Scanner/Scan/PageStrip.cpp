@@ -75,8 +75,8 @@ void PageStrip::fileListDoubleClick(const QModelIndex& index)
         emit retryWanted();
     else if (entry && QFileInfo::exists(entry->filePath) &&
              !QDesktopServices::openUrl(QUrl::fromLocalFile(entry->filePath)))
-        SKWarningViewController::present(this,
-                                         {.message = localized("无法打开图片查看程序。页面位于：%@", entry->filePath)});
+        SKWarningViewController::present(
+            this, {.message = localized("无法打开图片查看程序。页面位于：%@", leftToRight(entry->filePath))});
 }
 
 void PageStrip::keyPressEvent(QKeyEvent* event)

@@ -95,7 +95,9 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
             }
             logError("still pair %@ was refused: %@", prefixName, prepared.reason());
             // A still that is damaged fails with no system error; one whose redraw cannot be written, with its own.
-            emit refused(originalPath, localized("刚拍摄的页面无法使用，请重新扫描该页。") + u'\n' + prepared.reason(),
+            emit refused(originalPath,
+                         localized("刚拍摄的页面无法使用，请重新扫描该页。") + u'\n' +
+                             isolatedReason(prepared.reason()),
                          prepared.errorNumber() != 0, barName);
         });
 }

@@ -208,7 +208,10 @@ TEST_P(ExportOverTakenName, IsReplacedOnlyOnceTheUserSaysSo)
 
     answerDialog(outFolder + '/' + taken.typed);
     auto* question = waitForShown<SKWarningViewController>();
-    EXPECT_THAT(question->message().toStdString(), HasSubstr(taken.asked));
+    // The name is kept whole, as a right-to-left sentence would otherwise reorder it.
+    const QString name = leftToRight("Vol. 2.tiff");
+    EXPECT_THAT(question->message().toStdString(),
+                HasSubstr(QString::fromUtf8(taken.asked).replace("Vol. 2.tiff", name).toStdString()));
     click(question->cancelButton());
     waitForShown<QFileDialog>();
     EXPECT_EQ(QFileInfo(target).isDir(), taken.standing == TakenName::Folder);
@@ -332,7 +335,7 @@ TEST_F(ExportSheets, FilesOfThePagesNamesAreReplacedOnlyOnceTheUserSaysSo)
     click("confirm");
     answerDialog(outFolder);
     auto* question = waitForShown<SKWarningViewController>();
-    EXPECT_THAT(question->message().toStdString(), HasSubstr("\nb.pdf\n"));
+    EXPECT_THAT(question->message().toStdString(), HasSubstr(("\n" + leftToRight("b.pdf") + "\n").toStdString()));
     EXPECT_THAT(question->message().toStdString(), Not(HasSubstr("a.pdf")));
     click(question->cancelButton());
     answerDialog(outFolder);

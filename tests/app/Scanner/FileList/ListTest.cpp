@@ -813,8 +813,8 @@ QList<SKWarningViewController*> shownWarnings()
 
 // With the home folder full, no journal can take a deletion, and the page stays, file and all. The user is told so on
 // the notice of the journal that could not be written, which is shown once, from a row and from the batch sheet alike,
-// with the name kept whole in a right-to-left language; the batch sheet does not end on "done". The user met two
-// notices, one behind the other, and the batch sheet's completion besides.
+// with the name, and the journal's own reason, kept whole in a right-to-left language; the batch sheet does not end on
+// "done". The user met two notices, one behind the other, and the batch sheet's completion besides.
 TEST(FileList, ADeletionThatTheFullHomeFolderKeepsFromTheJournalIsToldOnceOnItsNotice)
 {
     for (const bool inTheBatchSheet : {false, true}) {
@@ -844,8 +844,12 @@ TEST(FileList, ADeletionThatTheFullHomeFolderKeepsFromTheJournalIsToldOnceOnItsN
             const QList<SKWarningViewController*> warnings = shownWarnings();
             ASSERT_EQ(warnings.size(), 1);
             const QString told = warnings.front()->message();
+            // The journal's path and the system's error after it, isolated, read in their own order and not as part of
+            // the sentence.
             EXPECT_TRUE(
-                told.contains(localized("无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。")));
+                told.contains(localized("无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。") +
+                              u'\n' + QChar(0x2068) + appHomeDirectory()))
+                << told.toStdString();
             EXPECT_TRUE(told.contains(localized("无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：") +
                                       u'\n' + leftToRight(name)))
                 << told.toStdString();
