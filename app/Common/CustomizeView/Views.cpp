@@ -195,7 +195,7 @@ QString withPathsOnNewLines(const QString& text)
 {
     // A blank or a full-width colon before a slash and a name: "The location is /home/…", "位置：/home/…"; the path may
     // be isolated from the sentence around it.
-    static const QRegularExpression pathStart(R"((\s|：)(?=[\x{2066}\x{2068}]?/[^\s/]))");
+    static const QRegularExpression pathStart(R"((\s|：)(?=[\x{2066}\x{2068}]*/[^\s/]))");
     QString lined;
     qsizetype copied = 0;
     for (auto match = pathStart.globalMatch(text); match.hasNext();) {

@@ -978,6 +978,8 @@ TEST(Paragraph, StartsEachPathOnALineOfItsOwn)
          "The location is\n/home/anna/Scans for the archive/image00001.jpg"},
         {"位置：/home/anna/SkrimImages", "位置：\n/home/anna/SkrimImages"},
         {"位置：" + leftToRight("/home/anna/SkrimImages"), "位置：\n" + leftToRight("/home/anna/SkrimImages")},
+        // A translation that isolates the place of the path itself.
+        {"في " + leftToRight(leftToRight("/home/anna")) + ".", "في\n" + leftToRight(leftToRight("/home/anna")) + "."},
         {"The folder " + leftToRight("/media/anna") + " is gone",
          "The folder\n" + leftToRight("/media/anna") + " is gone"},
         {"Could not write /a/b.pdf: disk full. Also /c", "Could not write\n/a/b.pdf: disk full. Also\n/c"},

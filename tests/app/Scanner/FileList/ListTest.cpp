@@ -519,9 +519,10 @@ TEST(FileList, AnImportedFolderNamesEachFileLeftOutWithItsReason)
     }
 }
 
+// Each folder is named whole, in its own order also inside a right-to-left sentence.
 TEST(FileList, AfterACrashWithDamagedJournalsTheUserIsToldWhereTheyAreAndGetsTheCapturesBack)
 {
-    for (const char* language : {"en", "zh-Hans"}) {
+    for (const char* language : {"en", "zh-Hans", "ar"}) {
         {
             FileListApp app({.language = language});
             importAndWaitForJournals(app, 2);
@@ -532,9 +533,9 @@ TEST(FileList, AfterACrashWithDamagedJournalsTheUserIsToldWhereTheyAreAndGetsThe
         QDir(appStateDirectory() + "/damaged-journals").removeRecursively();
         FileListApp app({.language = language, .continuesLastRun = true});
         const auto* question = waitForShown<SKWarningViewController>();
-        EXPECT_TRUE(question->message().contains(appStateDirectory() + "/damaged-journals/"))
+        EXPECT_TRUE(question->message().contains(QChar(0x2066) + appStateDirectory() + "/damaged-journals/"))
             << question->message().toStdString();
-        EXPECT_TRUE(question->message().contains(appHomeDirectory()));
+        EXPECT_TRUE(question->message().contains(leftToRight(appHomeDirectory())));
         app.screenshot("restore-damaged-journals");
         click("confirm");
         // The imported page whose record is whole, and the capture.
