@@ -46,6 +46,12 @@ QSize hintFor(const QAbstractButton* button, int textLeft, int widestText = QWID
 int heightFor(const QAbstractButton* button, int textLeft, int width)
 {
     const int textHeight = jn_heightWithFont(button->text(), button->font(), std::max(1, width - textLeft - kSpacing));
+    // One line stays at the control's height, which holds also the taller line of Arabic: the rows of the mode panel
+    // grew by a fifth there, and its last choice went out of sight on the smallest screen. Wrapped lines get room above
+    // and below.
+    if (textHeight <= kControlHeight &&
+        textHeight <= jn_heightWithFont(button->text(), button->font(), QWIDGETSIZE_MAX))
+        return kControlHeight;
     return std::max(kControlHeight, textHeight + kSpacing);
 }
 

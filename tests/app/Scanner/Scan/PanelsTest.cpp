@@ -1,10 +1,14 @@
 #include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/LiveScreen/SKExposurePopUpButton.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
+#include "app/Scanner/Scan/SKRightTableCellView.h"
 #include "app/Scanner/Scan/SKScannerViewController.h"
 #include "app/Scanner/Scan/Sheets/CropMarginGroup.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -141,6 +145,35 @@ TEST(ScanningPanels, FitsTheSmallestScreenInTheLanguagesOfLongestCaptions)
         EXPECT_LE(app.running.window().minimumWidth(), 1024) << language;
         app.running.resize({1024, 640});
         std::ignore = expectCutTextsWholeInTips(&app.running.window());
+    }
+}
+
+// On the smallest screens the screen is laid out for, the mode panel holds every choice that a scanner can offer
+// without scrolling, in every language. In Arabic, whose letters stand taller, each row of one line grew from 32 to 38
+// pixels, and with the photo mode on offer the last method stood half below the panel's edge at 1280 × 720.
+TEST(ScanningPanels, TheModePanelHoldsEveryChoiceOnTheSmallestScreensInEveryLanguage)
+{
+    for (const Language& language : offeredLanguages()) {
+        ScanningApp app({.application = {.language = language.code}});
+        SKApplication::sharedApplication().setSupportPictureMode(true);
+        auto* panel = findShown<SKRightTableCellView>();
+        panel->showFeatures();
+        for (const QSize size : {QSize(1280, 720), QSize(1366, 768)}) {
+            app.running.resize(size);
+            const std::string where = language.code.toStdString() + " at " + std::to_string(size.height());
+            auto* area = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
+            ASSERT_TRUE(area) << where;
+            ASSERT_TRUE(waitUntil([&] { return panel->height() >= area->viewport()->height(); })) << where;
+            int lastBottom = 0;
+            for (const SKRadioButton* radio : panel->findChildren<SKRadioButton*>()) {
+                if (radio->isVisibleTo(panel))
+                    lastBottom = std::max(lastBottom, radio->mapTo(area->viewport(), radio->rect().bottomLeft()).y());
+            }
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << where;
+            EXPECT_LT(lastBottom, area->viewport()->height()) << where;
+            if (language.code == "ar")
+                app.running.screenshot("scanning-mode-panel");
+        }
     }
 }
 
