@@ -1,4 +1,5 @@
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "tests/app/Managers/FileManager/Captures.h"
@@ -76,12 +77,12 @@ TEST_F(Store, APageLeftUnmadeAdvisesTheDiskOnlyWhereItMayBeTheCause)
         const char* cause;
         PageProcessor processor;
         FileFaultHook fault;
-        const char* advice;
+        QString advice;
     } cases[] = {
         {"the service stopped",
          [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; },
          {},
-         "The capture has been kept: try again.\nThe image service stopped unexpectedly."},
+         "The capture has been kept: try again.\n" + isolatedReason("The image service stopped unexpectedly.")},
         {"a full disk", copyingProcessor,
          [this](FileOperation operation, const QString& path) {
              return operation == FileOperation::Write && path.startsWith(folder) ? ENOSPC : 0;
