@@ -1012,7 +1012,7 @@ TEST_P(ARescanFailingInAQuit, IsMadeByTheNextStart)
     click("confirm");
     if (GetParam().failsAgain) {
         const QString told = localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。",
-                                       QFileInfo(replaced).fileName());
+                                       leftToRight(QFileInfo(replaced).fileName()));
         ASSERT_TRUE(waitUntil([&] {
             const auto* notice = findShown<SKWarningViewController>();
             return notice && notice->message().contains(told);
@@ -1113,7 +1113,7 @@ TEST_P(AQuitAfterARescanFailed, NamesItAndLeavesTheOldPage)
             app.waitForCaptures(1);
             ASSERT_TRUE(
                 shownWarningSaying(localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。",
-                                             QFileInfo(replaced).fileName())));
+                                             leftToRight(QFileInfo(replaced).fileName()))));
             click("confirm");
             ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
             full.reset();
