@@ -452,6 +452,17 @@ TEST(Scanning, APageThatCannotBeSavedStopsScanningWhenThePageTurns)
 
 // The still pair itself, written first, meets the full disk before any page does: the pages of the turns that follow
 // would be lost one after another as well.
+// Hands-free capture is off after a pair that could not be kept: the next turn takes nothing, and the notice is closed.
+void expectHandsFreeStopped(ScanningApp& app)
+{
+    EXPECT_FALSE(findShown<SKCheckButton>("autoScanButton")->isChecked());
+    const qsizetype shots = app.scanner.shots().size();
+    app.scanner.run("turn");
+    app.waitForFrames(45);
+    EXPECT_EQ(app.scanner.shots().size(), shots);
+    click("confirm");
+}
+
 TEST(Scanning, AStillPairThatCannotBeWrittenStopsScanningWhenThePageTurns)
 {
     ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
@@ -460,13 +471,7 @@ TEST(Scanning, AStillPairThatCannotBeWrittenStopsScanningWhenThePageTurns)
     EXPECT_TRUE(
         warning->message().contains(localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。")))
         << warning->message().toStdString();
-    EXPECT_FALSE(findShown<SKCheckButton>("autoScanButton")->isChecked());
-
-    const qsizetype shots = app.scanner.shots().size();
-    app.scanner.run("turn");
-    app.waitForFrames(45);
-    EXPECT_EQ(app.scanner.shots().size(), shots);
-    click("confirm");
+    expectHandsFreeStopped(app);
 
     // The disk has room again: the user switches hands-free capture on and goes on turning.
     click("autoScanButton");
@@ -533,13 +538,7 @@ TEST(Scanning, AStillThatCannotBeRedrawnStopsScanningWhenThePageTurns)
     EXPECT_TRUE(
         warning->message().contains(localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。")))
         << warning->message().toStdString();
-    EXPECT_FALSE(findShown<SKCheckButton>("autoScanButton")->isChecked());
-
-    const qsizetype shots = app.scanner.shots().size();
-    app.scanner.run("turn");
-    app.waitForFrames(45);
-    EXPECT_EQ(app.scanner.shots().size(), shots);
-    click("confirm");
+    expectHandsFreeStopped(app);
 }
 
 // A failure that keeps no page from being saved, such as a recovery record that cannot be written while pages still
