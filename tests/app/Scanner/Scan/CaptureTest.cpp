@@ -635,6 +635,14 @@ TEST(Scanning, APairRefusedForAFullDiskIsScannedAgainAndNoRestoreBringsItBack)
     app.back();
 }
 
+// With pages named by time, a code read for the next page names it.
+void readACodeToNameTheNextPage()
+{
+    click("barButton");
+    click("barNamedButton");
+    emit Notifications::shared().decodeBar({"9787111111115"});
+}
+
 // The application ends once the still pair and its capture record are on the disk, before the page or the journal that
 // names it: the page made of the pair at the next start is named by the code that was read for it.
 TEST(Scanning, APageNamedByABarcodeKeepsItsNameAfterACrash)
@@ -642,9 +650,7 @@ TEST(Scanning, APageNamedByABarcodeKeepsItsNameAfterACrash)
     SKAppTypeFeatures::forceOn({AppFeature::BarButton, AppFeature::TimeStampedPageNames});
     {
         ScanningApp crashing;
-        click("barButton");
-        click("barNamedButton");
-        emit Notifications::shared().decodeBar({"9787111111115"});
+        readACodeToNameTheNextPage();
         const QString home = appHomeDirectory();
         setFileFaultHook([home](FileOperation operation, const QString& path) {
             const bool isOfPair = path.startsWith(home) &&
@@ -667,9 +673,7 @@ TEST(Scanning, TheCodeOfARefusedPairNamesThePageScannedAgain)
 {
     SKAppTypeFeatures::forceOn({AppFeature::BarButton, AppFeature::TimeStampedPageNames});
     ScanningApp app;
-    click("barButton");
-    click("barNamedButton");
-    emit Notifications::shared().decodeBar({"9787111111115"});
+    readACodeToNameTheNextPage();
     const QString original = appHomeDirectory() + "/skrim_damaged_0_o.jpg";
     makeFile(original, "not a picture");
     makeFile(appHomeDirectory() + "/skrim_damaged_0_l.jpg", "not a picture");
