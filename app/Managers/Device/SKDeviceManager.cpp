@@ -34,6 +34,16 @@ UsbNotice noticeOf(const UsbHotPlug::Event& event)
                      path.join(u'.'), event.bus};
 }
 
+/// A device that stays on the bus, as it was found there.
+UsbNotice noticeOf(const UsbPlace& device)
+{
+    return UsbNotice{.deviceName = formatText("Bus %03d Port %@", device.bus, device.portPath),
+                     .productId = device.productId,
+                     .vendorId = device.vendorId,
+                     .modelId = device.portPath,
+                     .bus = device.bus};
+}
+
 void logNotice(const char* heading, const UsbNotice& notice)
 {
     logInfo(heading);
@@ -147,12 +157,15 @@ void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
 
 void SKDeviceManager::lookForCameraAgain(const UsbPlace& device)
 {
-    const UsbNotice notice{.deviceName = formatText("Bus %03d Port %@", device.bus, device.portPath),
-                           .productId = device.productId,
-                           .vendorId = device.vendorId,
-                           .modelId = device.portPath,
-                           .bus = device.bus};
+    const UsbNotice notice = noticeOf(device);
     lookForCamera(notice, removalsOnPort_.value(notice.modelId), QDeadlineTimer(kCameraNodeWait));
+}
+
+void SKDeviceManager::watchBusyCamera(const UsbPlace& device, const QString& busyNode)
+{
+    const UsbNotice notice = noticeOf(device);
+    emit usbVideoBusy(busyNode);
+    lookForBusyCamera(notice, removalsOnPort_.value(notice.modelId), busyNode);
 }
 
 void SKDeviceManager::lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline)

@@ -70,6 +70,10 @@ public:
     /// as it does when the device is reset, while the device stays. A camera found comes as `usbVideoAttached`; the
     /// search ends, as after an arrival, once it is found, once the device goes from its port, or after ten seconds.
     void lookForCameraAgain(const UsbPlace& device);
+    /// Tells the camera of `device` as one whose node at `busyNode` another program holds, as a search that ends there
+    /// does, and looks at that node until it is let go or the device goes: another program has opened it since the
+    /// camera was found, and its driver lets one program open a camera at a time.
+    void watchBusyCamera(const UsbPlace& device, const QString& busyNode);
 
 signals:
     void usbAttached(const skrim::UsbNotice& notice);

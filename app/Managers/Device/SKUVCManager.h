@@ -204,6 +204,10 @@ private:
     /// The camera's node has gone while its device was there: as when the device goes, and its node is looked for
     /// again, as the driver makes another when it binds to the device again.
     void cameraNodeGone();
+    /// Another program has taken the camera's node at `path` since its camera was found, and its driver refuses the
+    /// open of it as busy: as when the search ends at a node so held, the device is told as one whose camera another
+    /// program uses, and the node is looked at until it is let go.
+    void cameraNodeBusy(const QString& path);
     void openSystemStream(LiveView& view);
     /// What an open of the camera on the commands' queue came to: the format chosen, and whether the driver was busy.
     struct OpenedCamera {
@@ -214,6 +218,8 @@ private:
         bool isBusy = false;
         /// The camera's node is no longer there.
         bool nodeGone = false;
+        /// The driver refused the open of the camera's node as busy: another program has it open.
+        bool nodeBusy = false;
         /// The kernel did not let this user open the camera's node.
         bool isRefused = false;
         /// The USB bus had no room for any stream of the size.

@@ -227,6 +227,16 @@ void SKUVCManager::cameraNodeGone()
     deviceManager_->lookForCameraAgain(device);
 }
 
+void SKUVCManager::cameraNodeBusy(const QString& path)
+{
+    if (!cameraPresent_)
+        return;
+    logWarning("another program has taken the camera's node %@ since it was found; it is looked at until let go", path);
+    const UsbPlace device = device_.usbDevice();
+    usbVideoRemoved();
+    deviceManager_->watchBusyCamera(device, path);
+}
+
 void SKUVCManager::openSystemStream(LiveView& view)
 {
     const std::optional<CaptureDevice>& camera = device_.captureDevice();
@@ -283,14 +293,18 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
                 size.width(), size.height(), listed.width(), listed.height());
     }
     // As when the driver has let go of the camera since it was found, or while it was opened; or when udev has given
-    // the node to another user's session at the seat, as they switch, so that the opens made before go on alone.
+    // the node to another user's session at the seat, as they switch, so that the opens made before go on alone; or
+    // when another program has opened it meanwhile, of a driver that lets one program open a camera at a time.
     const auto lookAtNode = [&camera, &opened] {
         int openError = 0;
         if (CaptureDevice::atPath(camera.path(), &openError))
             return;
         opened.isRefused = openError == EACCES || openError == EPERM;
-        opened.nodeGone = !opened.isRefused;
-        logError(opened.isRefused ? "the camera's node %@ refuses this user" : "the camera's node %@ has gone",
+        opened.nodeBusy = openError == EBUSY;
+        opened.nodeGone = !opened.isRefused && !opened.nodeBusy;
+        logError(opened.isRefused  ? "the camera's node %@ refuses this user"
+                 : opened.nodeBusy ? "the camera's node %@ is held by another program"
+                                   : "the camera's node %@ has gone",
                  camera.path());
     };
     if (!opened.format) {
@@ -367,7 +381,9 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         logError("创建设备输入流出错");
         opened.isBusy = session->wasBusy();
         opened.cannotBeRead = session->cannotBeRead();
-        if (!opened.isBusy && !opened.noBusRoom)
+        // A driver busy streaming for another open refuses the stream, one that gives the camera to one open at a time
+        // the open of the node itself.
+        if (!opened.noBusRoom)
             lookAtNode();
         return opened;
     }
@@ -394,6 +410,8 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     if (opened.nodeGone)
         return cameraNodeGone();
     const std::optional<CaptureDevice>& camera = device_.captureDevice();
+    if (opened.nodeBusy && camera)
+        return cameraNodeBusy(camera->path());
     setRefusedCameraNode(opened.isRefused && camera ? camera->path() : QString());
     if (!opened.started || !session)
         return systemStreamFailed(opened.isBusy         ? StartRefusal::Busy

@@ -1359,6 +1359,34 @@ TEST_F(SystemCameraSession, ACameraWhoseNodeTheUserMayNotOpenIsToldAsSuch)
     EXPECT_EQ(accessChanged.size(), 4);
 }
 
+// Another program may open the camera's node between the search that found it and the open of its stream, of a driver
+// that lets one program open a camera at a time: the scanner is told at once as one whose camera another program
+// uses, and streams once that program lets it go. The node was taken for one that had gone, and the scanner told as
+// unplugged for the ten seconds of the search for it.
+TEST_F(SystemCameraSession, ACameraWhoseNodeAnotherProgramTakesBeforeTheOpenIsToldAsUsedAtOnce)
+{
+    const QString advice = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");
+    session->command().waitUntilIdle();
+    sim->run("node-access busy");
+    QStringList shown;
+    const auto hintShown = [&] {
+        const QString text = waitingHint(*session).text;
+        if (shown.isEmpty() || shown.back() != text)
+            shown += text;
+        return text;
+    };
+    hintShown();
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return hintShown() == advice; }, 5s)) << shown.join(" | ").toStdString();
+    EXPECT_FALSE(shown.join(u'\n').contains(localized("未连接扫描仪"))) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(appLog().contains("the camera's node /dev/video0 is held by another program"));
+
+    sim->run("node-access granted");
+    ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 10s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(session->cameraAccessAdvice(), "");
+}
+
 // A driver that lets one program open a camera at a time refuses the open of its node as busy while another has it:
 // plugged in then, the scanner is told as one whose camera another program uses, not as one that is not there, and
 // its camera is found and streams once that program lets it go, without a replug. The search for it ended after ten
