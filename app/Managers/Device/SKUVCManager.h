@@ -121,8 +121,9 @@ public:
     static std::optional<CaptureDeviceFormat> getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
                                                                        QSize size);
     /// The size of `formats` to stream at where the camera lists `size` no more: of the sizes of its formats that can
-    /// be read, of its shape, else of any shape, the smallest whose picture fills `size` without being scaled up, else
-    /// the largest. Its frames are scaled to `size`, their shape kept. Empty where nothing is listed.
+    /// be read, the smallest of its shape whose picture fills `size` without being scaled up, then the smallest of any
+    /// shape whose picture fitted within `size` is not scaled up, else the largest. Its frames are scaled to `size`,
+    /// their shape kept. Empty where nothing is listed.
     static QSize nearestListedSize(const QList<CaptureDeviceFormat>& formats, QSize size);
     /// The range whose lowest rate the camera runs at: that with the highest rate.
     static FrameRateRange selectedRangeForFormat(const CaptureDeviceFormat& format);

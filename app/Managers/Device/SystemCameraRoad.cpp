@@ -85,17 +85,20 @@ QSize SKUVCManager::nearestListedSize(const QList<CaptureDeviceFormat>& formats,
         return qint64(format.dimensions.width()) * format.dimensions.height();
     };
     // A size of nothing, as a faulty driver may list, is none to stream at, nor one of a format that is not read, as
-    // H.264, which `getAVCaptureDeviceFormat` would find nothing of. Of a shape, the smallest that gives the stream all
-    // its pixels, else the largest: the nearest in area may have a fraction of them, 640x480 beside 2592x1944 for a
-    // stream of 1536x1152.
+    // H.264, which `getAVCaptureDeviceFormat` would find nothing of. The smallest of the stream's shape that gives the
+    // stream all its pixels, then the smallest of any shape that gives them all, else the largest, of the stream's
+    // shape where two are as large: the nearest in area may have a fraction of them, 640x480 beside 2592x1944 for a
+    // stream of 1536x1152, and so may one of the stream's shape beside one of another that has them all, 640x480
+    // beside 3840x2160, whose picture fitted within the stream's frame on bands is 1536x864 of whole pixels.
     const auto unusable = [](const CaptureDeviceFormat& format) {
         return format.dimensions.isEmpty() ||
                (!isBiPlanar(format.mediaSubtype) && format.mediaSubtype != V4L2_PIX_FMT_MJPEG &&
                 format.mediaSubtype != V4L2_PIX_FMT_YUYV);
     };
     const auto nearest = std::ranges::min_element(formats, {}, [&](const CaptureDeviceFormat& format) {
-        const bool smaller = format.dimensions.isEmpty() || scaledUp(format);
-        return std::tuple(unusable(format), ofAnotherShape(format), smaller, smaller ? -area(format) : area(format));
+        const bool whole = !format.dimensions.isEmpty() && !scaledUp(format);
+        const int rank = !whole ? 2 : ofAnotherShape(format) ? 1 : 0;
+        return std::tuple(unusable(format), rank, whole ? area(format) : -area(format), ofAnotherShape(format));
     });
     return nearest == formats.end() || unusable(*nearest) ? QSize() : nearest->dimensions;
 }

@@ -1877,7 +1877,8 @@ class SystemCameraKeptShape : public SystemCameraSession, public testing::WithPa
 // stream's size on black bands, which the still leaves out: with them, the page's edges were found at the bands' and
 // the page came uncut, the desk with it. Where the bridge's scaler lists a size of the stream's shape beside it, that
 // size is streamed, and fills the stills: asked at the stream's size, the driver set the nearer by its measure, of
-// 16:9.
+// 16:9. A size of the stream's shape is streamed before one of another shape only where both lack pixels of the
+// stream, or both have them all: 1280x960 is scaled up to the stills, 1920x1080 gives them all their pixels.
 TEST_P(SystemCameraKeptShape, ASourceThatKeepsASizeOfAnotherShapeKeepsThePagesShapeInTheStills)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
@@ -1910,8 +1911,10 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, SystemCameraKeptShape,
     testing::Values(KeptShape{"fault source-change keep size=1280x720", "NV12 1280x720", QSize(1536, 864),
                               QSize(1280, 720), "Wide"},
-                    KeptShape{"fault source-change keep size=1920x1080 also=1280x960", "NV12 1280x960",
-                              QSize(1536, 1152), QSize(1280, 960), "WideBesideOneOfTheStreamsShape"},
+                    KeptShape{"fault source-change keep size=1280x720 also=1280x960", "NV12 1280x960",
+                              QSize(1536, 1152), QSize(1280, 960), "WideBesideALargerOneOfTheStreamsShape"},
+                    KeptShape{"fault source-change keep size=1920x1080 also=1280x960", "NV12 1920x1080",
+                              QSize(1536, 864), QSize(), "WideWithAllThePixelsBesideOneOfTheStreamsShapeWithout"},
                     KeptShape{"fault source-change keep size=640x480 also=2592x1944", "NV12 2592x1944",
                               QSize(1536, 1152), QSize(), "SmallBesideALargerOneOfTheStreamsShape"}),
     [](const testing::TestParamInfo<KeptShape>& info) { return info.param.named; });
@@ -2912,12 +2915,13 @@ TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)
     EXPECT_EQ(SKUVCManager::selectedRangeForFormat({}).numerator, 0u);
 }
 
-// A camera that lists the stream's size no more is streamed at a size listed of its shape, where it lists one: of a
-// stream of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the page with a quarter of
-// the picture black. Of one shape, 1920x1080 and 1920x1088 are. Of the sizes of a shape, the smallest that has all the
-// pixels that the stream asks for is taken, else the largest: of a stream of 1536x1152, 640x480 is nearer in area than
-// 2592x1944, and its stills had a ninth of the pixels asked for.
-TEST(SystemCameraFormats, TheNearestSizeListedIsOfTheStreamsShapeFirst)
+// A camera that lists the stream's size no more is streamed at the smallest size listed of its shape that has all the
+// pixels that the stream asks for, then at the smallest of any shape that has them, else at the largest: of a stream
+// of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the page with a quarter of the
+// picture black; of one of 1536x1152, 640x480 is nearer in area than 2592x1944, and its stills had a ninth of the
+// pixels asked for, and 640x480 was taken of its shape before 3840x2160, which has them all. Of one shape, 1920x1080
+// and 1920x1088 are.
+TEST(SystemCameraFormats, TheSizeListedInPlaceOfTheStreamsHasAllItsPixelsWhereOneDoes)
 {
     struct Case {
         QSize stream;
@@ -2934,7 +2938,10 @@ TEST(SystemCameraFormats, TheNearestSizeListedIsOfTheStreamsShapeFirst)
              Case{{1536, 1152}, {{640, 480}, {2592, 1944}}, {2592, 1944}},
              Case{{1536, 1152}, {{2592, 1944}, {640, 480}, {1600, 1200}, {1536, 1152}}, {1536, 1152}},
              Case{{1536, 1152}, {{640, 480}, {1280, 960}, {800, 600}}, {1280, 960}},
-             Case{{1536, 1152}, {{640, 480}, {3840, 2160}}, {640, 480}},
+             Case{{1536, 1152}, {{640, 480}, {3840, 2160}}, {3840, 2160}},
+             Case{{1536, 1152}, {{1280, 960}, {3840, 2160}, {1920, 1080}, {1536, 2048}}, {1920, 1080}},
+             Case{{1536, 1152}, {{1280, 720}, {1280, 960}}, {1280, 960}},
+             Case{{1536, 1152}, {{1440, 1080}, {1920, 1440}}, {1920, 1440}},
              Case{{1536, 1152}, {{1280, 720}, {3840, 2160}, {1920, 1080}}, {1920, 1080}},
              Case{{1536, 1152}, {{1280, 720}, {1024, 576}}, {1280, 720}},
              Case{{1536, 1152}, {}, {}},
