@@ -68,7 +68,9 @@ struct BusDevice {
     /// stamped at the start of its exposure, a frame interval before it was whole, and flagged so
     /// (V4L2_BUF_FLAG_TSTAMP_SRC_SOE), as uvcvideo stamps them, where otherwise it is stamped when it was whole, as
     /// most drivers do; "no-buffers", VIDIOC_REQBUFS succeeds with none; "source-events", it takes a subscription to
-    /// V4L2_EVENT_SOURCE_CHANGE, which uvcvideo refuses as it sends none.
+    /// V4L2_EVENT_SOURCE_CHANGE, which uvcvideo refuses as it sends none; "whole-buffers", VIDIOC_REQBUFS makes each
+    /// buffer as long as an uncompressed frame of the camera's largest size, and each frame is told with its buffer's
+    /// whole length as its bytes used.
     QStringList driverQuirks;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host

@@ -686,8 +686,8 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
     }
     if (name == "driver-quirks") {
         static const QStringList kQuirks{
-            "no-formats", "zero-steps",    "inverted-controls", "outside-defaults", "exposure-start-stamps",
-            "no-buffers", "source-events", "read-only-controls"};
+            "no-formats", "zero-steps",    "inverted-controls",  "outside-defaults", "exposure-start-stamps",
+            "no-buffers", "source-events", "read-only-controls", "whole-buffers"};
         if (arguments == QStringList{"off"}) {
             driverQuirks_.clear();
             return true;

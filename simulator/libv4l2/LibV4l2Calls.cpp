@@ -244,6 +244,7 @@ public:
         listsNoFormats_ = device.driverQuirks.contains("no-formats");
         tellsZeroSteps_ = device.driverQuirks.contains("zero-steps");
         stampsExposureStart_ = device.driverQuirks.contains("exposure-start-stamps");
+        tellsWholeBuffers_ = device.driverQuirks.contains("whole-buffers");
         sendsSourceEvents_ = device.driverQuirks.contains("source-events");
         toldInterval_ = {quint32(std::max(device.toldIntervalNumerator, 0)),
                          quint32(std::max(device.toldIntervalDenominator, 0))};
@@ -365,6 +366,9 @@ private:
     bool listsNoFormats_ = false;
     bool tellsZeroSteps_ = false;
     bool stampsExposureStart_ = false;
+    /// Makes each buffer as long as the largest frame of the camera, and tells its whole length as each frame's bytes
+    /// used.
+    bool tellsWholeBuffers_ = false;
     bool sendsSourceEvents_ = false;
     std::optional<UnitControls> units_;
     StandardControls controls_;
@@ -699,8 +703,12 @@ int Camera::requestBuffers(v4l2_requestbuffers& request)
         dismissPrivileges();
     for (quint32 index = 0; index < request.count; ++index) {
         Buffer& buffer = buffers_.emplace_back();
-        // The video core makes them as long as the driver tells its frames to be.
+        // The video core makes them as long as the driver tells its frames to be; a driver may make them once for the
+        // largest frame of any format, as uncompressed at its largest size.
         buffer.length = toldFormat_.sizeImage.value_or(format_.sizeimage);
+        if (tellsWholeBuffers_)
+            buffer.length =
+                std::max<size_t>(buffer.length, size_t(kFrameSizes.back().width()) * kFrameSizes.back().height() * 2);
         buffer.memory = memfd_create("frame", MFD_CLOEXEC);
         if (buffer.memory < 0 || ftruncate(buffer.memory, off_t(buffer.length)) != 0 ||
             (buffer.own = mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, buffer.memory, 0)) ==
@@ -954,7 +962,8 @@ void Camera::fill(quint64 stream)
         const quint32 error = frame.status == LIBUSB_SUCCESS && !overflows ? 0 : V4L2_BUF_FLAG_ERROR;
         held.last = {.index = quint32(&held - buffers_.data()),
                      .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
-                     .bytesused = frame.toldOverlong ? std::numeric_limits<quint32>::max()
+                     .bytesused = frame.toldOverlong   ? std::numeric_limits<quint32>::max()
+                                  : tellsWholeBuffers_ ? quint32(held.length)
                                   : sourceSize_ && format.pixelformat != V4L2_PIX_FMT_MJPEG
                                       ? quint32(std::min<size_t>(format_.sizeimage, held.length))
                                       : quint32(used),

@@ -416,6 +416,9 @@ struct CaptureSession::Stream {
     QSize size;
     /// Of an uncompressed frame, with what the driver leaves after each line; 0 where it told none.
     size_t bytesPerLine = 0;
+    /// The bytes of a buffer that an uncompressed frame fills, as the driver tells them in the format that it set,
+    /// where they hold a picture of it; 0 otherwise, and for a compressed format, whose frames are as long as they are.
+    size_t imageBytes = 0;
     /// The size of the format asked for, at which the frames reach the receiver.
     QSize outputSize;
     /// Between two frames, as the driver set it; zero where it did not tell.
@@ -521,6 +524,9 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     stream->pixelFormat = set.mediaSubtype;
     stream->size = set.dimensions;
     stream->bytesPerLine = wanted.fmt.pix.bytesperline;
+    if (const size_t picture = pictureBytes(set.mediaSubtype, set.dimensions, stream->bytesPerLine);
+        picture > 0 && wanted.fmt.pix.sizeimage >= picture)
+        stream->imageBytes = wanted.fmt.pix.sizeimage;
     stream->outputSize = outputSize;
 
     // A camera that cannot be configured runs at the rate it has, as does one whose format could not be set: the rate
@@ -864,7 +870,12 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         const bool isJpeg = stream->pixelFormat == V4L2_PIX_FMT_MJPEG || stream->pixelFormat == V4L2_PIX_FMT_JPEG;
         if (seenBefore && !std::exchange(repeatTold, true))
             logWarning("the driver hands frame %@ after frame %@; such frames are dropped", buffer.sequence, before);
-        const size_t used = std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length);
+        // An uncompressed picture fills the bytes of its format, as V4L2 has it, at the start of its buffer: a driver
+        // may tell the buffer's whole length as the bytes used, as some do that make their buffers once for their
+        // largest frame.
+        size_t used = std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length);
+        if (stream->imageBytes > 0)
+            used = std::min(used, stream->imageBytes);
         // A driver may pad a picture, not send twice its bytes: a frame so long holds a picture of another layout,
         // as of a larger size than the one that the driver told, whose first lines would be read as this one.
         const size_t picture = pictureBytes(stream->pixelFormat, stream->size, stream->bytesPerLine);

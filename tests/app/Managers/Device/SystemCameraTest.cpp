@@ -1406,25 +1406,37 @@ TEST_F(SystemCamera, AStreamOfFramesThatCannotBeReadEndsAsOneThatSendsNone)
 }
 
 // A frame is read within its buffer, whatever bytes used a faulty driver tells, and the bytes of an MJPEG frame that
-// are no JPEG at all, however many are told, are no frame, so that a stream of them sends none.
+// are no JPEG at all, however many are told, are no frame, so that a stream of them sends none. A driver may make its
+// buffers once for the largest frame of any format, and tell each frame with its buffer's whole length as its bytes
+// used, as some do: a picture of an uncompressed format fills the first bytes of its format, and one of MJPEG ends at
+// its end marker. Frames four times as long as a picture of the format were dropped as no picture of it, and the
+// stream ended as one that sends none, as frames of a driver that tells a smaller size than the camera sends still are.
 TEST_F(SystemCamera, AFrameIsReadWithinItsBufferAndOneThatIsNoJpegIsNone)
 {
     const CaptureDevice camera = onlyCamera();
-    for (const auto& [pixelFormat, faults, readable] :
-         {std::tuple{V4L2_PIX_FMT_NV12, QStringList{"overlong-frame"}, true},
-          {V4L2_PIX_FMT_MJPEG, QStringList{"overlong-frame"}, true},
-          {V4L2_PIX_FMT_MJPEG, QStringList{"not-jpeg"}, false},
-          {V4L2_PIX_FMT_MJPEG, QStringList{"not-jpeg", "overlong-frame"}, false}}) {
+    const QString wholeBuffers = "driver-quirks whole-buffers";
+    for (const auto& [pixelFormat, commands, readable] :
+         {std::tuple{V4L2_PIX_FMT_NV12, QStringList{"fault overlong-frame count=always"}, true},
+          {V4L2_PIX_FMT_MJPEG, QStringList{"fault overlong-frame count=always"}, true},
+          {V4L2_PIX_FMT_MJPEG, QStringList{"fault not-jpeg count=always"}, false},
+          {V4L2_PIX_FMT_MJPEG, QStringList{"fault not-jpeg count=always", "fault overlong-frame count=always"}, false},
+          {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers}, true},
+          {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers}, true},
+          {V4L2_PIX_FMT_MJPEG, QStringList{wholeBuffers}, true},
+          {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=768"}, false},
+          {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=1536"}, false}}) {
         const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
-        SCOPED_TRACE(formatText("%@: %@", format.description(), faults.join(", ")).toStdString());
-        for (const QString& fault : faults)
-            sim.run(formatText("fault %@ count=always", fault));
+        SCOPED_TRACE(formatText("%@: %@", format.description(), commands.join(", ")).toStdString());
+        for (const QString& command : commands)
+            sim.run(command);
         Frames frames;
         CaptureSession session(frames.receiver(), frames.lostCall());
         ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
         expectFramesOrNone(frames, readable, true, 30s);
         session.stop();
         sim.run("fault none");
+        sim.run("told-format off");
+        sim.run("driver-quirks off");
     }
 }
 
