@@ -25,7 +25,7 @@ constexpr v4l2_frmsize_stepwise kContinuousSizeRange{320, 3072, 1, 240, 1728, 1}
 QSize fittedSize(QSize wish, quint32 pixelFormat, const Lineup& lineup)
 {
     if (lineup.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
-        const v4l2_frmsize_stepwise& range = sizeRangeOf(lineup.frameSizeType);
+        const v4l2_frmsize_stepwise range = sizeRangeOf(lineup);
         const auto onStep = [](int length, quint32 least, quint32 most, quint32 step) {
             const quint32 within = std::clamp(quint32(std::max(length, 0)), least, most);
             return int(least + (within - least) / step * step);
@@ -48,9 +48,15 @@ QSize fittedSize(QSize wish, quint32 pixelFormat, const Lineup& lineup)
 
 } // namespace
 
-const v4l2_frmsize_stepwise& sizeRangeOf(int frameSizeType)
+v4l2_frmsize_stepwise sizeRangeOf(const Lineup& lineup)
 {
-    return frameSizeType == V4L2_FRMSIZE_TYPE_CONTINUOUS ? kContinuousSizeRange : kSizeRange;
+    v4l2_frmsize_stepwise range =
+        lineup.frameSizeType == V4L2_FRMSIZE_TYPE_CONTINUOUS ? kContinuousSizeRange : kSizeRange;
+    if (!lineup.largestInRange.isEmpty()) {
+        range.max_width = std::max(range.min_width, quint32(lineup.largestInRange.width()));
+        range.max_height = std::max(range.min_height, quint32(lineup.largestInRange.height()));
+    }
+    return range;
 }
 
 QList<quint32> formatsOf(const Lineup& lineup)
@@ -79,7 +85,7 @@ bool hasSize(QSize size, quint32 pixelFormat, const Lineup& lineup)
 {
     if (lineup.frameSizeType == V4L2_FRMSIZE_TYPE_DISCRETE)
         return discreteSizesOf(pixelFormat, lineup).contains(size);
-    const v4l2_frmsize_stepwise& range = sizeRangeOf(lineup.frameSizeType);
+    const v4l2_frmsize_stepwise range = sizeRangeOf(lineup);
     const auto within = [](int length, quint32 least, quint32 most, quint32 step) {
         return length >= int(least) && length <= int(most) && (quint32(length) - least) % step == 0;
     };

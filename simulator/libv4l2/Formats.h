@@ -10,10 +10,6 @@
 
 namespace skrim::sim {
 
-/// The frame sizes of a camera that gives them as a range rather than one by one (stepwise or continuous): any within
-/// it, on its step.
-const v4l2_frmsize_stepwise& sizeRangeOf(int frameSizeType);
-
 /// What a camera lists: its sizes one by one or as a range (V4L2_FRMSIZE_TYPE_*), and whether each of its formats has
 /// sizes of its own, YUYV the largest alone and MJPEG the others, as a camera whose large frames come uncompressed.
 /// Otherwise each format has every size.
@@ -25,7 +21,14 @@ struct Lineup {
     /// The sizes that every format lists, one by one, as a capture bridge's driver lists the size that its source
     /// sends, and those that its scaler makes of it; empty for the camera's own sizes.
     QList<QSize> sourceSizes;
+    /// Of a camera that gives its sizes as a range: the largest of it, as a bridge's driver gives any size up to the
+    /// one that its source sends, which its scaler makes of it; empty for the camera's own range.
+    QSize largestInRange;
 };
+
+/// The frame sizes of a camera that gives them as a range rather than one by one (stepwise or continuous): any within
+/// it, on its step. Its largest may be off its step, as a source's size, which a driver may give as it is.
+v4l2_frmsize_stepwise sizeRangeOf(const Lineup& lineup);
 
 /// In the driver's order.
 QList<quint32> formatsOf(const Lineup& lineup);

@@ -563,7 +563,7 @@ int Camera::enumerateSize(v4l2_frmsizeenum& size)
         if (size.index != 0)
             return failure(EINVAL);
         size.type = quint32(lineup.frameSizeType);
-        size.stepwise = sizeRangeOf(lineup.frameSizeType);
+        size.stepwise = sizeRangeOf(lineup);
         if (tellsZeroSteps_)
             size.stepwise.step_width = size.stepwise.step_height = 0;
         return 0;
@@ -616,6 +616,12 @@ Lineup Camera::lineup()
         cable_.call(kCameraSource, address_, binding_).value_or(SourceSize{0, 0, 0, 0});
     if (width <= 0 || height <= 0)
         return lineup_;
+    // A bridge's scaler that gives its source's picture at any size up to the source's.
+    if (lineup_.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
+        Lineup bounded = lineup_;
+        bounded.largestInRange = QSize(width, height);
+        return bounded;
+    }
     QList<QSize> sizes{{width, height}};
     if (alsoWidth > 0 && alsoHeight > 0)
         sizes += QSize(alsoWidth, alsoHeight);

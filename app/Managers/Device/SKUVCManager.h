@@ -125,6 +125,10 @@ public:
     /// shape whose picture fitted within `size` is not scaled up, else the largest. Its frames are scaled to `size`,
     /// their shape kept. Empty where nothing is listed.
     static QSize nearestListedSize(const QList<CaptureDeviceFormat>& formats, QSize size);
+    /// The sizes of a range that `nearestListedSize` weighs for `size`, as it weighs those listed one by one: its
+    /// largest, `size` brought within it, and the smallest of the shape of `size` whose picture fills it without being
+    /// scaled up, where the range holds one; each on its steps.
+    static QList<QSize> sizesOfRangeToWeigh(const FrameSizeRange& range, QSize size);
     /// The range whose lowest rate the camera runs at: that with the highest rate.
     static FrameRateRange selectedRangeForFormat(const CaptureDeviceFormat& format);
     /// The streams of `chosen`'s size to start, one after the other, while the USB bus has no room for them, or a

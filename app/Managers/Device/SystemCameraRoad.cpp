@@ -65,42 +65,97 @@ VideoFrame rgbFrameOf(const QImage& drawn)
 
 } // namespace
 
+namespace {
+
+/// Widths and heights whose ratios differ by less than a hundredth, as 1920x1080 and 1920x1088 do, are of one shape.
+bool ofAnotherShape(QSize listed, QSize stream)
+{
+    if (listed.isEmpty() || stream.isEmpty())
+        return true;
+    const double ratio = double(listed.width()) * stream.height() / (double(listed.height()) * stream.width());
+    return std::abs(ratio - 1) >= 0.01;
+}
+
+/// Whether the picture fitted within the stream's size, its shape kept, as its frames are, would not be scaled up: its
+/// stills have the pixels that the stream asks for.
+bool givesAllThePixels(QSize listed, QSize stream)
+{
+    const QSize fitted = listed.scaled(stream, Qt::KeepAspectRatio);
+    return !listed.isEmpty() && listed.width() >= fitted.width() * 99 / 100;
+}
+
+} // namespace
+
 QSize SKUVCManager::nearestListedSize(const QList<CaptureDeviceFormat>& formats, QSize size)
 {
-    // Widths and heights whose ratios differ by less than a hundredth, as 1920x1080 and 1920x1088 do, are of one shape.
-    const auto ofAnotherShape = [size](const CaptureDeviceFormat& format) {
-        if (format.dimensions.isEmpty() || size.isEmpty())
-            return true;
-        const double ratio =
-            double(format.dimensions.width()) * size.height() / (double(format.dimensions.height()) * size.width());
-        return std::abs(ratio - 1) >= 0.01;
-    };
-    // Whether the picture fitted within the stream's size, its shape kept, as its frames are, would be scaled up: its
-    // stills would have fewer pixels than the stream asks for.
-    const auto scaledUp = [size](const CaptureDeviceFormat& format) {
-        const QSize fitted = format.dimensions.scaled(size, Qt::KeepAspectRatio);
-        return format.dimensions.width() < fitted.width() * 99 / 100;
-    };
-    const auto area = [](const CaptureDeviceFormat& format) {
-        return qint64(format.dimensions.width()) * format.dimensions.height();
-    };
+    const auto whole = [size](QSize listed) { return givesAllThePixels(listed, size); };
+    const auto anotherShape = [size](QSize listed) { return ofAnotherShape(listed, size); };
+    const auto area = [](QSize listed) { return qint64(listed.width()) * listed.height(); };
     // A size of nothing, as a faulty driver may list, is none to stream at, nor one of a format that is not read, as
-    // H.264, which `getAVCaptureDeviceFormat` would find nothing of. The smallest of the stream's shape that gives the
-    // stream all its pixels, then the smallest of any shape that gives them all, else the largest, of the stream's
-    // shape where two are as large: the nearest in area may have a fraction of them, 640x480 beside 2592x1944 for a
-    // stream of 1536x1152, and so may one of the stream's shape beside one of another that has them all, 640x480
-    // beside 3840x2160, whose picture fitted within the stream's frame on bands is 1536x864 of whole pixels.
-    const auto unusable = [](const CaptureDeviceFormat& format) {
-        return format.dimensions.isEmpty() ||
-               (!isBiPlanar(format.mediaSubtype) && format.mediaSubtype != V4L2_PIX_FMT_MJPEG &&
-                format.mediaSubtype != V4L2_PIX_FMT_YUYV);
+    // H.264, which `getAVCaptureDeviceFormat` would find nothing of.
+    const auto readable = [](const CaptureDeviceFormat& format) {
+        return isBiPlanar(format.mediaSubtype) || format.mediaSubtype == V4L2_PIX_FMT_MJPEG ||
+               format.mediaSubtype == V4L2_PIX_FMT_YUYV;
     };
-    const auto nearest = std::ranges::min_element(formats, {}, [&](const CaptureDeviceFormat& format) {
-        const bool whole = !format.dimensions.isEmpty() && !scaledUp(format);
-        const int rank = !whole ? 2 : ofAnotherShape(format) ? 1 : 0;
-        return std::tuple(unusable(format), rank, whole ? area(format) : -area(format), ofAnotherShape(format));
+    QList<QSize> sizes;
+    for (const CaptureDeviceFormat& format : formats) {
+        if (!readable(format))
+            continue;
+        if (!format.dimensions.isEmpty())
+            sizes += format.dimensions;
+        if (!format.sizeRange.isEmpty())
+            sizes += sizesOfRangeToWeigh(format.sizeRange, size);
+    }
+    sizes.removeIf([](QSize listed) { return listed.isEmpty(); });
+    // The smallest of the stream's shape that gives the stream all its pixels, then the smallest of any shape that
+    // gives them all, else the largest, of the stream's shape where two are as large: the nearest in area may have a
+    // fraction of them, 640x480 beside 2592x1944 for a stream of 1536x1152, and so may one of the stream's shape beside
+    // one of another that has them all, 640x480 beside 3840x2160, whose picture fitted within the stream's frame on
+    // bands is 1536x864 of whole pixels.
+    const auto nearest = std::ranges::min_element(sizes, {}, [&](QSize listed) {
+        const int rank = !whole(listed) ? 2 : anotherShape(listed) ? 1 : 0;
+        return std::tuple(rank, whole(listed) ? area(listed) : -area(listed), anotherShape(listed));
     });
-    return nearest == formats.end() || unusable(*nearest) ? QSize() : nearest->dimensions;
+    return nearest == sizes.end() ? QSize() : *nearest;
+}
+
+QList<QSize> SKUVCManager::sizesOfRangeToWeigh(const FrameSizeRange& range, QSize size)
+{
+    if (range.isEmpty() || size.isEmpty() || range.smallest.width() > range.largest.width() ||
+        range.smallest.height() > range.largest.height())
+        return {};
+    const auto onStep = [&range](int length, bool across) {
+        return across ? FrameSizeRange::onStepAtOrAbove(length, range.smallest.width(), range.largest.width(),
+                                                        range.step.width())
+                      : FrameSizeRange::onStepAtOrAbove(length, range.smallest.height(), range.largest.height(),
+                                                        range.step.height());
+    };
+    // Its largest, and the stream's size brought within it: of the sizes of another shape that give the stream all its
+    // pixels, the smallest would be a strip of the stream's width and the range's least height.
+    QList<QSize> sizes{range.largestHeld(), {onStep(size.width(), true), onStep(size.height(), false)}};
+    // The smallest of the stream's shape that gives it all its pixels: its width and height are each within a fiftieth
+    // of the stream's or above, and one of them a hundredth, so that the widths on the range's steps from there up are
+    // looked at, each with the heights on their steps of the shape, until one of them is larger than the smallest
+    // found.
+    QSize smallestOfTheShape;
+    const auto areaOf = [](QSize sized) { return qint64(sized.width()) * sized.height(); };
+    for (int width = onStep(size.width() * 49 / 50, true);; width += std::max(range.step.width(), 1)) {
+        const double height = double(width) * size.height() / size.width();
+        if (width > range.largest.width() ||
+            (!smallestOfTheShape.isEmpty() && qint64(width) * qint64(height * 0.98) > areaOf(smallestOfTheShape)))
+            break;
+        for (int candidate = onStep(int(height * 0.98), false);
+             candidate <= std::min(int(height * 1.02) + 1, range.largest.height());
+             candidate += std::max(range.step.height(), 1)) {
+            const QSize sized(width, candidate);
+            if (range.holds(sized) && !ofAnotherShape(sized, size) && givesAllThePixels(sized, size) &&
+                (smallestOfTheShape.isEmpty() || areaOf(sized) < areaOf(smallestOfTheShape)))
+                smallestOfTheShape = sized;
+        }
+    }
+    if (!smallestOfTheShape.isEmpty())
+        sizes += smallestOfTheShape;
+    return sizes;
 }
 
 std::optional<CaptureDeviceFormat> SKUVCManager::getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
@@ -278,7 +333,7 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     };
     if (ended())
         return {};
-    const QList<CaptureDeviceFormat> formats = camera.formats({size});
+    QList<CaptureDeviceFormat> formats = camera.formats({size});
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
     // The camera has streamed at the size since it was plugged in, and lists it no more: a capture bridge whose source
     // has changed its size lists the one that the source sends now, and sets it whatever is asked, at a restart as at
@@ -288,6 +343,11 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     // kept, and its stills are of their picture alone.
     if (!opened.format && streamedBefore) {
         const QSize listed = nearestListedSize(formats, size);
+        // A size of a range has its rates once it is asked for.
+        if (!listed.isEmpty() && std::ranges::none_of(formats, [listed](const CaptureDeviceFormat& format) {
+                return format.dimensions == listed;
+            }))
+            formats = camera.formats({listed});
         opened.format = listed.isEmpty() ? std::nullopt : getAVCaptureDeviceFormat(formats, listed);
         if (opened.format)
             logWarning(

@@ -29,18 +29,6 @@ QString fourCharacterCode(quint32 code)
     return text;
 }
 
-/// Whether a stepwise or continuous range of frame sizes has `size`: within its ends, and a whole number of steps from
-/// the smallest. A continuous range's steps are of one pixel.
-bool holds(const v4l2_frmsize_stepwise& range, QSize size)
-{
-    const auto within = [](int length, quint32 least, quint32 most, quint32 step) {
-        return length > 0 && quint32(length) >= least && quint32(length) <= most &&
-               (quint32(length) - least) % std::max<quint32>(step, 1) == 0;
-    };
-    return within(size.width(), range.min_width, range.max_width, range.step_width) &&
-           within(size.height(), range.min_height, range.max_height, range.step_height);
-}
-
 /// A number that sysfs gives as hexadecimal text in the file `name` of `folder`.
 std::optional<quint16> hexNumberIn(const QDir& folder, const char* name)
 {
@@ -110,8 +98,45 @@ std::optional<UsbPlace> usbPlaceOfNode(const QString& sysfsRoot, dev_t device)
     return UsbPlace{bus, portPath, *vendorId, *productId};
 }
 
+FrameSizeRange FrameSizeRange::of(const v4l2_frmsize_stepwise& range)
+{
+    const auto length = [](quint32 value) { return int(std::min<quint32>(value, 65535)); };
+    return {{length(range.min_width), length(range.min_height)},
+            {length(range.max_width), length(range.max_height)},
+            {std::max(length(range.step_width), 1), std::max(length(range.step_height), 1)}};
+}
+
+bool FrameSizeRange::holds(QSize size) const
+{
+    // A continuous range's steps are of one pixel.
+    const auto within = [](int length, int least, int most, int step) {
+        return length > 0 && length >= least && length <= most && (length - least) % std::max(step, 1) == 0;
+    };
+    return within(size.width(), smallest.width(), largest.width(), step.width()) &&
+           within(size.height(), smallest.height(), largest.height(), step.height());
+}
+
+int FrameSizeRange::onStepAtOrAbove(int length, int least, int most, int step)
+{
+    step = std::max(step, 1);
+    const int last = least + std::max(most - least, 0) / step * step;
+    if (length <= least)
+        return least;
+    return std::min(least + (length - least + step - 1) / step * step, last);
+}
+
+QSize FrameSizeRange::largestHeld() const
+{
+    return {onStepAtOrAbove(largest.width(), smallest.width(), largest.width(), step.width()),
+            onStepAtOrAbove(largest.height(), smallest.height(), largest.height(), step.height())};
+}
+
 QString CaptureDeviceFormat::description() const
 {
+    if (dimensions.isEmpty() && !sizeRange.isEmpty())
+        return formatText("%@ %dx%d to %dx%d, steps of %dx%d", fourCharacterCode(mediaSubtype),
+                          sizeRange.smallest.width(), sizeRange.smallest.height(), sizeRange.largest.width(),
+                          sizeRange.largest.height(), sizeRange.step.width(), sizeRange.step.height());
     return formatText("%@ %dx%d", fourCharacterCode(mediaSubtype), dimensions.width(), dimensions.height());
 }
 
@@ -199,9 +224,9 @@ QList<CaptureDeviceFormat> CaptureDevice::formats(const QList<QSize>& sizesInRan
         return formats;
     v4l2_fmtdesc description{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
     for (; node.ioctl(VIDIOC_ENUM_FMT, &description) == 0; ++description.index) {
-        const auto add = [&](QSize dimensions) {
-            formats +=
-                {description.pixelformat, dimensions, frameRateRanges(node, description.pixelformat, dimensions)};
+        const auto add = [&](QSize dimensions, const FrameSizeRange& range = {}) {
+            formats += {description.pixelformat, dimensions, frameRateRanges(node, description.pixelformat, dimensions),
+                        range};
         };
         v4l2_frmsizeenum size{.pixel_format = description.pixelformat};
         for (; node.ioctl(VIDIOC_ENUM_FRAMESIZES, &size) == 0; ++size.index) {
@@ -209,10 +234,15 @@ QList<CaptureDeviceFormat> CaptureDevice::formats(const QList<QSize>& sizesInRan
                 add({int(size.discrete.width), int(size.discrete.height)});
                 continue;
             }
-            // A range is the format's only entry, and holds more sizes than could be listed.
+            // A range is the format's only entry, and holds more sizes than could be listed: a size of it is taken
+            // by what is asked for, and the range alone tells what else it holds.
+            const FrameSizeRange range = FrameSizeRange::of(size.stepwise);
+            const qsizetype before = formats.size();
             for (const QSize wanted : sizesInRanges)
-                if (holds(size.stepwise, wanted))
-                    add(wanted);
+                if (range.holds(wanted))
+                    add(wanted, range);
+            if (formats.size() == before)
+                formats += {description.pixelformat, {}, {}, range};
             break;
         }
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <linux/videodev2.h>
+
 #include <memory>
 #include <optional>
 #include <sys/types.h>
@@ -26,14 +28,36 @@ struct FrameRateRange {
     bool operator==(const FrameRateRange&) const = default;
 };
 
+/// The frame sizes of a format that the driver gives as one range, stepwise or continuous, rather than one by one: each
+/// whose width and height lie within their ends, a whole number of steps from the smallest. A step of 0, as a faulty
+/// driver may tell, is one of a pixel. Empty where the driver lists its sizes one by one.
+struct FrameSizeRange {
+    QSize smallest;
+    QSize largest;
+    QSize step{1, 1};
+
+    /// As the driver tells it, each length at most 65535, as no frame is larger.
+    static FrameSizeRange of(const v4l2_frmsize_stepwise& range);
+    bool isEmpty() const { return largest.isEmpty(); }
+    bool holds(QSize size) const;
+    /// Of a width or a height, the first on the range's steps at or above `length`, else the last that it holds.
+    static int onStepAtOrAbove(int length, int least, int most, int step);
+    /// The largest size that it holds: its ends, where they are on its steps.
+    QSize largestHeld() const;
+    bool operator==(const FrameSizeRange&) const = default;
+};
+
 /// One pixel format at one frame size, as the driver offers it.
 struct CaptureDeviceFormat {
     /// V4L2's four-character code.
     quint32 mediaSubtype = 0;
+    /// Empty for a format of a range that holds none of the sizes asked for.
     QSize dimensions;
     QList<FrameRateRange> videoSupportedFrameRateRanges;
+    /// Of a format whose sizes the driver gives as a range: the range, of which `dimensions` is one.
+    FrameSizeRange sizeRange;
 
-    /// "MJPG 1536x1152", for the log.
+    /// "MJPG 1536x1152", for the log; of a range alone "MJPG 320x240 to 3072x1728, steps of 8x8".
     QString description() const;
     bool operator==(const CaptureDeviceFormat&) const = default;
 };
@@ -96,7 +120,8 @@ public:
     /// The USB device of the node, as sysfs tells it; nothing where the system does not.
     const std::optional<UsbPlace>& usbPlace() const { return usbPlace_; }
     /// In the driver's order: formats, then their sizes. Of a format whose sizes the driver gives as a range, stepwise
-    /// or continuous, rather than one by one, those of `sizesInRanges` that the range holds, in their order.
+    /// or continuous, rather than one by one, those of `sizesInRanges` that the range holds, in their order, or the
+    /// range alone, without a size or rates, where it holds none of them.
     QList<CaptureDeviceFormat> formats(const QList<QSize>& sizesInRanges = {}) const;
 
     /// Keeps the node open for this object and the copies made of it from now on, so that their questions go through

@@ -2433,6 +2433,29 @@ TEST_P(SystemCameraRangedSizes, TheStreamOpensAtTheSizeAskedForWithinTheRange)
     }
 }
 
+// A bridge whose driver gives the sizes of its scaler as a range up to its source's, whose source keeps a size below
+// the stream's, 2000x1100: the stream is started again at a size that the range holds, by the rule of sizes listed,
+// on the range's steps, 1536x1096 where they are of 8 pixels, and its stills are of the picture alone. None was found,
+// and the camera was told as one that sends no picture of the size.
+TEST_P(SystemCameraRangedSizes, ASourceThatKeepsASizeBelowTheStreamsIsStreamedAtASizeOfTheRange)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    const QImage before = firstStillOfASourceThatTellsItsChanges();
+    ASSERT_EQ(before.size(), QSize(1536, 1152));
+    sim->run("fault source-change keep size=2000x1100");
+    ASSERT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 15s));
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 2 || gaveUp.size() > 0; }, 20s));
+    ASSERT_EQ(receivedPages.size(), 2) << "told as missing";
+    const QSize streamed(1536, GetParam() == std::string("stepwise") ? 1096 : 1100);
+    EXPECT_TRUE(appLog().contains(formatText("active video format: NV12 %dx%d", streamed.width(), streamed.height())));
+    const QImage still(receivedPages.back());
+    ASSERT_EQ(still.size(), streamed);
+    const int last = still.height() - 1;
+    EXPECT_EQ(blackRows(still, {0, 2, last / 2, last - 2, last}), std::vector<bool>(5, false));
+    EXPECT_EQ(gaveUp.size(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ranges, SystemCameraRangedSizes, testing::Values("stepwise", "continuous"));
 
 /// A USB bus with room for so many million bytes a second beside the other devices on it, as a hub that another camera
@@ -2961,6 +2984,56 @@ TEST(SystemCameraFormats, TheSizeListedInPlaceOfTheStreamsHasAllItsPixelsWhereOn
                                                  {unread, {1536, 864}, {{15, 15, 1, 15}}}};
         EXPECT_EQ(SKUVCManager::nearestListedSize(formats, {1536, 1152}), QSize(1280, 960));
     }
+}
+
+// A camera that gives its sizes as a range, stepwise or continuous, has its size in place of the stream's chosen by the
+// same rule, of the sizes on the range's steps: it found none, and was told as one that sends no picture of the size.
+// Of the sizes of another shape that have all the pixels, the stream's own brought within the range is taken, not the
+// smallest, a strip of the stream's width.
+TEST(SystemCameraFormats, TheSizeOfARangeInPlaceOfTheStreamsIsChosenByTheSameRuleOnItsSteps)
+{
+    const auto range = [](QSize smallest, QSize largest, QSize step) {
+        return v4l2_frmsize_stepwise{quint32(smallest.width()),  quint32(largest.width()),  quint32(step.width()),
+                                     quint32(smallest.height()), quint32(largest.height()), quint32(step.height())};
+    };
+    struct Case {
+        QSize stream;
+        v4l2_frmsize_stepwise sizes;
+        QSize chosen;
+    };
+    for (const auto& [stream, sizes, chosen] : {
+             // None has all the pixels: the largest.
+             Case{{1536, 1152}, range({320, 240}, {1280, 720}, {8, 8}), {1280, 720}},
+             Case{{1536, 1152}, range({320, 240}, {1283, 722}, {8, 8}), {1280, 720}},
+             // Another shape has them all, the stream's size within the range, on its steps.
+             Case{{1536, 1152}, range({320, 240}, {2000, 1100}, {8, 8}), {1536, 1096}},
+             Case{{1536, 1152}, range({320, 240}, {1400, 1600}, {1, 1}), {1400, 1152}},
+             // Of the stream's shape, the smallest with them all, within a hundredth of its shape, as of a list.
+             Case{{1536, 1152}, range({2048, 1536}, {4096, 3072}, {64, 64}), {2048, 1536}},
+             Case{{1536, 1152}, range({1000, 750}, {4000, 3000}, {10, 10}), {1520, 1130}},
+             Case{{1920, 1080}, range({16, 16}, {4096, 4096}, {16, 16}), {1888, 1072}},
+             // Steps of 0, as a faulty driver may tell, are of a pixel; ends the wrong way round hold nothing.
+             Case{{1536, 1152}, range({320, 240}, {1280, 720}, {0, 0}), {1280, 720}},
+             Case{{1536, 1152}, range({1280, 720}, {320, 240}, {8, 8}), {}},
+         }) {
+        SCOPED_TRACE(formatText("%dx%d of %ux%u to %ux%u by %ux%u", stream.width(), stream.height(), sizes.min_width,
+                                sizes.min_height, sizes.max_width, sizes.max_height, sizes.step_width,
+                                sizes.step_height)
+                         .toStdString());
+        const QList<CaptureDeviceFormat> formats{
+            {V4L2_PIX_FMT_NV12, {}, {}, FrameSizeRange::of(sizes)},
+            {V4L2_PIX_FMT_MJPEG, {}, {}, FrameSizeRange::of(sizes)},
+            // Of a format that is not read.
+            {V4L2_PIX_FMT_H264, {}, {}, FrameSizeRange::of(range({16, 16}, {8192, 8192}, {1, 1}))}};
+        const QSize listed = SKUVCManager::nearestListedSize(formats, stream);
+        EXPECT_EQ(listed, chosen);
+        EXPECT_TRUE(chosen.isEmpty() || FrameSizeRange::of(sizes).holds(listed));
+    }
+    // A range beside sizes listed one by one: of all of them.
+    const QList<CaptureDeviceFormat> besideAList{
+        {V4L2_PIX_FMT_NV12, {}, {}, FrameSizeRange::of(range({320, 240}, {1280, 720}, {8, 8}))},
+        {V4L2_PIX_FMT_MJPEG, {2592, 1944}, {{15, 15, 1, 15}}}};
+    EXPECT_EQ(SKUVCManager::nearestListedSize(besideAList, {1536, 1152}), QSize(2592, 1944));
 }
 
 } // namespace
