@@ -148,6 +148,41 @@ TEST_F(SystemCameraScanning, ACameraThatCannotBeStreamedIsToldWithWhatToDo)
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
 }
 
+// Another program that opens the camera's node while the screen streams, of a driver that lets one program open a
+// camera at a time, keeps the screen from opening it again once the stream breaks off: the screen tells at once that
+// another program uses the camera, never that no scanner is connected, and streams again unaided once it is let go.
+// It told the scanner as unplugged for the ten seconds of a search for a node that had not gone.
+TEST_F(SystemCameraScanning, ACameraTakenByAnotherProgramIsToldAsUsedAtOnceAndStreamsOnceLetGo)
+{
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    app.scanner.run("node-access busy");
+    app.scanner.run("fault stream-error");
+    const auto waitingText = [] {
+        QWidget* tip = findShown("loadingTip");
+        return tip ? shownTexts(tip->parentWidget()).join(u' ') : QString();
+    };
+    QStringList shown;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QString text = waitingText();
+            if (!text.isEmpty() && (shown.isEmpty() || shown.back() != text))
+                shown += text;
+            return text.contains("Another program is using the scanner's camera");
+        },
+        std::chrono::seconds(8)))
+        << shown.join(" | ").toStdString();
+    EXPECT_FALSE(shown.join(u' ').contains("No scanner connected")) << shown.join(" | ").toStdString();
+    EXPECT_FALSE(findShown("scanButton")->isEnabled());
+    app.running.screenshot("scanning-system-camera-taken-by-another-program");
+
+    app.scanner.run("node-access granted");
+    app.waitUntilReady();
+    app.waitForFrames(3);
+    app.scan();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg");
+}
+
 TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreaksAgainAsksTheUserToReplug)
 {
     ScanningApp app({.scanner = {.scene = "book"}});
