@@ -202,6 +202,15 @@ bool overflowedItsBuffer(const uint8_t* bytes, size_t used, size_t length)
     return std::search(start, bytes + length, kEnd.begin(), kEnd.end()) == bytes + length;
 }
 
+/// Where the picture of an MJPEG frame ends in its buffer: after the first end-of-image marker that follows its start,
+/// else at the buffer's end.
+size_t endOfPicture(const uint8_t* bytes, size_t length)
+{
+    constexpr std::array<uint8_t, 2> kEnd{0xFF, 0xD9};
+    const uint8_t* end = std::search(startOfImage(bytes, length), bytes + length, kEnd.begin(), kEnd.end());
+    return end == bytes + length ? length : size_t(end - bytes) + kEnd.size();
+}
+
 /// An RGB picture of `size`, the picture scaled to it. One of another shape is scaled to fit within it whole, its
 /// aspect kept, and centred on black: stretched to the size, a page of 16:9 in a stream of 4:3 would come out a third
 /// taller than it lies, its letters too, and a page as the camera frames it may lie anywhere in its picture, so none
@@ -692,7 +701,13 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
     // A buffer left out of the queue is one fewer for the driver to fill, and the last one the end of the
     // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.
     // 0, or the `errno` of the refusal.
+    // A driver that tells a compressed frame with its buffer's whole length leaves after the frame's end what the
+    // buffer held before: the next frame in it, cut short on its way, would be read on into the end of an earlier one,
+    // a page of another moment, as a whole picture. Its bytes are cleared before it goes back, up to its end.
+    const bool compressed = stream->pixelFormat == V4L2_PIX_FMT_MJPEG || stream->pixelFormat == V4L2_PIX_FMT_JPEG;
     const auto queueAgain = [&](v4l2_buffer& done) {
+        if (const Mapping& mapping = stream->mappings[done.index]; compressed && done.bytesused >= mapping.length)
+            std::memset(mapping.start, 0, endOfPicture(static_cast<const uint8_t*>(mapping.start), mapping.length));
         stream->queuedAt[done.index] = Clock::now();
         if (stream->stopping || askedAgainIfRefusedForAMoment(node, VIDIOC_QBUF, done) == 0 || stream->stopping)
             return 0;

@@ -1411,20 +1411,25 @@ TEST_F(SystemCamera, AStreamOfFramesThatCannotBeReadEndsAsOneThatSendsNone)
 // used, as some do: a picture of an uncompressed format fills the first bytes of its format, and one of MJPEG ends at
 // its end marker. Frames four times as long as a picture of the format were dropped as no picture of it, and the
 // stream ended as one that sends none, as frames of a driver that tells a smaller size than the camera sends still are.
+// An MJPEG frame cut short on its way is none: it was read on into the end of an earlier frame in its buffer.
 TEST_F(SystemCamera, AFrameIsReadWithinItsBufferAndOneThatIsNoJpegIsNone)
 {
     const CaptureDevice camera = onlyCamera();
     const QString wholeBuffers = "driver-quirks whole-buffers";
-    for (const auto& [pixelFormat, commands, readable] :
-         {std::tuple{V4L2_PIX_FMT_NV12, QStringList{"fault overlong-frame count=always"}, true},
-          {V4L2_PIX_FMT_MJPEG, QStringList{"fault overlong-frame count=always"}, true},
-          {V4L2_PIX_FMT_MJPEG, QStringList{"fault not-jpeg count=always"}, false},
-          {V4L2_PIX_FMT_MJPEG, QStringList{"fault not-jpeg count=always", "fault overlong-frame count=always"}, false},
-          {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers}, true},
-          {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers}, true},
-          {V4L2_PIX_FMT_MJPEG, QStringList{wholeBuffers}, true},
-          {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=768"}, false},
-          {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=1536"}, false}}) {
+    // The eight whole frames before the cut ones come, and none after them.
+    enum Outcome { Streams, SendsNone, EndsAfterEightFrames };
+    for (const auto& [pixelFormat, commands, outcome] :
+         {std::tuple{V4L2_PIX_FMT_NV12, QStringList{"fault overlong-frame count=always"}, Streams},
+          {V4L2_PIX_FMT_MJPEG, QStringList{"fault overlong-frame count=always"}, Streams},
+          {V4L2_PIX_FMT_MJPEG, QStringList{"fault not-jpeg count=always"}, SendsNone},
+          {V4L2_PIX_FMT_MJPEG, QStringList{"fault not-jpeg count=always", "fault overlong-frame count=always"},
+           SendsNone},
+          {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers}, Streams},
+          {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers}, Streams},
+          {V4L2_PIX_FMT_MJPEG, QStringList{wholeBuffers}, Streams},
+          {V4L2_PIX_FMT_MJPEG, QStringList{wholeBuffers, "fault cut-frame count=always skip=8"}, EndsAfterEightFrames},
+          {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=768"}, SendsNone},
+          {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=1536"}, SendsNone}}) {
         const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
         SCOPED_TRACE(formatText("%@: %@", format.description(), commands.join(", ")).toStdString());
         for (const QString& command : commands)
@@ -1432,7 +1437,12 @@ TEST_F(SystemCamera, AFrameIsReadWithinItsBufferAndOneThatIsNoJpegIsNone)
         Frames frames;
         CaptureSession session(frames.receiver(), frames.lostCall());
         ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
-        expectFramesOrNone(frames, readable, true, 30s);
+        if (outcome == EndsAfterEightFrames) {
+            EXPECT_TRUE(frames.waitUntilLost(30s));
+            EXPECT_LE(frames.take(100, 0ms).size(), 8u);
+        } else {
+            expectFramesOrNone(frames, outcome == Streams, true, 30s);
+        }
         session.stop();
         sim.run("fault none");
         sim.run("told-format off");
