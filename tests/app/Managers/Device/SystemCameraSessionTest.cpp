@@ -3012,6 +3012,8 @@ TEST(SystemCameraFormats, TheSizeOfARangeInPlaceOfTheStreamsIsChosenByTheSameRul
              Case{{1536, 1152}, range({2048, 1536}, {4096, 3072}, {64, 64}), {2048, 1536}},
              Case{{1536, 1152}, range({1000, 750}, {4000, 3000}, {10, 10}), {1520, 1130}},
              Case{{1920, 1080}, range({16, 16}, {4096, 4096}, {16, 16}), {1888, 1072}},
+             // Of every size that a faulty driver claims, up to 4294967295 each way.
+             Case{{1536, 1152}, v4l2_frmsize_stepwise{1, 0xFFFFFFFF, 1, 1, 0xFFFFFFFF, 1}, {1505, 1140}},
              // Steps of 0, as a faulty driver may tell, are of a pixel; ends the wrong way round hold nothing.
              Case{{1536, 1152}, range({320, 240}, {1280, 720}, {0, 0}), {1280, 720}},
              Case{{1536, 1152}, range({1280, 720}, {320, 240}, {8, 8}), {}},
