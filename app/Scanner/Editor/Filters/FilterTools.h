@@ -21,6 +21,9 @@ class QualityTool : public FilterTool {
 public:
     explicit QualityTool(EditorContext context);
 
+    /// Steps taken back to 0 write nothing, so they leave nothing to ask about.
+    bool hasEditorChange() const override { return PanelTool::hasEditorChange() && !shown_.changesNothing(); }
+
 private:
     void fillPanel(SKBasePanelView& panel) override;
     QImage editedPage() const override;

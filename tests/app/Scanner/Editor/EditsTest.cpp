@@ -309,6 +309,27 @@ TEST_F(Editor, QualityAlwaysStartsFromThePresentFile)
     app.expectConfirmWrites(shown());
 }
 
+// A quality stepped away from 0 and back writes nothing, so leaving it asks nothing; a step that stays is asked about.
+TEST_F(Editor, AQualityStepTakenBackIsNoUnsavedEdit)
+{
+    app.press("qualityBtn");
+    app.press("contrastFieldPlus");
+    app.press("contrastFieldMinus");
+    showRow(1);
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+    EXPECT_EQ(app.list().previewRow, 1);
+    showRow(0);
+    EXPECT_TRUE(app.bytes() == original);
+
+    const QString page = app.entry()->filePath;
+    app.press("qualityBtn");
+    app.press("sharpFieldPlus");
+    app.clickRow(1);
+    EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), "Save the changes to this page?");
+    app.press("cancel");
+    EXPECT_TRUE(fileBytes(page) == original);
+}
+
 // What takes the page's place from outside while it is edited is neither read nor lost, and the list keeps its pages.
 TEST(EditorOnSaving, ASaveOverWhatTookThePagesPlaceNeitherHangsNorLosesIt)
 {
