@@ -115,6 +115,7 @@
 <message><source>应用于</source><translation>تطبيق على</translation></message>
 <message><source>一次裁剪多个页面</source><translation>اقتصاص صفحات كثيرة دفعة واحدة</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>تم قص الحواف.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>تم تخطي كل الصفحات، فلم يتغير شيء.</translation></message>
 <message><source>左页保留宽度</source><translation>العرض المحفوظ، الصفحة اليسرى</translation></message>
 <message><source>右页保留宽度</source><translation>العرض المحفوظ، الصفحة اليمنى</translation></message>
 <message><source>外侧边</source><translation>الحواف الخارجية</translation></message>

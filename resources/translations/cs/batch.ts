@@ -112,6 +112,7 @@ Přesto oříznout?</numerusform></translation></message>
 <message><source>应用于</source><translation>Použít na</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Oříznutí více stránek najednou</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Okraje byly oříznuty.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Všechny stránky byly přeskočeny, nic se nezměnilo.</translation></message>
 <message><source>左页保留宽度</source><translation>Šířka levé stránky</translation></message>
 <message><source>右页保留宽度</source><translation>Šířka pravé stránky</translation></message>
 <message><source>外侧边</source><translation>Vnější okraje</translation></message>

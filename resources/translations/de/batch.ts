@@ -111,6 +111,7 @@ Trotzdem zuschneiden?</numerusform></translation></message>
 <message><source>应用于</source><translation>Anwenden auf</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Mehrere Seiten auf einmal zuschneiden</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Die Ränder wurden abgeschnitten.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Alle Seiten wurden übersprungen, es wurde nichts geändert.</translation></message>
 <message><source>左页保留宽度</source><translation>Beibehaltene Breite, linke Seite</translation></message>
 <message><source>右页保留宽度</source><translation>Beibehaltene Breite, rechte Seite</translation></message>
 <message><source>外侧边</source><translation>Außenränder</translation></message>

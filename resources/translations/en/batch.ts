@@ -111,6 +111,7 @@ Cut them all the same?</numerusform></translation></message>
 <message><source>应用于</source><translation>Apply to</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Crop many pages at once</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>The edges have been cut.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Every page was skipped, so nothing was changed.</translation></message>
 <message><source>左页保留宽度</source><translation>Width kept, left page</translation></message>
 <message><source>右页保留宽度</source><translation>Width kept, right page</translation></message>
 <message><source>外侧边</source><translation>Outer edges</translation></message>

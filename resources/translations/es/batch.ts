@@ -111,6 +111,7 @@
 <message><source>应用于</source><translation>Aplicar a</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Recortar varias páginas a la vez</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Se han cortado los bordes.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Se han omitido todas las páginas, así que no ha cambiado nada.</translation></message>
 <message><source>左页保留宽度</source><translation>Ancho conservado, página izquierda</translation></message>
 <message><source>右页保留宽度</source><translation>Ancho conservado, página derecha</translation></message>
 <message><source>外侧边</source><translation>Bordes exteriores</translation></message>

@@ -111,6 +111,7 @@ Rogner quand même ?</numerusform></translation></message>
 <message><source>应用于</source><translation>Appliquer à</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Rogner plusieurs pages à la fois</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Les bords ont été coupés.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Toutes les pages ont été ignorées : rien n’a été modifié.</translation></message>
 <message><source>左页保留宽度</source><translation>Largeur conservée, page de gauche</translation></message>
 <message><source>右页保留宽度</source><translation>Largeur conservée, page de droite</translation></message>
 <message><source>外侧边</source><translation>Bords extérieurs</translation></message>

@@ -111,6 +111,7 @@ Ritagliare comunque?</numerusform></translation></message>
 <message><source>应用于</source><translation>Applica a</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Ritaglia più pagine insieme</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>I bordi sono stati tagliati.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Tutte le pagine sono state saltate, quindi non è cambiato nulla.</translation></message>
 <message><source>左页保留宽度</source><translation>Larghezza mantenuta, pagina sinistra</translation></message>
 <message><source>右页保留宽度</source><translation>Larghezza mantenuta, pagina destra</translation></message>
 <message><source>外侧边</source><translation>Bordi esterni</translation></message>

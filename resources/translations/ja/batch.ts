@@ -110,6 +110,7 @@
 <message><source>应用于</source><translation>適用先</translation></message>
 <message><source>一次裁剪多个页面</source><translation>複数のページをまとめて切り抜く</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>端を切り落としました。</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>すべてのページをスキップしたため、何も変更されていません。</translation></message>
 <message><source>左页保留宽度</source><translation>幅を保持（左ページ）</translation></message>
 <message><source>右页保留宽度</source><translation>幅を保持（右ページ）</translation></message>
 <message><source>外侧边</source><translation>外側の端</translation></message>

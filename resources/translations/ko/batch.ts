@@ -110,6 +110,7 @@
 <message><source>应用于</source><translation>적용 대상</translation></message>
 <message><source>一次裁剪多个页面</source><translation>여러 페이지를 한 번에 자르기</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>가장자리를 잘라 냈습니다.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>모든 페이지를 건너뛰어 아무것도 바뀌지 않았습니다.</translation></message>
 <message><source>左页保留宽度</source><translation>너비 유지, 왼쪽 페이지</translation></message>
 <message><source>右页保留宽度</source><translation>너비 유지, 오른쪽 페이지</translation></message>
 <message><source>外侧边</source><translation>바깥쪽 가장자리</translation></message>

@@ -112,6 +112,7 @@ Przyciąć mimo to?</numerusform></translation></message>
 <message><source>应用于</source><translation>Zastosuj do</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Przycinanie wielu stron naraz</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Krawędzie zostały przycięte.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Wszystkie strony zostały pominięte, więc nic nie zmieniono.</translation></message>
 <message><source>左页保留宽度</source><translation>Szerokość lewej strony</translation></message>
 <message><source>右页保留宽度</source><translation>Szerokość prawej strony</translation></message>
 <message><source>外侧边</source><translation>Krawędzie zewnętrzne</translation></message>

@@ -111,6 +111,7 @@ Recortar mesmo assim?</numerusform></translation></message>
 <message><source>应用于</source><translation>Aplicar a</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Recortar várias páginas de uma vez</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>As bordas foram cortadas.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Todas as páginas foram puladas, então nada foi alterado.</translation></message>
 <message><source>左页保留宽度</source><translation>Largura mantida, página esquerda</translation></message>
 <message><source>右页保留宽度</source><translation>Largura mantida, página direita</translation></message>
 <message><source>外侧边</source><translation>Bordas externas</translation></message>

@@ -112,6 +112,7 @@ Decupați totuși?</numerusform></translation></message>
 <message><source>应用于</source><translation>Aplică la</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Decupează mai multe pagini deodată</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Marginile au fost tăiate.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Toate paginile au fost omise, deci nu s-a schimbat nimic.</translation></message>
 <message><source>左页保留宽度</source><translation>Lățime păstrată, pagina din stânga</translation></message>
 <message><source>右页保留宽度</source><translation>Lățime păstrată, pagina din dreapta</translation></message>
 <message><source>外侧边</source><translation>Margini exterioare</translation></message>

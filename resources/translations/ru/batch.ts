@@ -112,6 +112,7 @@
 <message><source>应用于</source><translation>Применить к</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Обрезка нескольких страниц сразу</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Края подрезаны.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Все страницы пропущены, ничего не изменено.</translation></message>
 <message><source>左页保留宽度</source><translation>Ширина левой страницы</translation></message>
 <message><source>右页保留宽度</source><translation>Ширина правой страницы</translation></message>
 <message><source>外侧边</source><translation>Внешние края</translation></message>

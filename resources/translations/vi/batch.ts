@@ -110,6 +110,7 @@ Vẫn tiếp tục cắt?</numerusform></translation></message>
 <message><source>应用于</source><translation>Áp dụng cho</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Cắt nhiều trang cùng lúc</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Đã cắt mép.</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>Đã bỏ qua mọi trang nên không có gì thay đổi.</translation></message>
 <message><source>左页保留宽度</source><translation>Chiều rộng trang trái</translation></message>
 <message><source>右页保留宽度</source><translation>Chiều rộng trang phải</translation></message>
 <message><source>外侧边</source><translation>Mép ngoài</translation></message>

@@ -110,6 +110,7 @@
 <message><source>应用于</source><translation>套用至</translation></message>
 <message><source>一次裁剪多个页面</source><translation>一次裁切多個頁面</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>邊緣已切除。</translation></message>
+<message><source>所有页面都已跳过，没有页面被更改。</source><translation>所有頁面都已略過，沒有頁面被變更。</translation></message>
 <message><source>左页保留宽度</source><translation>左頁保留寬度</translation></message>
 <message><source>右页保留宽度</source><translation>右頁保留寬度</translation></message>
 <message><source>外侧边</source><translation>外側邊緣</translation></message>

@@ -3,6 +3,7 @@
 #include "app/Common/CustomizeView/NoticeView.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Scanner/BatchProcess/BatchControls.h"
@@ -171,7 +172,15 @@ void CutSheet::confirmAction()
                                                  {.message = question,
                                                   .warningType = WarningType::Question,
                                                   .confirm = [=, this](bool) { processImagesWithImages(all); }},
-                                                 [=, this] { processImagesWithImages(passing); });
+                                                 [=, this] { skipTooSmall(passing); });
+}
+
+void CutSheet::skipTooSmall(const QList<ImageModels>& passing)
+{
+    if (!passing.isEmpty())
+        return processImagesWithImages(passing);
+    // Nothing was run, so the margins stay to be set again: the sheet had said that the pages were cut.
+    SKWarningViewController::present(this, {.message = localized("所有页面都已跳过，没有页面被更改。")});
 }
 
 void CutSheet::processImagesWithImages(const QList<ImageModels>& chosen)

@@ -57,6 +57,8 @@ private:
     bool isTooSmall(const ImageModelPtr& page) const;
     void dragBaseline(qsizetype panel, Qt::Edge edge, int wantedPx);
     void noteThatTheBaselineIsShared();
+    /// Skip on the question about pages left empty: cuts those that pass, where there are any.
+    void skipTooSmall(const QList<ImageModels>& passing);
     void processImagesWithImages(const QList<ImageModels>& chosen);
     void forgetBoxes();
 

@@ -340,8 +340,9 @@ TEST(EdgeCutting, TellsOfSelectionsWithoutAPair)
 }
 
 /// Each margin is checked against the pair shown as it is typed, so margins typed on two pairs can leave both too
-/// small. Skip then cuts nothing, and the sheet still ends with its account rather than waiting under its shield.
-TEST(EdgeCutting, EndsWhenSkipLeavesNoPair)
+/// small. Skip then cuts nothing, and says so rather than waiting under its shield or telling that the edges were cut;
+/// the sheet stays, with its margins, to be set again.
+TEST(EdgeCutting, SaysSoWhenSkipLeavesNoPair)
 {
     BatchApp app(maps({{1000, 400}, {1000, 400}, {300, 800}, {300, 800}}));
     app.makePair(0);
@@ -356,8 +357,18 @@ TEST(EdgeCutting, EndsWhenSkipLeavesNoPair)
     click("confirm");
     EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().startsWith("3 "));
     click("skip");
-    EXPECT_EQ(app.finish(), "0/2");
+    EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), "Every page was skipped, so nothing was changed.");
+    app.screenshot("batch-all-skipped");
+    click("confirm");
+    EXPECT_FALSE(findShown<SKHandleCompleteViewController>());
+    EXPECT_EQ(textOfField("U_B_TextField"), "400");
+    EXPECT_TRUE(findShown("confirm")->isEnabled());
     EXPECT_TRUE(app.changedRows().isEmpty());
+    enterValue("U_B_TextField", "0");
+    click("confirm");
+    click("skip");
+    EXPECT_EQ(app.finish(), "1/2");
+    EXPECT_EQ(app.changedRows(), (QList{0, 1}));
 }
 
 } // namespace
