@@ -200,6 +200,12 @@ void SKButton::setCaptionShown(bool shown)
         update();
 }
 
+void SKButton::setCaptionKept(bool kept)
+{
+    if (std::exchange(captionKept_, kept) != kept)
+        update();
+}
+
 QSize SKButton::minimumSizeHint() const
 {
     if (style_ == Style::Flat && textMayGiveWay_)
@@ -312,7 +318,7 @@ bool SKButton::showsWholeText() const
 {
     switch (style_) {
     case Style::Tool: {
-        if (!captionShown_)
+        if (!captionShown_ && !captionKept_)
             return false;
         const QRect box = textBox();
         const QRect caption =
@@ -345,7 +351,7 @@ QRect SKButton::paintInline(QPainter& painter, const QColor& color) const
 
 QRect SKButton::paintTool(QPainter& painter, const QColor& color) const
 {
-    if (!captionShown_) {
+    if (!captionShown_ && !captionKept_) {
         const QRect iconBox = squareAt({width() / 2, height() / 2}, kToolIconPx);
         paintIcon(painter, glyph_, iconBox, color);
         return iconBox;

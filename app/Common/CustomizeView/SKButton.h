@@ -83,6 +83,9 @@ public:
     bool showsWholeText() const;
 
 protected:
+    /// Shows the caption even where `setCaptionShown` hides those of the other tools.
+    void setCaptionKept(bool kept);
+
     void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* event) override;
@@ -119,6 +122,7 @@ private:
     bool idEnabled_ = true;
     bool textMayGiveWay_ = false;
     bool captionShown_ = true;
+    bool captionKept_ = false;
 };
 
 /// A zoom factor as its difference from full size, in whole percent cut toward zero: 0.75 is "-25%", 1 is "+0%",
@@ -191,8 +195,19 @@ class SKScaleButton : public SKImageButton {
 public:
     using SKImageButton::SKImageButton;
 
-    /// 0.75 shows "-25%", 1 "+0%".
-    void setScale(double factor) { setTitle(scaleText(factor)); }
+    /// 0.75 shows "-25%", 1 "+0%". The factor stays in sight where the tools show their icons alone: it is no caption
+    /// that a tool tip could stand for.
+    void setScale(double factor)
+    {
+        setTitle(scaleText(factor));
+        setCaptionKept(true);
+    }
+    /// Any other caption, which gives way with those of the other tools.
+    void setCaption(const QString& caption)
+    {
+        setTitle(caption);
+        setCaptionKept(false);
+    }
 };
 
 /// A large entry of a start page, with icon, title and `setDetail`, which lifts under the pointer with a shadow.

@@ -220,7 +220,7 @@ void EditorToolBar::refreshDisplayButton()
 {
     const auto show = [this](Icon icon, const QString& title, const QString& toolTip) {
         previewBtn_->setGlyph(icon);
-        previewBtn_->setTitle(title);
+        previewBtn_->setCaption(title);
         previewBtn_->setToolTip(toolTip);
     };
     const PictureGeometry& geometry = preview_.pictureGeometry();

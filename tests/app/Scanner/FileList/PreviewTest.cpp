@@ -125,6 +125,28 @@ TEST(Preview, ZoomsPansAndFitsAgainThroughThePopOver)
     EXPECT_EQ(preview.pictureRect(), fit);
 }
 
+// Where the tools above the page show their icons alone, the zoom stays in sight as its figure: it is no caption that
+// a tip could stand for, and it had shown only in the tip.
+TEST(Preview, TheZoomFigureStaysInSightAmongToolsOfIconsAlone)
+{
+    FileListApp app({.language = "ru", .windowSize = {1100, 720}});
+    app.importPages(2, {1200, 1600});
+    auto* zoom = findShown<SKButton>("previewBtn");
+    const auto* rotate = findShown<SKButton>("rotateBtn");
+    ASSERT_FALSE(rotate->showsWholeText()) << "the tools show their icons alone";
+    EXPECT_EQ(paintedLeftToRight(zoom), "");
+    turnWheel(app.preview(), -120);
+    EXPECT_EQ(paintedLeftToRight(zoom), scaleText(1 / 1.1));
+    EXPECT_TRUE(zoom->showsWholeText());
+    EXPECT_EQ(paintedLeftToRight(const_cast<SKButton*>(rotate)), "");
+    app.screenshot("preview-zoom-icons-alone");
+    click("previewBtn");
+    const QWidget* fit = waitForShown("fitOption");
+    EXPECT_TRUE(waitUntil([fit] { return fit->visibleRegion().boundingRect() == fit->rect(); }));
+    click("fitOption");
+    EXPECT_TRUE(waitUntil([zoom] { return paintedLeftToRight(zoom).isEmpty(); }));
+}
+
 TEST(Preview, APaneThatCannotMoveFitsThePageAgainWhenItIsResized)
 {
     FileListApp app;
