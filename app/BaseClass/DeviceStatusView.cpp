@@ -25,8 +25,10 @@ DeviceStatus currentStatus()
     const SKUVCManager& session = SKUVCManager::sharedUVCManager();
     if (app.deviceFeatures().hasModel()) {
         const QString name = SKApplication::strDcviceTypeFromScanner(app.serialNumber());
-        return {
-            Icon::Connected, kSuccess, name.isEmpty() ? localized("扫描仪已连接") : localized("%@ 已连接", name), {}};
+        return {Icon::Connected,
+                kSuccess,
+                name.isEmpty() ? localized("扫描仪已连接") : localized("%@ 已连接", leftToRight(name)),
+                {}};
     }
     if (session.isReachability())
         return {Icon::Warning, kAccent, localized("无法识别扫描仪的型号"),

@@ -92,7 +92,7 @@ void UpdateView::answered(const WebReply& reply)
 void UpdateView::showOffer(const QString& version)
 {
     const bool isSoftware = subject_ == Subject::Software;
-    status_->showNotice(Kind::News, localized("发现新版本：%@", version));
+    status_->showNotice(Kind::News, localized("发现新版本：%@", leftToRight(version)));
     notes_->setText(offer_.message);
     notes_->setVisible(!offer_.message.isEmpty() && isSoftware == (offer_.msgCode == VersionOffer::Code::Software));
     upgrade_->setVisible(!isSoftware || !offer_.downloadPage().isEmpty());

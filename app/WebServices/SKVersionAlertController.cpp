@@ -21,9 +21,9 @@ constexpr int kIconPx = 40;
 QString headline(const VersionOffer& offer)
 {
     if (offer.msgCode == Code::Software)
-        return localized("软件有新版本：%@", offer.appVersion);
+        return localized("软件有新版本：%@", leftToRight(offer.appVersion));
     if (offer.msgCode == Code::Firmware)
-        return localized("扫描仪固件有新版本：%@", offer.FWVersion);
+        return localized("扫描仪固件有新版本：%@", leftToRight(offer.FWVersion));
     return localized("来自制造商的通知");
 }
 

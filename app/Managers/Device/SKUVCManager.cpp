@@ -220,7 +220,7 @@ QString SKUVCManager::helperInstallAdvice() const
     if (presence_.isHelperInstalled() || !SKApplication::useDeviceHelper())
         return {};
     return localized("未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：\n%@",
-                     formatText("sudo systemctl enable --now %@.socket", helper::kServiceName));
+                     leftToRight(formatText("sudo systemctl enable --now %@.socket", helper::kServiceName)));
 }
 
 QString SKUVCManager::helperRefusalAdvice() const

@@ -111,7 +111,7 @@ void FirmwareUpdate::countRestartSecond()
 void FirmwareUpdate::followScanner()
 {
     if (restartTimer_.isActive() && !app().serialNumber().isEmpty())
-        end(true, localized("固件更新完成，当前版本：%@", SKDevice::sharedDevice().deviceFWVersion()));
+        end(true, localized("固件更新完成，当前版本：%@", leftToRight(SKDevice::sharedDevice().deviceFWVersion())));
 }
 
 void FirmwareUpdate::end(bool succeeded, const QString& text)

@@ -11,7 +11,7 @@
 ⁦%@⁩</translation></message>
 <message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
 %@</source><translation>المسح الضوئي غير متاح لأن مساعد الجهاز غير موجود. ثبّت الحزمة skrim-scanner، أو إن كانت مثبتة فنفّذ هذا في الطرفية:
-⁦%@⁩</translation></message>
+%@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>رفض مساعد الجهاز الوصول إلى الماسح الضوئي. شغّل هذا البرنامج في جلسة سطح المكتب المحلية النشطة، وتأكد من أن خدمة polkit قيد التشغيل.</translation></message>
 <message><source>文件类型：</source><translation>نوع الملف:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>يستخدم برنامج آخر كاميرا الماسح الضوئي. أغلق ذلك البرنامج، ثم افصل كبل USB وأعد توصيله.</translation></message>

@@ -10,7 +10,7 @@
 <message><source>减小</source><translation>إنقاص</translation></message>
 <message><source>增大</source><translation>زيادة</translation></message>
 <message><source>扫描仪已连接</source><translation>الماسح الضوئي متصل</translation></message>
-<message><source>%@ 已连接</source><translation>⁦%@⁩ متصل</translation></message>
+<message><source>%@ 已连接</source><translation>%@ متصل</translation></message>
 <message><source>无法识别扫描仪的型号</source><translation>لم يُتعرَّف على الماسح الضوئي</translation></message>
 <message><source>请重新插拔 USB 线；若仍无法识别，请更新软件。</source><translation>افصل الماسح الضوئي ثم أعد توصيله. إن لم ينفع ذلك، فحدّث هذا التطبيق.</translation></message>
 <message><source>未连接扫描仪</source><translation>لا يوجد ماسح ضوئي متصل</translation></message>

@@ -17,7 +17,7 @@
 <message><source>扫描仪已断开，未写入固件。请重新连接后再试。</source><translation>انقطع اتصال الماسح الضوئي، فلم يُكتب شيء. وصّله وأعد المحاولة.</translation></message>
 <message><source>扫描仪没有接受新固件。请检查 USB 连接后再试。</source><translation>لم يقبل الماسح الضوئي البرنامج الثابت الجديد. تحقق من كبل USB وأعد المحاولة.</translation></message>
 <message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>كُتب البرنامج الثابت، لكن الماسح الضوئي لم يتصل من جديد. أطفئه ثم شغّله مرة أخرى.</translation></message>
-<message><source>固件更新完成，当前版本：%@</source><translation>تم تحديث البرنامج الثابت. يعمل الماسح الضوئي الآن بالإصدار ⁦%@⁩.</translation></message>
+<message><source>固件更新完成，当前版本：%@</source><translation>تم تحديث البرنامج الثابت. يعمل الماسح الضوئي الآن بالإصدار %@.</translation></message>
 <message><source>未设置</source><translation>غير معيّن</translation></message>
 <message><source>未保存：请输入以 https:// 开头的地址。</source><translation>لم يُحفظ: أدخل عنوانًا يبدأ بـ ⁦https://⁩.</translation></message>
 <message><source>查看详情</source><translation>قراءة المزيد</translation></message>
@@ -38,13 +38,13 @@
 <message><source>已是最新版本。</source><translation>لديك أحدث إصدار.</translation></message>
 <message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>لم يُعلن الماسح الضوئي عن طرازه، لذا لا يمكن التحقق من ملاءمة البرنامج الثابت المعروض له. أعد توصيل الماسح الضوئي وحاول مرة أخرى.</translation></message>
 <message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>البرنامج الثابت المعروض لا يناسب هذا الماسح الضوئي.</translation></message>
-<message><source>发现新版本：%@</source><translation>الإصدار ⁦%@⁩ متاح.</translation></message>
+<message><source>发现新版本：%@</source><translation>الإصدار %@ متاح.</translation></message>
 <message><source>更新完成之前，请勿断开扫描仪或关闭其电源。</source><translation>لا تفصل الماسح الضوئي ولا تطفئه حتى ينتهي التحديث.</translation></message>
 <message><source>正在下载固件…</source><translation>جارٍ تنزيل البرنامج الثابت…</translation></message>
 <message><source>正在写入扫描仪…</source><translation>جارٍ الكتابة إلى الماسح الضوئي…</translation></message>
 <message><source>扫描仪正在重新启动…</source><translation>جارٍ إعادة تشغيل الماسح الضوئي…</translation></message>
-<message><source>软件有新版本：%@</source><translation>الإصدار ⁦%@⁩ من هذا التطبيق متاح</translation></message>
-<message><source>扫描仪固件有新版本：%@</source><translation>البرنامج الثابت ⁦%@⁩ متاح لماسحك الضوئي</translation></message>
+<message><source>软件有新版本：%@</source><translation>الإصدار %@ من هذا التطبيق متاح</translation></message>
+<message><source>扫描仪固件有新版本：%@</source><translation>البرنامج الثابت %@ متاح لماسحك الضوئي</translation></message>
 <message><source>来自制造商的通知</source><translation>إشعار من الشركة المصنّعة</translation></message>
 <message><source>必须更新后才能继续使用。</source><translation>تحتاج إلى هذا التحديث لمواصلة الاستخدام.</translation></message>
 <message><source>版本更新</source><translation>تحديث</translation></message>

@@ -65,6 +65,27 @@ TEST_P(InLanguage, ANewVersionRaisesTheAlertUntilItIsIgnored)
     app.screenshot("web-software");
 }
 
+// A version stays in its own order inside a right-to-left sentence, whatever the catalogue says around it: "9.1.0 (42)"
+// showed as ") 42 (9.1.0" where its text did not isolate it.
+TEST(Updates, AVersionReadsLeftToRightInARightToLeftLanguage)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app("ar");
+    MakerServer server;
+    QJsonObject offer = softwareOffer();
+    offer["sv"] = "9.1.0 (42)";
+    server.on(kVersionPath, jsonResponse(offer));
+    app.showAgain();
+    const QString alert = paintedLines(waitForShown<SKVersionAlertController>()).join('\n');
+    EXPECT_TRUE(alert.contains("9.1.0 (42)")) << alert.toStdString();
+    app.screenshot("web-alert-version");
+    click("cancel");
+    app.openSettings("softwarePage");
+    ASSERT_TRUE(noticeSays("updateStatus", "9.1.0"));
+    const QString notice = paintedLeftToRight(findShown<NoticeView>("updateStatus"));
+    EXPECT_TRUE(notice.contains("9.1.0 (42)")) << notice.toStdString();
+}
+
 TEST(Updates, ARequiredUpdateCanOnlyBeTakenOrQuit)
 {
     Simulator scanner(WebApp::scannerOptions());
