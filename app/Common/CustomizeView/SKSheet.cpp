@@ -178,6 +178,11 @@ void SKSheet::refitScreen()
         if (heightBeyondScreen() > 0)
             scrollContent();
     }
+    // Once the options scroll, with their bar beside them.
+    if (const int beyondPx = widthBeyondScreen(); beyondPx > 0) {
+        fitScreenWidth(beyondPx);
+        forgetLaidOutSizes();
+    }
     layout()->setEnabled(true);
     // A size that the sheet set itself is held to the screen's room too: the settings' 640 points ran on below a
     // laptop of 1366 × 768 at 125 %, whose room is 614 points high, and the list's last pages with them.
@@ -249,6 +254,11 @@ int SKSheet::heightBeyondScreen() const
 {
     return parentWidget() ? std::max(0, layout()->totalMinimumSize().height() - screenRoom(parentWidget()).height())
                           : 0;
+}
+
+int SKSheet::widthBeyondScreen() const
+{
+    return parentWidget() ? std::max(0, layout()->totalMinimumSize().width() - screenRoom(parentWidget()).width()) : 0;
 }
 
 void SKSheet::forgetLaidOutSizes()

@@ -43,10 +43,15 @@ protected:
     /// up `beyondPx` points to keep the buttons in reach. Called as the sheet opens, and again whenever its window's
     /// screen or the room that the desktop leaves there changes, each time after `unfitScreen`.
     virtual void fitScreen(int beyondPx) { Q_UNUSED(beyondPx); }
-    /// Undoes `fitScreen`: the content as it is laid out where there is room.
+    /// On a screen too narrow for the sheet at its least width, as a screen of 1024 × 768 at 125 %: the content gives
+    /// up `beyondPx` points of width where it can, after `fitScreen`, and `unfitScreen` undoes that too.
+    virtual void fitScreenWidth(int beyondPx) { Q_UNUSED(beyondPx); }
+    /// Undoes `fitScreen` and `fitScreenWidth`: the content as it is laid out where there is room.
     virtual void unfitScreen() {}
     /// The points by which the sheet at its least height would run on below its window's screen.
     int heightBeyondScreen() const;
+    /// The points by which the sheet at its least width would run on beyond the sides of its window's screen.
+    int widthBeyondScreen() const;
     /// Forgets the sizes that its layouts have worked out: a hidden widget that changes its own tells them nothing.
     void forgetLaidOutSizes();
 

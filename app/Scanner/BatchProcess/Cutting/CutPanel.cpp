@@ -19,6 +19,10 @@ constexpr QSize kAloneSize(560, 440);
 constexpr QSize kOfPairSize(380, 440);
 // Two such pages and the options beside them fit a screen of 1024 pixels, in every language.
 constexpr int kNarrowestOfPairPx = 240;
+// And on a narrower screen, as one of 1024 × 768 at 125 %, which leaves 819 points, the pages give way down to these;
+// the options keep their width, which their texts need.
+constexpr int kNarrowestAloneOnNarrowScreenPx = 320;
+constexpr int kNarrowestOfPairOnNarrowScreenPx = 200;
 // And a page of this height leaves the sheet whole on a screen 600 points high, as a laptop of 1920 × 1200 at 200 %
 // has: at the usual height the sheet was 671 points high and its Apply button lay below the screen.
 constexpr int kCaptionPx = 32;
@@ -48,7 +52,8 @@ CutPanel::CutPanel(Side side)
     setObjectName(side == Side::Alone ? "bigView" : side == Side::Left ? "leftView" : "rightView");
     setAccessibleName(localized("预览"));
     setMouseTracking(true);
-    setMinimumSize(side == Side::Alone ? kAloneSize.width() : kNarrowestOfPairPx, kShortestPx);
+    setMinimumHeight(kShortestPx);
+    giveUpWidth(0);
     imageName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     sizes_->setObjectName("sizes");
 
@@ -62,6 +67,13 @@ CutPanel::CutPanel(Side side)
     column->addStretch();
 
     connect(markingView_, &SKCropMarkingView::boxWithMarkingView, this, &CutPanel::boxDragged);
+}
+
+void CutPanel::giveUpWidth(int px)
+{
+    const bool isAlone = side_ == Side::Alone;
+    const int ownPx = isAlone ? kAloneSize.width() : kNarrowestOfPairPx;
+    setMinimumWidth(std::max(ownPx - px, isAlone ? kNarrowestAloneOnNarrowScreenPx : kNarrowestOfPairOnNarrowScreenPx));
 }
 
 void CutPanel::showPage(const QString& path, const QString& name, QSize pageSize, QSize fittedSize)

@@ -25,6 +25,10 @@ public:
 
     explicit CutPanel(Side side);
 
+    /// On a narrow screen: its least width `px` less, down to the least that still shows the page and its rulers. With
+    /// 0 it takes its own least width again.
+    void giveUpWidth(int px);
+
     /// The scale is that at which `fittedSize` fills the panel, which lets two panels share one.
     void showPage(const QString& path, const QString& name, QSize pageSize, QSize fittedSize);
     /// Only `edges` have a cursor and a guide line.

@@ -76,8 +76,19 @@ void CutSheet::fitScreen(int beyondPx)
         setPanelsLeastHeight(std::max(CutPanel::kShortestPx - stillPx, int(CutPanel::kShortestOnShortScreenPx)));
 }
 
+void CutSheet::fitScreenWidth(int beyondPx)
+{
+    BatchSheet::fitScreenWidth(beyondPx);
+    const qsizetype count = panels_.size();
+    for (CutPanel* panel : panels_)
+        panel->giveUpWidth(int((beyondPx + count - 1) / count));
+    panels_.front()->parentWidget()->updateGeometry();
+}
+
 void CutSheet::unfitScreen()
 {
+    for (CutPanel* panel : panels_)
+        panel->giveUpWidth(0);
     setPanelsLeastHeight(CutPanel::kShortestPx);
     BatchSheet::unfitScreen();
 }

@@ -48,6 +48,8 @@ protected:
     qsizetype previewCount() const override { return steps().size(); }
     /// What the screen still lacks once the options scroll: the panels are lower.
     void fitScreen(int beyondPx) override;
+    /// The panels are narrower, sharing what the screen lacks.
+    void fitScreenWidth(int beyondPx) override;
     void unfitScreen() override;
     void confirmAction() override;
 

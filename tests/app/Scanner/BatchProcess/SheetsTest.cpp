@@ -1492,14 +1492,12 @@ TEST(Sheets, EachLiesWholeOnAShortLaptopScreenInEveryLanguage)
     EXPECT_FALSE(scrolled.contains("detectBlankPagesButton"));
 }
 
-// A screen that leaves 1024 × 442 points, shorter than a netbook of 1024 × 600 under its panels: each batch sheet lies
-// whole there, its buttons in reach. The cutting sheets' panels kept their own least height, 109 points too many.
-TEST(Sheets, EachLiesWholeOnAVeryShortScreen)
+/// Opens each batch sheet in each of these languages over a window of `windowSize` on a screen that leaves `room`, and
+/// expects it to lie whole there, its buttons in reach.
+void expectEachSheetLiesWholeIn(QRect room, QSize windowSize)
 {
-    const QRect room(448, 400, 1024, 442);
-    const WindowManager manager(reservedAround(room));
     for (const QString language : {"en", "de", "ar"}) {
-        BatchApp app(textPages(2, {600, 800}), {.language = language, .windowSize = {1024, 426}});
+        BatchApp app(textPages(2, {600, 800}), {.language = language, .windowSize = windowSize});
         app.makePair(0);
         for (const QString button : kSheetButtons) {
             const SKSheet* sheet = app.openSheet(button);
@@ -1507,11 +1505,40 @@ TEST(Sheets, EachLiesWholeOnAVeryShortScreen)
             ASSERT_TRUE(WindowManager::catchUp());
             ASSERT_EQ(sheet->screen()->availableGeometry(), room);
             const QRect frame = sheet->frameGeometry();
-            EXPECT_TRUE(room.contains(frame)) << language.toStdString() << " " << button.toStdString() << ": "
-                                              << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+            EXPECT_TRUE(room.contains(frame))
+                << language.toStdString() << " " << button.toStdString() << ": " << frame.x() << ',' << frame.y() << ' '
+                << frame.width() << 'x' << frame.height();
             click("cancel");
         }
     }
+}
+
+// A screen that leaves 1024 × 442 points, shorter than a netbook of 1024 × 600 under its panels: each batch sheet lies
+// whole there, its buttons in reach. The cutting sheets' panels kept their own least height, 109 points too many.
+TEST(Sheets, EachLiesWholeOnAVeryShortScreen)
+{
+    const QRect room(448, 400, 1024, 442);
+    const WindowManager manager(reservedAround(room));
+    expectEachSheetLiesWholeIn(room, {1024, 426});
+}
+
+// A screen of 1024 × 768 at 125 % under a panel leaves 819 × 576 points: each batch sheet lies whole there, its
+// buttons in reach. The cutting sheets were 926 and 854 points wide with their options scrolled, their Apply buttons
+// off the screen; their pages now give way, and take their width again where the room comes back.
+TEST(Sheets, EachLiesWholeOnANarrowScreen)
+{
+    const QRect room(550, 300, 819, 576), roomy(0, 0, 1920, 1150);
+    WindowManager manager(reservedAround(room));
+    expectEachSheetLiesWholeIn(room, {817, 560});
+    BatchApp app(textPages(2, {600, 800}), {.windowSize = {817, 560}});
+    app.makePair(0);
+    const SKSheet* sheet = app.openSheet("edgeCuttingButton");
+    const auto* page = sheet->findChild<QWidget*>("leftView");
+    EXPECT_LT(page->minimumWidth(), 240);
+    manager.reserve(reservedAround(roomy));
+    EXPECT_TRUE(waitUntil([page] { return page->minimumWidth() == 240; }));
+    EXPECT_GE(sheet->width(), 842);
+    click("cancel");
 }
 
 // On a screen shorter still, the blank pages' grid is lowered no further than a row and a half of pages, and the rest
