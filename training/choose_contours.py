@@ -2,8 +2,10 @@
 """Measures the weights that a contour run kept (FILE.STEP.pt and FILE.STEP-averaged.pt beside --checkpoint FILE)
 and the shipped file, chooses among the kept ones by the rule fixed before the run, on the choosing seed only, and
 reports the chosen weights beside the shipped file on the report seed. Phone photographs given with --photos are run
-through the extraction with each of the two and answered found or fallen back by the spread it gives; they are only
-measured and looked at (the flattened spreads are written beside them in --work), never chosen on.
+through the extraction with each of the two and answered flat, not flat or fallen back by the spread it gives: flat
+only when it is flattened and its pages' lines are straight and level (flatness.py), as a spread given back
+flattened can still be warped; they are only measured and looked at (the flattened spreads are written beside them in
+--work), never chosen on.
 
 The rule: every wide picture and every pale-block frame found; further from the spine no worse than the shipped file
 (mean and 95th percentile); the worst wide picture and the pale-block frames' spine no worse; no pale-block frame
@@ -24,6 +26,8 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import cv2
+
+import flatness
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent
@@ -123,17 +127,24 @@ def edges_found(reply):
     return not all(c == FALLBACK_POINTS for c in counts)
 
 
-def flattened(photo, spread, split, log):
-    """Whether `edges` gave the photograph flattened: neither the single page's fallback (which it logs) nor the
-    photograph's two halves as they stand, which it gives where the pages cannot be unfolded."""
+def given_back(photo, spread, split, log):
+    """Whether `edges` gave the photograph back as it stands: the single page's fallback (which it logs), or the
+    photograph's two halves, which it gives where the pages cannot be unfolded."""
     rows, columns = cv2.imread(str(photo)).shape[:2]
     height, width = cv2.imread(str(spread)).shape[:2]
-    return SINGLE_PAGE_LOG not in log and (height, width, split) != (rows, columns // 2 * 2, columns // 2)
+    return SINGLE_PAGE_LOG in log or (height, width, split) == (rows, columns // 2 * 2, columns // 2)
+
+
+def flattened(photo, spread, split, log):
+    """Whether `edges` gave the photograph flattened and flat: not given back as it stands, and its pages' lines
+    straight and level."""
+    return not given_back(photo, spread, split, log) and flatness.spread_verdict(cv2.imread(str(spread)), split)[0]
 
 
 def photographs(folder, photos, probe):
-    """Found or fallen back, for each photograph, by the flattened spread that the extraction gives (written beside
-    the model file); where edge-info alone would say otherwise, its verdict follows in brackets."""
+    """Flat, not flat or fallen back, for each photograph, by the flattened spread that the extraction gives (written
+    beside the model file); where edge-info alone would say otherwise of its fallback, its verdict follows in
+    brackets."""
     verdicts = []
     for photo in photos:
         spread = folder / (Path(photo).stem + "-edges.jpg")
@@ -141,10 +152,12 @@ def photographs(folder, photos, probe):
                               check=True).stdout
         flat = subprocess.run([str(probe), str(folder)], input=f"edges {photo} {spread}\n", capture_output=True,
                               text=True, check=True)
-        found = flattened(photo, spread, int(flat.stdout.split()[0]), flat.stderr)
-        verdict = f"{Path(photo).name} {'found' if found else 'falls back'}"
-        if edges_found(info) != found:
-            verdict += f" (edge-info: {'found' if not found else 'falls back'})"
+        split = int(flat.stdout.split()[0])
+        back = given_back(photo, spread, split, flat.stderr)
+        found, said = (False, "") if back else flatness.spread_verdict(cv2.imread(str(spread)), split)
+        verdict = f"{Path(photo).name} " + ("falls back" if back else "flat" if found else f"not flat ({said})")
+        if edges_found(info) == back:
+            verdict += f" (edge-info: {'found' if back else 'falls back'})"
         verdicts.append(verdict)
     return ", ".join(verdicts)
 

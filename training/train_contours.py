@@ -36,6 +36,8 @@ OTHER_CLOSE_UP_SHARE = 0.15
 # With `--near-spine-gain`, how far from the spine its extra weight reaches: the width of its bump, in pixels of the
 # 512-pixel frame (20 are 180 columns of a 4608-pixel photograph, where the tops' ridges were worst).
 NEAR_SPINE_SPREAD_PX = 20.0
+# With `--frozen-context`, the levels of the way down from this one on (at 32 and 16 cells) keep their weights.
+CONTEXT_LEVELS = 2
 
 
 class Contours(learning.UNet):
@@ -255,6 +257,9 @@ def main():
         parser.add_argument("--near-spine-gain", type=float, default=0.0, metavar="GAIN",
                             help="weigh the edges' and the sides' cells near the spine up to 1 + GAIN times as much "
                                  "in the loss, falling off over about 20 pixels of the 512-pixel frame")
+        parser.add_argument("--frozen-context", action="store_true",
+                            help="keep the two coarsest levels of the way down as they are, learning only the finer "
+                                 "levels, the way up and the scores")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped and --keep-every, also keep a running average of the weights "
                                  "that keeps this much of itself at every step")
@@ -264,6 +269,11 @@ def main():
     if options.from_shipped:
         plain = deciphered((options.out / MODEL_FILE).read_bytes())
         network = learning.with_exported_weights(network, onnx.load_from_string(plain).graph, "network.")
+    if options.frozen_context:
+        # What tells a page's outer side from the spine over the whole page lies in the coarse levels; the ridges'
+        # place near the spine is the fine levels' business.
+        for level in network.down[CONTEXT_LEVELS:]:
+            level.requires_grad_(False)
     if options.samples:
         scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick,
                         pale_block_share=options.pale_block, one_sided_gutter_share=options.one_sided_gutter,
