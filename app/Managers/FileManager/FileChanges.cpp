@@ -80,8 +80,10 @@ bool isStillToMove(const FileMove& move, const SKImageModel& entry)
 {
     if (!move.hasFile)
         return ownerOfFile(move.from, entry) == FileOwner::ThisPage;
+    // A file that another page's record names is not taken under this one's name: a page being deleted may have lost
+    // its file once the plan began, and the page moved before it holds its old name by now.
     if (!QFileInfo::exists(move.to))
-        return true;
+        return ownerOfFile(move.from, entry) != FileOwner::AnotherPage;
     // A file without a record there, such as an imported picture, is not the page while the page is still where it
     // was: the move is to be tried, and fails.
     const FileOwner atTarget = ownerOfFile(move.to, entry);

@@ -797,6 +797,71 @@ void clearResetFolder(const ImageModels& entries, const FilePlan& plan)
         logWarning("cannot empty the reset folder: %@", emptied.reason());
 }
 
+/// Ends a deletion that a crash cut short: the file goes, as the user asked, unless it is another page's by now, one
+/// that a listed entry holds or whose record names another page. False where the file stays.
+bool finishDeletion(const QString& path, const SKImageStoreModel& page, bool toTrash, const ImageModels& listed)
+{
+    const QString clean = QDir::cleanPath(path);
+    const auto holds = [&](const ImageModelPtr& entry) { return QDir::cleanPath(entry->filePath) == clean; };
+    if (!QFileInfo(path).isFile() || std::ranges::any_of(listed, holds) ||
+        ownerOfFile(path, page) != FileOwner::ThisPage)
+        return true;
+    if (const Status deleted = toTrash ? moveToTrash(path) : removeFile(path); !deleted) {
+        logWarning("cannot finish the deletion of %@, which is listed again: %@", path, deleted.reason());
+        return false;
+    }
+    logInfo("the deletion of %@ that the last run began is finished", path);
+    return true;
+}
+
+/// The pages being deleted that the journal leaves out of its list: those whose files cannot be removed now either are
+/// listed again in their rows, as the deletion's failure would have left them.
+void finishDeletionsLeftOut(ImageModels& entries, const QList<PageDeletion>& deletions)
+{
+    qsizetype relisted = 0;
+    for (const auto& [row, page, toTrash, isListed] : deletions) {
+        if (isListed || finishDeletion(page.filePath, page, toTrash, entries))
+            continue;
+        entries.insert(std::clamp<qsizetype>(row + relisted++, 0, entries.size()), SKImageModel::fromStoreModel(page));
+    }
+}
+
+/// The pages being deleted that a plan's journal lists, as it names pages by their rows, each with whether its file
+/// goes to the Trash. Found in their rows, or where a torn journal's rows are off, by their records.
+QList<std::pair<ImageModelPtr, bool>> deletionsListed(const ImageModels& entries, const QList<PageDeletion>& deletions)
+{
+    QList<std::pair<ImageModelPtr, bool>> listed;
+    for (const auto& [row, page, toTrash, isListed] : deletions) {
+        const auto isIt = [&page](const ImageModelPtr& entry) {
+            return entry && entry->UUID == page.UUID && entry->scannerImageType == page.scannerImageType;
+        };
+        if (!isListed)
+            continue;
+        if (const ImageModelPtr inRow = entries.value(row); isIt(inRow)) {
+            listed.append({inRow, toTrash});
+        } else if (const auto found = std::ranges::find_if(
+                       entries,
+                       [&](const ImageModelPtr& entry) { return isIt(entry) && entry->filePath == page.filePath; });
+                   found != entries.end()) {
+            listed.append({*found, toTrash});
+        }
+    }
+    return listed;
+}
+
+/// Once the plan is done, they leave the list as their files go, from wherever the plan has put them.
+void finishDeletionsListed(ImageModels& entries, const QList<std::pair<ImageModelPtr, bool>>& deleted)
+{
+    for (const auto& [entry, toTrash] : deleted) {
+        const qsizetype row = entries.indexOf(entry);
+        if (row < 0)
+            continue;
+        entries.removeAt(row);
+        if (!finishDeletion(entry->filePath, *entry, toTrash, entries))
+            entries.insert(row, entry);
+    }
+}
+
 } // namespace
 
 RestoredList RestoredList::recover(TaskJournal& journal)
@@ -813,6 +878,8 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     if (QDir::isAbsolutePath(newest.pageFolder))
         list.pageFolder = QDir::cleanPath(newest.pageFolder);
     list.stillRun = newest.stillRun;
+    finishDeletionsLeftOut(list.entries, newest.deletions);
+    const QList<std::pair<ImageModelPtr, bool>> deletedInPlan = deletionsListed(list.entries, newest.deletions);
 
     // The unmade re-scans are found once the plan is done, which may have put another in place of their page; until
     // then its journals carry them as they were read, in the same rows.
@@ -820,8 +887,10 @@ RestoredList RestoredList::recover(TaskJournal& journal)
         finishPlan(list.entries, newest.plan, [&](const FilePlan& plan) {
             SKBackupListModel snapshot = list.snapshot(plan);
             snapshot.rescans = newest.rescans;
+            snapshot.deletions = newest.deletions;
             return journal.recordNow(std::move(snapshot));
         });
+    finishDeletionsListed(list.entries, deletedInPlan);
     clearResetFolder(list.entries, newest.plan);
     list.rescans = unmadeRescansOfJournal(newest.rescans, list.entries);
     giveUpBacksOfGoneRescans(list);

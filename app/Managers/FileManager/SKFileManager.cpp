@@ -133,8 +133,19 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
 {
     const SKApplication& settings = SKApplication::sharedApplication();
     ImageModels entries = imageList_.entries();
-    // A plan names entries by their rows in the list.
-    if (plan.isEmpty())
+    // A plan names entries by their rows in the list, so there the pages being deleted stay in theirs.
+    const bool leavesOutDeleting = plan.isEmpty();
+    QList<PageDeletion> deletions;
+    for (qsizetype row = 0, listed = 0; row < entries.size(); ++row) {
+        const ImageModelPtr& entry = entries[row];
+        if (!deleting_.contains(entry)) {
+            ++listed;
+        } else if (!entry->isUnfinished()) {
+            deletions.append(
+                {leavesOutDeleting ? listed : row, *entry, deletingToTrash_.contains(entry.get()), !leavesOutDeleting});
+        }
+    }
+    if (leavesOutDeleting)
         entries.removeIf([this](const ImageModelPtr& entry) { return deleting_.contains(entry); });
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
     if (!restorable_.entries.isEmpty())
@@ -144,7 +155,9 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
     list.pageFolder = targetFolder_.current().isEmpty() ? restorable_.pageFolder : targetFolder_.current();
     list.stillRun = stillRun_;
     list.rescans = unmadeRescans_ + restorable_.rescans;
-    return list.snapshot(plan);
+    SKBackupListModel journal = list.snapshot(plan);
+    journal.deletions = std::move(deletions);
+    return journal;
 }
 
 void SKFileManager::record(JournalFile file)
@@ -984,7 +997,7 @@ Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTr
     // What lies at the path of an entry that has left the list, or that has no file yet, is not its own.
     const bool isPage = imageList_.indexOf(held) >= 0;
     const bool isListed = isPage || videoAndImageList_.indexOf(held) >= 0;
-    const qint64 sequence = isListed ? journalAsDeleted({held}) : 0;
+    const qint64 sequence = isListed ? journalAsDeleted({held}, isMoveTrash) : 0;
     // Without a journal that has it as deleted, a crash would make the page again of its still, once its file is gone,
     // or while it is unlisted still unmade.
     if (const Status journaled = isPage ? waitUntilDeletionJournaled(sequence) : Status(); !journaled) {
@@ -1020,6 +1033,10 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
         }
         return true;
     });
+    // The journal stops naming the file once its removal is on the disk: after a power cut the file would be back,
+    // unlisted.
+    if (imageList_.indexOf(held) >= 0 && !held->filePath.isEmpty())
+        journal_.flushFolderFirst(folderOfPage(*held));
     imageList_.remove(held);
     videoAndImageList_.remove(held);
     held->filePath.clear(); // So that work which is under way writes nothing.
@@ -1029,7 +1046,7 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
     }
 }
 
-qint64 SKFileManager::journalAsDeleted(const ImageModels& entries)
+qint64 SKFileManager::journalAsDeleted(const ImageModels& entries, bool isMoveTrash)
 {
     QSet<const SKImageModel*> wereDeleting;
     for (const ImageModelPtr& entry : std::as_const(deleting_))
@@ -1039,6 +1056,10 @@ qint64 SKFileManager::journalAsDeleted(const ImageModels& entries)
             continue;
         if (!deleting_.contains(entry)) {
             deleting_ << entry;
+            if (isMoveTrash)
+                deletingToTrash_.insert(entry.get());
+            else
+                deletingToTrash_.remove(entry.get());
             letBacksStandAloneOf(entry);
             takeBacksAlongWith(entry);
         } else {

@@ -133,7 +133,9 @@ public:
     /// went, `keepUndeletedImageModel` for one whose file stays. No file is to be deleted before
     /// `waitUntilDeletionJournaled` with the answer says that the journal took it: the sequence of the first snapshot
     /// that has all of them as deleted, which may be that of an earlier call.
-    qint64 journalAsDeleted(const ImageModels& entries);
+    /// The journal names the files of the entries too, and whether they go to the Trash: a start after a crash on the
+    /// way finishes the deletion, and lists again an entry whose file it cannot remove.
+    qint64 journalAsDeleted(const ImageModels& entries, bool isMoveTrash);
     /// Waits for the journal that `journalAsDeleted` handed in. A failure, as with the home folder full, says that the
     /// journal on the disk still lists the entries: their files are to stay, and so are they. One written before, that
     /// has them as deleted already, is enough. Any thread but the journal's.
@@ -217,6 +219,8 @@ private:
     bool journalIsStale_ = false;
     /// Listed, and journaled as deleted.
     ImageModels deleting_;
+    /// Of `deleting_`, those whose files go to the Trash.
+    QSet<const SKImageModel*> deletingToTrash_;
     /// Of each entry of `deleting_`, the sequence of the first snapshot that left it out.
     QHash<const SKImageModel*, qint64> deletedFromSequence_;
     /// Backs that stand alone since their front was to be deleted, with that front, until its file has gone or stays.

@@ -70,6 +70,24 @@ struct UnmadeRescan {
     }
 };
 
+/// A page whose deletion the user asked for, and whose file may still be there: the next start finishes the deletion,
+/// as a crash cut it short. Where the file cannot be removed even then, the page is listed again in its row.
+struct PageDeletion {
+    /// Where `isListed`, the page's row in the journal's list, which a plan names pages by; else the row that it would
+    /// take in that list, where it is left out.
+    qsizetype row = 0;
+    SKImageStoreModel page;
+    bool toTrash = false;
+    bool isListed = false;
+
+    static constexpr auto fields()
+    {
+        using R = PageDeletion;
+        return std::tuple{Field{"row", &R::row}, Field{"page", &R::page}, Field{"toTrash", &R::toTrash},
+                          Field{"isListed", &R::isListed}};
+    }
+};
+
 /// One journal: the whole list at one moment.
 struct SKBackupListModel {
     qint64 sequence = 0; ///< Of the two journals, the higher is the newer.
@@ -89,6 +107,8 @@ struct SKBackupListModel {
     QString stillRun;
     /// Empty in journals of earlier versions.
     QList<UnmadeRescan> rescans;
+    /// Of the pages that are being deleted, those with a file. Empty in journals of earlier versions.
+    QList<PageDeletion> deletions;
 
     static constexpr auto fields()
     {
@@ -101,7 +121,8 @@ struct SKBackupListModel {
                           Field{"usedStills", &R::usedStills},
                           Field{"pageFolder", &R::pageFolder},
                           Field{"stillRun", &R::stillRun},
-                          Field{"rescans", &R::rescans}};
+                          Field{"rescans", &R::rescans},
+                          Field{"deletions", &R::deletions}};
     }
 
     /// Nothing when the text is not a journal.

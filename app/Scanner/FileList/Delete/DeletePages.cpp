@@ -57,7 +57,7 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
     SKFileManager& store = SKFileManager::sharedFileManager();
     const qsizetype end = std::min(first + kEntriesPerTurn, run->entries.size());
 
-    const qint64 sequence = store.journalAsDeleted(run->entries.mid(first, end - first));
+    const qint64 sequence = store.journalAsDeleted(run->entries.mid(first, end - first), run->isMoveTrash);
     // The worker alone reads and writes it, in turn.
     const auto journaled = std::make_shared<Status>();
     worker.post([&store, journaled, sequence] { *journaled = store.waitUntilDeletionJournaled(sequence); });
@@ -101,7 +101,7 @@ void deletePages(const ImageModels& entries, bool isMoveTrash, QObject* context,
 {
     // All of them at once: a back that is to go with a front of an earlier turn whose file stays would be its own
     // again, and journaled as listed until its turn.
-    SKFileManager::sharedFileManager().journalAsDeleted(entries);
+    SKFileManager::sharedFileManager().journalAsDeleted(entries, isMoveTrash);
     deleteFrom(0, std::make_shared<Deletion>(
                       Deletion{entries, isMoveTrash, context, std::move(progress), std::move(done), {}}));
 }

@@ -1516,7 +1516,7 @@ TEST_F(Restore, ABackDeletedInABatchWithAFrontWhoseFileStaysIsNotJournaledAgainB
         ASSERT_EQ(store->imageList().size(), 3);
         const ImageModelPtr front = row(0), back = row(2);
         const qint64 sequence =
-            store->journalAsDeleted(isBackFirst ? ImageModels{back, front} : ImageModels{front, back});
+            store->journalAsDeleted(isBackFirst ? ImageModels{back, front} : ImageModels{front, back}, false);
         ASSERT_TRUE(store->waitUntilDeletionJournaled(sequence));
         // The front's file cannot be removed, and the crash comes before the back's turn.
         store->keepUndeletedImageModel(front);
@@ -1633,7 +1633,7 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesAtOnceWithItsDeletedFront)
                 // A back on its way has its turn while the front is being deleted, and is passed over.
                 if (isOnItsWay)
                     store->retryFailedPages();
-                store->journalAsDeleted({front});
+                store->journalAsDeleted({front}, false);
                 if (isOnItsWay)
                     waitUntilIdle(*store);
                 store->waitUntilJournaled();
@@ -3770,6 +3770,81 @@ TEST_F(Restore, APageWhoseDeletionCannotBeJournaledStaysListedWithItsFile)
     SKFileManager::reloadSharedFileManager();
 }
 
+// A page's file cannot be deleted for want of permission, and the home folder fills as the deletion fails: the journal
+// on the disk, which has the page as deleted, cannot list it again. After a crash the page was gone from the list, its
+// file left in the folder. The start finishes the deletion, and where the file cannot be removed then either, lists
+// the page again in its row; with the permission back, it goes, as the user asked.
+TEST_F(Restore, APageWhoseFileCannotBeDeletedIsListedAgainAfterACrashThoughTheHomeFolderFills)
+{
+    for (const bool isPermitted : {false, true}) {
+        for (const bool inABatch : {false, true}) {
+            SCOPED_TRACE(formatText("%@, the permission %@ at the start", inABatch ? "in a batch" : "alone",
+                                    isPermitted ? "back" : "still missing")
+                             .toStdString());
+            startAfresh();
+            for (int number = 1; number <= 3; ++number)
+                scan(capture(number));
+            const QString before = listed(), refused = row(1)->filePath;
+            store.reset();
+            SKFileManager::reloadSharedFileManager();
+            SKFileManager& shared = SKFileManager::sharedFileManager();
+            shared.loadBeforeTask();
+            waitUntilIdle(shared);
+
+            std::atomic<bool> wasRefused = false;
+            setFileFaultHook([&](FileOperation operation, const QString& path) {
+                if (operation == FileOperation::Remove && path == refused) {
+                    wasRefused = true;
+                    return EACCES;
+                }
+                return wasRefused && path.startsWith(appHomeDirectory()) && operation != FileOperation::Remove ? ENOSPC
+                                                                                                               : 0;
+            });
+            if (inABatch) {
+                bool isDone = false;
+                deletePages({shared.imageList().at(1)}, false, &shared, {}, [&](const QString&) { isDone = true; });
+                ASSERT_TRUE(waitUntil([&] { return isDone; }));
+            } else {
+                EXPECT_FALSE(shared.deleteImageModel(shared.imageList().at(1), false));
+            }
+            waitUntilIdle(shared);
+            ASSERT_TRUE(wasRefused);
+            EXPECT_EQ(shared.imageList().size(), 3);
+            SKFileManager::reloadSharedFileManager();
+            if (isPermitted)
+                setFileFaultHook({});
+
+            restore();
+            setFileFaultHook({});
+            const QString left = isPermitted ? "image00001=1 image00003=3" : before;
+            EXPECT_EQ(listed(), left);
+            EXPECT_EQ(onDisk(), left);
+        }
+    }
+}
+
+// A page is journaled as deleted, and a capture is inserted before it while its file goes: the journal of the
+// renumbering plan names pages by their rows, and so lists the deleted one too. A crash once its file was gone, before
+// the plan's end was journaled, brought the deleted page back, made again of its still.
+TEST_F(Restore, APageDeletedWhileAnInsertRenumbersItStaysDeletedAfterACrash)
+{
+    for (int number = 1; number <= 3; ++number)
+        scan(capture(number));
+    const ImageModelPtr deleted = row(1);
+    ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({deleted}, false)));
+    // No turn of the event loop follows, which would journal the plan's end.
+    store->insertNewImageModel(capture(9), 0, false);
+    store->waitUntilJournaled();
+    ASSERT_TRUE(QFileInfo(appHomeDirectory() + "/before_pro.json").exists());
+    ASSERT_EQ(QFileInfo(deleted->filePath).fileName(), "image00003.jpg");
+    ASSERT_TRUE(SKFileManager::deleteFileWithPath(deleted->filePath, false));
+    store.reset();
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=9 image00002=1 image00004=3");
+    EXPECT_EQ(onDisk(), listed());
+}
+
 // A batch deletes more pages than one turn takes, and the home folder fills once the first turn's files are gone: the
 // journal on the disk, written as the batch began, has all of them as deleted. Those of the later turn stayed listed
 // with their files, the user told so, and a crash then left them out, their files unlisted in the folder (2 pages).
@@ -3867,7 +3942,7 @@ TEST_F(Restore, APageThatIsMadeWhileABatchDeletesItStaysDeletedAndTakesNoOtherPa
         }
         const ImageModelPtr deleted = row(tried.deletedRow);
         // As the batch does: journaled first, then its file deleted if it has one, and unlisted once that is done.
-        store->journalAsDeleted({deleted});
+        store->journalAsDeleted({deleted}, false);
         if (!deleted->isUnfinished()) {
             ASSERT_TRUE(SKFileManager::deleteFileWithPath(deleted->filePath, false));
         }
@@ -3912,7 +3987,7 @@ TEST_F(Restore, AFailureOfAPageThatIsBeingDeletedIsNotTold)
         queue(isSpread ? spread(2) : capture(2));
         ASSERT_TRUE(waitUntil([&] { return isMade.load(); }));
         const ImageModelPtr deleted = row(1);
-        store->journalAsDeleted({deleted});
+        store->journalAsDeleted({deleted}, false);
         release.set_value();
         waitUntilIdle(*store);
         store->unlistDeletedImageModel(deleted);

@@ -11,6 +11,7 @@
 #include "app/Managers/Device/StillPairWriter.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/Restore.h"
+#include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 #include "tests/app/Managers/FileManager/PowerCut.h"
 #include "tests/support/Sandbox.h"
@@ -1111,6 +1112,47 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABackJoiningItsFrontInIt
             // The start after the deletion has no back left to take away, and writes its journal alone.
             EXPECT_GT(kills, killsTheDeletion ? 10 : 4);
         }
+}
+
+// A batch deletes 27 of 30 pages, more than one turn takes, and is killed, or the power cut, at each of its file
+// operations in turn: the start after lists the 3 pages that it left, or all 30 where no journal had the deletion, and
+// the folder holds the listed pages alone, as the batch journals all its pages as deleted before its first file goes
+// and the start finishes the deletion. The files of the pages still to go stayed in the folder, unlisted (26 of them
+// after a kill at the first removal).
+TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABatchDeletionLeavesNoFileOfItsPagesUnlisted)
+{
+    ASSERT_NO_FATAL_FAILURE(startAnEmptyBook());
+    for (int number = 1; number <= 30; ++number)
+        scan(capture(number));
+    store->waitUntilJournaled();
+    const QString all = sheets(), left = all.section(u' ', 27);
+    const QString saved = QDir::homePath() + "/before-the-deletion";
+    store.reset();
+    copyInto(folder, saved + "/book");
+    copyInto(appStateDirectory(), saved + "/state");
+
+    const auto deleteInABatch = [&](int killAt) {
+        return inChild(killAt, false, [&] {
+            SKFileManager& running = SKFileManager::sharedFileManager();
+            startAgain(running);
+            bool isDone = false;
+            deletePages(running.imageList().entries().mid(0, 27), false, &running, {},
+                        [&](const QString&) { isDone = true; });
+            ASSERT_TRUE(waitUntil([&] { return isDone; }));
+            running.waitUntilJournaled();
+        });
+    };
+    for (const bool cuts : {false, true}) {
+        SCOPED_TRACE(cuts ? "with the power cut" : "killed");
+        cutsThePower = cuts;
+        const int kills = killedAtEachFileOperation(saved, true, deleteInABatch, {}, [&] {
+            const QString pages = sheets();
+            EXPECT_TRUE(pages == left || pages == all) << pages.toStdString();
+            EXPECT_EQ(sheetsIn(folder), pages);
+        });
+        EXPECT_GT(kills, 27);
+    }
+    cutsThePower = false;
 }
 
 // The last sheet's front, whose back was never scanned, awaits it after a crash; its page is edited, turned half, and
