@@ -995,6 +995,17 @@ Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString
     return writeFile(path, QJsonDocument(record).toJson(QJsonDocument::Compact), IfExists::Replace);
 }
 
+Status removeStillPair(const QString& original)
+{
+    if (!isStill(original) || !original.endsWith(kOriginalSuffix))
+        return {};
+    for (const QString& path : {original, laserStillOf(original), captureRecordOf(original)}) {
+        if (Status removed = removeFile(path); !removed)
+            return removed;
+    }
+    return {};
+}
+
 QString pageFolderOfCapture(const QString& original)
 {
     const std::optional<CaptureRecord> record = readCaptureRecord(QDir::cleanPath(original));

@@ -78,6 +78,10 @@ QString captureRecordOf(const QString& original);
 [[nodiscard]] Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder,
                                         const QString& rescanOf = {});
 
+/// Removes a still pair of the home folder and its capture record, the original first, by which a restore finds a
+/// pair. Nothing for a path that is no still there.
+[[nodiscard]] Status removeStillPair(const QString& original);
+
 /// The folder that the store put new pages into when the still pair came, as its capture record names it; empty when
 /// the record names none or is not there, or when that is no folder that can be read and written now.
 QString pageFolderOfCapture(const QString& original);

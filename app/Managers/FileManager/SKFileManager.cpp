@@ -228,7 +228,13 @@ void SKFileManager::knowStill(const QString& original)
 void SKFileManager::giveUpStillPair(const QString& original)
 {
     knowStill(originalStillOf(original));
-    recordSoon();
+    record(JournalFile::BeforeProcessing);
+    // Where no journal can name it, as with the home folder full, a crash would offer it as a page of its own, which
+    // the user has scanned again: it goes now.
+    if (journal_.waitUntilWritten())
+        return;
+    if (const Status removed = removeStillPair(original); !removed)
+        logError("cannot remove the still pair %@ that was given up: %@", original, removed.reason());
 }
 
 void SKFileManager::place(const ImageModels& pages, const Placement& placement)

@@ -83,9 +83,14 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
         this,
         [still, record, pageFolder, rescanOf] {
             // First, so that a crash while the still is prepared leaves a record already.
-            if (const Status kept = writeCaptureRecord(record, pageFolder, rescanOf); !kept)
+            if (const Status kept = writeCaptureRecord(record, pageFolder, rescanOf); !kept) {
+                // A re-scan's record names the page that it is to replace: without it, a crash before a journal names
+                // the pair, as with the home folder full, would offer it as a page of its own beside that page.
+                if (!rescanOf.isEmpty())
+                    return kept;
                 logWarning("no capture record beside %@: a restore would take the settings of its own time: %@",
                            still.originalPath, kept.reason());
+            }
             return prepareStill(still);
         },
         [this, captures, prefixName, originalPath, barName](const Status& prepared) {

@@ -102,6 +102,39 @@ TEST(ScanningPlacement, ARescansCaptureRecordNamesThePageThatItIsToReplace)
     EXPECT_EQ(rescans, QStringList{replaced});
 }
 
+// The home folder fills once a re-scan's still pair is written: neither its capture record, which names the page that
+// it is to replace, nor a journal can be written. The pair is refused and scanned again, and after a crash the old
+// page stands alone. It came back as an extra page at the end of the list.
+TEST(ScanningPlacement, ARescanWhoseCaptureRecordCannotBeWrittenComesNotBackAfterACrash)
+{
+    QList<int> before;
+    {
+        ScanningApp crashing;
+        crashing.scan();
+        scanNextSheets(crashing, 2);
+        crashing.back();
+        before = crashing.pageNumbers();
+        ASSERT_EQ(before.size(), 3);
+        scanFromRow(crashing, 1, "rescanButton");
+        const QString home = appHomeDirectory();
+        setFileFaultHook([home](FileOperation operation, const QString& path) {
+            const bool isStill = path.startsWith(home) && (path.contains("_o.jpg") || path.contains("_l.jpg"));
+            return path.startsWith(home) && !isStill &&
+                           (operation == FileOperation::Create || operation == FileOperation::Write)
+                       ? ENOSPC
+                       : 0;
+        });
+        crashing.turn();
+        click("scanButton");
+        EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("Please scan it again"));
+        EXPECT_EQ(QDir(home).entryList({"*_c.json"}).size(), 3);
+    }
+    setFileFaultHook({});
+    ScanningApp app({.application = {.continuesLastRun = true}});
+    ASSERT_TRUE(waitUntil([&] { return app.entries().size() >= 3 && SKFileManager::sharedFileManager().isIdle(); }));
+    EXPECT_EQ(app.pageNumbers(), before);
+}
+
 TEST(ScanningPlacement, ASpreadReplacesAPairOrGivesOnePageForOne)
 {
     ScanningApp app({.scanner = {.scene = "book"}, .method = SKImageProcessingMethod::FacingPages});
