@@ -127,6 +127,7 @@ TEST(ScanningPlacement, ARescanWhoseCaptureRecordCannotBeWrittenComesNotBackAfte
         crashing.turn();
         click("scanButton");
         EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("Please scan it again"));
+        crashing.running.screenshot("scanning-rescan-without-record");
         EXPECT_EQ(QDir(home).entryList({"*_c.json"}).size(), 3);
     }
     setFileFaultHook({});
