@@ -79,14 +79,15 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
             record << *entry;
     }
     const StillPreparation still = preparationOf(originalPath, laserPath, framing.turnDegrees);
+    const bool isRescan = app().scanMode == ScanMode::Rescan;
     queue_.run(
         this,
-        [still, record, pageFolder, rescanOf] {
+        [still, record, pageFolder, rescanOf, isRescan] {
             // First, so that a crash while the still is prepared leaves a record already.
             if (const Status kept = writeCaptureRecord(record, pageFolder, rescanOf); !kept) {
-                // A re-scan's record names the page that it is to replace: without it, a crash before a journal names
-                // the pair, as with the home folder full, would offer it as a page of its own beside that page.
-                if (!rescanOf.isEmpty())
+                // A re-scan's record tells it from a new page: without it, a crash before a journal names the pair, as
+                // with the home folder full, would offer it as a page of its own beside the page that it replaces.
+                if (isRescan)
                     return kept;
                 logWarning("no capture record beside %@: a restore would take the settings of its own time: %@",
                            still.originalPath, kept.reason());

@@ -102,6 +102,22 @@ TEST(ScanningPlacement, ARescansCaptureRecordNamesThePageThatItIsToReplace)
     EXPECT_EQ(rescans, QStringList{replaced});
 }
 
+/// Neither the capture record nor a journal can be written once the still pair is, and the pair is refused.
+void scanWithTheHomeFolderFullOnceTheStillsAreWritten(ScanningApp& app)
+{
+    const QString home = appHomeDirectory();
+    setFileFaultHook([home](FileOperation operation, const QString& path) {
+        const bool isStill = path.startsWith(home) && (path.contains("_o.jpg") || path.contains("_l.jpg"));
+        return path.startsWith(home) && !isStill &&
+                       (operation == FileOperation::Create || operation == FileOperation::Write)
+                   ? ENOSPC
+                   : 0;
+    });
+    app.turn();
+    click("scanButton");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("Please scan it again"));
+}
+
 // The home folder fills once a re-scan's still pair is written: neither its capture record, which names the page that
 // it is to replace, nor a journal can be written. The pair is refused and scanned again, and after a crash the old
 // page stands alone. It came back as an extra page at the end of the list.
@@ -116,19 +132,9 @@ TEST(ScanningPlacement, ARescanWhoseCaptureRecordCannotBeWrittenComesNotBackAfte
         before = crashing.pageNumbers();
         ASSERT_EQ(before.size(), 3);
         scanFromRow(crashing, 1, "rescanButton");
-        const QString home = appHomeDirectory();
-        setFileFaultHook([home](FileOperation operation, const QString& path) {
-            const bool isStill = path.startsWith(home) && (path.contains("_o.jpg") || path.contains("_l.jpg"));
-            return path.startsWith(home) && !isStill &&
-                           (operation == FileOperation::Create || operation == FileOperation::Write)
-                       ? ENOSPC
-                       : 0;
-        });
-        crashing.turn();
-        click("scanButton");
-        EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("Please scan it again"));
+        scanWithTheHomeFolderFullOnceTheStillsAreWritten(crashing);
         crashing.running.screenshot("scanning-rescan-without-record");
-        EXPECT_EQ(QDir(home).entryList({"*_c.json"}).size(), 3);
+        EXPECT_EQ(QDir(appHomeDirectory()).entryList({"*_c.json"}).size(), 3);
     }
     setFileFaultHook({});
     ScanningApp app({.application = {.continuesLastRun = true}});
@@ -856,6 +862,22 @@ TEST(ScanningPlacement, TheBackOfARescannedSheetThatFailedJoinsItsFrontInItsPlac
         return SKFileManager::sharedFileManager().isIdle() && listedSheets() == Sheets({{6, 7}, {4, 5}});
     })) << testing::PrintToString(listedSheets());
     EXPECT_EQ(app.fileNames().count(".jpg"), 2);
+}
+
+// The same for a sheet scanned again, whose front's record names no page, as its back may join it instead: the front
+// came back after the crash as a page of its own at the end of the book.
+TEST(ScanningPlacement, ASheetsRescanWhoseCaptureRecordCannotBeWrittenComesNotBackAfterACrash)
+{
+    {
+        ScanningApp crashing({.method = SKImageProcessingMethod::CombineSides});
+        scanTwoSheets(crashing);
+        scanFromRow(crashing, 0, "rescanButton");
+        scanWithTheHomeFolderFullOnceTheStillsAreWritten(crashing);
+    }
+    setFileFaultHook({});
+    ScanningApp app({.method = SKImageProcessingMethod::CombineSides, .application = {.continuesLastRun = true}});
+    ASSERT_TRUE(waitUntil([&] { return app.entries().size() >= 2 && SKFileManager::sharedFileManager().isIdle(); }));
+    EXPECT_EQ(listedSheets(), Sheets({{2, 3}, {4, 5}}));
 }
 
 // A sheet is scanned again, and its front cannot be saved while its back can: the back waits for its front. Tried
