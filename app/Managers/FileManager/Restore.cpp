@@ -797,14 +797,22 @@ void clearResetFolder(const ImageModels& entries, const FilePlan& plan)
         logWarning("cannot empty the reset folder: %@", emptied.reason());
 }
 
+/// Whether the file at the path is the page's: its record says so, or, for an imported picture, which has none, it is
+/// as large as the picture was.
+bool isFileOfPage(const QString& path, const SKImageStoreModel& page)
+{
+    const FileOwner owner = ownerOfFile(path, page);
+    return owner == FileOwner::ThisPage ||
+           (owner == FileOwner::Unknown && page.isImported && QFileInfo(path).size() == page.fileSize);
+}
+
 /// Ends a deletion that a crash cut short: the file goes, as the user asked, unless it is another page's by now, one
-/// that a listed entry holds or whose record names another page. False where the file stays.
+/// that a listed entry holds or that is not the page's. False where the file stays.
 bool finishDeletion(const QString& path, const SKImageStoreModel& page, bool toTrash, const ImageModels& listed)
 {
     const QString clean = QDir::cleanPath(path);
     const auto holds = [&](const ImageModelPtr& entry) { return QDir::cleanPath(entry->filePath) == clean; };
-    if (!QFileInfo(path).isFile() || std::ranges::any_of(listed, holds) ||
-        ownerOfFile(path, page) != FileOwner::ThisPage)
+    if (!QFileInfo(path).isFile() || std::ranges::any_of(listed, holds) || !isFileOfPage(path, page))
         return true;
     if (const Status deleted = toTrash ? moveToTrash(path) : removeFile(path); !deleted) {
         logWarning("cannot finish the deletion of %@, which is listed again: %@", path, deleted.reason());

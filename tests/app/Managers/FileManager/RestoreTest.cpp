@@ -3823,6 +3823,26 @@ TEST_F(Restore, APageWhoseFileCannotBeDeletedIsListedAgainAfterACrashThoughTheHo
     }
 }
 
+// An imported picture has no record of its page: its deletion is finished where the file at its path is as large as
+// it was when it was deleted. It stayed in the folder, unlisted.
+TEST_F(Restore, AnImportedPictureWhoseDeletionACrashCutShortGoes)
+{
+    for (const int number : {1, 2, 3})
+        makeFile(formatText("%@/picture%d.jpg", folder, number), numberedJpeg(number));
+    bool imported = false;
+    store->importFolder(folder, store.get(), {}, [&] { imported = true; });
+    ASSERT_TRUE(waitUntil([&] { return imported; }));
+    waitUntilIdle(*store);
+    ASSERT_EQ(listed(), "picture1=1 picture2=2 picture3=3");
+    const ImageModelPtr deleted = row(1);
+    ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({deleted}, false)));
+    store.reset();
+
+    restore();
+    EXPECT_EQ(listed(), "picture1=1 picture3=3");
+    EXPECT_EQ(onDisk(), listed());
+}
+
 // A page is journaled as deleted, and a capture is inserted before it while its file goes: the journal of the
 // renumbering plan names pages by their rows, and so lists the deleted one too. A crash once its file was gone, before
 // the plan's end was journaled, brought the deleted page back, made again of its still.
