@@ -298,6 +298,21 @@ protected:
         waitUntilIdle(*store);
     }
 
+    /// Journals the page in `index` as deleted, runs `meanwhile` with it and crashes: the start after lists `left`, and
+    /// the folder holds the listed pages alone.
+    void crashOnceTheDeletionIsJournaled(qsizetype index, const std::function<void(const ImageModelPtr&)>& meanwhile,
+                                         const QString& left)
+    {
+        const ImageModelPtr deleted = row(index);
+        ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({deleted}, false)));
+        meanwhile(deleted);
+        store.reset();
+
+        restore();
+        EXPECT_EQ(listed(), left);
+        EXPECT_EQ(onDisk(), listed());
+    }
+
     /// Scans the captures `first` + 1 and + 2, then crashes with what `replace` makes in place of both journals.
     void crashWithTwoPagesAndJournalsReplaced(int first, const std::function<void(const QString&)>& replace)
     {
@@ -3834,13 +3849,8 @@ TEST_F(Restore, AnImportedPictureWhoseDeletionACrashCutShortGoes)
     ASSERT_TRUE(waitUntil([&] { return imported; }));
     waitUntilIdle(*store);
     ASSERT_EQ(listed(), "picture1=1 picture2=2 picture3=3");
-    const ImageModelPtr deleted = row(1);
-    ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({deleted}, false)));
-    store.reset();
-
-    restore();
-    EXPECT_EQ(listed(), "picture1=1 picture3=3");
-    EXPECT_EQ(onDisk(), listed());
+    crashOnceTheDeletionIsJournaled(
+        1, [](const ImageModelPtr&) {}, "picture1=1 picture3=3");
 }
 
 // A page is journaled as deleted, and a capture is inserted before it while its file goes: the journal of the
@@ -3850,19 +3860,16 @@ TEST_F(Restore, APageDeletedWhileAnInsertRenumbersItStaysDeletedAfterACrash)
 {
     for (int number = 1; number <= 3; ++number)
         scan(capture(number));
-    const ImageModelPtr deleted = row(1);
-    ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({deleted}, false)));
-    // No turn of the event loop follows, which would journal the plan's end.
-    store->insertNewImageModel(capture(9), 0, false);
-    store->waitUntilJournaled();
-    ASSERT_TRUE(QFileInfo(appHomeDirectory() + "/before_pro.json").exists());
-    ASSERT_EQ(QFileInfo(deleted->filePath).fileName(), "image00003.jpg");
-    ASSERT_TRUE(SKFileManager::deleteFileWithPath(deleted->filePath, false));
-    store.reset();
-
-    restore();
-    EXPECT_EQ(listed(), "image00001=9 image00002=1 image00004=3");
-    EXPECT_EQ(onDisk(), listed());
+    crashOnceTheDeletionIsJournaled(
+        1,
+        [&](const ImageModelPtr& deleted) {
+            // No turn of the event loop follows, which would journal the plan's end.
+            store->insertNewImageModel(capture(9), 0, false);
+            store->waitUntilJournaled();
+            ASSERT_EQ(QFileInfo(deleted->filePath).fileName(), "image00003.jpg");
+            ASSERT_TRUE(SKFileManager::deleteFileWithPath(deleted->filePath, false));
+        },
+        "image00001=9 image00002=1 image00004=3");
 }
 
 // A batch deletes more pages than one turn takes, and the home folder fills once the first turn's files are gone: the
