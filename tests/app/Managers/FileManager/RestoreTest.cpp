@@ -298,13 +298,13 @@ protected:
         waitUntilIdle(*store);
     }
 
-    /// Journals the page in `index` as deleted, runs `meanwhile` with it and crashes: the start after lists `left`, and
-    /// the folder holds the listed pages alone.
+    /// Journals the page in `index` as deleted, its file to go `toTrash` or not, runs `meanwhile` with it and crashes:
+    /// the start after lists `left`, and the folder holds the listed pages alone.
     void crashOnceTheDeletionIsJournaled(qsizetype index, const std::function<void(const ImageModelPtr&)>& meanwhile,
-                                         const QString& left)
+                                         const QString& left, bool toTrash = false)
     {
         const ImageModelPtr deleted = row(index);
-        ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({deleted}, false)));
+        ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({deleted}, toTrash)));
         meanwhile(deleted);
         store.reset();
 
@@ -3849,8 +3849,12 @@ TEST_F(Restore, AnImportedPictureWhoseDeletionACrashCutShortGoes)
     ASSERT_TRUE(waitUntil([&] { return imported; }));
     waitUntilIdle(*store);
     ASSERT_EQ(listed(), "picture1=1 picture2=2 picture3=3");
-    crashOnceTheDeletionIsJournaled(
-        1, [](const ImageModelPtr&) {}, "picture1=1 picture3=3");
+    const auto nothing = [](const ImageModelPtr&) {};
+    crashOnceTheDeletionIsJournaled(1, nothing, "picture1=1 picture3=3");
+    // Into the Trash, where the user asked for that.
+    crashOnceTheDeletionIsJournaled(1, nothing, "picture1=1", true);
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+    EXPECT_EQ(numberIn(trash + "/picture3.jpg"), 3);
 }
 
 // A page is journaled as deleted, and a capture is inserted before it while its file goes: the journal of the
