@@ -313,7 +313,8 @@ std::optional<ExportResult> tryWriteOneFile(const QStringList& pages, const QStr
                     result.unreadablePages << pages[index];
                 else
                     file.addPage(std::move(page));
-                if (progress)
+                // A page that outgrew the classic file is not in it.
+                if (progress && !file.hasOutgrownClassic())
                     progress(index + 1);
                 return bool(file.status());
             });
@@ -333,11 +334,21 @@ std::optional<ExportResult> tryWriteOneFile(const QStringList& pages, const QStr
 ExportResult writeOneFile(const QStringList& pages, const QString& path, const TiffExportOptions& options,
                           const ExportProgress& progress)
 {
-    if (std::optional<ExportResult> result =
-            tryWriteOneFile(pages, path, options, progress, needsBigTiff(pages, options)))
+    qsizetype told = 0;
+    const ExportProgress tell = [&](qsizetype done) {
+        told = done;
+        if (progress)
+            progress(done);
+    };
+    if (std::optional<ExportResult> result = tryWriteOneFile(pages, path, options, tell, needsBigTiff(pages, options)))
         return *std::move(result);
     logInfo("%@: its pages are larger than they looked, it is written again as a BigTIFF", path);
-    return *tryWriteOneFile(pages, path, options, progress, true);
+    // The progress goes on from the pages told: those are written again first, and the bar does not go back.
+    const ExportProgress goOn = [&](qsizetype done) {
+        if (done > told)
+            tell(done);
+    };
+    return *tryWriteOneFile(pages, path, options, goOn, true);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <future>
+#include <numeric>
 // After cstdio, which it needs.
 #include <jpeglib.h>
 
@@ -305,12 +306,13 @@ TEST_F(Writers, TiffHasTheChosenCompressionAndColour)
 /// beyond it. A file that fits well stays classic, for readers that open no BigTIFF.
 TEST_F(Writers, ATiffThatCouldPassTheClassicLimitIsABigTiffAndOneThatFitsIsNot)
 {
+    constexpr int kPages = 8;
     QImage grey = noise(QImage::Format_Grayscale8).scaled(800, 800);
     std::generate_n(grey.bits(), grey.sizeInBytes(), std::mt19937(2));
     const QImage colour = grey.convertToFormat(QImage::Format_RGB32);
     const auto pages = [&](const QString& kind) {
         QStringList pages;
-        for (int page = 0; page < 4; ++page) {
+        for (int page = 0; page < kPages; ++page) {
             const QString name = path(QString("%1-%2").arg(kind).arg(page));
             if (kind == "png")
                 colour.save(name, "png");
@@ -345,14 +347,18 @@ TEST_F(Writers, ATiffThatCouldPassTheClassicLimitIsABigTiffAndOneThatFitsIsNot)
         for (const double limitOverClassic : {0.75, 4.0}) {
             SCOPED_TRACE(limitOverClassic);
             options.classicLimitBytes = qint64(double(classicBytes) * limitOverClassic);
-            qsizetype reported = 0;
-            const ExportResult result =
-                SKTIFF::writeTIFFWithFileInputPaths(pages, tiff, options, [&](qsizetype done) { reported = done; });
-            EXPECT_EQ(result.writtenPages, 4);
+            std::vector<qsizetype> reported;
+            const ExportResult result = SKTIFF::writeTIFFWithFileInputPaths(
+                pages, tiff, options, [&](qsizetype done) { reported.push_back(done); });
+            EXPECT_EQ(result.writtenPages, kPages);
             EXPECT_TRUE(result.isComplete());
-            EXPECT_EQ(reported, 4);
+            // Each page once, in order: written again, the book went back to its first page, after it had told the
+            // page that outgrew the classic file as done.
+            std::vector<qsizetype> eachPage(kPages);
+            std::iota(eachPage.begin(), eachPage.end(), 1);
+            EXPECT_EQ(reported, eachPage);
             EXPECT_EQ(isBigTiff(tiff), limitOverClassic < 1);
-            EXPECT_EQ(QImageReader(tiff, "tiff").imageCount(), 4);
+            EXPECT_EQ(QImageReader(tiff, "tiff").imageCount(), kPages);
             EXPECT_EQ(written(), QStringList{"book.tiff"});
         }
     }
