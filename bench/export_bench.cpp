@@ -168,7 +168,9 @@ void reportAgainstWrapping(const test::TempDir& folder)
 /// The estimate that chooses between a classic TIFF and a BigTIFF over the size that each page takes in a file of its
 /// own, smallest and largest, for each compression and colour: below 1 the estimate fell short, and a book near the
 /// limit is written twice. The drawn pages are the bench's page stored in colour at 0.75, which a grey export draws
-/// anew, the same as PNG, and noise, which no encoder makes smaller; the samples are those that SKRIM_SAMPLES holds.
+/// anew, the same as PNG, noise, which no encoder makes smaller, and the page made bilevel, as a grey JPEG and a PNG of
+/// one bit a pixel; the samples are those that SKRIM_SAMPLES holds. For LZW, also what measuring a page gives over what
+/// it took. `export_bench tiff-estimates` reports these alone.
 void reportTiffEstimates(const test::TempDir& folder)
 {
     QImage picture(kPageSize.width, kPageSize.height, QImage::Format_RGB32);
@@ -179,8 +181,18 @@ void reportTiffEstimates(const test::TempDir& folder)
     const QString stored = QString::fromStdString(folder.file("estimate-page.jpg"));
     const QString png = QString::fromStdString(folder.file("estimate-page.png"));
     const QString noisy = QString::fromStdString(folder.file("estimate-noise.jpg"));
+    // As the black-and-white colour mode stores a page, and as a bilevel scan comes from elsewhere.
+    QImage bilevel = picture.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < bilevel.height(); ++y) {
+        uchar* row = bilevel.scanLine(y);
+        std::transform(row, row + bilevel.width(), row, [](uchar grey) { return grey < 128 ? 0 : 255; });
+    }
+    const QString bilevelJpeg = QString::fromStdString(folder.file("estimate-bilevel.jpg"));
+    const QString bilevelPng = QString::fromStdString(folder.file("estimate-bilevel.png"));
     if (!writeFile(stored, encodeJpeg(picture, 0.75), IfExists::Fail) || !picture.save(png, "png") ||
-        !writeFile(noisy, encodeJpeg(noise, 0.75), IfExists::Fail))
+        !writeFile(noisy, encodeJpeg(noise, 0.75), IfExists::Fail) ||
+        !writeFile(bilevelJpeg, encodeJpeg(bilevel), IfExists::Fail) ||
+        !bilevel.convertToFormat(QImage::Format_Mono).save(bilevelPng, "png"))
         std::exit(1);
 
     QStringList samples;
@@ -206,19 +218,26 @@ void reportTiffEstimates(const test::TempDir& folder)
         {"group4", {.compressMode = Group4}},
     };
     for (const auto& [name, options] : modes) {
-        for (const auto& [set, pages] :
-             {std::pair("drawn", QStringList{stored, png, noisy}), std::pair("samples", samples)}) {
-            std::vector<double> ratios;
+        for (const auto& [set, pages] : {std::pair("drawn", QStringList{stored, png, noisy, bilevelJpeg, bilevelPng}),
+                                         std::pair("samples", samples)}) {
+            std::vector<double> ratios, measuredRatios;
             for (const QString& page : pages) {
                 if (!SKTIFF::writeTIFFWithFileInputPaths({page}, tiff, options).isComplete())
                     continue;
                 ratios.push_back(double(estimatedTiffPageBytes(page, options)) / double(QFileInfo(tiff).size()));
+                if (options.compressMode == Lzw)
+                    measuredRatios.push_back(double(measuredTiffPageBytes(page, options)) /
+                                             double(QFileInfo(tiff).size()));
             }
-            if (ratios.empty())
-                continue;
-            const std::string figure = std::string("export.tiff_") + name + "_" + set + "_estimate_over_written_";
-            bench::report(figure + "min", *std::ranges::min_element(ratios));
-            bench::report(figure + "max", *std::ranges::max_element(ratios));
+            for (const auto& [kind, kindRatios] :
+                 {std::pair("estimate", ratios), std::pair("measured", measuredRatios)}) {
+                if (kindRatios.empty())
+                    continue;
+                const std::string figure =
+                    std::string("export.tiff_") + name + "_" + set + "_" + kind + "_over_written_";
+                bench::report(figure + "min", *std::ranges::min_element(kindRatios));
+                bench::report(figure + "max", *std::ranges::max_element(kindRatios));
+            }
         }
     }
 }
@@ -230,6 +249,10 @@ int main(int argc, char** argv)
     const test::PrivateHome home;
     const QCoreApplication application(argc, argv);
     const test::TempDir folder;
+    if (argc > 1 && std::string_view(argv[1]) == "tiff-estimates") {
+        reportTiffEstimates(folder);
+        return 0;
+    }
     const QString page = QString::fromStdString(folder.file("page.jpg"));
     const QString pdf = QString::fromStdString(folder.file("book.pdf"));
     const std::vector<unsigned char> jpeg = sim::encodeJpeg(makePage());

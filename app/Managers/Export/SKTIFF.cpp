@@ -13,6 +13,7 @@
 #include <tiffio.h>
 
 #include <atomic>
+#include <numeric>
 
 namespace skrim {
 namespace {
@@ -149,26 +150,53 @@ auto readOpened(const QString& path, Read read) -> decltype(read(std::declval<QF
     return read(file);
 }
 
-bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
-{
-    qint64 bytes = 0;
-    for (const QString& page : pages)
-        bytes += estimatedTiffPageBytes(page, options);
-    return bytes > options.classicLimitBytes;
-}
+/// Where a page is written only to learn what it takes: nothing is kept.
+struct ByteCount {
+    toff_t position = 0;
+    toff_t end = 0;
+
+    static tmsize_t write(thandle_t self, void*, tmsize_t bytes)
+    {
+        auto& count = *static_cast<ByteCount*>(self);
+        count.position += toff_t(bytes);
+        count.end = std::max(count.end, count.position);
+        return bytes;
+    }
+    static toff_t seek(thandle_t self, toff_t offset, int whence)
+    {
+        auto& count = *static_cast<ByteCount*>(self);
+        const toff_t from = whence == SEEK_CUR ? count.position : whence == SEEK_END ? count.end : 0;
+        return count.position = from + offset;
+    }
+    static toff_t size(thandle_t self) { return static_cast<ByteCount*>(self)->end; }
+    /// Nothing is there to be read back.
+    static tmsize_t read(thandle_t, void*, tmsize_t) { return 0; }
+    static int close(thandle_t) { return 0; }
+    static int map(thandle_t, void**, toff_t*) { return 0; }
+    static void unmap(thandle_t, void*, toff_t) {}
+};
 
 /// A TIFF file being written, page by page.
 class TiffFile {
 public:
     TiffFile(const QString& path, const TiffExportOptions& exportOptions, bool isBig)
-        : path_(path), options_(exportOptions), isBig_(isBig), file_(path, IfExists::Replace), status_(file_.status())
+        : path_(path), options_(exportOptions), isBig_(isBig), file_(std::in_place, path, IfExists::Replace),
+          status_(file_->status())
     {
         if (!status_)
             return;
-        const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
-                                                                                       TIFFOpenOptionsFree);
-        TIFFOpenOptionsSetErrorHandlerExtR(options.get(), &TiffFile::takeError, this);
-        tiff_.reset(TIFFOpenExt(QFile::encodeName(file_.temporaryPath()), isBig ? "w8e" : "we", options.get()));
+        tiff_.reset(TIFFOpenExt(QFile::encodeName(file_->temporaryPath()), isBig ? "w8e" : "we", openOptions().get()));
+        if (!tiff_)
+            fail("cannot be opened");
+    }
+
+    /// A BigTIFF whose bytes are only counted: a page takes no less room in it than in a classic file.
+    TiffFile(const TiffExportOptions& exportOptions, ByteCount& count)
+        : path_("TIFF page measured"), options_(exportOptions), isBig_(true)
+    {
+        tiff_.reset(TIFFClientOpenExt(qPrintable(path_), "w8", &count, ByteCount::read, ByteCount::write,
+                                      ByteCount::seek, ByteCount::close, ByteCount::size, ByteCount::map,
+                                      ByteCount::unmap, openOptions().get()));
         if (!tiff_)
             fail("cannot be opened");
     }
@@ -225,10 +253,18 @@ public:
     Status commit()
     {
         tiff_.reset();
-        return status_ ? file_.commit() : status_;
+        return status_ && file_ ? file_->commit() : status_;
     }
 
 private:
+    std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> openOptions()
+    {
+        std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
+                                                                                 TIFFOpenOptionsFree);
+        TIFFOpenOptionsSetErrorHandlerExtR(options.get(), &TiffFile::takeError, this);
+        return options;
+    }
+
     qint64 writtenBytes() const
     {
         struct stat file {};
@@ -292,10 +328,49 @@ private:
     TiffExportOptions options_;
     bool isBig_;
     bool hasOutgrownClassic_ = false;
-    AtomicFile file_;
+    std::optional<AtomicFile> file_; ///< None where the bytes are only counted.
     Status status_;
     std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff_{nullptr, TIFFClose};
 };
+
+qint64 measuredBytesOf(TiffPage page, const TiffExportOptions& options)
+{
+    if (page.isNull())
+        return 0;
+    const qint64 most = mostBytesOf(page, options);
+    ByteCount count;
+    TiffFile file(options, count);
+    file.addPage(std::move(page));
+    return file.commit() ? qint64(count.end) : most;
+}
+
+/// LZW makes of print and line art a small part of its pixels' bytes, which no header tells, so where their pixels'
+/// bytes would pass the limit, the pages are measured one after another, in the place of their estimates, until the
+/// book fits or those measured pass the limit alone. A book measured so fits only with room for the most that its
+/// largest page can take: the guard of a classic file would write it again near its end. What a page may take in the
+/// other compressions lies near enough to its estimate.
+bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
+{
+    std::vector<qint64> estimates;
+    for (const QString& page : pages)
+        estimates.push_back(estimatedTiffPageBytes(page, options));
+    qint64 bytes = std::accumulate(estimates.begin(), estimates.end(), qint64(0));
+    if (bytes <= options.classicLimitBytes || options.compressMode != TiffCompression::Lzw)
+        return bytes > options.classicLimitBytes;
+    // An estimate in LZW is the pixels' bytes.
+    const qint64 limit =
+        options.classicLimitBytes - qint64(kMostLzwOverRaw * double(*std::ranges::max_element(estimates)));
+    qint64 measured = 0;
+    produceInOrder(
+        pages.size(), exportThreadCount(pages),
+        [&](qsizetype index) { return measuredBytesOf(readInTiffLayout(pages[index], options), options); },
+        [&](qsizetype index, qint64 pageBytes) {
+            measured += pageBytes;
+            bytes += pageBytes - estimates[size_t(index)];
+            return bytes > limit && measured <= limit;
+        });
+    return bytes > limit;
+}
 
 /// Nothing where the pages outgrew a classic file, which is then gone.
 std::optional<ExportResult> tryWriteOneFile(const QStringList& pages, const QString& path,
@@ -383,6 +458,11 @@ qint64 estimatedTiffPageBytes(const QString& path, const TiffExportOptions& opti
     const double overFile =
         isAtLeastJpegQuality(head, tiffJpegQuality()) ? kLikelyJpegOverFinerFile : kLikelyJpegOverFile;
     return std::min(drawn, qint64(double(fileBytes) * overFile)) + overhead;
+}
+
+qint64 measuredTiffPageBytes(const QString& path, const TiffExportOptions& options)
+{
+    return measuredBytesOf(readInTiffLayout(path, options), options);
 }
 
 ExportResult SKTIFF::writeTIFFWithFileInputPaths(const QStringList& inputPaths, const QString& outputPath,

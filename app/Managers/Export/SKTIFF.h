@@ -28,6 +28,10 @@ struct TiffExportOptions {
 /// What the page of this file is likely to take at most in a TIFF of these options, read from its header alone; 0 for
 /// a file that is no picture.
 qint64 estimatedTiffPageBytes(const QString& path, const TiffExportOptions& options);
+/// What the page of this file takes in a BigTIFF of its own, no less than in a classic one: drawn and written where
+/// nothing is kept. 0 for a file that is no picture. A book in LZW whose estimate passes the classic limit is measured
+/// so.
+qint64 measuredTiffPageBytes(const QString& path, const TiffExportOptions& options);
 
 /// Writes pages as TIFF, with their resolution and colour profile, under the rules of Export.h.
 class SKTIFF {

@@ -79,6 +79,31 @@ int largestDifference(const QImage& one, const QImage& other)
     return largest;
 }
 
+/// Lines of print in ink on paper.
+QImage linesOfPrint(QRgb paper, QRgb ink)
+{
+    QImage picture(512, 512, QImage::Format_RGB32);
+    picture.fill(paper);
+    std::mt19937 random(3);
+    QPainter painter(&picture);
+    for (int line = 0; line < 24; ++line) {
+        for (int x = 20; x < 480;) {
+            const int width = 2 + int(random() % 7);
+            painter.fillRect(x, 15 + line * 20, width, 4 + int(random() % 6), ink);
+            x += width + 1 + int(random() % 5);
+        }
+    }
+    return picture;
+}
+
+/// A page of print as the black-and-white colour mode stores it.
+QByteArray bilevelPage()
+{
+    return encodeJpeg(linesOfPrint(qRgb(255, 255, 255), qRgb(0, 0, 0))
+                          .scaled(1024, 1024, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                          .convertToFormat(QImage::Format_Grayscale8));
+}
+
 /// The picture in one scan for each component, with a restart every few blocks, as libjpeg writes it when told to.
 QByteArray scanPerComponent(const QImage& picture)
 {
@@ -316,6 +341,8 @@ TEST_F(Writers, ATiffThatCouldPassTheClassicLimitIsABigTiffAndOneThatFitsIsNot)
             const QString name = path(QString("%1-%2").arg(kind).arg(page));
             if (kind == "png")
                 colour.save(name, "png");
+            else if (kind == "bilevel")
+                makeFile(name, bilevelPage());
             else
                 makeFile(name, encodeJpeg(colour, 0.5));
             pages << name;
@@ -336,6 +363,8 @@ TEST_F(Writers, ATiffThatCouldPassTheClassicLimitIsABigTiffAndOneThatFitsIsNot)
         {"Group 4", pages("jpeg"), {.compressMode = Group4}},
         // Counted by the pixels of JPEG files alone.
         {"PNG files in LZW", pages("png"), {.compressMode = Lzw}},
+        // Taken at their pixels' bytes, some twenty times what LZW makes of them.
+        {"bilevel pages in LZW", pages("bilevel"), {.compressMode = Lzw}},
     };
     const QString tiff = outFolder + "/book.tiff";
     for (auto [name, pages, options] : cases) {
@@ -364,27 +393,31 @@ TEST_F(Writers, ATiffThatCouldPassTheClassicLimitIsABigTiffAndOneThatFitsIsNot)
     }
 }
 
+/// A book in LZW that is measured to fit, but without room for the most that its next page could take, would have its
+/// classic file outgrown at once and be written again: it is a BigTIFF from the start.
+TEST_F(Writers, ABookInLzwMeasuredJustUnderTheLimitIsNotWrittenTwice)
+{
+    makeFile(path("page.jpg"), bilevelPage());
+    const QStringList book(4, path("page.jpg"));
+    const QString tiff = outFolder + "/book.tiff";
+    TiffExportOptions lzw{.compressMode = TiffCompression::Lzw};
+    ASSERT_TRUE(SKTIFF::writeTIFFWithFileInputPaths(book, tiff, lzw).isComplete());
+    lzw.classicLimitBytes = QFileInfo(tiff).size() * 21 / 20;
+
+    startLogFile(path("log.txt"));
+    ASSERT_TRUE(SKTIFF::writeTIFFWithFileInputPaths(book, tiff, lzw).isComplete());
+    EXPECT_EQ(fileBytes(tiff).at(2), 0x2B);
+    EXPECT_THAT(fileBytes(path("log.txt")).toStdString(), Not(HasSubstr("written again as a BigTIFF")));
+}
+
 /// The scanner's own colour pages drawn anew in grey at the quality that they were stored at take less than their
 /// files, but were taken at 2.5 times them, as pages stored coarser may take: a book that fitted well, as 600 pages of
 /// 16 megapixels whose files make 2 GB, was a BigTIFF, which some readers do not open.
 TEST_F(Writers, AGreyTiffInJpegOfTheScannersOwnPagesIsClassicWhereItFits)
 {
-    // Lines of print on tinted paper, blurred a little as a camera sees them.
-    QImage picture(512, 512, QImage::Format_RGB32);
-    picture.fill(qRgb(236, 230, 212));
-    std::mt19937 random(3);
-    {
-        QPainter painter(&picture);
-        for (int line = 0; line < 24; ++line) {
-            for (int x = 20; x < 480;) {
-                const int width = 2 + int(random() % 7);
-                painter.fillRect(x, 15 + line * 20, width, 4 + int(random() % 6), qRgb(40, 36, 30));
-                x += width + 1 + int(random() % 5);
-            }
-        }
-    }
-    const QString page =
-        makePage("page.jpg", picture.scaled(1024, 1024, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Blurred a little, as a camera sees them.
+    const QString page = makePage("page.jpg", linesOfPrint(qRgb(236, 230, 212), qRgb(40, 36, 30))
+                                                  .scaled(1024, 1024, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const QStringList book(24, page);
     const qint64 filesBytes = QFileInfo(page).size() * book.size();
 
