@@ -4,6 +4,7 @@
 #include "platform/ServiceProcess.h"
 #include "protocol/RastraProtocol.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -21,6 +22,59 @@ ClientManager::Clock::duration pauseAfter(int shortEnds)
     const int doublings = std::min(shortEnds - 2, 16);
     return std::min<ClientManager::Clock::duration>(ClientManager::kFirstPause * (1 << doublings),
                                                     ClientManager::kLongestPause);
+}
+
+/// The fields of a stat file of `/proc` after the program's name, which may itself hold spaces and parentheses.
+QList<QByteArray> statFieldsOf(const QString& path)
+{
+    QFile stat(path);
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readLine(4096);
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    return nameEnd < 0 ? QList<QByteArray>() : line.mid(nameEnd + 1).simplified().split(' ');
+}
+
+/// The processor time of a process's stat fields, all its threads together, those that have ended among them.
+std::optional<std::chrono::nanoseconds> workOf(const QList<QByteArray>& fields)
+{
+    // The state is the first field after the name; the user and system times, in clock ticks, the twelfth and
+    // thirteenth.
+    constexpr qsizetype kUserTime = 11;
+    constexpr qsizetype kSystemTime = 12;
+    bool isUser = false;
+    bool isSystem = false;
+    const qulonglong user = fields.size() > kSystemTime ? fields[kUserTime].toULongLong(&isUser) : 0;
+    const qulonglong system = fields.size() > kSystemTime ? fields[kSystemTime].toULongLong(&isSystem) : 0;
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!isUser || !isSystem || ticksPerSecond <= 0)
+        return std::nullopt;
+    return std::chrono::nanoseconds(std::chrono::seconds(user + system)) / ticksPerSecond;
+}
+
+struct ProcessState {
+    std::optional<std::chrono::nanoseconds> work;
+    /// Some thread stopped, as by SIGSTOP, and none running: the others stop as they take the signal.
+    bool isStopped = false;
+    /// Every thread asleep where it may be woken: none running or waiting to run, on the disk or in the system, nor
+    /// held by a debugger.
+    bool isAsleep = false;
+};
+
+ProcessState stateOf(pid_t process)
+{
+    const QString folder = QStringLiteral("/proc/%1").arg(process);
+    ProcessState state{.work = workOf(statFieldsOf(folder + "/stat"))};
+    QByteArray threads;
+    for (const QString& thread : QDir(folder + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QList<QByteArray> fields = statFieldsOf(folder + "/task/" + thread + "/stat");
+        // A thread that has ended, the first one too while the others go on, does nothing more.
+        if (!fields.isEmpty() && !fields[0].isEmpty() && fields[0][0] != 'Z' && fields[0][0] != 'X')
+            threads += fields[0][0];
+    }
+    state.isStopped = threads.contains('T') && !threads.contains('R');
+    state.isAsleep = !threads.isEmpty() && threads.count('S') == threads.size();
+    return state;
 }
 
 } // namespace
@@ -82,45 +136,58 @@ bool ClientManager::isHeldBack() const
            restarts_.now() < *restartAt_;
 }
 
-QList<QByteArray> ClientManager::statFields(const Channel& service) const
+pid_t ClientManager::processOf(const Channel& service) const
 {
-    pid_t process = 0;
-    {
-        const std::scoped_lock lock(mutex_);
-        if (!process_ || &process_->channel() != &service)
-            return {};
-        process = process_->pid();
-    }
-    // The fields follow the program's name, which may itself hold spaces and parentheses.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray line = stat.readLine(4096);
-    const qsizetype nameEnd = line.lastIndexOf(')');
-    return nameEnd < 0 ? QList<QByteArray>() : line.mid(nameEnd + 1).simplified().split(' ');
+    const std::scoped_lock lock(mutex_);
+    return process_ && &process_->channel() == &service ? process_->pid() : 0;
 }
 
-bool ClientManager::isStopped(const Channel& service) const
+ClientManager::Standstill ClientManager::Looks::standing() const
 {
-    const QList<QByteArray> fields = statFields(service);
-    return !fields.isEmpty() && fields[0].startsWith('T');
+    const auto since = [this](const std::optional<Clock::time_point>& start) {
+        return start ? last - *start : Clock::duration();
+    };
+    return {.stopped = since(stoppedSince), .asleep = since(asleepSince)};
+}
+
+ClientManager::Standstill ClientManager::look(const Channel& service)
+{
+    const pid_t process = processOf(service);
+    if (process == 0)
+        return {};
+    const std::scoped_lock lock(looksMutex_);
+    const ProcessState state = stateOf(process);
+    const Clock::time_point now = Clock::now();
+    if (looks_.process != process || now < looks_.last || now - looks_.last > kLongestGap)
+        looks_ = {.process = process};
+    looks_.last = now;
+    if (!state.isStopped)
+        looks_.stoppedSince.reset();
+    else if (!looks_.stoppedSince)
+        looks_.stoppedSince = now;
+    // Asleep on every look since the first, and not a tick of work between them.
+    const bool isAsleep = state.isAsleep && state.work;
+    if (!isAsleep || !looks_.asleepSince || *state.work != looks_.asleepWork) {
+        looks_.asleepSince = isAsleep ? std::optional(now) : std::nullopt;
+        looks_.asleepWork = state.work.value_or(std::chrono::nanoseconds());
+    }
+    return looks_.standing();
+}
+
+ClientManager::Standstill ClientManager::standstill() const
+{
+    const pid_t running = pid();
+    const std::scoped_lock lock(looksMutex_);
+    const Clock::time_point now = Clock::now();
+    if (running == 0 || looks_.process != running || now < looks_.last || now - looks_.last > kLongestGap)
+        return {};
+    return looks_.standing();
 }
 
 std::optional<std::chrono::nanoseconds> ClientManager::processorTime(const Channel& service) const
 {
-    // The state is the first field after the name; the user and system times, in clock ticks, the twelfth and
-    // thirteenth.
-    constexpr qsizetype kUserTime = 11;
-    constexpr qsizetype kSystemTime = 12;
-    const QList<QByteArray> fields = statFields(service);
-    bool isUser = false;
-    bool isSystem = false;
-    const qulonglong user = fields.size() > kSystemTime ? fields[kUserTime].toULongLong(&isUser) : 0;
-    const qulonglong system = fields.size() > kSystemTime ? fields[kSystemTime].toULongLong(&isSystem) : 0;
-    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    if (!isUser || !isSystem || ticksPerSecond <= 0)
-        return std::nullopt;
-    return std::chrono::nanoseconds(std::chrono::seconds(user + system)) / ticksPerSecond;
+    const pid_t process = processOf(service);
+    return process == 0 ? std::nullopt : workOf(statFieldsOf(QStringLiteral("/proc/%1/stat").arg(process)));
 }
 
 void ClientManager::end(const Channel& service)

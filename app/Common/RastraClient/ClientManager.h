@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -58,8 +59,24 @@ public:
     /// Whether the service has ended again and again and is not started again until its pause is over.
     bool isHeldBack() const;
 
-    /// Whether the process of `service` stands stopped, as by SIGSTOP, and so answers nothing until it is continued.
-    bool isStopped(const Channel& service) const;
+    /// How long the running process has stood still, by the looks at it.
+    struct Standstill {
+        /// Stopped, as by SIGSTOP: it answers nothing until it is continued.
+        Clock::duration stopped{};
+        /// Every thread asleep, and no processor time taken: they wait for what may never come, as a lock that one of
+        /// them holds. A process at work has a thread that runs, or would where a loaded machine leaves it no time;
+        /// one that waits on its disk or for memory waits in the system, and one that a debugger holds is traced.
+        Clock::duration asleep{};
+
+        Clock::duration longest() const { return std::max(stopped, asleep); }
+    };
+    /// Looks at the process of `service` once more, and tells how long it has stood still by the looks so far. Looks
+    /// more than `kLongestGap` apart, as where this process stood still itself, start the count again: the service
+    /// may have worked meanwhile. Nothing stands still that is not that channel's process, or cannot be read.
+    Standstill look(const Channel& service);
+    /// What the looks at the running process found, as of the last, or nothing where that is `kLongestGap` old.
+    Standstill standstill() const;
+    static constexpr std::chrono::seconds kLongestGap{1};
     /// The processor time that the process of `service` has taken so far, all its threads together; nothing where it
     /// is not that channel's process or cannot be read.
     std::optional<std::chrono::nanoseconds> processorTime(const Channel& service) const;
@@ -70,8 +87,21 @@ public:
     pid_t pid() const;
 
 private:
-    /// The fields of the process's stat after its name, or none where it is not that channel's process.
-    QList<QByteArray> statFields(const Channel& service) const;
+    /// What the looks at one process have found.
+    struct Looks {
+        pid_t process = 0;
+        Clock::time_point last;
+        std::optional<Clock::time_point> stoppedSince;
+        std::optional<Clock::time_point> asleepSince;
+        /// Its processor time when it was first found asleep.
+        std::chrono::nanoseconds asleepWork{};
+
+        /// As of the last look.
+        Standstill standing() const;
+    };
+
+    /// The process of `service`, or 0 where it is not that channel's.
+    pid_t processOf(const Channel& service) const;
 
     const QString program_;
     const std::function<void(Channel&)> setUp_;
@@ -85,6 +115,9 @@ private:
     int shortEnds_ = 0;
     /// When the ended service may be started again, once its end has been seen.
     std::optional<Clock::time_point> restartAt_;
+    /// Held while a look reads and counts, so that looks taken at once are counted in their order.
+    mutable std::mutex looksMutex_;
+    Looks looks_;
 };
 
 } // namespace skrim

@@ -53,6 +53,9 @@ struct CallLimits {
     /// The processor time that a service may take for a call, all its threads together, where the work of any call
     /// is bounded, as a live frame's is; none for the page service, whose pages may take long.
     std::optional<std::chrono::milliseconds> work;
+    /// How long all the service's threads may sleep through a call without any work, where no call waits for
+    /// anything but its own work, as a live frame's does.
+    std::optional<std::chrono::milliseconds> asleep;
 };
 
 /// Waits for the reply of a call. A service that stands stopped, as by SIGSTOP, answers nothing until it is continued,
@@ -60,7 +63,9 @@ struct CallLimits {
 /// that has stood stopped for `stopped` during a call is ended, and the call fails as one whose service died. A
 /// service that works, however long, is left to answer, unless its `work` is limited: a live service that has taken
 /// that much processor time for a frame, which takes it a fraction of a second, is stuck, as in a loop, and is ended
-/// too. Processor time, not the clock: a loaded machine lengthens a call, not the work that it takes.
+/// too. Processor time, not the clock: a loaded machine lengthens a call, not the work that it takes. Nor does it put
+/// the service to sleep: one whose threads have all slept for `asleep` without a tick of work, as on a lock that one
+/// of them holds, waits for good, and is ended as well.
 template <class Result, class... Args>
 Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, CallLimits limits,
                                     Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
@@ -72,29 +77,31 @@ Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, Ca
         limits.work ? manager.processorTime(service) : std::nullopt;
     service.askAsync(
         method, [reply](Channel::Answer<Result> value) { reply->set_value(std::move(value)); }, arguments...);
-    std::optional<std::chrono::steady_clock::time_point> stoppedSince;
+    // The answer may have come while the service was looked at, or while this process stood still itself.
+    const auto endUnlessAnswered = [&](const char* why, double seconds) {
+        service.readWhatWaits(kLookEvery);
+        if (answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return;
+        logError(why, seconds, method.name);
+        manager.end(service);
+    };
+    const auto seconds = [](auto duration) { return std::chrono::duration<double>(duration).count(); };
     while (answered.wait_for(std::min(kLookEvery, limits.stopped)) != std::future_status::ready) {
         if (workBefore) {
             const std::optional<std::chrono::nanoseconds> work = manager.processorTime(service);
-            if (work && *work - *workBefore >= *limits.work) {
-                logError("the image service has taken %.1f s of processor time for %@ without an answer; ending it",
-                         std::chrono::duration<double>(*work - *workBefore).count(), method.name);
-                manager.end(service);
-            }
+            if (work && *work - *workBefore >= *limits.work)
+                endUnlessAnswered("the image service has taken %.1f s of processor time for %@ without an answer; "
+                                  "ending it",
+                                  seconds(*work - *workBefore));
         }
-        if (!manager.isStopped(service)) {
-            stoppedSince.reset();
-            continue;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (!stoppedSince) {
-            stoppedSince = now;
-        } else if (now - *stoppedSince >= limits.stopped) {
-            logError("the image service has stood stopped for %.1f s during %@; ending it",
-                     std::chrono::duration<double>(now - *stoppedSince).count(), method.name);
-            manager.end(service);
-            stoppedSince.reset();
-        }
+        const ClientManager::Standstill standstill = manager.look(service);
+        if (standstill.stopped >= limits.stopped)
+            endUnlessAnswered("the image service has stood stopped for %.1f s during %@; ending it",
+                              seconds(standstill.stopped));
+        else if (limits.asleep && standstill.asleep >= *limits.asleep)
+            endUnlessAnswered("the image service has slept for %.1f s during %@, all its threads without any work, as "
+                              "in a deadlock; ending it",
+                              seconds(standstill.asleep));
     }
     return answered.get();
 }
@@ -117,7 +124,7 @@ std::optional<Result> ask(ClientManager& manager, CallLimits limits, Method<Resu
 
 CallLimits liveLimitsOf(const RastraClient& client)
 {
-    return {client.stoppedLimit.load(), client.liveWorkLimit.load()};
+    return {client.stoppedLimit.load(), client.liveWorkLimit.load(), client.liveAsleepLimit.load()};
 }
 
 /// The service answers a page job with its record, of which it changes only the lines and points.

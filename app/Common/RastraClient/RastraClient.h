@@ -78,6 +78,10 @@ public:
     /// ended, the call fails and the next starts another. A frame of 4608 × 3456 takes it a fraction of a second
     /// (docs/image-service.md). Processor time, not the clock, so that a loaded machine does not trip it.
     std::atomic<std::chrono::milliseconds> liveWorkLimit{std::chrono::seconds(20)};
+    /// A live service all of whose threads sleep this long during a call, without a tick of processor time, waits for
+    /// what never comes, as on a lock that one of them holds: it is ended in the same way. A frame's work waits for
+    /// nothing else, and a loaded machine leaves a thread that would run, not one asleep (ClientManager::Standstill).
+    std::atomic<std::chrono::milliseconds> liveAsleepLimit{std::chrono::seconds(30)};
 
     /// The holders of the page service and of the live service.
     ClientManager& manager() { return manager_; }

@@ -86,8 +86,14 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
 
     if (detectQueue_.pendingCount() == 0)
         isBehind_ = kNotTold;
-    if (!detectQueue_.tryPost(detect, kMaxWaitingFrames))
-        notify(&LiveDetection::fellBehind, isBehind_);
+    // A service that stands still on a frame leaves the frames after it waiting as a busy computer does, but the
+    // computer may be idle, and the user who turns more slowly for it sees no more turns.
+    if (!detectQueue_.tryPost(detect, kMaxWaitingFrames)) {
+        if (detector_->standsStill())
+            notify(&LiveDetection::couldNotTell, couldNotTell_);
+        else
+            notify(&LiveDetection::fellBehind, isBehind_);
+    }
 }
 
 void LiveDetection::shotTaken()

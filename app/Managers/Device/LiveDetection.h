@@ -24,6 +24,9 @@ public:
     virtual std::optional<bool> hasPageTurned(const VideoFrame& frame, bool afresh) = 0;
     /// Whether the service that looks at frames has ended again and again, and is not started again for a while.
     virtual bool isHeldBack() { return false; }
+    /// Whether the service that looks at frames stands still on a frame, stopped or asleep without any work, rather
+    /// than slowed by a busy computer.
+    virtual bool standsStill() { return false; }
 };
 
 /// The detector that asks the image service.
@@ -61,10 +64,11 @@ public:
 signals:
     void pagePointsFound(const QList<QPointF>& points, QSize frameSize);
     void pageTurned();
-    /// Frames are being left out, so a turn may pass unseen. Comes once, until the detector has caught up.
+    /// Frames are being left out, as the computer is busy, so a turn may pass unseen. Comes once, until the detector
+    /// has caught up.
     void fellBehind();
-    /// The detector could not look at a frame, as when its service was started again or ended as stuck, so a turn
-    /// may pass unseen. Comes once, until it answers again.
+    /// The detector could not look at a frame, as when its service was started again or ended as stuck, or left
+    /// frames out while its service stood still on one, so a turn may pass unseen. Comes once, until it answers again.
     void couldNotTell();
     /// The same, for a detector whose service ended again and again and is held back: no turn is seen until it starts
     /// again. Comes once, until it answers again.

@@ -124,7 +124,8 @@ void SKUVCManager::listenToPageTurns()
     connect(&detection_, &LiveDetection::fellBehind, this,
             [mayMissTurns] { mayMissTurns("page-turn detection has fallen behind the stream"); });
     // A restarted service, or one ended as stuck, has lost the turn under way, and automatic capture would wait
-    // silently for the next. The computer need not be busy for that.
+    // silently for the next; one that stands still on a frame sees none meanwhile. The computer need not be busy for
+    // that.
     connect(&detection_, &LiveDetection::couldNotTell, this, [this] {
         logWarning("page-turn detection could not look at a frame");
         emit autoScanFellBehind(

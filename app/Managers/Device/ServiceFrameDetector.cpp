@@ -2,6 +2,8 @@
 #include "app/Managers/Device/LiveDetection.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 
+#include <chrono>
+
 namespace skrim {
 namespace {
 
@@ -32,6 +34,14 @@ public:
     }
 
     bool isHeldBack() override { return RastraClient::serviceClient().manager2().isHeldBack(); }
+
+    bool standsStill() override
+    {
+        // Some looks in a row, so that threads that hand work to each other, each waiting an instant, are not taken
+        // for one asleep; a frame takes the service a fraction of a second.
+        constexpr std::chrono::seconds kStandingStill{1};
+        return RastraClient::serviceClient().manager2().standstill().longest() >= kStandingStill;
+    }
 
 private:
     /// The service that gave the last answer; only the detection's thread asks.

@@ -6,14 +6,18 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <ctime>
+#include <future>
+#include <mutex>
 #include <thread>
 
 /// An image service that answers page jobs as `SKRIM_TEST_PAGE_REPLIES` says: "crossed" holds the first job until a
 /// second comes and then answers each with the other's record, as a service that has lost track of its calls would;
 /// "garbled" answers with a number where the record belongs, and "failed" with a failure; "lines" answers as the real
 /// one does, with the lines of the record changed; "short" tells each blank-page test to have run short of memory, and
-/// fails each grey filter for another cause; "spin" never answers a page-turn frame, looping on it for good, and
-/// "slow" answers it after 3 s of sleep. The blank-page test finds content; any other call fails.
+/// fails each grey filter for another cause; "spin" never answers a page-turn frame, looping on it for good; "slow"
+/// answers it after 3 s of sleep, and "work" after 300 ms of its own processor time; "deadlock" never answers it, its
+/// two threads waiting for good on each other. The blank-page test finds content; any other call fails.
 namespace {
 
 using skrim::ChannelMessage;
@@ -50,6 +54,28 @@ QCborValue withOtherLines(const QCborValue& wire)
     return skrim::toWire(record);
 }
 
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+/// A thread takes the lock and waits for what never comes, and this one waits for the lock.
+[[noreturn]] void deadlock()
+{
+    std::mutex lock;
+    std::promise<void> taken;
+    std::thread holder([&] {
+        const std::scoped_lock held(lock);
+        taken.set_value();
+        std::promise<void>().get_future().wait();
+    });
+    taken.get_future().wait();
+    lock.lock();
+    std::abort();
+}
+
 } // namespace
 
 int main()
@@ -64,6 +90,12 @@ int main()
             std::atomic<unsigned> turns = 0;
             for (;;)
                 turns.fetch_add(1, std::memory_order_relaxed);
+        } else if (message->name == skrim::rastra::kPageTurningDetectorWork.name && replies == "deadlock") {
+            deadlock();
+        } else if (message->name == skrim::rastra::kPageTurningDetectorWork.name && replies == "work") {
+            for (const double start = threadSeconds(); threadSeconds() - start < 0.3;) {
+            }
+            answer(socket.get(), Kind::Reply, message->id, skrim::rastra::kNoPageTurn);
         } else if (message->name == skrim::rastra::kPageTurningDetectorWork.name && replies == "slow") {
             std::this_thread::sleep_for(std::chrono::seconds(3));
             answer(socket.get(), Kind::Reply, message->id, skrim::rastra::kNoPageTurn);

@@ -8,6 +8,9 @@
 
 #include <csignal>
 #include <future>
+#include <sched.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
 #include <thread>
 
 namespace skrim {
@@ -227,6 +230,100 @@ TEST(RastraClientReplies, ALiveServiceStuckOnAFrameIsEndedAndASlowOneAnswers)
     RastraClient slow(program, {}, {});
     slow.liveWorkLimit = std::chrono::seconds(1);
     EXPECT_EQ(slow.pageTurningDetectorWork(frame, 0, 64, 48, 0), rastra::kNoPageTurn);
+    qunsetenv("SKRIM_TEST_PAGE_REPLIES");
+}
+
+/// Holds `service` at its work for `during`, from the call on: the machine leaves it no time, as a loaded one may, with
+/// a thread of ours on the one core where it runs at the lowest priority. The answer tells that it was let go.
+std::future<bool> starve(pid_t service, std::chrono::milliseconds during)
+{
+    cpu_set_t all;
+    if (sched_getaffinity(0, sizeof all, &all) != 0)
+        return std::async([] { return false; });
+    int core = 0;
+    while (!CPU_ISSET(core, &all))
+        ++core;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    const sched_param none{};
+    if (sched_setaffinity(service, sizeof one, &one) != 0 || sched_setscheduler(service, SCHED_IDLE, &none) != 0)
+        return std::async([] { return false; });
+    return std::async(std::launch::async, [=] {
+        sched_setaffinity(0, sizeof one, &one);
+        for (const auto end = std::chrono::steady_clock::now() + during; std::chrono::steady_clock::now() < end;) {
+        }
+        return sched_setscheduler(service, SCHED_OTHER, &none) == 0 &&
+               sched_setaffinity(service, sizeof all, &all) == 0;
+    });
+}
+
+/// Holds `service` as a debugger does, stopped at its tracer's word for `during`, from the call on. The answer tells
+/// that it was held and let go; nothing where this process may not trace another.
+std::optional<std::future<bool>> trace(pid_t service, std::chrono::milliseconds during)
+{
+    const pid_t tracer = fork();
+    if (tracer == 0) {
+        if (ptrace(PTRACE_SEIZE, service, nullptr, nullptr) != 0 ||
+            ptrace(PTRACE_INTERRUPT, service, nullptr, nullptr) != 0 || waitpid(service, nullptr, __WALL) != service)
+            _exit(1);
+        std::this_thread::sleep_for(during);
+        _exit(0); // Which lets it go on.
+    }
+    const auto isHeld = [service] {
+        const QByteArray stat = test::fileBytes(QStringLiteral("/proc/%1/stat").arg(service));
+        return stat.mid(stat.lastIndexOf(')')).startsWith(") t");
+    };
+    const auto hasLetGo = [tracer] {
+        int status = 0;
+        return waitpid(tracer, &status, 0) == tracer && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    if (!test::waitUntil([&] { return isHeld() || test::hasEnded(tracer); }, std::chrono::seconds(5)) || !isHeld()) {
+        kill(tracer, SIGKILL);
+        std::ignore = hasLetGo();
+        return std::nullopt;
+    }
+    return std::async(std::launch::async, hasLetGo);
+}
+
+// A live service whose threads wait on each other for good, as on a lock, takes no processor time, and the limit of its
+// work never saw it: the page turns waited on it for good, told that the computer was busy. One whose threads have all
+// slept through a long part of a call without taking any processor time is ended, and the next call starts a new one.
+// A service at work that a loaded machine leaves no time for has a thread that would run, and one held by a debugger
+// is traced, not asleep: each answers, however long it is held.
+TEST(RastraClientReplies, ALiveServiceAsleepForGoodOnAFrameIsEndedAndAHeldOneAnswers)
+{
+    using namespace std::chrono_literals;
+    const QString program = QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra");
+    const QByteArray frame(64 * 48 * 3, 'x');
+    qputenv("SKRIM_TEST_PAGE_REPLIES", "deadlock");
+    RastraClient stuck(program, {}, {});
+    stuck.liveAsleepLimit = 3s;
+    auto answer = std::async(std::launch::async, [&] { return stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0); });
+    EXPECT_TRUE(test::waitUntil([&] { return stuck.manager2().standstill().asleep >= 1s; }))
+        << "it is seen to stand still before it is ended, so that its frames left out are told as such";
+    EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
+    const pid_t ended = stuck.manager2().pid();
+    EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
+    std::ignore = stuck.manager2().service();
+    EXPECT_NE(stuck.manager2().pid(), ended) << "no new service";
+
+    qputenv("SKRIM_TEST_PAGE_REPLIES", "work");
+    for (const bool isTraced : {false, true}) {
+        const char* held = isTraced ? "traced" : "starved";
+        RastraClient client(program, {}, {});
+        client.liveAsleepLimit = 1s;
+        std::ignore = client.manager2().service();
+        const pid_t service = client.manager2().pid();
+        std::optional<std::future<bool>> letGo = isTraced ? trace(service, 3s) : starve(service, 3s);
+        if (!letGo) {
+            ADD_FAILURE() << "this process may not trace another";
+            continue;
+        }
+        EXPECT_EQ(client.pageTurningDetectorWork(frame, 0, 64, 48, 0), rastra::kNoPageTurn) << held;
+        EXPECT_TRUE(letGo->get()) << held;
+        EXPECT_EQ(client.manager2().pid(), service) << held;
+    }
     qunsetenv("SKRIM_TEST_PAGE_REPLIES");
 }
 

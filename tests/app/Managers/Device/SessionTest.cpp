@@ -1,3 +1,4 @@
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Scanner/Scan/Capture/CaptureControl.h"
@@ -281,16 +282,29 @@ TEST_F(Session, ATurnThatTheImageServiceWasKilledInIsCapturedOrToldAsMissed)
     EXPECT_TRUE(waitUntil([&] { return received.size() == 2 || missed > before; }, 20s));
 }
 
+class OnTheLiveService : public SessionFixture {
+protected:
+    /// Scans a book hands-free, the image service watching for turns; what the user is told of turns that may be missed
+    /// goes into `told`.
+    [[nodiscard]] bool scansABook()
+    {
+        sim.emplace(SimulatorOptions{.scene = "book", .stillSize = {640, 480}});
+        startSession(makeServiceFrameDetector());
+        if (!open())
+            return false;
+        QObject::connect(&*session, &SKUVCManager::autoScanFellBehind, [this](const QString& text) { told << text; });
+        session->setAutoScan(true);
+        return true;
+    }
+
+    QStringList told;
+};
+
 // A live service that ends again and again is held back for a while, and automatic capture sees no turn meanwhile: the
 // user is told that the service keeps stopping and what to do, where the notice had said that the computer was busy.
-TEST_F(Session, ALiveServiceHeldBackAfterEndingAgainAndAgainIsToldAsSuch)
+TEST_F(OnTheLiveService, AServiceHeldBackAfterEndingAgainAndAgainIsToldAsSuch)
 {
-    sim.emplace(SimulatorOptions{.scene = "book", .stillSize = {640, 480}});
-    startSession(makeServiceFrameDetector());
-    ASSERT_TRUE(open());
-    QStringList told;
-    QObject::connect(&*session, &SKUVCManager::autoScanFellBehind, [&told](const QString& text) { told << text; });
-    session->setAutoScan(true);
+    ASSERT_TRUE(scansABook());
     ClientManager& live = RastraClient::serviceClient().manager2();
     // Each service is ended as soon as it is there, as one that crashes on its first frames would end.
     ASSERT_TRUE(waitUntil(
@@ -300,9 +314,38 @@ TEST_F(Session, ALiveServiceHeldBackAfterEndingAgainAndAgainIsToldAsSuch)
             return live.isHeldBack();
         },
         30s));
-    ASSERT_TRUE(waitUntil([&told] { return !told.filter("stopped again and again").isEmpty(); }, 10s))
+    ASSERT_TRUE(waitUntil([this] { return !told.filter("stopped again and again").isEmpty(); }, 10s))
         << told.join("; ").toStdString();
     EXPECT_EQ(told.filter("stopped again and again").size(), 1) << "once, until the service answers again";
+}
+
+// A live service that stands stopped on a frame leaves the frames after it waiting, as the detector of a busy computer
+// does, and the user was told that the computer was busy, and to turn each page only once its capture was done: the
+// computer may be idle, and no turn is seen however slowly the pages are turned. Those frames are told as not looked
+// at, once, and the service continued in time answers again.
+TEST_F(OnTheLiveService, FramesLeftOutBehindAStoppedServiceAreToldAsNotLookedAt)
+{
+    RastraClient& client = RastraClient::serviceClient();
+    // Only the frames left out tell of the stop here, not the end of the service that stands stopped for good.
+    const std::chrono::milliseconds stoppedLimit = client.stoppedLimit.exchange(std::chrono::hours(1));
+    const auto restoreLimit = qScopeGuard([&] { client.stoppedLimit = stoppedLimit; });
+    ASSERT_TRUE(scansABook());
+    ClientManager& live = client.manager2();
+    // The service of an earlier test may have ended, and the next may be held back.
+    ASSERT_TRUE(waitUntil([&] { return live.pid() > 0 && !hasEnded(live.pid()); }, 30s));
+    const pid_t service = live.pid();
+    ASSERT_TRUE(stopChild(service));
+    auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
+    ASSERT_TRUE(waitUntil([this] { return !told.isEmpty(); }, 20s));
+    // Frame after frame is left out meanwhile.
+    ASSERT_TRUE(waitUntil([&live] { return live.standstill().stopped >= 5s; }, 20s));
+
+    resume.dismiss();
+    kill(service, SIGCONT);
+    EXPECT_FALSE(client.cumputeLineWithCtrlPoint({{0, 10}, {50, 10}, {100, 10}, {150, 10}}).isEmpty());
+    EXPECT_EQ(live.pid(), service);
+    EXPECT_EQ(told,
+              QStringList(localized("识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。")));
 }
 
 TEST_F(Session, AnUnwrittenStillIsReportedAndLeavesNothing)
