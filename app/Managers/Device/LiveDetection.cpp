@@ -87,12 +87,15 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
     if (detectQueue_.pendingCount() == 0)
         isBehind_ = kNotTold;
     // A service that stands still on a frame leaves the frames after it waiting as a busy computer does, but the
-    // computer may be idle, and the user who turns more slowly for it sees no more turns.
+    // computer may be idle, and the user who turns more slowly for it sees no more turns. Until the detector has
+    // caught up, also with a service started again in its place, the frames left out are the stand-still's.
     if (!detectQueue_.tryPost(detect, kMaxWaitingFrames)) {
-        if (detector_->standsStill())
+        if (detector_->standsStill()) {
+            isBehind_ = restarts + 1;
             notify(&LiveDetection::couldNotTell, couldNotTell_);
-        else
+        } else {
             notify(&LiveDetection::fellBehind, isBehind_);
+        }
     }
 }
 

@@ -322,12 +322,12 @@ TEST_F(OnTheLiveService, AServiceHeldBackAfterEndingAgainAndAgainIsToldAsSuch)
 // A live service that stands stopped on a frame leaves the frames after it waiting, as the detector of a busy computer
 // does, and the user was told that the computer was busy, and to turn each page only once its capture was done: the
 // computer may be idle, and no turn is seen however slowly the pages are turned. Those frames are told as not looked
-// at, once, and the service continued in time answers again.
-TEST_F(OnTheLiveService, FramesLeftOutBehindAStoppedServiceAreToldAsNotLookedAt)
+// at, once, also as the service started again in its place works through the frames that waited meanwhile.
+TEST_F(OnTheLiveService, FramesLeftOutBehindAStoppedServiceAreToldOnceAsNotLookedAt)
 {
     RastraClient& client = RastraClient::serviceClient();
-    // Only the frames left out tell of the stop here, not the end of the service that stands stopped for good.
-    const std::chrono::milliseconds stoppedLimit = client.stoppedLimit.exchange(std::chrono::hours(1));
+    // Ended after the frames that wait behind it have filled the detector's queue, which takes 3 s.
+    const std::chrono::milliseconds stoppedLimit = client.stoppedLimit.exchange(6s);
     const auto restoreLimit = qScopeGuard([&] { client.stoppedLimit = stoppedLimit; });
     ASSERT_TRUE(scansABook());
     ClientManager& live = client.manager2();
@@ -337,13 +337,10 @@ TEST_F(OnTheLiveService, FramesLeftOutBehindAStoppedServiceAreToldAsNotLookedAt)
     ASSERT_TRUE(stopChild(service));
     auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
     ASSERT_TRUE(waitUntil([this] { return !told.isEmpty(); }, 20s));
-    // Frame after frame is left out meanwhile.
-    ASSERT_TRUE(waitUntil([&live] { return live.standstill().stopped >= 5s; }, 20s));
-
-    resume.dismiss();
-    kill(service, SIGCONT);
-    EXPECT_FALSE(client.cumputeLineWithCtrlPoint({{0, 10}, {50, 10}, {100, 10}, {150, 10}}).isEmpty());
-    EXPECT_EQ(live.pid(), service);
+    ASSERT_TRUE(waitUntil([&] { return live.pid() != service; }, 30s));
+    // Twice the frames that waited, so that the new service has worked through them.
+    const int frames = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return view.frames >= frames + 2 * int(LiveDetection::kMaxWaitingFrames); }, 30s));
     EXPECT_EQ(told,
               QStringList(localized("识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。")));
 }
