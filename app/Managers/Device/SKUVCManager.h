@@ -121,9 +121,10 @@ public:
     static std::optional<CaptureDeviceFormat> getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
                                                                        QSize size);
     /// The size of `formats` to stream at where the camera lists `size` no more: of the sizes of its formats that can
-    /// be read, the smallest of its shape whose picture fills `size` without being scaled up, then the smallest of any
-    /// shape whose picture fitted within `size` is not scaled up, else the largest. Its frames are scaled to `size`,
-    /// their shape kept. Empty where nothing is listed.
+    /// be read, that whose stills hold the most of the camera's own pixels: one of its shape that fills `size` without
+    /// being scaled up all of them, one of another shape those of its picture fitted within `size`, one scaled up its
+    /// own; of those that give as many, one of its shape, then the smallest. Its frames are scaled to `size`, their
+    /// shape kept. Empty where nothing is listed.
     static QSize nearestListedSize(const QList<CaptureDeviceFormat>& formats, QSize size);
     /// The sizes of a range that `nearestListedSize` weighs for `size`, as it weighs those listed one by one: its
     /// largest, `size` brought within it, and the smallest of the shape of `size` whose picture fills it without being

@@ -107,14 +107,20 @@ QSize SKUVCManager::nearestListedSize(const QList<CaptureDeviceFormat>& formats,
             sizes += sizesOfRangeToWeigh(format.sizeRange, size);
     }
     sizes.removeIf([](QSize listed) { return listed.isEmpty(); });
-    // The smallest of the stream's shape that gives the stream all its pixels, then the smallest of any shape that
-    // gives them all, else the largest, of the stream's shape where two are as large: the nearest in area may have a
-    // fraction of them, 640x480 beside 2592x1944 for a stream of 1536x1152, and so may one of the stream's shape beside
-    // one of another that has them all, 640x480 beside 3840x2160, whose picture fitted within the stream's frame on
-    // bands is 1536x864 of whole pixels.
+    // The size whose stills hold the most pixels of the camera's own: one of the stream's shape that is not scaled up
+    // gives the stream all its pixels, one of another shape those of its picture fitted within the stream's frame on
+    // bands, and one that is scaled up its own. Of those that give as many, one of the stream's shape, then the
+    // smallest. The nearest in area may have a fraction of them, 640x480 beside 2592x1944 for a stream of 1536x1152,
+    // and so may one of the stream's shape beside one of another, 640x480 beside 3840x2160, whose picture fitted is
+    // 1536x864; that of another shape has the fewer the further its shape lies from the stream's, 1536x864 of
+    // 1920x1080 beside the 1440x1080 of one of the stream's shape, and 1536x384 of a strip of 1920x480.
+    const auto pixelsOfTheStills = [&](QSize listed) {
+        if (!whole(listed))
+            return area(listed);
+        return anotherShape(listed) ? area(listed.scaled(size, Qt::KeepAspectRatio)) : area(size);
+    };
     const auto nearest = std::ranges::min_element(sizes, {}, [&](QSize listed) {
-        const int rank = !whole(listed) ? 2 : anotherShape(listed) ? 1 : 0;
-        return std::tuple(rank, whole(listed) ? area(listed) : -area(listed), anotherShape(listed));
+        return std::tuple(-pixelsOfTheStills(listed), anotherShape(listed), area(listed));
     });
     return nearest == sizes.end() ? QSize() : *nearest;
 }

@@ -1877,8 +1877,8 @@ class SystemCameraKeptShape : public SystemCameraSession, public testing::WithPa
 // stream's size on black bands, which the still leaves out: with them, the page's edges were found at the bands' and
 // the page came uncut, the desk with it. Where the bridge's scaler lists a size of the stream's shape beside it, that
 // size is streamed, and fills the stills: asked at the stream's size, the driver set the nearer by its measure, of
-// 16:9. A size of the stream's shape is streamed before one of another shape only where both lack pixels of the
-// stream, or both have them all: 1280x960 is scaled up to the stills, 1920x1080 gives them all their pixels.
+// 16:9. A size of another shape is streamed before one of the stream's where its picture fitted within the stream's
+// size holds more of the camera's own pixels: 1920x1080 fitted, 1536x864, more than 1280x960 scaled up.
 TEST_P(SystemCameraKeptShape, ASourceThatKeepsASizeOfAnotherShapeKeepsThePagesShapeInTheStills)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
@@ -2938,13 +2938,13 @@ TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)
     EXPECT_EQ(SKUVCManager::selectedRangeForFormat({}).numerator, 0u);
 }
 
-// A camera that lists the stream's size no more is streamed at the smallest size listed of its shape that has all the
-// pixels that the stream asks for, then at the smallest of any shape that has them, else at the largest: of a stream
+// A camera that lists the stream's size no more is streamed at the size listed whose stills hold the most of its own
+// pixels, of the stream's shape and the smallest where several hold as many: of a stream
 // of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the page with a quarter of the
 // picture black; of one of 1536x1152, 640x480 is nearer in area than 2592x1944, and its stills had a ninth of the
 // pixels asked for, and 640x480 was taken of its shape before 3840x2160, which has them all. Of one shape, 1920x1080
 // and 1920x1088 are.
-TEST(SystemCameraFormats, TheSizeListedInPlaceOfTheStreamsHasAllItsPixelsWhereOneDoes)
+TEST(SystemCameraFormats, TheSizeListedInPlaceOfTheStreamsGivesTheStillsTheMostPixelsOfTheCamerasOwn)
 {
     struct Case {
         QSize stream;
@@ -2967,9 +2967,19 @@ TEST(SystemCameraFormats, TheSizeListedInPlaceOfTheStreamsHasAllItsPixelsWhereOn
              Case{{1536, 1152}, {{1440, 1080}, {1920, 1440}}, {1920, 1440}},
              Case{{1536, 1152}, {{1280, 720}, {3840, 2160}, {1920, 1080}}, {1920, 1080}},
              Case{{1536, 1152}, {{1280, 720}, {1024, 576}}, {1280, 720}},
+             // Of another shape, a picture that is not scaled up has fewer pixels than the stream the further its shape
+             // lies from the stream's: 1920x1080 fitted is 1536x864, fewer than the 1440x1080 of the stream's shape,
+             // which shows all that the stream does, and fewer than 1920x1200 fitted, 1536x960; 1920x480 fitted is a
+             // strip of 1536x384.
+             Case{{1536, 1152}, {{1440, 1080}, {1920, 1080}}, {1440, 1080}},
+             Case{{1536, 1152}, {{1920, 1080}, {1920, 1200}}, {1920, 1200}},
+             Case{{1536, 1152}, {{1280, 960}, {1920, 480}}, {1280, 960}},
              Case{{1536, 1152}, {}, {}},
          }) {
-        SCOPED_TRACE(formatText("%dx%d", stream.width(), stream.height()).toStdString());
+        QStringList listed;
+        for (const QSize size : sizes)
+            listed += formatText("%dx%d", size.width(), size.height());
+        SCOPED_TRACE(formatText("%dx%d of %@", stream.width(), stream.height(), listed.join(", ")).toStdString());
         QList<CaptureDeviceFormat> formats;
         for (const QSize dimensions : sizes)
             for (const quint32 subtype : {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_NV12})
