@@ -224,10 +224,14 @@ void SKDeviceManager::lookForBusyCamera(const UsbNotice& notice, int since, cons
                 return lookAgainAtBusyNode(busyNode, notice.vendorId, notice.productId, notice.modelId, notice.bus);
             },
             [this, notice, since, busyNode](const CameraLookup& lookup) {
+                const bool foundNothing = !lookup.camera && lookup.refusedNode.isEmpty();
                 // Held still: looked at again in silence, as the user has been told.
-                if (since == removalsOnPort_.value(notice.modelId) && !lookup.camera && lookup.refusedNode.isEmpty() &&
-                    lookup.busyNode == busyNode)
+                if (since == removalsOnPort_.value(notice.modelId) && foundNothing && lookup.busyNode == busyNode)
                     return lookForBusyCamera(notice, since, busyNode);
+                // The node has gone while the device stays, as a driver lets go of a device that is reset and binds
+                // to it again under a new node, which may come seconds later: it is looked for as after an arrival.
+                if (foundNothing && lookup.busyNode.isEmpty())
+                    return lookForCamera(notice, since, QDeadlineTimer(kCameraNodeWait));
                 cameraLookedFor(notice, since, QDeadlineTimer(std::chrono::milliseconds(0)), lookup);
             });
     });

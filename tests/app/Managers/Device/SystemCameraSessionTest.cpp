@@ -2159,6 +2159,30 @@ TEST_F(SystemCameraLateNode, TheCameraIsFoundWhenItsNodeComesAfterItsDevice)
     }
 }
 
+/// A driver that binds to a device that is reset again only seconds later, under a new node.
+class SystemCameraSlowRebind : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .videoNodeDelayMs = 2500}; }
+};
+
+// The node of a camera that another program holds may go while the device stays, as the driver lets go of a device
+// that is reset and binds to it again under a new node: that node is looked for, as after a node that goes while the
+// camera streams, and streams once it is let go. The look at the node held found it gone and the new one not yet made,
+// and ended there, which left the scanner unconnected until it was plugged in again.
+TEST_F(SystemCameraSlowRebind, ACameraHeldByAnotherProgramWhoseNodeGoesAndComesAgainStreamsOnceLetGo)
+{
+    const QString advice = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");
+    session->command().waitUntilIdle();
+    sim->run("node-access busy");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return session->cameraAccessAdvice() == advice; }, 10s));
+    sim->run("reset");
+    sim->run("node-access granted");
+    ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 20s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(session->cameraAccessAdvice(), "");
+}
+
 // A camera may send its first frame only seconds after the start of its stream, as it powers its sensor up and sets its
 // exposure: the stream is not given up as one that stalled, and a shot asked for meanwhile is taken once, from a frame
 // that came after it, within the screens' 15 s for a shot.
