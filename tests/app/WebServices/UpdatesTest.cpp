@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/SKCommand.h"
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/Managers/Network/VersionOffer.h"
@@ -205,7 +206,11 @@ TEST(Updates, AScannerThatDoesNotSayItsTypeIsSaidNotToAnswer)
 {
     Simulator scanner(WebApp::scannerOptions());
     WebApp app;
+    // The window asks for news two seconds after it is shown, and where the server was up by then its alert came over
+    // the settings, so that the click on "checkForUpdate" was refused. Ignored, the offer raises no alert, whenever
+    // that question is asked; the page still offers it.
     MakerServer server;
+    setObject(QStringList{firmwareOffer(server)["fv"].toString()}, keys::IgnoreFWVersion);
     server.on(kVersionPath, jsonResponse(firmwareOffer(server)));
     app.openSettings("firmwarePage");
     waitForShown("upgrade");
