@@ -47,7 +47,7 @@ QRectF markAround(QPointF centre)
 
 CutPanel::CutPanel(Side side)
     : side_(side), imageName_(makeGivingLabel({})), sizes_(makeLabel({}, TextStyle::Secondary)),
-      markingView_(new SKCropMarkingView("markingView", this))
+      markingView_(new SKCropMarkingView("markingView", this)), captions_(new QHBoxLayout)
 {
     setObjectName(side == Side::Alone ? "bigView" : side == Side::Left ? "leftView" : "rightView");
     setAccessibleName(localized("预览"));
@@ -57,13 +57,12 @@ CutPanel::CutPanel(Side side)
     imageName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     sizes_->setObjectName("sizes");
 
-    auto* captions = new QHBoxLayout;
-    captions->addStrut(kCaptionPx);
-    captions->addWidget(imageName_, 1);
-    captions->addWidget(sizes_);
+    captions_->addStrut(kCaptionPx);
+    captions_->addWidget(imageName_, 1);
+    captions_->addWidget(sizes_);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPaddingPx, 0, kPaddingPx, 0);
-    column->addLayout(captions);
+    column->addLayout(captions_);
     column->addStretch();
 
     connect(markingView_, &SKCropMarkingView::boxWithMarkingView, this, &CutPanel::boxDragged);
@@ -79,6 +78,7 @@ void CutPanel::giveUpWidth(int px)
 void CutPanel::showPage(const QString& path, const QString& name, QSize pageSize, QSize fittedSize)
 {
     imageName_->setText(name);
+    fitCaptions();
     pageSize_ = pageSize;
     fittedSize_ = fittedSize;
     if (std::exchange(path_, path) != path)
@@ -95,9 +95,24 @@ void CutPanel::showMargins(QMargins baseline, QMargins box, Qt::Edges edges)
     update();
 }
 
-void CutPanel::setSizeText(const QString& text)
+void CutPanel::setSizes(const QString& pageSize, const QString& cutSize)
 {
-    sizes_->setText(text);
+    pageSizeText_ = pageSize;
+    cutSizeText_ = cutSize;
+    fitCaptions();
+}
+
+/// Narrowed to 200 points, a page of A4 at 300 dpi had no room left for its name beside both sizes, which ran on
+/// beyond it.
+void CutPanel::fitCaptions()
+{
+    const QString whole = pageSizeText_ + " → " + cutSizeText_;
+    const int roomPx = width() - 2 * kPaddingPx - captions_->spacing();
+    const bool fits = imageName_->fontMetrics().horizontalAdvance(imageName_->text()) +
+                          sizes_->fontMetrics().horizontalAdvance(whole) <=
+                      roomPx;
+    sizes_->setText(fits ? whole : "→ " + cutSizeText_);
+    sizes_->setToolTip(fits ? QString() : whole);
 }
 
 void CutPanel::setCentreMarked(bool marked)
@@ -161,6 +176,7 @@ void CutPanel::layOut()
 
 void CutPanel::resizeEvent(QResizeEvent*)
 {
+    fitCaptions();
     layOut();
 }
 

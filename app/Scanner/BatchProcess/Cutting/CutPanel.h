@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace skrim {
@@ -33,7 +34,9 @@ public:
     void showPage(const QString& path, const QString& name, QSize pageSize, QSize fittedSize);
     /// Only `edges` have a cursor and a guide line.
     void showMargins(QMargins baseline, QMargins box, Qt::Edges edges);
-    void setSizeText(const QString& text);
+    /// "2480 × 3508 → 2400 × 3508". Where the page is too narrow for that beside its name, the arrow and the size that
+    /// the cut leaves stand alone, the whole text in their tool tip.
+    void setSizes(const QString& pageSize, const QString& cutSize);
     void setCentreMarked(bool marked);
 
     QRectF imageRect() const;
@@ -58,6 +61,7 @@ private:
     QRect pictureArea() const;
     std::optional<Qt::Edge> cursorAt(QPointF position) const;
     void layOut();
+    void fitCaptions();
     void paintRulers(QPainter& painter) const;
     void paintCursor(QPainter& painter, Qt::Edge edge) const;
 
@@ -65,8 +69,10 @@ private:
     QLabel* imageName_;
     QLabel* sizes_;
     SKCropMarkingView* markingView_;
+    QHBoxLayout* captions_;
     QString path_;
     QSize pageSize_, fittedSize_;
+    QString pageSizeText_, cutSizeText_;
     std::optional<QImage> image_; ///< Nothing while it is read; null when it cannot be.
     QMargins baseline_;
     Qt::Edges edges_;

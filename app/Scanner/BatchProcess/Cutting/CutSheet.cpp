@@ -120,7 +120,7 @@ void CutSheet::showMargins()
         const QMargins baseline = clampedBaseline(size, baselineOf(page));
         panels_[i]->showMargins(baseline, page.isMoveMarking ? page.edgeInsets.toMargins() : baseline,
                                 movableEdges(page));
-        panels_[i]->setSizeText(sizeText(size) + " → " + sizeText(size.shrunkBy(cutOf(page).cut).expandedTo({0, 0})));
+        panels_[i]->setSizes(sizeText(size), sizeText(size.shrunkBy(cutOf(page).cut).expandedTo({0, 0})));
     }
     const bool hasOwnBox = std::ranges::any_of(shownPages_, [](const auto& page) { return page->isMoveMarking; });
     setPictureCaption(hasOwnBox ? localized("已单独调整") : QString());

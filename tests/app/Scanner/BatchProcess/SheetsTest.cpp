@@ -12,6 +12,7 @@
 #include "app/Scanner/BatchProcess/BatchSheet.h"
 #include "app/Scanner/BatchProcess/BatchSheets.h"
 #include "app/Scanner/BatchProcess/BlankPageGrid.h"
+#include "app/Scanner/BatchProcess/Cutting/CutPanel.h"
 #include "app/Scanner/BatchProcess/Operations/Watermark.h"
 #include "app/Scanner/BatchProcess/PictureChoice.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
@@ -1539,6 +1540,36 @@ TEST(Sheets, EachLiesWholeOnANarrowScreen)
     EXPECT_TRUE(waitUntil([page] { return page->minimumWidth() == 240; }));
     EXPECT_GE(sheet->width(), 842);
     click("cancel");
+}
+
+// Pages of a pair narrowed to about 200 points keep their captions whole: two sizes of four digits, as a page of A4
+// at 300 dpi has, had left the page's name no room at all and ran on beyond the page, cut to "2480 × 3508 → 2480 ×
+// 350". There the page's own size gives way to the tool tip.
+TEST(Sheets, NarrowPagesKeepTheirNamesAndSizes)
+{
+    const QRect room(560, 300, 800, 576);
+    const WindowManager manager(reservedAround(room));
+    for (const QString language : {"en", "ar"}) {
+        BatchApp app(textPages(2, {2480, 3508}), {.language = language, .windowSize = {798, 560}});
+        app.makePair(0);
+        SKSheet* sheet = app.openSheet("edgeCuttingButton");
+        enterValue("W_L_TextField", "2400");
+        for (const char* side : {"leftView", "rightView"}) {
+            auto* page = waitForShown<CutPanel>(side);
+            ASSERT_LE(page->width(), 230) << "the pages are narrowed";
+            const QRect captions(12, 0, page->width() - 24, 32);
+            for (const QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                EXPECT_TRUE(captions.contains(label->geometry()) && label->width() >= label->sizeHint().width())
+                    << language.toStdString() << ' ' << side << ": \"" << label->text().toStdString() << "\" in "
+                    << label->width() << " of " << label->sizeHint().width();
+            }
+        }
+        auto* sizes = waitForShown<CutPanel>("leftView")->findChild<QLabel*>("sizes");
+        EXPECT_EQ(paintedLeftToRight(sizes), "→ 2400 × 3508");
+        EXPECT_EQ(sizes->toolTip(), "2480 × 3508 → 2400 × 3508");
+        saveScreenshot(sheet, "batch-edge-cutting-narrow-pages-" + language, language);
+        click("cancel");
+    }
 }
 
 // On a screen shorter still, the blank pages' grid is lowered no further than a row and a half of pages, and the rest
