@@ -220,8 +220,11 @@ QString SKUVCManager::helperInstallAdvice() const
 {
     if (presence_.isHelperInstalled() || !SKApplication::useDeviceHelper())
         return {};
+    // The command stands on a line of its own, which reads left to right in a right-to-left language too. It is not
+    // isolated: selected off the screen, the invisible marks went into the terminal with it, and "\u2066sudo" is no
+    // command.
     return localized("未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：\n%@",
-                     leftToRight(formatText("sudo systemctl enable --now %@.socket", helper::kServiceName)));
+                     formatText("sudo systemctl enable --now %@.socket", helper::kServiceName));
 }
 
 QString SKUVCManager::helperRefusalAdvice() const

@@ -56,6 +56,30 @@ TEST(Window, AFirstStartWithoutAScannerReachesTheScanningScreenAndSaysSo)
     app.quit();
 }
 
+// The command that sets the device helper going is selected off its line as it is to run in a terminal, in a
+// right-to-left language too, where it still reads left to right: isolated by invisible marks, it reached the shell as
+// "\u2066sudo", which is no command.
+TEST(Window, TheHelpersCommandIsCopiedAsItRuns)
+{
+    for (const QString language : {"en", "ar"}) {
+        RunningApplication app(productFeatures(), {.language = language});
+        QLabel* advice = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QLabel* label : app.window().findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text().contains("systemctl"))
+                    advice = label;
+            }
+            return advice != nullptr;
+        }));
+        const QString command = advice->text().section('\n', -1);
+        EXPECT_TRUE(command.startsWith("sudo systemctl enable --now ")) << command.toStdString();
+        EXPECT_EQ(paintedLines(advice).last(), command);
+        const int lastLineY = advice->height() - advice->fontMetrics().height() / 2 - 2;
+        drag(advice, {1, lastLineY}, {advice->width() - 1, lastLineY});
+        EXPECT_EQ(advice->selectedText(), command);
+    }
+}
+
 TEST(Window, TheKeyboardStaysWithTheWindowFromTheLauncherToTheFileList)
 {
     RunningApplication app(productFeatures());
