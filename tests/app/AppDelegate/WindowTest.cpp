@@ -7,6 +7,7 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Device/SKUVCManager.h"
 #include "app/Scanner/Scan/PageStrip.h"
 #include "app/Welcome/SKLauncherViewController.h"
 #include "tests/support/Simulator.h"
@@ -63,6 +64,10 @@ TEST(Window, TheHelpersCommandIsCopiedAsItRuns)
 {
     for (const QString language : {"en", "ar"}) {
         RunningApplication app(productFeatures(), {.language = language});
+        // The session knows a helper for good once it has found one, as a test before this in the same process can
+        // have had it do.
+        if (SKUVCManager::sharedUVCManager().helperInstallAdvice().isEmpty())
+            GTEST_SKIP() << "a device helper was found earlier in this process";
         QLabel* advice = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             for (QLabel* label : app.window().findChildren<QLabel*>()) {
