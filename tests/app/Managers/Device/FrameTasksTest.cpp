@@ -216,7 +216,11 @@ struct HeldDetector : FrameDetector {
         return !seen.isEmpty() && heldBackAt.contains(seen.last());
     }
 
+    bool standsStill() override { return standingStill; }
+
     std::atomic<int> started = 0;
+    /// Whether its service is taken to stand still on a frame, as stopped, rather than to be slowed.
+    std::atomic<bool> standingStill = false;
     QList<int> cannotTell;  ///< Set before the first frame.
     QList<int> heldBackAt;  ///< The same, for frames that found the service held back.
     QList<int> turnsOnlyAt; ///< When set, before the first frame, the only widths that end a turn.
@@ -269,6 +273,26 @@ TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrderAndItsOverflowIsReported)
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(detector.seenWidths(), expected << 1000);
     EXPECT_EQ(warnings, 1);
+}
+
+// Frames left out behind a service that stands still on a frame are told as not looked at, once, not as those of a
+// busy computer: nothing more is told while the service started in its place works through the frames that waited
+// meanwhile, though frames are still being left out. Only a detector that falls behind at work is told as busy.
+TEST_F(Detection, FramesLeftOutBehindAServiceThatStandsStillAreToldOnceAsNotLookedAt)
+{
+    constexpr int kTaken = LiveDetection::kMaxWaitingFrames + 1;
+    detector.standingStill = true;
+    showFramesToABusyDetector(kTaken + 10);
+    detector.standingStill = false;
+    for (int width = 200; width < 210; ++width)
+        showFrame(width);
+    detector.release.set_value();
+    ASSERT_TRUE(waitUntil([&] { return turns >= kTaken; }));
+    // Looked at in order, so the frames before this one have posted their notices.
+    showFrame(1000);
+    ASSERT_TRUE(waitUntil([&] { return turns > kTaken; }));
+    EXPECT_EQ(unknowns, 1);
+    EXPECT_EQ(warnings, 0);
 }
 
 /// The detector starts again from the first frame after a discard, so that the motion that it saw before, as automatic
