@@ -302,8 +302,12 @@ TEST(RastraClientReplies, ALiveServiceAsleepForGoodOnAFrameIsEndedAndAHeldOneAns
     auto answer = std::async(std::launch::async, [&] { return stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0); });
     EXPECT_TRUE(test::waitUntil([&] { return stuck.manager2().standstill().asleep >= 1s; }))
         << "it is seen to stand still before it is ended, so that its frames left out are told as such";
-    EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
     const pid_t ended = stuck.manager2().pid();
+    const bool isEnded = test::waitUntil([&] { return answer.wait_for(0s) == std::future_status::ready; }, 20s);
+    if (!isEnded)
+        kill(ended, SIGKILL); // Which lets the call go, so that the test fails rather than waits for good.
+    EXPECT_TRUE(isEnded) << "it waits on a service asleep for good";
+    EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
     EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
     std::ignore = stuck.manager2().service();
     EXPECT_NE(stuck.manager2().pid(), ended) << "no new service";

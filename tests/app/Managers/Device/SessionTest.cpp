@@ -331,8 +331,10 @@ TEST_F(OnTheLiveService, FramesLeftOutBehindAStoppedServiceAreToldOnceAsNotLooke
     const auto restoreLimit = qScopeGuard([&] { client.stoppedLimit = stoppedLimit; });
     ASSERT_TRUE(scansABook());
     ClientManager& live = client.manager2();
-    // The service of an earlier test may have ended, and the next may be held back.
-    ASSERT_TRUE(waitUntil([&] { return live.pid() > 0 && !hasEnded(live.pid()); }, 30s));
+    // The service of an earlier test may have ended, and the next may be held back. One that has answered nothing yet
+    // would be ended here as one that ends soon after its start, held back in turn after an earlier test's ends.
+    const QByteArray frame(64 * 48 * 3, 'x');
+    ASSERT_TRUE(waitUntil([&] { return client.detectSinglePagePoints(frame, 64, 48).has_value(); }, 30s));
     const pid_t service = live.pid();
     ASSERT_TRUE(stopChild(service));
     auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
