@@ -4,6 +4,7 @@
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/PageSheet/PageSheet.h"
+#include "platform/WorkQueue.h"
 
 namespace skrim {
 namespace {
@@ -53,7 +54,7 @@ void finish(const Deletion& run)
 
 void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
 {
-    static WorkQueue worker("delete");
+    WorkQueue& worker = deletionQueue();
     SKFileManager& store = SKFileManager::sharedFileManager();
     const qsizetype end = std::min(first + kEntriesPerTurn, run->entries.size());
 
@@ -67,14 +68,13 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
         // deletion, a crash would make the page again of its still once its file is gone: it stays, file and all.
         // A recording or a screenshot of the booth is in no journal.
         const bool isPage = store.imageList().indexOf(entry) >= 0;
-        const auto deleteFile = [toTrash = run->isMoveTrash, hasFile = !entry->isUnfinished(), path = entry->filePath,
-                                 journaled, isPage] {
-            if (isPage && !*journaled)
-                return std::pair{*journaled, false};
-            return std::pair{hasFile ? SKFileManager::deleteFileWithPath(path, toTrash) : Status(), true};
-        };
-        worker.run(&store, deleteFile, [=, &store](const std::pair<Status, bool>& outcome) {
-            const auto& [deleted, wasJournaled] = outcome;
+        const auto journal = [journaled, isPage] { return isPage ? *journaled : Status(); };
+        // The file goes from where the entry has it by then, on the thread that renames files: a renumbering since the
+        // turn began moves it, and puts another page's file at the name that it had.
+        worker.run(&store, journal, [=, &store](const Status& wasJournaled) {
+            const Status deleted = !wasJournaled || entry->isUnfinished()
+                                       ? wasJournaled
+                                       : SKFileManager::deleteFileWithPath(entry->filePath, run->isMoveTrash);
             if (deleted) {
                 store.unlistDeletedImageModel(entry);
             } else {
@@ -95,6 +95,12 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
 }
 
 } // namespace
+
+WorkQueue& deletionQueue()
+{
+    static WorkQueue worker("delete");
+    return worker;
+}
 
 void deletePages(const ImageModels& entries, bool isMoveTrash, QObject* context,
                  std::function<void(qsizetype)> progress, std::function<void(const QString&)> done)

@@ -10,6 +10,7 @@
 #include "app/Managers/FileManager/TaskJournal.h"
 #include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "platform/SafeFile.h"
+#include "platform/WorkQueue.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 #include "tests/app/Managers/FileManager/PowerCut.h"
 
@@ -296,6 +297,19 @@ protected:
         restart();
         store->loadBeforeTask();
         waitUntilIdle(*store);
+    }
+
+    /// Scans the captures 1 to `count`, and hands them to the shared store, as the screens use, through a crash.
+    SKFileManager& sharedStoreWithCaptures(int count)
+    {
+        for (int number = 1; number <= count; ++number)
+            scan(capture(number));
+        store.reset();
+        SKFileManager::reloadSharedFileManager();
+        SKFileManager& shared = SKFileManager::sharedFileManager();
+        shared.loadBeforeTask();
+        waitUntilIdle(shared);
+        return shared;
     }
 
     /// Journals the page in `index` as deleted, its file to go `toTrash` or not, runs `meanwhile` with it and crashes:
@@ -3672,8 +3686,8 @@ TEST_F(Restore, APageDeletedToTheTrashAndPutBackFromThereIsNotListedAgain)
     }
 }
 
-// The deletion of ticked pages removes their files off the main thread, and unlists them a turn later: a crash in
-// between does not bring them back from their stills.
+// The deletion of ticked pages removes their files once a journal off the main thread has them as deleted, and unlists
+// them: a crash before the journal that leaves them out does not bring them back from their stills.
 TEST_F(Restore, PagesDeletedInABatchDoNotComeBackAfterACrashBeforeTheyLeaveTheList)
 {
     scan(capture(1));
@@ -3687,13 +3701,11 @@ TEST_F(Restore, PagesDeletedInABatchDoNotComeBackAfterACrashBeforeTheyLeaveTheLi
     ASSERT_EQ(shared.imageList().size(), 4);
     const ImageModels deleted{shared.imageList().at(0), shared.imageList().at(1)};
 
-    deletePages(deleted, false, &shared, {}, {});
-    // Without a turn of the event loop, so that the store has not heard of it yet.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::ranges::any_of(deleted, [](const ImageModelPtr& page) { return QFileInfo::exists(page->filePath); }) &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(shared.imageList().size(), 4);
+    const QStringList paths{deleted[0]->filePath, deleted[1]->filePath};
+    deletePages(deleted, false, &shared, {}, [](const QString&) {});
+    // And no later: the journal that follows their unlisting has not been waited for.
+    ASSERT_TRUE(waitUntil(
+        [&] { return std::ranges::none_of(paths, [](const QString& path) { return QFileInfo::exists(path); }); }));
     SKFileManager::reloadSharedFileManager();
 
     restore();
@@ -3876,18 +3888,40 @@ TEST_F(Restore, APageDeletedWhileAnInsertRenumbersItStaysDeletedAfterACrash)
         "image00001=9 image00002=1 image00004=3");
 }
 
+// A batch took the paths of its pages as it began, and an insert renumbered the files before the deletion's turn came:
+// the page behind the one inserted moved to the deleted page's name, and its file went in that page's place. The page
+// that the user deleted stayed on the disk, unlisted.
+TEST_F(Restore, APageThatABatchDeletesWhileAnInsertRenumbersTakesNoOtherPageAlong)
+{
+    SKFileManager& shared = sharedStoreWithCaptures(3);
+
+    std::promise<void> release;
+    deletionQueue().post([held = release.get_future().share()] { held.wait(); });
+    bool isDone = false;
+    QString warning;
+    deletePages({shared.imageList().at(1)}, false, &shared, {}, [&](const QString& told) {
+        warning = told;
+        isDone = true;
+    });
+    shared.insertNewImageModel(capture(9), 0, false);
+    release.set_value();
+    ASSERT_TRUE(waitUntil([&] { return isDone; }));
+    waitUntilIdle(shared);
+    EXPECT_EQ(warning, QString());
+    EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({1, 3}));
+    SKFileManager::reloadSharedFileManager();
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=9 image00002=1 image00004=3");
+    EXPECT_EQ(onDisk(), listed());
+}
+
 // A batch deletes more pages than one turn takes, and the home folder fills once the first turn's files are gone: the
 // journal on the disk, written as the batch began, has all of them as deleted. Those of the later turn stayed listed
 // with their files, the user told so, and a crash then left them out, their files unlisted in the folder (2 pages).
 TEST_F(Restore, PagesOfALaterTurnOfABatchThatTheJournalHasAsDeletedGoThoughTheHomeFolderFills)
 {
-    for (int number = 1; number <= 30; ++number)
-        scan(capture(number));
-    store.reset();
-    SKFileManager::reloadSharedFileManager();
-    SKFileManager& shared = SKFileManager::sharedFileManager();
-    shared.loadBeforeTask();
-    waitUntilIdle(shared);
+    SKFileManager& shared = sharedStoreWithCaptures(30);
     shared.waitUntilJournaled();
     ASSERT_EQ(shared.imageList().size(), 30);
 
