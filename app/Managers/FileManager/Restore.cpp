@@ -798,12 +798,16 @@ void clearResetFolder(const ImageModels& entries, const FilePlan& plan)
 }
 
 /// Whether the file at the path is the page's: its record says so, or, for an imported picture, which has none, it is
-/// as large as the picture was.
+/// as large as the picture was and was last changed when it was: a picture put at its name since, of the same size,
+/// is the user's.
 bool isFileOfPage(const QString& path, const SKImageStoreModel& page)
 {
     const FileOwner owner = ownerOfFile(path, page);
-    return owner == FileOwner::ThisPage ||
-           (owner == FileOwner::Unknown && page.isImported && QFileInfo(path).size() == page.fileSize);
+    if (owner != FileOwner::Unknown || !page.isImported)
+        return owner == FileOwner::ThisPage;
+    const QFileInfo file(path);
+    return file.size() == page.fileSize && page.modificationDate.isValid() &&
+           file.lastModified() == page.modificationDate;
 }
 
 /// Ends a deletion that a crash cut short: the file goes, as the user asked, unless it is another page's by now, one

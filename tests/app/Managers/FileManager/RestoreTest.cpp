@@ -3869,6 +3869,30 @@ TEST_F(Restore, AnImportedPictureWhoseDeletionACrashCutShortGoes)
     EXPECT_EQ(numberIn(trash + "/picture3.jpg"), 3);
 }
 
+// The same, with another picture of the same size put in its place before the start, as a user does in a folder of
+// their own: it is not the deleted one, as it came since, and stays. It was removed.
+TEST_F(Restore, APictureOfTheSameSizePutAtTheNameOfADeletedImportedOneStays)
+{
+    for (const int number : {1, 2})
+        makeFile(formatText("%@/picture%d.jpg", folder, number), numberedJpeg(number));
+    bool imported = false;
+    store->importFolder(folder, store.get(), {}, [&] { imported = true; });
+    ASSERT_TRUE(waitUntil([&] { return imported; }));
+    waitUntilIdle(*store);
+    const QString path = row(1)->filePath;
+    ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({row(1)}, false)));
+    store.reset();
+    QByteArray other = numberedJpeg(7);
+    ASSERT_LE(other.size(), QFileInfo(path).size());
+    other.resize(QFileInfo(path).size(), '\0');
+    ASSERT_TRUE(QFile::remove(path));
+    makeFile(path, other);
+
+    restore();
+    EXPECT_EQ(listed(), "picture1=1");
+    EXPECT_EQ(numberIn(path), 7);
+}
+
 // A page is journaled as deleted, and a capture is inserted before it while its file goes: the journal of the
 // renumbering plan names pages by their rows, and so lists the deleted one too. A crash once its file was gone, before
 // the plan's end was journaled, brought the deleted page back, made again of its still.
