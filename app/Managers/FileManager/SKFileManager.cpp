@@ -225,16 +225,17 @@ void SKFileManager::knowStill(const QString& original)
     knownStillsInOrder_.insert(std::ranges::lower_bound(knownStillsInOrder_, original), original);
 }
 
-void SKFileManager::giveUpStillPair(const QString& original)
+bool SKFileManager::giveUpStillPair(const QString& original)
 {
     knowStill(originalStillOf(original));
     record(JournalFile::BeforeProcessing);
     // Where no journal can name it, as with the home folder full, a crash would offer it as a page of its own, which
     // the user has scanned again: it goes now.
     if (journal_.waitUntilWritten())
-        return;
+        return true;
     if (const Status removed = removeStillPair(original); !removed)
         logError("cannot remove the still pair %@ that was given up: %@", original, removed.reason());
+    return false;
 }
 
 void SKFileManager::place(const ImageModels& pages, const Placement& placement)

@@ -58,8 +58,8 @@ public:
     bool isUnmadeRescan(const ImageModelPtr& capture) const { return unmadeRescans_.contains(capture); }
     /// A still pair that no page is made of: the user was told to scan the page again. Its stills stay until the quit,
     /// but no restore offers them, where the page would come twice; where no journal can say so, they go at once.
-    /// Waits for the journal.
-    void giveUpStillPair(const QString& original);
+    /// Waits for the journal, and says whether it was written: a failure is on its way to the user by then.
+    [[nodiscard]] bool giveUpStillPair(const QString& original);
 
     /// Calls back once the journal holds the list as it is now: from then on a crash cannot lose a listed capture.
     void whenJournaled(QObject* context, std::function<void()> callback);

@@ -28,6 +28,7 @@
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "app/Setting/SKSettingViewController.h"
 #include "platform/Log.h"
+#include "platform/WorkQueue.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -283,10 +284,15 @@ void SKScannerViewController::listenToIntake()
             barcodes_->giveBack(barName);
             // The page is scanned again: after a crash, a restore must not bring this pair back as a page of its
             // own.
-            SKFileManager::sharedFileManager().giveUpStillPair(originalPath);
+            const bool isJournaled = SKFileManager::sharedFileManager().giveUpStillPair(originalPath);
             if (const QString stopped = isNotWritten ? stopAutoScan() : QString(); !stopped.isEmpty())
                 message += u'\n' + stopped;
-            warn(message);
+            // The journal's failure, which a full disk also brings, is told first, and this with it on its notice.
+            if (isJournaled) {
+                warn(message);
+            } else {
+                postToMainThread(this, [message] { emit Notifications::shared().failureConsequence(message); });
+            }
             control_.pairHandled();
         });
     const auto stopAutoScanAfterFailure = [stopAutoScan] {

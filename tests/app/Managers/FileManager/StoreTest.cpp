@@ -531,7 +531,7 @@ TEST_F(Store, TheJournalsNameEachUsedStillOnceInOrder)
     QStringList expected;
     const auto giveUp = [&](int number, std::initializer_list<const char*> names) {
         for (const char* name : names) {
-            store->giveUpStillPair(appHomeDirectory() + u'/' + QLatin1String(name));
+            std::ignore = store->giveUpStillPair(appHomeDirectory() + u'/' + QLatin1String(name));
             expected << appHomeDirectory() + u'/' + QLatin1String(name);
         }
         expected << scan(capture(number))->originalImagePath;

@@ -115,7 +115,15 @@ void scanWithTheHomeFolderFullOnceTheStillsAreWritten(ScanningApp& app)
     });
     app.turn();
     click("scanButton");
-    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("Please scan it again"));
+    // Told once, with its cause: the journal's failure and the pair's went on two notices, one over the other.
+    ASSERT_TRUE(waitUntil([] {
+        const auto* warning = findShown<SKWarningViewController>();
+        return warning && warning->message().contains("Please scan it again");
+    }));
+    EXPECT_TRUE(findShown<SKWarningViewController>()->message().contains("recovery record could not be saved"));
+    app.running.screenshot("scanning-rescan-without-record");
+    click("confirm");
+    EXPECT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }, std::chrono::seconds(5)));
 }
 
 // The home folder fills once a re-scan's still pair is written: neither its capture record, which names the page that
@@ -133,7 +141,6 @@ TEST(ScanningPlacement, ARescanWhoseCaptureRecordCannotBeWrittenComesNotBackAfte
         ASSERT_EQ(before.size(), 3);
         scanFromRow(crashing, 1, "rescanButton");
         scanWithTheHomeFolderFullOnceTheStillsAreWritten(crashing);
-        crashing.running.screenshot("scanning-rescan-without-record");
         EXPECT_EQ(QDir(appHomeDirectory()).entryList({"*_c.json"}).size(), 3);
     }
     setFileFaultHook({});
