@@ -7,7 +7,9 @@
 // One export alone, to try it against a full disk, a folder moved away or a cancel:
 //   book_export_bench pdf|pdf-pages|tiff|tiff-lzw|tiff-g4|searchable|text PAGES FOLDER [OUTPUT]
 // makes the pages in FOLDER, where missing, and writes the document there or into the folder OUTPUT. With
-// BOOK_CANCEL_MS set, a recognition job is cancelled that long after it was sent.
+// BOOK_CANCEL_MS set, a recognition job is cancelled that long after it was sent. A PDF or TIFF also tells when its
+// progress first moved and the longest time that it stood still, the end included (`first_told_ms`,
+// `longest_still_ms`): the work done before the first page is told shows there.
 
 #include "app/Managers/Export/SKPDFManager.h"
 #include "app/Managers/Export/SKTIFF.h"
@@ -159,21 +161,32 @@ int exportOnce(const QString& kind, int count, const QString& folder, const QStr
     QElapsedTimer timer;
     timer.start();
     bool whole = false;
+    qint64 firstToldMs = -1, lastToldMs = 0, longestStillMs = 0;
+    const ExportProgress told = [&](qsizetype) {
+        const qint64 now = timer.elapsed();
+        if (firstToldMs < 0)
+            firstToldMs = now;
+        longestStillMs = std::max(longestStillMs, now - lastToldMs);
+        lastToldMs = now;
+    };
     if (kind == "pdf")
-        whole = report(SKPDFManager::createPDFWithImages(pages, output + "/book.pdf", {}));
+        whole = report(SKPDFManager::createPDFWithImages(pages, output + "/book.pdf", {}, told));
     else if (kind == "pdf-pages")
-        whole = report(SKPDFManager::createPDFWithImages(pages, output, {.outputMethod = OutputMethod::FilePerPage}));
+        whole =
+            report(SKPDFManager::createPDFWithImages(pages, output, {.outputMethod = OutputMethod::FilePerPage}, told));
     else if (kind == "tiff" || kind == "tiff-lzw" || kind == "tiff-g4")
-        whole = report(
-            SKTIFF::writeTIFFWithFileInputPaths(pages, output + "/book.tiff",
-                                                {.compressMode = kind == "tiff"       ? TiffCompression::Jpeg
-                                                                 : kind == "tiff-lzw" ? TiffCompression::Lzw
-                                                                                      : TiffCompression::Group4}));
+        whole =
+            report(SKTIFF::writeTIFFWithFileInputPaths(pages, output + "/book.tiff",
+                                                       {.compressMode = kind == "tiff"       ? TiffCompression::Jpeg
+                                                                        : kind == "tiff-lzw" ? TiffCompression::Lzw
+                                                                                             : TiffCompression::Group4},
+                                                       told));
     else if (kind == "searchable")
         whole = recognise(pages, output + "/book-searchable.pdf", OcrStorageFormat::Pdf);
     else if (kind == "text")
         whole = recognise(pages, output + "/book.txt", OcrStorageFormat::Text);
     const qint64 ms = timer.elapsed();
+    longestStillMs = std::max(longestStillMs, ms - lastToldMs);
     // This process's own high-water mark, which its start anew leaves behind, unlike what the system counts for it:
     // that holds the parent's memory that came with the fork.
     rusage children{};
@@ -189,8 +202,10 @@ int exportOnce(const QString& kind, int count, const QString& folder, const QStr
             whole = false;
         }
     }
-    std::printf("%s pages=%d whole=%d ms=%lld ms_per_page=%.1f peak_mb=%.0f children_peak_mb=%.0f\n", qPrintable(kind),
-                count, int(whole), ms, double(ms) / count, bench::peakResidentMb(), double(children.ru_maxrss) / 1024);
+    std::printf("%s pages=%d whole=%d ms=%lld ms_per_page=%.1f peak_mb=%.0f children_peak_mb=%.0f first_told_ms=%lld "
+                "longest_still_ms=%lld\n",
+                qPrintable(kind), count, int(whole), ms, double(ms) / count, bench::peakResidentMb(),
+                double(children.ru_maxrss) / 1024, firstToldMs, longestStillMs);
     return whole ? 0 : 1;
 }
 
