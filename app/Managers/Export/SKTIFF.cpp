@@ -346,10 +346,13 @@ qint64 measuredBytesOf(TiffPage page, const TiffExportOptions& options)
 
 /// LZW makes of print and line art a small part of its pixels' bytes, which no header tells, so where their pixels'
 /// bytes would pass the limit, the pages are measured one after another, in the place of their estimates, until the
-/// book fits or those measured pass the limit alone. A book measured so fits only with room for the most that its
-/// largest page can take: the guard of a classic file would write it again near its end. What a page may take in the
-/// other compressions lies near enough to its estimate.
-bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
+/// book fits, or those measured pass the limit alone, or the book would pass it even if the pages not yet measured took
+/// as little of their estimates as the least of those measured did: photographs and noise take as much as their pixels'
+/// bytes or more, and measuring such a book until the limit encoded half of it once more before its first page was
+/// told. A book measured so fits only with room for the most that its largest page can take: the guard of a classic
+/// file would write it again near its end. What a page may take in the other compressions lies near enough to its
+/// estimate.
+bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options, int threadCount)
 {
     std::vector<qint64> estimates;
     for (const QString& page : pages)
@@ -361,13 +364,18 @@ bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
     const qint64 limit =
         options.classicLimitBytes - qint64(kMostLzwOverRaw * double(*std::ranges::max_element(estimates)));
     qint64 measured = 0;
+    double leastOverEstimate = 1;
     produceInOrder(
-        pages.size(), exportThreadCount(pages),
+        pages.size(), threadCount,
         [&](qsizetype index) { return measuredBytesOf(readInTiffLayout(pages[index], options), options); },
         [&](qsizetype index, qint64 pageBytes) {
+            const qint64 estimate = estimates[size_t(index)];
             measured += pageBytes;
-            bytes += pageBytes - estimates[size_t(index)];
-            return bytes > limit && measured <= limit;
+            bytes += pageBytes - estimate;
+            if (estimate > 0)
+                leastOverEstimate = std::min(leastOverEstimate, double(pageBytes) / double(estimate));
+            const auto atLeast = measured + qint64(double(bytes - measured) * leastOverEstimate);
+            return bytes > limit && measured <= limit && atLeast <= limit;
         });
     return bytes > limit;
 }
@@ -375,13 +383,13 @@ bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
 /// Nothing where the pages outgrew a classic file, which is then gone.
 std::optional<ExportResult> tryWriteOneFile(const QStringList& pages, const QString& path,
                                             const TiffExportOptions& options, const ExportProgress& progress,
-                                            bool isBig)
+                                            int threadCount, bool isBig)
 {
     ExportResult result;
     TiffFile file(path, options, isBig);
     if (file.status()) {
         produceInOrder(
-            pages.size(), std::min(exportThreadCount(pages), kMostDecoders),
+            pages.size(), std::min(threadCount, kMostDecoders),
             [&](qsizetype index) { return readInTiffLayout(pages[index], options); },
             [&](qsizetype index, TiffPage page) {
                 if (page.isNull())
@@ -409,13 +417,16 @@ std::optional<ExportResult> tryWriteOneFile(const QStringList& pages, const QStr
 ExportResult writeOneFile(const QStringList& pages, const QString& path, const TiffExportOptions& options,
                           const ExportProgress& progress)
 {
+    // Each page's header is read once for it.
+    const int threadCount = exportThreadCount(pages);
     qsizetype told = 0;
     const ExportProgress tell = [&](qsizetype done) {
         told = done;
         if (progress)
             progress(done);
     };
-    if (std::optional<ExportResult> result = tryWriteOneFile(pages, path, options, tell, needsBigTiff(pages, options)))
+    if (std::optional<ExportResult> result =
+            tryWriteOneFile(pages, path, options, tell, threadCount, needsBigTiff(pages, options, threadCount)))
         return *std::move(result);
     logInfo("%@: its pages are larger than they looked, it is written again as a BigTIFF", path);
     // The progress goes on from the pages told: those are written again first, and the bar does not go back.
@@ -423,7 +434,7 @@ ExportResult writeOneFile(const QStringList& pages, const QString& path, const T
         if (done > told)
             tell(done);
     };
-    return *tryWriteOneFile(pages, path, options, goOn, true);
+    return *tryWriteOneFile(pages, path, options, goOn, threadCount, true);
 }
 
 } // namespace

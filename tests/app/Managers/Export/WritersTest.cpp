@@ -410,6 +410,34 @@ TEST_F(Writers, ABookInLzwMeasuredJustUnderTheLimitIsNotWrittenTwice)
     EXPECT_THAT(fileBytes(path("log.txt")).toStdString(), Not(HasSubstr("written again as a BigTIFF")));
 }
 
+/// A book in LZW whose first pages take as much as their pixels' bytes or more, as photographs and noise do, cannot fit
+/// a classic file, and is a BigTIFF without measuring on: measured until the pages measured passed the limit alone,
+/// half of such a book was drawn and encoded once more before the first page was told. The page that no measuring
+/// should reach is a FIFO, whose refusal the log tells; a book in no compression is not measured at all.
+TEST_F(Writers, ABookInLzwWhoseFirstPagesShowItFarBeyondTheLimitIsNotMeasuredThrough)
+{
+    QImage colour(256, 256, QImage::Format_RGB32);
+    std::generate_n(colour.bits(), colour.sizeInBytes(), std::mt19937(5));
+    makeFile(path("noise.jpg"), encodeJpeg(colour, 0.95));
+    ASSERT_EQ(mkfifo(qPrintable(path("fifo.jpg")), 0600), 0);
+    QStringList book(200, path("noise.jpg"));
+    book[120] = path("fifo.jpg");
+    const QString tiff = outFolder + "/book.tiff";
+    const auto refusalsBeforeTheFirstPage = [&](TiffCompression compression) {
+        startLogFile(path(QString("log-%1.txt").arg(int(compression))));
+        qsizetype refusals = -1;
+        const ExportResult result = SKTIFF::writeTIFFWithFileInputPaths(
+            book, tiff, {.compressMode = compression, .classicLimitBytes = 40'000'000}, [&](qsizetype) {
+                if (refusals < 0)
+                    refusals = fileBytes(path(QString("log-%1.txt").arg(int(compression)))).count("fifo.jpg");
+            });
+        EXPECT_EQ(result.writtenPages, 199);
+        EXPECT_EQ(fileBytes(tiff).at(2), 0x2B);
+        return refusals;
+    };
+    EXPECT_EQ(refusalsBeforeTheFirstPage(TiffCompression::Lzw), refusalsBeforeTheFirstPage(TiffCompression::None));
+}
+
 /// The scanner's own colour pages drawn anew in grey at the quality that they were stored at take less than their
 /// files, but were taken at 2.5 times them, as pages stored coarser may take: a book that fitted well, as 600 pages of
 /// 16 megapixels whose files make 2 GB, was a BigTIFF, which some readers do not open.
