@@ -155,7 +155,8 @@ void reportWithTheStillsOfTheBook(SKFileManager& store, const ImageModels& liste
     constexpr int kPages = 7;
     store.imageList().setEntries(listed);
     for (int capture = 1; capture <= kLongestList / 2; ++capture)
-        store.giveUpStillPair(formatText("%@/skrim_book_%05d_o.jpg", appHomeDirectory(), capture));
+        if (!store.giveUpStillPair(formatText("%@/skrim_book_%05d_o.jpg", appHomeDirectory(), capture)))
+            std::abort();
     QCoreApplication::processEvents();
     store.waitUntilJournaled();
     std::vector<double> times;
