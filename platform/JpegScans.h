@@ -86,6 +86,20 @@ inline qsizetype nextJpegSegment(QByteArrayView bytes, qsizetype at)
     return holdsNothing ? nextJpegMarker(bytes, at + 4) : -1;
 }
 
+/// Just behind the end-of-image marker of the JPEG at the start of `bytes`, its segments passed over by their lengths
+/// and its coded data up to its next marker, as the decoder reads it: a thumbnail that an application segment holds,
+/// as EXIF's does, with start and end markers of its own, is no part of the picture's marks, nor are the bytes of a
+/// comment. -1 where the bytes end before the picture does, or hold no JPEG.
+inline qsizetype endOfJpeg(QByteArrayView bytes)
+{
+    if (jpegByte(bytes, 0) != 0xFF || jpegByte(bytes, 1) != 0xD8)
+        return -1;
+    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0; at = nextJpegSegment(bytes, at))
+        if (jpegByte(bytes, at + 1) == 0xD9)
+            return at + 2;
+    return -1;
+}
+
 /// The size that a JPEG's frame announces, its header walked as the decoder walks it; nought where no frame comes
 /// before the first scan, or for anything that is not a JPEG.
 struct JpegFrameSize {

@@ -128,6 +128,9 @@ CameraFrame CameraFunction::frame(quint32 pixelFormat, QSize size)
         jpeg = as422(jpeg);
     if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::EndlessScans, {.isVideoFrame = !isStill}))
         jpeg = withEndlessScans(jpeg);
+    // Before anything that comes before the start-of-image marker.
+    if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::Thumbnail, {.isVideoFrame = true}))
+        jpeg = withThumbnail(jpeg);
     if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::StrayBytes, {.isVideoFrame = true}))
         jpeg = withStrayBytes(jpeg);
     if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::FrameSize, {.isVideoFrame = true}))

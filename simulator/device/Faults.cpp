@@ -59,6 +59,7 @@ constexpr NamedFault kFaults[] = {
     {"count-anew", {.fault = Fault::CountAnew, .onVideo = true}},
     {"source-change", {.fault = Fault::SourceChange, .onVideo = true}},
     {"slow-call", {.fault = Fault::SlowCall, .delayMs = 5000, .onVideo = true}},
+    {"thumbnail", {.fault = Fault::Thumbnail, .onVideo = true}},
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {
@@ -221,6 +222,33 @@ QByteArray atAnotherSize(const QByteArray& jpeg)
     QBuffer buffer(&smaller);
     buffer.open(QIODevice::WriteOnly);
     return picture.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "JPEG") ? smaller : jpeg;
+}
+
+QByteArray withThumbnail(const QByteArray& jpeg)
+{
+    const QImage picture = QImage::fromData(jpeg, "JPEG");
+    QByteArray thumbnail;
+    QBuffer buffer(&thumbnail);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.scaled(160, 120, Qt::KeepAspectRatio).save(&buffer, "JPEG"))
+        return jpeg;
+    // A TIFF structure of little-endian words: its header, a first directory of no entries, and a second, of the
+    // thumbnail, that tells where the thumbnail's bytes begin (from the header) and how many they are.
+    const auto word = [](quint32 value, int bytes) {
+        QByteArray little(bytes, '\0');
+        for (int at = 0; at < bytes; ++at)
+            little[at] = char(value >> (8 * at));
+        return little;
+    };
+    constexpr quint32 kSecondDirectory = 14, kThumbnailAt = kSecondDirectory + 2 + 2 * 12 + 4;
+    const QByteArray tiff = QByteArray("II*\0", 4) + word(8, 4) + word(0, 2) + word(kSecondDirectory, 4) + word(2, 2) +
+                            word(0x0201, 2) + word(4, 2) + word(1, 4) + word(kThumbnailAt, 4) + word(0x0202, 2) +
+                            word(4, 2) + word(1, 4) + word(quint32(thumbnail.size()), 4) + word(0, 4) + thumbnail;
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((exif.size() + 2) >> 8);
+    segment += char((exif.size() + 2) & 0xFF);
+    return jpeg.left(2) + segment + exif + jpeg.mid(2);
 }
 
 } // namespace skrim::sim

@@ -49,6 +49,7 @@ enum class Fault {
     CountAnew,
     SourceChange,
     SlowCall,
+    Thumbnail,
 };
 
 /// What the device is doing when it asks whether to go wrong.
@@ -105,5 +106,8 @@ private:
 /// For `frame-size`: the picture at half its size in each direction, as a camera that sends its MJPEG frames at
 /// another size than the one agreed with the driver, which passes them on as they come.
 [[nodiscard]] QByteArray atAnotherSize(const QByteArray& jpeg);
+/// For `thumbnail`: the frame with an EXIF segment after its start-of-image marker that holds a small JPEG of the
+/// picture, with start and end markers of its own, as cameras that tag their frames send it.
+[[nodiscard]] QByteArray withThumbnail(const QByteArray& jpeg);
 
 } // namespace skrim::sim

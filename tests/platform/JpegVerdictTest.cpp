@@ -115,6 +115,32 @@ TEST(JpegVerdict, RefusesAFileCutAtARestartMarkerWhateverStraysBeforeItsEnd)
     }
 }
 
+// The end of a JPEG is its own end marker, whatever its segments hold before it: a thumbnail in an EXIF segment, with
+// markers of its own, or those bytes in a comment. Cut short, or after a scan broken off, it has none.
+TEST(JpegScans, TheEndOfAPictureIsItsOwnEndMarker)
+{
+    const QByteArray end("\xFF\xD9", 2);
+    const auto withSegment = [](const QByteArray& jpeg, const char* marker, const QByteArray& data) {
+        QByteArray segment(marker, 2);
+        segment += char((data.size() + 2) >> 8);
+        segment += char((data.size() + 2) & 0xFF);
+        return jpeg.left(2) + segment + data + jpeg.mid(2);
+    };
+    for (const auto& [restartRows, progressive] : {std::pair{0, false}, {1, false}, {0, true}}) {
+        SCOPED_TRACE(testing::Message() << "restart rows " << restartRows << ", progressive " << progressive);
+        const QByteArray whole = encoded(restartRows, progressive, false);
+        const QByteArray thumbnail = encoded(0, false, false);
+        for (const QByteArray& picture : {whole, withSegment(whole, "\xFF\xE1", "Exif\0\0II*\0" + thumbnail),
+                                          withSegment(whole, "\xFF\xFE", end + end)}) {
+            EXPECT_EQ(endOfJpeg(picture), picture.size());
+            EXPECT_EQ(endOfJpeg(picture + QByteArray(300, '\0') + end), picture.size());
+            EXPECT_EQ(endOfJpeg(picture.chopped(2)), -1);
+            EXPECT_EQ(endOfJpeg(picture.first(picture.size() / 2)), -1);
+        }
+    }
+    EXPECT_EQ(endOfJpeg(QByteArray(64, '\x55') + end), -1);
+}
+
 // The scans of a JPEG are counted within its own bytes: the walk after its frame ran on as far beyond their end as the
 // frame lay from their start, and took the start-of-scan markers of whatever memory followed for the picture's.
 TEST(JpegScans, AreCountedWithinTheBytesAlone)

@@ -2,6 +2,7 @@
 
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Device/camera/VideoNode.h"
+#include "platform/JpegScans.h"
 #include "platform/Log.h"
 #include "platform/UniqueFd.h"
 
@@ -15,6 +16,7 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 namespace skrim {
 namespace {
@@ -97,24 +99,34 @@ size_t strideOf(size_t bytesPerLine, size_t lineBytes)
     return std::max(bytesPerLine, lineBytes);
 }
 
+/// The bytes of a line of an uncompressed picture of the format, and its lines; nothing for a compressed format, or a
+/// size of nothing.
+std::optional<std::pair<size_t, size_t>> linesOf(quint32 pixelFormat, QSize size)
+{
+    if (size.isEmpty())
+        return std::nullopt;
+    if (pixelFormat == V4L2_PIX_FMT_YUYV)
+        return std::pair(size_t(size.width()) * 2, size_t(size.height()));
+    // The chroma plane follows the luma plane's lines, at the same stride.
+    if (pixelFormat == V4L2_PIX_FMT_NV12)
+        return std::pair(size_t(size.width()), size_t(size.height()) * 3 / 2);
+    return std::nullopt;
+}
+
 /// The bytes of a buffer that an uncompressed picture of the format fills, its lines `bytesPerLine` apart as
 /// `strideOf` takes it: the last line needs no padding after it. 0 for a compressed format, or a size of nothing.
 size_t pictureBytes(quint32 pixelFormat, QSize size, size_t bytesPerLine)
 {
-    if (size.isEmpty())
-        return 0;
-    size_t line = 0, lines = 0;
-    if (pixelFormat == V4L2_PIX_FMT_YUYV) {
-        line = size_t(size.width()) * 2;
-        lines = size_t(size.height());
-    } else if (pixelFormat == V4L2_PIX_FMT_NV12) {
-        // The chroma plane follows the luma plane's lines, at the same stride.
-        line = size_t(size.width());
-        lines = size_t(size.height()) * 3 / 2;
-    } else {
-        return 0;
-    }
-    return strideOf(bytesPerLine, line) * (lines - 1) + line;
+    const auto lines = linesOf(pixelFormat, size);
+    return lines ? strideOf(bytesPerLine, lines->first) * (lines->second - 1) + lines->first : 0;
+}
+
+/// The bytes of every line of such a picture, the last one's padding too: V4L2's `sizeimage` of an uncompressed
+/// format, which uvcvideo gives as its width × height × bytes of a pixel.
+size_t formatBytes(quint32 pixelFormat, QSize size, size_t bytesPerLine)
+{
+    const auto lines = linesOf(pixelFormat, size);
+    return lines ? strideOf(bytesPerLine, lines->first) * lines->second : 0;
 }
 
 SampleBuffer fromYuyv(QSize size, const uint8_t* bytes, size_t byteCount, size_t bytesPerLine)
@@ -188,27 +200,32 @@ const uint8_t* startOfImage(const uint8_t* bytes, size_t byteCount)
     return std::search(bytes, bytes + byteCount, kStart.begin(), kStart.end());
 }
 
-/// Whether a compressed frame that could not be read overflowed its buffer: it fills the buffer to its end, and its
-/// picture begins there but does not end, as the end-of-image marker (FF D9) comes nowhere else in a JPEG. A camera
-/// sends its frames whole; uvcvideo hands on the bytes of one that fitted, marked as an error or not.
-bool overflowedItsBuffer(const uint8_t* bytes, size_t used, size_t length)
+/// Just behind the end marker of the picture of an MJPEG frame in its buffer, its segments and coded data walked as
+/// the decoder reads them: the end marker of a thumbnail that the picture's EXIF segment holds comes before its own.
+/// -1 where the picture does not end within the bytes, or there is none.
+qsizetype endOfPictureIn(const uint8_t* bytes, size_t length)
 {
-    if (used < length || length == 0)
-        return false;
     const uint8_t* start = startOfImage(bytes, length);
-    if (start == bytes + length)
-        return false;
-    constexpr std::array<uint8_t, 2> kEnd{0xFF, 0xD9};
-    return std::search(start, bytes + length, kEnd.begin(), kEnd.end()) == bytes + length;
+    const qsizetype end =
+        endOfJpeg(QByteArrayView(reinterpret_cast<const char*>(start), qsizetype(bytes + length - start)));
+    return end < 0 ? -1 : qsizetype(start - bytes) + end;
 }
 
-/// Where the picture of an MJPEG frame ends in its buffer: after the first end-of-image marker that follows its start,
-/// else at the buffer's end.
+/// Whether a compressed frame that could not be read overflowed its buffer: it fills the buffer to its end, and its
+/// picture begins there but does not end. A camera sends its frames whole; uvcvideo hands on the bytes of one that
+/// fitted, marked as an error or not.
+bool overflowedItsBuffer(const uint8_t* bytes, size_t used, size_t length)
+{
+    if (used < length || length == 0 || startOfImage(bytes, length) == bytes + length)
+        return false;
+    return endOfPictureIn(bytes, length) < 0;
+}
+
+/// Where the picture of an MJPEG frame ends in its buffer: after its end marker, else at the buffer's end.
 size_t endOfPicture(const uint8_t* bytes, size_t length)
 {
-    constexpr std::array<uint8_t, 2> kEnd{0xFF, 0xD9};
-    const uint8_t* end = std::search(startOfImage(bytes, length), bytes + length, kEnd.begin(), kEnd.end());
-    return end == bytes + length ? length : size_t(end - bytes) + kEnd.size();
+    const qsizetype end = endOfPictureIn(bytes, length);
+    return end < 0 ? length : size_t(end);
 }
 
 /// An RGB picture of `size`, the picture scaled to it. One of another shape is scaled to fit within it whole, its
@@ -428,6 +445,9 @@ struct CaptureSession::Stream {
     /// The bytes of a buffer that an uncompressed frame fills, as the driver tells them in the format that it set,
     /// where they hold a picture of it; 0 otherwise, and for a compressed format, whose frames are as long as they are.
     size_t imageBytes = 0;
+    /// The driver told the length of its buffers as those bytes, not the picture's: the frames are read by their
+    /// format alone, and one told as long as its buffer tells nothing of its own length.
+    bool imageBytesAreTheBuffers = false;
     /// The size of the format asked for, at which the frames reach the receiver.
     QSize outputSize;
     /// Between two frames, as the driver set it; zero where it did not tell.
@@ -533,9 +553,6 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     stream->pixelFormat = set.mediaSubtype;
     stream->size = set.dimensions;
     stream->bytesPerLine = wanted.fmt.pix.bytesperline;
-    if (const size_t picture = pictureBytes(set.mediaSubtype, set.dimensions, stream->bytesPerLine);
-        picture > 0 && wanted.fmt.pix.sizeimage >= picture)
-        stream->imageBytes = wanted.fmt.pix.sizeimage;
     stream->outputSize = outputSize;
 
     // A camera that cannot be configured runs at the rate it has, as does one whose format could not be set: the rate
@@ -592,6 +609,24 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         stream->queuedAt.push_back(std::chrono::steady_clock::now());
         if (node.ioctl(VIDIOC_QBUF, &buffer) != 0)
             return refused("VIDIOC_QBUF");
+    }
+    // V4L2 fixes the bytes of an uncompressed picture by its format, its lines `bytesperline` apart, and the driver
+    // tells them as `sizeimage`, which it may round up. Some drivers tell there the length of the buffers that they
+    // make once for their largest frame, and then that length as each frame's bytes used: read as so long, each
+    // frame was dropped as one far longer than a picture of the format. A `sizeimage` of more than twice the format's
+    // lines that is the buffers' whole length (which the video core may round up to a page) tells nothing of the
+    // picture, which is read by its format alone.
+    if (const size_t picture = pictureBytes(set.mediaSubtype, set.dimensions, stream->bytesPerLine);
+        picture > 0 && wanted.fmt.pix.sizeimage >= picture) {
+        const size_t lines = formatBytes(set.mediaSubtype, set.dimensions, stream->bytesPerLine);
+        const size_t shortest = std::ranges::min(stream->mappings, {}, &Mapping::length).length;
+        stream->imageBytesAreTheBuffers =
+            wanted.fmt.pix.sizeimage / 2 > lines && size_t(wanted.fmt.pix.sizeimage) + size_t(getpagesize()) > shortest;
+        stream->imageBytes = stream->imageBytesAreTheBuffers ? std::min(lines, shortest) : wanted.fmt.pix.sizeimage;
+        if (stream->imageBytesAreTheBuffers)
+            logWarning("the driver tells %@ bytes of a picture of %@, its buffers' length, where its lines hold %@; "
+                       "its frames are read by their format",
+                       wanted.fmt.pix.sizeimage, set.description(), quint64(lines));
     }
     // uvcvideo commits here the stream that it agreed with the camera at the setting of the format, which the camera
     // may stall or leave unanswered for a moment, as it may the probe; the buffers stay queued meanwhile. The host
@@ -888,16 +923,21 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // An uncompressed picture fills the bytes of its format, as V4L2 has it, at the start of its buffer: a driver
         // may tell the buffer's whole length as the bytes used, as some do that make their buffers once for their
         // largest frame.
-        size_t used = std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length);
-        if (stream->imageBytes > 0)
-            used = std::min(used, stream->imageBytes);
+        const size_t told = std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length);
+        const size_t used = stream->imageBytes > 0 ? std::min(told, stream->imageBytes) : told;
         // A driver may pad a picture, not send twice its bytes: a frame so long holds a picture of another layout,
-        // as of a larger size than the one that the driver told, whose first lines would be read as this one.
+        // as of a larger size than the one that the driver told, whose first lines would be read as this one. Where
+        // the driver's buffers are the length that it tells of a picture, the bytes used that it tells of a frame
+        // shorter than its buffer are its own.
+        const size_t measured = !stream->imageBytesAreTheBuffers               ? used
+                                : told < stream->mappings[buffer.index].length ? told
+                                                                               : 0;
         const size_t picture = pictureBytes(stream->pixelFormat, stream->size, stream->bytesPerLine);
-        const bool misfit = picture > 0 && used / 2 > picture && !seenBefore && !(buffer.flags & V4L2_BUF_FLAG_ERROR);
+        const bool misfit =
+            picture > 0 && measured / 2 > picture && !seenBefore && !(buffer.flags & V4L2_BUF_FLAG_ERROR);
         if (misfit && !std::exchange(misfitTold, true))
             logError("the driver hands frames of %@ bytes for %@, whose pictures hold %@; they are dropped",
-                     quint64(used), CaptureDeviceFormat{stream->pixelFormat, stream->size}.description(),
+                     quint64(measured), CaptureDeviceFormat{stream->pixelFormat, stream->size}.description(),
                      quint64(picture));
         if (!seenBefore && !(buffer.flags & V4L2_BUF_FLAG_ERROR) && !misfit)
             sample = sampleBufferOf(stream->pixelFormat, isJpeg ? stream->outputSize : stream->size,

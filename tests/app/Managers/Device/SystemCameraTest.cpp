@@ -62,9 +62,10 @@ public:
     }
     CaptureSession::Lost lostCall()
     {
-        return [this](int) {
+        return [this](int error) {
             const std::lock_guard lock(mutex_);
             lost_ = true;
+            lostError_ = error;
             lostAt_ = std::chrono::steady_clock::now();
             changed_.notify_all();
         };
@@ -82,6 +83,12 @@ public:
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, patience, [&] { return lost_; });
     }
+    /// The `errno` that the stream was told as lost with; 0 while it is not.
+    int lostError()
+    {
+        const std::lock_guard lock(mutex_);
+        return lostError_;
+    }
     /// When the stream was told as lost, if it was.
     std::optional<std::chrono::steady_clock::time_point> lostAt()
     {
@@ -94,6 +101,7 @@ private:
     std::condition_variable changed_;
     std::vector<SampleBuffer> frames_;
     bool lost_ = false;
+    int lostError_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lostAt_;
 };
 
@@ -1405,13 +1413,41 @@ TEST_F(SystemCamera, AStreamOfFramesThatCannotBeReadEndsAsOneThatSendsNone)
         }
 }
 
+// An MJPEG frame longer than the driver's buffer fills it to its end, and its picture has no end marker there; that of
+// a thumbnail among its first segments, as cameras that tag their frames send, is no end of it. A stream of such frames
+// is one whose pictures cannot be read at any start, not one that has stopped sending. With thumbnails it was told as
+// one that had stopped, and started again and again.
+TEST_F(SystemCamera, AStreamOfMjpegFramesLongerThanTheirBuffersIsToldAsSuchWithThumbnailsOrWithout)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    for (const bool thumbnails : {false, true}) {
+        SCOPED_TRACE(thumbnails ? "with thumbnails" : "without");
+        sim.run("told-format sizeimage=65536");
+        if (thumbnails)
+            sim.run("fault thumbnail count=always");
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        EXPECT_TRUE(frames.waitUntilLost(20s));
+        EXPECT_EQ(frames.lostError(), EOVERFLOW);
+        EXPECT_TRUE(frames.take(1, 0ms).empty());
+        session.stop();
+        sim.run("fault none");
+        sim.run("told-format off");
+    }
+}
+
 // A frame is read within its buffer, whatever bytes used a faulty driver tells, and the bytes of an MJPEG frame that
 // are no JPEG at all, however many are told, are no frame, so that a stream of them sends none. A driver may make its
 // buffers once for the largest frame of any format, and tell each frame with its buffer's whole length as its bytes
 // used, as some do: a picture of an uncompressed format fills the first bytes of its format, and one of MJPEG ends at
 // its end marker. Frames four times as long as a picture of the format were dropped as no picture of it, and the
-// stream ended as one that sends none, as frames of a driver that tells a smaller size than the camera sends still are.
-// An MJPEG frame cut short on its way is none: it was read on into the end of an earlier frame in its buffer.
+// stream ended as one that sends none, as frames of a driver that tells a smaller size than the camera sends still are;
+// so were those of a driver that tells its buffers' length as the picture's too (`sizeimage`). An MJPEG frame cut short
+// on its way is none: it was read on into the end of an earlier frame in its buffer, as it still was behind a
+// thumbnail, whose end marker was taken for the picture's, so that the buffer was cleared only up to it. An
+// uncompressed frame cut short comes marked as an error, as uvcvideo marks it, whatever bytes used it is told with.
 TEST_F(SystemCamera, AFrameIsReadWithinItsBufferAndOneThatIsNoJpegIsNone)
 {
     const CaptureDevice camera = onlyCamera();
@@ -1428,6 +1464,14 @@ TEST_F(SystemCamera, AFrameIsReadWithinItsBufferAndOneThatIsNoJpegIsNone)
           {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers}, Streams},
           {V4L2_PIX_FMT_MJPEG, QStringList{wholeBuffers}, Streams},
           {V4L2_PIX_FMT_MJPEG, QStringList{wholeBuffers, "fault cut-frame count=always skip=8"}, EndsAfterEightFrames},
+          {V4L2_PIX_FMT_MJPEG, QStringList{wholeBuffers, "fault thumbnail count=always"}, Streams},
+          {V4L2_PIX_FMT_MJPEG,
+           QStringList{wholeBuffers, "fault thumbnail count=always", "fault cut-frame count=always skip=8"},
+           EndsAfterEightFrames},
+          {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers, "told-format sizeimage=10616832"}, Streams},
+          {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers, "told-format sizeimage=10616832"}, Streams},
+          {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers, "fault cut-frame count=always skip=8"}, EndsAfterEightFrames},
+          {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers, "fault cut-frame count=always skip=8"}, EndsAfterEightFrames},
           {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=768"}, SendsNone},
           {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=1536"}, SendsNone}}) {
         const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
