@@ -120,15 +120,16 @@ public:
     /// MJPEG one, else the first YUYV one.
     static std::optional<CaptureDeviceFormat> getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
                                                                        QSize size);
-    /// The size of `formats` to stream at where the camera lists `size` no more: of the sizes of its formats that can
-    /// be read, that whose stills hold the most of the camera's own pixels: one of its shape that fills `size` without
-    /// being scaled up all of them, one of another shape those of its picture fitted within `size`, one scaled up its
-    /// own; of those that give as many, one of its shape, then the smallest. Its frames are scaled to `size`, their
+    /// The size of `formats` to stream at where the camera lists `size` no more, of the sizes of its formats that can
+    /// be read: one of its shape first, the whole field, the smallest that fills `size` without being scaled up, else
+    /// the largest; of other shapes alone, that whose stills hold the most of the camera's own pixels, those of its
+    /// picture fitted within `size`, or its own where it is scaled up, then the smallest. Of a range, sizes that every
+    /// format can be streamed at, even in both directions, where it holds such. Its frames are scaled to `size`, their
     /// shape kept. Empty where nothing is listed.
     static QSize nearestListedSize(const QList<CaptureDeviceFormat>& formats, QSize size);
     /// The sizes of a range that `nearestListedSize` weighs for `size`, as it weighs those listed one by one: its
-    /// largest, `size` brought within it, and the smallest of the shape of `size` whose picture fills it without being
-    /// scaled up, where the range holds one; each on its steps.
+    /// largest, `size` brought within it, and of the shape of `size` the smallest whose picture fills it without being
+    /// scaled up, else the largest, where the range holds one; each on its steps.
     static QList<QSize> sizesOfRangeToWeigh(const FrameSizeRange& range, QSize size);
     /// The range whose lowest rate the camera runs at: that with the highest rate.
     static FrameRateRange selectedRangeForFormat(const CaptureDeviceFormat& format);

@@ -103,24 +103,30 @@ QSize SKUVCManager::nearestListedSize(const QList<CaptureDeviceFormat>& formats,
             continue;
         if (!format.dimensions.isEmpty())
             sizes += format.dimensions;
+        // Of a range, the sizes even in both directions where it holds such, at which each format can be streamed: an
+        // odd one of MJPEG, a pixel wider, would have it streamed in place of the NV12 that `getAVCaptureDeviceFormat`
+        // takes at the even one. Else those that its format can have.
+        const FrameSizeRange even = format.sizeRange.validFor(V4L2_PIX_FMT_NV12);
         if (!format.sizeRange.isEmpty())
-            sizes += sizesOfRangeToWeigh(format.sizeRange, size);
+            sizes += sizesOfRangeToWeigh(even.isEmpty() ? format.sizeRange.validFor(format.mediaSubtype) : even, size);
     }
     sizes.removeIf([](QSize listed) { return listed.isEmpty(); });
-    // The size whose stills hold the most pixels of the camera's own: one of the stream's shape that is not scaled up
-    // gives the stream all its pixels, one of another shape those of its picture fitted within the stream's frame on
-    // bands, and one that is scaled up its own. Of those that give as many, one of the stream's shape, then the
-    // smallest. The nearest in area may have a fraction of them, 640x480 beside 2592x1944 for a stream of 1536x1152,
-    // and so may one of the stream's shape beside one of another, 640x480 beside 3840x2160, whose picture fitted is
-    // 1536x864; that of another shape has the fewer the further its shape lies from the stream's, 1536x864 of
-    // 1920x1080 beside the 1440x1080 of one of the stream's shape, and 1536x384 of a strip of 1920x480.
+    // The stream's shape first: the user of a book scanner expects the whole page in the field, and a camera's size
+    // of another shape is most often a crop of its sensor, as a mode of 16:9 of one of 4:3 is, whose stills would lose
+    // the page's head and foot without a word, where a picture scaled up is told of (`pictureScaledUp`). 1920x1080 in
+    // place of 1280x960 for a stream of 1536x1152 had a quarter of the field's height cut away. Of the stream's shape,
+    // the smallest whose picture is not scaled up, as it gives the stills all the stream's pixels, else the largest;
+    // of other shapes alone, the one whose stills hold the most of the camera's own pixels, those of its picture
+    // fitted within the stream's frame on bands, or its own where it is scaled up, then the smallest. That of another
+    // shape has the fewer the further its shape lies from the stream's: 1536x864 of 1920x1080 beside 1536x960 of
+    // 1920x1200, and 1536x384 of a strip of 1920x480.
     const auto pixelsOfTheStills = [&](QSize listed) {
         if (!whole(listed))
             return area(listed);
         return anotherShape(listed) ? area(listed.scaled(size, Qt::KeepAspectRatio)) : area(size);
     };
     const auto nearest = std::ranges::min_element(sizes, {}, [&](QSize listed) {
-        return std::tuple(-pixelsOfTheStills(listed), anotherShape(listed), area(listed));
+        return std::tuple(anotherShape(listed), -pixelsOfTheStills(listed), area(listed));
     });
     return nearest == sizes.end() ? QSize() : *nearest;
 }
@@ -160,7 +166,26 @@ QList<QSize> SKUVCManager::sizesOfRangeToWeigh(const FrameSizeRange& range, QSiz
         }
     }
     if (!smallestOfTheShape.isEmpty())
-        sizes += smallestOfTheShape;
+        return sizes << smallestOfTheShape;
+    // Else the largest of the stream's shape, which is scaled up: the whole field, where the others lose a part of it.
+    // Its height is the tallest on the range's steps that a width of the range fits the shape of, from the top down,
+    // with the widest of those widths.
+    const int tallest = int(std::min<qint64>(range.largest.height(), qint64(range.largest.width()) * size.height() *
+                                                                         101 / (size.width() * 100)));
+    int height = range.largestHeld().height();
+    for (const int step = std::max(range.step.height(), 1); height > tallest && height >= range.smallest.height();)
+        height -= step;
+    for (; height >= range.smallest.height() && height > 0; height -= std::max(range.step.height(), 1)) {
+        const double width = double(height) * size.width() / size.height();
+        QSize widest;
+        for (int candidate = onStep(int(width * 0.99), true);
+             candidate <= std::min(int(width * 1.01) + 1, range.largest.width());
+             candidate += std::max(range.step.width(), 1))
+            if (range.holds({candidate, height}) && !ofAnotherShape({candidate, height}, size))
+                widest = QSize(candidate, height);
+        if (!widest.isEmpty())
+            return sizes << widest;
+    }
     return sizes;
 }
 

@@ -131,6 +131,28 @@ QSize FrameSizeRange::largestHeld() const
             onStepAtOrAbove(largest.height(), smallest.height(), largest.height(), step.height())};
 }
 
+FrameSizeRange FrameSizeRange::validFor(quint32 pixelFormat) const
+{
+    if (isEmpty())
+        return {};
+    FrameSizeRange valid = *this;
+    // Of one length: from the first even one on its steps, steps that keep it even; false where none is even.
+    const auto even = [](int& least, int most, int& step) {
+        step = std::max(step, 1);
+        if (least % 2)
+            least = step % 2 ? least + step : most + 1;
+        step = step % 2 ? 2 * step : step;
+        return least <= most;
+    };
+    const bool evenWidths = pixelFormat == V4L2_PIX_FMT_YUYV || pixelFormat == V4L2_PIX_FMT_NV12;
+    const bool evenHeights = pixelFormat == V4L2_PIX_FMT_NV12;
+    if (evenWidths && !even(valid.smallest.rwidth(), largest.width(), valid.step.rwidth()))
+        return {};
+    if (evenHeights && !even(valid.smallest.rheight(), largest.height(), valid.step.rheight()))
+        return {};
+    return valid;
+}
+
 QString CaptureDeviceFormat::description() const
 {
     if (dimensions.isEmpty() && !sizeRange.isEmpty())
@@ -236,10 +258,12 @@ QList<CaptureDeviceFormat> CaptureDevice::formats(const QList<QSize>& sizesInRan
             }
             // A range is the format's only entry, and holds more sizes than could be listed: a size of it is taken
             // by what is asked for, and the range alone tells what else it holds.
+            // Of the sizes that it holds, those that the format can have: a range of steps of a pixel holds odd ones,
+            // which a driver of NV12 or YUYV sets otherwise, or to a picture that cannot be read.
             const FrameSizeRange range = FrameSizeRange::of(size.stepwise);
             const qsizetype before = formats.size();
             for (const QSize wanted : sizesInRanges)
-                if (range.holds(wanted))
+                if (range.validFor(description.pixelformat).holds(wanted))
                     add(wanted, range);
             if (formats.size() == before)
                 formats += {description.pixelformat, {}, {}, range};

@@ -44,6 +44,10 @@ struct FrameSizeRange {
     static int onStepAtOrAbove(int length, int least, int most, int step);
     /// The largest size that it holds: its ends, where they are on its steps.
     QSize largestHeld() const;
+    /// The sizes that it holds of which a picture of `pixelFormat` can be: of YUYV, whose pixels come in pairs that
+    /// share their colour, those of even widths; of NV12, whose colour is of 2 x 2 pixels, of even widths and heights;
+    /// of the others, all. Empty where it holds none: a range of odd steps from an odd end holds every other one.
+    FrameSizeRange validFor(quint32 pixelFormat) const;
     bool operator==(const FrameSizeRange&) const = default;
 };
 
@@ -120,8 +124,9 @@ public:
     /// The USB device of the node, as sysfs tells it; nothing where the system does not.
     const std::optional<UsbPlace>& usbPlace() const { return usbPlace_; }
     /// In the driver's order: formats, then their sizes. Of a format whose sizes the driver gives as a range, stepwise
-    /// or continuous, rather than one by one, those of `sizesInRanges` that the range holds, in their order, or the
-    /// range alone, without a size or rates, where it holds none of them.
+    /// or continuous, rather than one by one, those of `sizesInRanges` that the range holds and the format can have
+    /// (`FrameSizeRange::validFor`), in their order, or the range alone, without a size or rates, where it holds none
+    /// of them.
     QList<CaptureDeviceFormat> formats(const QList<QSize>& sizesInRanges = {}) const;
 
     /// Keeps the node open for this object and the copies made of it from now on, so that their questions go through

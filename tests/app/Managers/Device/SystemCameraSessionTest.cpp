@@ -1877,8 +1877,9 @@ class SystemCameraKeptShape : public SystemCameraSession, public testing::WithPa
 // stream's size on black bands, which the still leaves out: with them, the page's edges were found at the bands' and
 // the page came uncut, the desk with it. Where the bridge's scaler lists a size of the stream's shape beside it, that
 // size is streamed, and fills the stills: asked at the stream's size, the driver set the nearer by its measure, of
-// 16:9. A size of another shape is streamed before one of the stream's where its picture fitted within the stream's
-// size holds more of the camera's own pixels: 1920x1080 fitted, 1536x864, more than 1280x960 scaled up.
+// 16:9. So it is where the size of another shape has more pixels, fitted within the stream's size, than the one of the
+// stream's shape scaled up: 1920x1080 fitted, 1536x864, cut the page's head and foot, where 1280x960 shows the whole
+// field, and the user is told of its pixels scaled up.
 TEST_P(SystemCameraKeptShape, ASourceThatKeepsASizeOfAnotherShapeKeepsThePagesShapeInTheStills)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
@@ -1913,8 +1914,9 @@ INSTANTIATE_TEST_SUITE_P(
                               QSize(1280, 720), "Wide"},
                     KeptShape{"fault source-change keep size=1280x720 also=1280x960", "NV12 1280x960",
                               QSize(1536, 1152), QSize(1280, 960), "WideBesideALargerOneOfTheStreamsShape"},
-                    KeptShape{"fault source-change keep size=1920x1080 also=1280x960", "NV12 1920x1080",
-                              QSize(1536, 864), QSize(), "WideWithAllThePixelsBesideOneOfTheStreamsShapeWithout"},
+                    KeptShape{"fault source-change keep size=1920x1080 also=1280x960", "NV12 1280x960",
+                              QSize(1536, 1152), QSize(1280, 960),
+                              "WideWithMorePixelsBesideASmallerOneOfTheStreamsShape"},
                     KeptShape{"fault source-change keep size=640x480 also=2592x1944", "NV12 2592x1944",
                               QSize(1536, 1152), QSize(), "SmallBesideALargerOneOfTheStreamsShape"}),
     [](const testing::TestParamInfo<KeptShape>& info) { return info.param.named; });
@@ -2458,25 +2460,37 @@ TEST_P(SystemCameraRangedSizes, TheStreamOpensAtTheSizeAskedForWithinTheRange)
 }
 
 // A bridge whose driver gives the sizes of its scaler as a range up to its source's, whose source keeps a size below
-// the stream's, 2000x1100: the stream is started again at a size that the range holds, by the rule of sizes listed,
-// on the range's steps, 1536x1096 where they are of 8 pixels, and its stills are of the picture alone. None was found,
-// and the camera was told as one that sends no picture of the size.
+// the stream's: the stream is started again at a size that the range holds, by the rule of sizes listed, on the
+// range's steps, and its stills are of the picture alone. Of 2000x1100, the largest of the stream's shape, 1472x1096
+// where the steps are of 8 pixels, whose picture fills the stream's size within a hundredth. Of 1520x1200 the smallest
+// of the stream's shape that has all its pixels, of even lengths, which NV12 can have: on steps of a pixel that was
+// 1505x1140, which the driver set as asked, and which was refused as NV12 of an odd size, its MJPEG streamed instead.
+// None was found, and the camera was told as one that sends no picture of the size.
 TEST_P(SystemCameraRangedSizes, ASourceThatKeepsASizeBelowTheStreamsIsStreamedAtASizeOfTheRange)
 {
+    const bool stepwise = GetParam() == std::string("stepwise");
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
     const QImage before = firstStillOfASourceThatTellsItsChanges();
     ASSERT_EQ(before.size(), QSize(1536, 1152));
-    sim->run("fault source-change keep size=2000x1100");
-    ASSERT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 15s));
-    session->command().skrim_takePhoto();
-    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 2 || gaveUp.size() > 0; }, 20s));
-    ASSERT_EQ(receivedPages.size(), 2) << "told as missing";
-    const QSize streamed(1536, GetParam() == std::string("stepwise") ? 1096 : 1100);
-    EXPECT_TRUE(appLog().contains(formatText("active video format: NV12 %dx%d", streamed.width(), streamed.height())));
-    const QImage still(receivedPages.back());
-    ASSERT_EQ(still.size(), streamed);
-    const int last = still.height() - 1;
-    EXPECT_EQ(blackRows(still, {0, 2, last / 2, last - 2, last}), std::vector<bool>(5, false));
+    for (const auto& [source, streamed] :
+         {std::pair{QSize(2000, 1100), stepwise ? QSize(1472, 1096) : QSize(1480, 1100)},
+          {QSize(1520, 1200), stepwise ? QSize(1520, 1136) : QSize(1506, 1140)}}) {
+        SCOPED_TRACE(formatText("%dx%d", source.width(), source.height()).toStdString());
+        const qsizetype pages = receivedPages.size(), oddRefusals = appLog().count("of an odd size");
+        sim->run("clear-log");
+        sim->run(formatText("fault source-change keep size=%dx%d", source.width(), source.height()));
+        ASSERT_TRUE(waitUntil([&] { return sim->log().contains("source changed"); }, 15s));
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == pages + 1 || gaveUp.size() > 0; }, 20s));
+        ASSERT_EQ(receivedPages.size(), pages + 1) << "told as missing";
+        EXPECT_TRUE(
+            appLog().contains(formatText("active video format: NV12 %dx%d", streamed.width(), streamed.height())));
+        EXPECT_EQ(appLog().count("of an odd size"), oddRefusals);
+        const QImage still(receivedPages.back());
+        ASSERT_EQ(still.size(), QSize(1536, 1152));
+        const int last = still.height() - 1;
+        EXPECT_EQ(blackRows(still, {0, 2, last / 2, last - 2, last}), std::vector<bool>(5, false));
+    }
     EXPECT_EQ(gaveUp.size(), 0);
 }
 
@@ -2962,13 +2976,14 @@ TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)
     EXPECT_EQ(SKUVCManager::selectedRangeForFormat({}).numerator, 0u);
 }
 
-// A camera that lists the stream's size no more is streamed at the size listed whose stills hold the most of its own
-// pixels, of the stream's shape and the smallest where several hold as many: of a stream
-// of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the page with a quarter of the
-// picture black; of one of 1536x1152, 640x480 is nearer in area than 2592x1944, and its stills had a ninth of the
-// pixels asked for, and 640x480 was taken of its shape before 3840x2160, which has them all. Of one shape, 1920x1080
-// and 1920x1088 are.
-TEST(SystemCameraFormats, TheSizeListedInPlaceOfTheStreamsGivesTheStillsTheMostPixelsOfTheCamerasOwn)
+// A camera that lists the stream's size no more is streamed at a size listed of the stream's shape, the whole field
+// that the user expects the page in: the smallest that is not scaled up, else the largest. A size of another shape is
+// most often a crop of the camera's sensor, as its 16:9 of its 4:3, and its stills would lose the page's head and foot
+// without a word: for a stream of 1536x1152, 1920x1080 was taken before 1280x960, as its picture fitted on bands,
+// 1536x864, has more pixels. Of other shapes alone, the one whose stills hold the most of the camera's own pixels, then
+// the smallest. Of a stream of 1280x960, 1280x720 is nearer in area than 1600x1200, but its frames would show the page
+// with a quarter of the picture black. Of one shape, 1920x1080 and 1920x1088 are.
+TEST(SystemCameraFormats, TheSizeListedInPlaceOfTheStreamsIsOfItsShapeElseTheOneWhoseStillsHoldTheMostPixels)
 {
     struct Case {
         QSize stream;
@@ -2985,16 +3000,19 @@ TEST(SystemCameraFormats, TheSizeListedInPlaceOfTheStreamsGivesTheStillsTheMostP
              Case{{1536, 1152}, {{640, 480}, {2592, 1944}}, {2592, 1944}},
              Case{{1536, 1152}, {{2592, 1944}, {640, 480}, {1600, 1200}, {1536, 1152}}, {1536, 1152}},
              Case{{1536, 1152}, {{640, 480}, {1280, 960}, {800, 600}}, {1280, 960}},
-             Case{{1536, 1152}, {{640, 480}, {3840, 2160}}, {3840, 2160}},
-             Case{{1536, 1152}, {{1280, 960}, {3840, 2160}, {1920, 1080}, {1536, 2048}}, {1920, 1080}},
+             Case{{1536, 1152}, {{1280, 960}, {1920, 1080}}, {1280, 960}},
+             Case{{1536, 1152}, {{1920, 1080}, {3840, 2160}, {1280, 960}}, {1280, 960}},
+             Case{{1536, 1152}, {{640, 480}, {3840, 2160}}, {640, 480}},
+             Case{{1536, 1152}, {{640, 480}, {1280, 720}}, {640, 480}},
+             Case{{1536, 1152}, {{1280, 960}, {3840, 2160}, {1920, 1080}, {1536, 2048}}, {1280, 960}},
              Case{{1536, 1152}, {{1280, 720}, {1280, 960}}, {1280, 960}},
              Case{{1536, 1152}, {{1440, 1080}, {1920, 1440}}, {1920, 1440}},
              Case{{1536, 1152}, {{1280, 720}, {3840, 2160}, {1920, 1080}}, {1920, 1080}},
              Case{{1536, 1152}, {{1280, 720}, {1024, 576}}, {1280, 720}},
+             Case{{1920, 1080}, {{1440, 1080}, {1280, 720}}, {1280, 720}},
              // Of another shape, a picture that is not scaled up has fewer pixels than the stream the further its shape
-             // lies from the stream's: 1920x1080 fitted is 1536x864, fewer than the 1440x1080 of the stream's shape,
-             // which shows all that the stream does, and fewer than 1920x1200 fitted, 1536x960; 1920x480 fitted is a
-             // strip of 1536x384.
+             // lies from the stream's: 1920x1080 fitted is 1536x864, fewer than 1920x1200 fitted, 1536x960; 1920x480
+             // fitted is a strip of 1536x384.
              Case{{1536, 1152}, {{1440, 1080}, {1920, 1080}}, {1440, 1080}},
              Case{{1536, 1152}, {{1920, 1080}, {1920, 1200}}, {1920, 1200}},
              Case{{1536, 1152}, {{1280, 960}, {1920, 480}}, {1280, 960}},
@@ -3036,20 +3054,25 @@ TEST(SystemCameraFormats, TheSizeOfARangeInPlaceOfTheStreamsIsChosenByTheSameRul
         QSize chosen;
     };
     for (const auto& [stream, sizes, chosen] : {
-             // None has all the pixels: the largest.
-             Case{{1536, 1152}, range({320, 240}, {1280, 720}, {8, 8}), {1280, 720}},
-             Case{{1536, 1152}, range({320, 240}, {1283, 722}, {8, 8}), {1280, 720}},
-             // Another shape has them all, the stream's size within the range, on its steps.
-             Case{{1536, 1152}, range({320, 240}, {2000, 1100}, {8, 8}), {1536, 1096}},
-             Case{{1536, 1152}, range({320, 240}, {1400, 1600}, {1, 1}), {1400, 1152}},
+             // None of the stream's shape has all the pixels: the largest of it, the whole field, scaled up.
+             Case{{1536, 1152}, range({320, 240}, {1280, 720}, {8, 8}), {968, 720}},
+             Case{{1536, 1152}, range({320, 240}, {1283, 722}, {8, 8}), {968, 720}},
+             Case{{1536, 1152}, range({320, 240}, {1400, 300}, {1, 1}), {402, 300}},
+             Case{{1536, 1152}, range({320, 240}, {2000, 1100}, {8, 8}), {1472, 1096}},
+             Case{{1536, 1152}, range({320, 240}, {1400, 1600}, {1, 1}), {1400, 1060}},
+             Case{{1536, 1152}, range({320, 240}, {1283, 723}, {1, 1}), {972, 722}},
+             // None of the stream's shape at all: of the others, the stream's size within the range, on its steps.
+             Case{{1536, 1152}, range({1900, 700}, {2000, 720}, {4, 4}), {1900, 720}},
              // Of the stream's shape, the smallest with them all, within a hundredth of its shape, as of a list.
              Case{{1536, 1152}, range({2048, 1536}, {4096, 3072}, {64, 64}), {2048, 1536}},
              Case{{1536, 1152}, range({1000, 750}, {4000, 3000}, {10, 10}), {1520, 1130}},
              Case{{1920, 1080}, range({16, 16}, {4096, 4096}, {16, 16}), {1888, 1072}},
-             // Of every size that a faulty driver claims, up to 4294967295 each way.
-             Case{{1536, 1152}, v4l2_frmsize_stepwise{1, 0xFFFFFFFF, 1, 1, 0xFFFFFFFF, 1}, {1505, 1140}},
+             // Of every size that a faulty driver claims, up to 4294967295 each way, of a pixel's steps: an even one,
+             // which NV12 and YUYV can be streamed at; 1505x1140 could not.
+             Case{{1536, 1152}, v4l2_frmsize_stepwise{1, 0xFFFFFFFF, 1, 1, 0xFFFFFFFF, 1}, {1506, 1140}},
+             Case{{1536, 1152}, range({321, 241}, {1520, 1200}, {1, 1}), {1506, 1140}},
              // Steps of 0, as a faulty driver may tell, are of a pixel; ends the wrong way round hold nothing.
-             Case{{1536, 1152}, range({320, 240}, {1280, 720}, {0, 0}), {1280, 720}},
+             Case{{1536, 1152}, range({320, 240}, {1280, 720}, {0, 0}), {968, 720}},
              Case{{1536, 1152}, range({1280, 720}, {320, 240}, {8, 8}), {}},
          }) {
         SCOPED_TRACE(formatText("%dx%d of %ux%u to %ux%u by %ux%u", stream.width(), stream.height(), sizes.min_width,
@@ -3064,7 +3087,24 @@ TEST(SystemCameraFormats, TheSizeOfARangeInPlaceOfTheStreamsIsChosenByTheSameRul
         const QSize listed = SKUVCManager::nearestListedSize(formats, stream);
         EXPECT_EQ(listed, chosen);
         EXPECT_TRUE(chosen.isEmpty() || FrameSizeRange::of(sizes).holds(listed));
+        // Of a range of one format alone, a size that it can be streamed at.
+        for (const quint32 subtype : {V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_MJPEG}) {
+            const QSize alone = SKUVCManager::nearestListedSize({{subtype, {}, {}, FrameSizeRange::of(sizes)}}, stream);
+            EXPECT_EQ(alone.isEmpty(), chosen.isEmpty());
+            const bool valid = FrameSizeRange::of(sizes).holds(alone) &&
+                               (subtype == V4L2_PIX_FMT_MJPEG || alone.width() % 2 == 0) &&
+                               (subtype != V4L2_PIX_FMT_NV12 || alone.height() % 2 == 0);
+            EXPECT_TRUE(alone.isEmpty() || valid) << alone.width() << "x" << alone.height();
+        }
     }
+    // Odd steps from an odd end hold every other length even, and even steps from one none.
+    EXPECT_EQ(FrameSizeRange::of(range({321, 241}, {1281, 961}, {1, 1})).validFor(V4L2_PIX_FMT_NV12),
+              (FrameSizeRange{{322, 242}, {1281, 961}, {2, 2}}));
+    EXPECT_EQ(FrameSizeRange::of(range({321, 241}, {1281, 961}, {3, 2})).validFor(V4L2_PIX_FMT_YUYV),
+              (FrameSizeRange{{324, 241}, {1281, 961}, {6, 2}}));
+    EXPECT_TRUE(FrameSizeRange::of(range({321, 240}, {1281, 960}, {2, 2})).validFor(V4L2_PIX_FMT_NV12).isEmpty());
+    EXPECT_EQ(FrameSizeRange::of(range({321, 241}, {1281, 961}, {2, 2})).validFor(V4L2_PIX_FMT_MJPEG),
+              FrameSizeRange::of(range({321, 241}, {1281, 961}, {2, 2})));
     // A range beside sizes listed one by one: of all of them.
     const QList<CaptureDeviceFormat> besideAList{
         {V4L2_PIX_FMT_NV12, {}, {}, FrameSizeRange::of(range({320, 240}, {1280, 720}, {8, 8}))},

@@ -197,24 +197,32 @@ TEST_F(SystemCamera, OffersItsFormatsAndSizesWithTheirRates)
     EXPECT_EQ(camera.formats({QSize(1544, 1152)}), formats);
 }
 
-// Some drivers and virtual cameras give a format's sizes, and the rates at a size, as one range each.
+// Some drivers and virtual cameras give a format's sizes, and the rates at a size, as one range each. Of a range of
+// steps of a pixel, an odd width is a size of MJPEG alone: YUYV's pixels come in pairs, and NV12's colour is of 2 x 2
+// pixels, and the driver would set another size or one whose frames cannot be read.
 TEST(SystemCameraSizes, ARangeOffersTheSizesAskedForThatItHoldsWithItsRates)
 {
     const QList<QSize> asked{{1536, 1152}, {1537, 1152}, {1920, 1080}, {3080, 1728}, {312, 240}};
-    for (const auto& [kind, held] : {std::pair<QString, QList<QSize>>{"stepwise", {{1536, 1152}, {1920, 1080}}},
-                                     {"continuous", {{1536, 1152}, {1537, 1152}, {1920, 1080}}}}) {
+    const QList<QSize> even{{1536, 1152}, {1920, 1080}}, withOdd{{1536, 1152}, {1537, 1152}, {1920, 1080}};
+    for (const auto& [kind, held] : {std::pair<QString, QList<QList<QSize>>>{"stepwise", {even, even, even}},
+                                     {"continuous", {withOdd, even, even}}}) {
         SCOPED_TRACE(kind.toStdString());
         const Simulator sim({.scene = "book", .frameSizes = kind});
         const QList<CaptureDeviceFormat> formats = onlyCamera().formats(asked);
-        ASSERT_EQ(formats.size(), 3 * held.size());
+        QList<QSize> expected;
+        for (const QList<QSize>& ofFormat : held)
+            expected += ofFormat;
+        ASSERT_EQ(formats.size(), expected.size());
         for (qsizetype index = 0; index < formats.size(); ++index) {
-            EXPECT_EQ(formats[index].dimensions, held[index % held.size()]);
+            EXPECT_EQ(formats[index].dimensions, expected[index]);
             // From 10 to 15 frames a second, as one range.
             ASSERT_EQ(formats[index].videoSupportedFrameRateRanges.size(), 1);
             EXPECT_NEAR(formats[index].videoSupportedFrameRateRanges[0].minFrameRate, 10, 0.01);
             EXPECT_NEAR(formats[index].videoSupportedFrameRateRanges[0].maxFrameRate, 15, 0.01);
         }
         EXPECT_EQ(formats[0].mediaSubtype, quint32(V4L2_PIX_FMT_MJPEG));
+        EXPECT_EQ(formats[held[0].size()].mediaSubtype, quint32(V4L2_PIX_FMT_YUYV));
+        EXPECT_EQ(formats.back().mediaSubtype, quint32(V4L2_PIX_FMT_NV12));
     }
 }
 
