@@ -206,6 +206,9 @@ struct CameraFrame {
     /// The size that such a source sends from then on.
     int sourceWidth = 0;
     int sourceHeight = 0;
+    /// The device went while this frame was on its way: it comes marked as an error with the bytes that came, and the
+    /// driver goes on as at a disconnect.
+    bool unplugged = false;
 
     static constexpr auto fields()
     {
@@ -221,7 +224,8 @@ struct CameraFrame {
                           Field{"countsAnew", &CameraFrame::countsAnew},
                           Field{"sourceChanges", &CameraFrame::sourceChanges},
                           Field{"sourceWidth", &CameraFrame::sourceWidth},
-                          Field{"sourceHeight", &CameraFrame::sourceHeight}};
+                          Field{"sourceHeight", &CameraFrame::sourceHeight},
+                          Field{"unplugged", &CameraFrame::unplugged}};
     }
 };
 /// The frame size and pixel format that the device agrees to in the driver's probe of a stream: those asked for,

@@ -375,6 +375,15 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
                 .sourceHeight = changedTo.height()};
     }
     CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
+    // The frame's first half has come when the device goes: its buffer comes back marked as an error with those bytes.
+    if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::UnplugMidFrame, {.isVideoFrame = true})) {
+        record("unplug mid-frame");
+        frame.bytes.truncate(frame.bytes.size() / 2);
+        frame.status = LIBUSB_ERROR_IO;
+        frame.unplugged = true;
+        unplug();
+        return frame;
+    }
     // As uvcvideo hands on a frame whose transfer failed partway, marked as an error with the bytes that came, and one
     // whose payloads carried no picture with none.
     if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::BrokenFrame, {.isVideoFrame = true})) {

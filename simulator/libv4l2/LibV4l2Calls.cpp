@@ -989,6 +989,8 @@ void Camera::fill(quint64 stream)
         done_.push_back(held.last.index);
         wakePolls();
         changed_.notify_all();
+        if (frame.unplugged)
+            deviceGone(LIBUSB_ERROR_NO_DEVICE);
     }
 }
 

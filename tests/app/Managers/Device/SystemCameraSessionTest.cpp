@@ -880,7 +880,9 @@ double greyDifference(const QImage& one, const QImage& other)
 // errors, each queued again at once, before every call fails with ENODEV; so does the driver that lets go of a device
 // that is reset, which it binds to again under a new node. Neither is a frame: a shot asked for as the device goes
 // gives no still of them, and the stream comes back when the device does, its shots taken as before. Drained as they
-// came, those buffers held the stream's thread, which logged each one, hundreds in the moment before the node went.
+// came, those buffers held the stream's thread, which logged each one, hundreds in the moment before the node went. A
+// device that goes in the middle of a frame has the driver hand on what came of it, marked as an error: no still
+// either.
 TEST_F(SystemCameraSession, ADeviceThatGoesWhileItStreamsGivesNoStillOfTheBuffersHandedBackAndComesBack)
 {
     std::vector<bool> notices;
@@ -888,9 +890,9 @@ TEST_F(SystemCameraSession, ADeviceThatGoesWhileItStreamsGivesNoStillOfTheBuffer
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
-    for (const char* loss : {"unplug", "reset"}) {
+    for (const char* loss : {"unplug", "fault unplug-mid-frame", "reset"}) {
         SCOPED_TRACE(loss);
-        const bool unplugged = std::strcmp(loss, "unplug") == 0;
+        const bool unplugged = std::strcmp(loss, "reset") != 0;
         notices.clear();
         const QString nodeBefore = session->device().captureDevice()->path();
         const qsizetype stillsBefore = received.size();
