@@ -10,7 +10,7 @@ from pathlib import Path
 import cv2
 import numpy as np
 
-from synthetic import annotated, corpus, hands, pen, sparse_pages, typeset
+from synthetic import annotated, camera, corpus, hands, pen, sparse_pages, typeset
 from synthetic.chance import RollingPool, log_uniform, pick
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -123,11 +123,22 @@ def handwriting_truth(page):
     return page.printed & visible, (page.written > 0.5) & ~page.printed & visible
 
 
-def measure_handwriting(library, rng, tally, count, side=1024):
+def photographed_page(rng, side=1024):
+    """A page of `handwriting_page` as a phone or a webcam gives it (`camera.phone_photo`), its print and pen moved
+    with it, and its kind."""
+    page, kind = handwriting_page(rng, side)
+    image, (printed, written) = camera.phone_photo(rng, page.image, handwriting_truth(page))
+    return image, printed, written, kind
+
+
+def measure_handwriting(library, rng, tally, count, side=1024, photographed=False):
     for _ in range(count):
-        page, kind = handwriting_page(rng, side)
-        erased = (library.picture("handwriting", page.image) != page.image).any(2)
-        printed, written = handwriting_truth(page)
+        if photographed:
+            image, printed, written, kind = photographed_page(rng, side)
+        else:
+            page, kind = handwriting_page(rng, side)
+            image, (printed, written) = page.image, handwriting_truth(page)
+        erased = (library.picture("handwriting", image) != image).any(2)
         for suffix in ("", f", {kind}"):
             tally.add(f"print stays{suffix}", (printed & ~erased).sum(), printed.sum())
             if written.any():
@@ -159,6 +170,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1001)
     parser.add_argument("--models", default=ROOT / "resources" / "models")
     parser.add_argument("--probe", default=ROOT / "build" / "release" / "bin" / "skcv-probe")
+    parser.add_argument("--photographed", action="store_true",
+                        help="handwriting: the pages as a phone or a webcam gives them, askew, soft, unevenly lit")
     parser.add_argument("pages", nargs="*", type=Path, help="real, upright pages to try instead")
     options = parser.parse_args()
     cv2.setNumThreads(1)
@@ -170,7 +183,8 @@ def main():
         for name in [options.only] if options.only else MEASURES:
             print(name, flush=True)
             tally = Tally()
-            MEASURES[name](library, np.random.default_rng(options.seed), tally, options.count)
+            more = {"photographed": True} if options.photographed and name == "handwriting" else {}
+            MEASURES[name](library, np.random.default_rng(options.seed), tally, options.count, **more)
             tally.print()
 
 

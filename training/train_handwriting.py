@@ -296,7 +296,8 @@ class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
     def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE,
-                 crop_px=CROP_PX, across_apart=False, across_rules=0.0, ruled_pen=False, full=False, marked_over=1.0):
+                 crop_px=CROP_PX, across_apart=False, across_rules=0.0, ruled_pen=False, full=False, marked_over=1.0,
+                 photo_share=0.0):
         """`held_out` crops are drawn in the fonts and hands that training never sees; `by_hand` of a reader's marks
         are drawn by hand. Crops are `crop_px` square, drawn from sheets as much larger than `CROP_PX`'s as they are,
         with the same sizes of type and writing: a larger crop shows more of the page round each pixel. The straight
@@ -305,8 +306,11 @@ class Crops:
         straight kinds' strokes drawn with a ruler are pressed unevenly, set down and lifted as a pen's are
         (`pen.straight_across`'s `ruled`). A batch's classes are at the crops' own resolution if `full`, for a
         network with a `FullHead`. Of the plain crops, a reader's marks on print and writing over print are drawn
-        `marked_over` times as often as by default, the added kinds keeping their shares of all crops."""
+        `marked_over` times as often as by default, the added kinds keeping their shares of all crops. A batch's
+        crops, of any kind, are `photo_share` of them seen as a phone or a webcam sees a page, far beyond the
+        measure's photographed view (`camera.phone_photo`, `camera.PHONE_WIDE`)."""
         self._rng, self._neat_share, self._held_out, self._by_hand = rng, neat_share, held_out, by_hand
+        self._photo_share = photo_share
         self._full = full
         self._across_apart, self._across_rules, self._ruled_pen = across_apart, across_rules, ruled_pen
         self._px, scale = crop_px, crop_px / CROP_PX
@@ -344,10 +348,18 @@ class Crops:
         self._markers = RollingPool(rng, self._new_marker_written, uses=9)
 
     def batch(self):
-        pages = [self.page() for _ in range(self._batch)]
+        pages = [self._photographed(*self.page()) for _ in range(self._batch)]
         images = learning.as_batch([page.image[..., ::-1] for page, *_ in pages])
         classes = np.stack([classes_of(*page, full=self._full) for page in pages])
         return (images - 127.5) / 127.5, torch.from_numpy(classes)
+
+    def _photographed(self, page, marks, neat):
+        """The crop, its marks and neatness, at times (`photo_share`) as a phone or a webcam takes it."""
+        if not self._photo_share or self._rng.random() >= self._photo_share:
+            return page, marks, neat
+        image, (printed, written, marks) = camera.phone_photo(
+            self._rng, page.image, (page.printed, page.written, np.ascontiguousarray(marks)), camera.PHONE_WIDE)
+        return annotated.AnnotatedPage(image, printed, written), marks, neat
 
     def page(self, kind=None):
         """An annotated crop, of `kind` or of any, the coverage of the reader's marks on it, and whether its writing
@@ -1002,10 +1014,12 @@ class HeldOut:
     that weights which keep more print by taking a heavy pen for it are not kept. With a `slack`, each of those
     floors but the mean of the kinds' print gives way by so much (a share: 0.005 is half a point), so that a gain of
     several points on all the pen is not thrown away for a tenth of a point on one of them. The kinds' crops are
-    drawn with `ruled_pen` as `Crops` draws them."""
+    drawn with `ruled_pen` as `Crops` draws them. `photo_count` pages of `measure.photographed_page`, drawn with
+    `photo_seed`, join the first pages: their print and pen count with theirs."""
 
     def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0,
-                 kinds=KIND_SHARES, pen_kinds=(), across_apart=False, across_rules=0.0, slack=0.0, ruled_pen=False):
+                 kinds=KIND_SHARES, pen_kinds=(), across_apart=False, across_rules=0.0, slack=0.0, ruled_pen=False,
+                 photo_count=0, photo_seed=0):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
         self._pen_kinds, self._slack = tuple(pen_kinds), slack
         self._keep_checked = keep_checked
@@ -1023,8 +1037,12 @@ class HeldOut:
                 self._pages.append((page.image[..., ::-1].copy(), *measure.handwriting_truth(page), black_beside))
         finally:
             pen.pen_ink = pen_ink
+        rng = np.random.default_rng(photo_seed)
+        for _ in range(photo_count):
+            image, printed, written, _ = measure.photographed_page(rng)
+            self._pages.append((image[..., ::-1].copy(), printed, written, False))
         print(f"{count} held-out pages, {sum(page[-1] for page in self._pages)} of them with black writing beside "
-              "print", flush=True)
+              f"print" + (f", and {photo_count} photographed" if photo_count else ""), flush=True)
         rng, self._neat_pages = np.random.default_rng(seed + 1), []
         for _ in range(neat_count):
             page = neat_page(rng)
@@ -1215,6 +1233,11 @@ def main():
         parser.add_argument("--pen-floor-kinds", default="", metavar="KINDS",
                             help="added kinds, parted by commas, of which the kept weights must erase no less of the "
                                  "pen than the first check (with --kinds-held-out)")
+        parser.add_argument("--photo-held-out", type=int, default=0, metavar="PAGES",
+                            help="photographed pages (measure.py --photographed) that join the held-out pages")
+        parser.add_argument("--photo-held-out-seed", type=int, default=6119, help="their generator's seed")
+        parser.add_argument("--photo-share", type=float, default=0.0, metavar="SHARE",
+                            help="crops seen as a phone or a webcam sees a page, far beyond the photographed view")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
         parser.add_argument("--neat-share", type=float, default=NEAT_SHARE,
                             help="share of the crops with writing whose writing is neat ballpoint")
@@ -1332,7 +1355,8 @@ def main():
         raise SystemExit(f"--pen-floor-kinds takes kinds that the run draws: {', '.join(kinds)}")
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep, options.keep_checked,
                        options.neat_held_out, options.kinds_held_out, kinds, pen_kinds, options.across_apart,
-                       options.across_rules, options.floor_slack / 100, options.ruled_pen) if options.held_out else None
+                       options.across_rules, options.floor_slack / 100, options.ruled_pen, options.photo_held_out,
+                       options.photo_held_out_seed) if options.held_out else None
     if options.export_kept:
         state = torch.load(options.export_kept)["state"]
         network = segmenter_for(state)
@@ -1343,7 +1367,8 @@ def main():
         def crops_of(rng):
             return Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px,
                          across_apart=options.across_apart, across_rules=options.across_rules,
-                         ruled_pen=options.ruled_pen, full=full, marked_over=options.marked_over)
+                         ruled_pen=options.ruled_pen, full=full, marked_over=options.marked_over,
+                         photo_share=options.photo_share)
 
         ran_out = learning.fit(
             network, None if options.resume else crops_of(rng).batch,

@@ -133,3 +133,69 @@ def creased_light(rng, shape, size_px):
         glare = np.exp(-((across + rng.uniform(2, 15)) / rng.uniform(4, 25)) ** 2)
         light *= 1 - rng.uniform(0.08, 0.35) * shadow + rng.uniform(0, 0.12) * glare
     return light.astype(np.float32)
+
+
+# How far `phone_photo` goes, as (low, high) of each fault: the measure's photographed view, and the training's wider
+# one (`--photo-share`).
+PHONE_VIEW = {"corner": 0.025, "shrink": (1.2, 2.2), "blur": (0.4, 1.4), "cast": 0.06, "grey": 0.5, "dim": (0.6, 0.95),
+              "shadow": 0.35, "lift": (0, 40), "noise": (1.5, 6), "jpeg": (30, 80)}
+PHONE_WIDE = {"corner": 0.04, "shrink": (1.1, 2.8), "blur": (0.3, 1.8), "cast": 0.12, "grey": 0.8, "dim": (0.4, 1.0),
+              "shadow": 0.55, "lift": (0, 70), "noise": (1, 12), "jpeg": (15, 90)}
+
+
+def phone_photo(rng, image, layers=(), view=PHONE_VIEW):
+    """The 8-bit page as a phone or a webcam gives it, within `view`'s reach: seen a little askew, taken at a lower
+    resolution and enlarged again, out of focus or shaken, under a lamp's colour and a fall of light with a soft
+    shadow across it, its blacks lifted and its colours washed out, with the sensor's grain in light and colour, and
+    saved as JPEG. Returns the picture and `layers` (the page's truth, any 2-D arrays of its size) moved as the page
+    was."""
+    rows, cols = image.shape[:2]
+    corners = np.float32([[0, 0], [cols, 0], [cols, rows], [0, rows]])
+    moved = corners + rng.uniform(-1, 1, (4, 2)).astype(np.float32) * view["corner"] * np.float32([cols, rows])
+    warp = cv2.getPerspectiveTransform(corners, moved)
+    picture = cv2.warpPerspective(image, warp, (cols, rows), flags=cv2.INTER_LINEAR, borderMode=cv2.BORDER_REFLECT)
+    layers = [cv2.warpPerspective(layer.astype(np.uint8) if layer.dtype == bool else layer, warp, (cols, rows),
+                                  flags=cv2.INTER_NEAREST if layer.dtype in (bool, np.uint8) else cv2.INTER_LINEAR,
+                                  borderMode=cv2.BORDER_REFLECT).astype(layer.dtype) for layer in layers]
+    picture = picture.astype(np.float32)
+    if rng.random() < 0.6:
+        shrink = rng.uniform(*view["shrink"])
+        small = cv2.resize(picture, (max(8, int(cols / shrink)), max(8, int(rows / shrink))),
+                           interpolation=cv2.INTER_AREA)
+        picture = cv2.resize(small, (cols, rows), interpolation=pick(rng, (cv2.INTER_LINEAR, cv2.INTER_CUBIC)))
+    if rng.random() < 0.6:
+        if rng.random() < 0.7:
+            picture = cv2.GaussianBlur(picture, (0, 0), rng.uniform(*view["blur"]))
+        else:
+            length = max(2, int(round(rng.uniform(*view["blur"]) * 3)))
+            kernel = np.zeros((length, length), np.float32)
+            kernel[length // 2] = 1 / length
+            kernel = cv2.warpAffine(kernel, cv2.getRotationMatrix2D(((length - 1) / 2, (length - 1) / 2),
+                                                                    rng.uniform(0, 180), 1), (length, length))
+            picture = cv2.filter2D(picture, -1, kernel / max(float(kernel.sum()), 1e-6))
+    grey = picture.mean(2, keepdims=True)
+    if rng.random() < 0.5:
+        picture = picture + (grey - picture) * rng.uniform(0, view["grey"])
+    if rng.random() < 0.8:
+        picture = picture * (1 + rng.normal(0, view["cast"], 3)).astype(np.float32)
+    if rng.random() < 0.8:
+        x, y = np.meshgrid(np.linspace(-1, 1, cols, dtype=np.float32), np.linspace(-1, 1, rows, dtype=np.float32))
+        turn = rng.uniform(0, 2 * np.pi)
+        slope = (x * np.cos(turn) + y * np.sin(turn)) * rng.uniform(0, 0.25)
+        light = rng.uniform(*view["dim"]) * (1 + slope - rng.uniform(0, 0.3) * (x ** 2 + y ** 2) / 2)
+        if rng.random() < view["shadow"]:
+            across = x * np.cos(turn + 1) + y * np.sin(turn + 1) - rng.uniform(-0.8, 0.8)
+            light = light * (1 - rng.uniform(0.15, 0.45) / (1 + np.exp(-across / rng.uniform(0.02, 0.2))))
+        picture = picture * light[..., None]
+    if rng.random() < 0.5:
+        lift = rng.uniform(*view["lift"])
+        picture = lift + picture * (1 - lift / 255)
+    picture = picture + grain(rng, picture.shape)[..., None] * log_uniform(rng, *view["noise"])
+    if rng.random() < 0.5:
+        chroma = rng.standard_normal((rows // 2 + 1, cols // 2 + 1, 3)).astype(np.float32)
+        picture = picture + cv2.resize(chroma, (cols, rows))[:rows, :cols] * log_uniform(rng, *view["noise"]) / 2
+    picture = np.clip(picture, 0, 255).astype(np.uint8)
+    if rng.random() < 0.85:
+        _, encoded = cv2.imencode(".jpg", picture, (cv2.IMWRITE_JPEG_QUALITY, int(rng.uniform(*view["jpeg"]))))
+        picture = cv2.imdecode(encoded, cv2.IMREAD_COLOR)
+    return picture, layers
