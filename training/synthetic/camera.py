@@ -185,7 +185,8 @@ def phone_photo(rng, image, layers=(), view=PHONE_VIEW):
         light = rng.uniform(*view["dim"]) * (1 + slope - rng.uniform(0, 0.3) * (x ** 2 + y ** 2) / 2)
         if rng.random() < view["shadow"]:
             across = x * np.cos(turn + 1) + y * np.sin(turn + 1) - rng.uniform(-0.8, 0.8)
-            light = light * (1 - rng.uniform(0.15, 0.45) / (1 + np.exp(-across / rng.uniform(0.02, 0.2))))
+            darkness, edge = rng.uniform(0.15, 0.45), np.clip(-across / rng.uniform(0.02, 0.2), -50, 50)
+            light = light * (1 - darkness / (1 + np.exp(edge)))
         picture = picture * light[..., None]
     if rng.random() < 0.5:
         lift = rng.uniform(*view["lift"])
