@@ -1,5 +1,7 @@
 #include "app/Managers/Device/LiveDetection.h"
 
+#include "platform/Log.h"
+
 #include <algorithm>
 
 namespace skrim {
@@ -10,6 +12,24 @@ constexpr int kPagePointInterval = 6;
 constexpr int kTurnDetectorWidthPx = 640;
 
 } // namespace
+
+LiveDetection::LiveDetection(std::unique_ptr<FrameDetector> detector) : detector_(std::move(detector))
+{
+    longestHold_.setSingleShot(true);
+    // However long a press's still takes, the turn's own shot is not held back for it any longer.
+    longestHold_.callOnTimeout(this, &LiveDetection::releaseHeldTurn);
+}
+
+void LiveDetection::frameArrived()
+{
+    const qint64 frame = ++framesArrived_;
+    qint64 endsAt = holdEndsAt_;
+    if (endsAt > 0 && frame >= endsAt && holdEndsAt_.compare_exchange_strong(endsAt, 0))
+        postToMainThread(self_, [this, endsAt] {
+            if (heldTurn_ && heldUntil_ == endsAt)
+                holdEnds();
+        });
+}
 
 void LiveDetection::detectPagePoints(const VideoFrame& frame, bool multiple)
 {
@@ -40,11 +60,11 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
 {
     const int discards = pageTurnDiscards_;
     const int restarts = pageTurnRestarts_;
-    const int shots = shotsTaken_;
-    const auto report = [this, discards](void (LiveDetection::*signal)()) {
-        postToMainThread(self_, [this, discards, signal] {
+    const qint64 frameNumber = framesArrived_;
+    const auto report = [this, discards, frameNumber] {
+        postToMainThread(self_, [this, discards, frameNumber] {
             if (discards == pageTurnDiscards_)
-                emit(this->*signal)();
+                turnRecognised(frameNumber);
         });
     };
     // A notice is told once until the detector answers again, or until a discard, as automatic capture is switched
@@ -58,14 +78,12 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
                 emit(this->*signal)();
         });
     };
-    const auto detect = [this, frameOf, report, notify, restarts, shots] {
+    const auto detect = [this, frameOf, report, notify, restarts] {
         const std::optional<VideoFrame> frame = frameOf();
         if (!frame)
             return;
         // What the detector saw before a discard must not end a turn after it.
         const bool afresh = std::exchange(askedAfterRestarts_, restarts) != restarts;
-        if (std::exchange(askedAfterShots_, shots) != shots)
-            framesAfterShot_ = 0;
         const std::optional<bool> turned = detector_->hasPageTurned(*frame, afresh);
         if (!turned) {
             if (detector_->isHeldBack())
@@ -76,12 +94,8 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
         }
         couldNotTell_ = kNotTold;
         heldBack_ = kNotTold;
-        // A turn recognised so soon after a shot had come to rest before it: the shot has taken its spread. A shot
-        // while the leaf still moved leaves the turn the whole stillness to count, and its spread is taken.
-        const bool settledBeforeShot = framesAfterShot_ < kStillFramesOfATurn - 1;
-        framesAfterShot_ = std::min(framesAfterShot_ + 1, kStillFramesOfATurn);
-        if (*turned && !settledBeforeShot)
-            report(&LiveDetection::pageTurned);
+        if (*turned)
+            report();
     };
 
     if (detectQueue_.pendingCount() == 0)
@@ -99,15 +113,121 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
     }
 }
 
+void LiveDetection::turnRecognised(qint64 frame)
+{
+    if (isHidden(frame))
+        return logInfo("a shot has taken the spread of the page turn recognised on frame %lld", frame);
+    const int hold = heldFrames();
+    if (hold == 0 && !hides(pendingPress_, frame))
+        return emit pageTurned();
+    // Turns come a stillness apart, longer than a hold.
+    releaseHeldTurn();
+    heldTurn_ = frame;
+    heldUntil_ = frame + hold;
+    isHoldOver_ = false;
+    holdEndsAt_ = heldUntil_;
+    longestHold_.start(kLongestHold);
+    emit holdsTurnChanged();
+    // The frames that end it may have come already, as when the detector lags behind the stream.
+    if (qint64 endsAt = heldUntil_; framesArrived_ >= endsAt && holdEndsAt_.compare_exchange_strong(endsAt, 0))
+        holdEnds();
+}
+
+bool LiveDetection::hides(std::optional<qint64> shotFrame, qint64 turnFrame)
+{
+    // A shot after one of the turn's still frames but its last, or after the turn was recognised: the leaf lay still.
+    // A shot in mid-turn leaves the turn the whole stillness to count, and its spread is taken.
+    return shotFrame && *shotFrame >= turnFrame - (kStillFramesOfATurn - 1);
+}
+
+bool LiveDetection::isHidden(qint64 turnFrame) const
+{
+    return hides(lastShotFrame_, turnFrame);
+}
+
+int LiveDetection::heldFrames() const
+{
+    if (shotFrames_.empty())
+        return 0;
+    return int(std::min<qint64>(*std::ranges::max_element(shotFrames_) + 1, kMostHeldFrames));
+}
+
+void LiveDetection::holdEnds()
+{
+    if (!heldTurn_)
+        return;
+    isHoldOver_ = true;
+    // A still that has begun before the hold ended may be a press before the turn; its judgement is on its way. A
+    // press that may have taken the turn's spread has it only once its pair has come.
+    if (stillsUnjudged_ > 0 || pendingPress_)
+        return;
+    releaseHeldTurn();
+}
+
+void LiveDetection::releaseHeldTurn()
+{
+    const std::optional<qint64> turn = std::exchange(heldTurn_, std::nullopt);
+    if (!turn)
+        return;
+    holdEndsAt_ = 0;
+    isHoldOver_ = false;
+    longestHold_.stop();
+    emit holdsTurnChanged();
+    if (isHidden(*turn))
+        return logInfo("a press of the device's button has taken the spread of the page turn recognised on frame %lld",
+                       *turn);
+    emit pageTurned();
+}
+
 void LiveDetection::shotTaken()
 {
-    // A turn that the frames so far have ended is the shot's spread.
-    ++pageTurnDiscards_;
-    ++shotsTaken_;
+    shotPlaced(framesArrived_);
+}
+
+void LiveDetection::shotPlaced(qint64 frame)
+{
+    lastShotFrame_ = std::max(lastShotFrame_.value_or(frame), frame);
+    if (heldTurn_ && isHidden(*heldTurn_))
+        releaseHeldTurn();
+}
+
+void LiveDetection::askedShotBegan(qint64 askedAt, qint64 begunAt)
+{
+    if (shotFrames_.size() == kShotTimesKept)
+        shotFrames_.pop_front();
+    shotFrames_.push_back(std::max<qint64>(0, begunAt - askedAt));
+}
+
+void LiveDetection::stillBegan()
+{
+    ++stillsUnjudged_;
+}
+
+void LiveDetection::stillJudged()
+{
+    if (--stillsUnjudged_ == 0 && isHoldOver_)
+        holdEnds();
+}
+
+void LiveDetection::pressBegan(qint64 begunAt)
+{
+    // Until a shot has been asked for, nothing tells how long before its still the press came: it is placed there,
+    // no later than it was placed at its pair before.
+    pendingPress_ = begunAt - (shotFrames_.empty() ? 0 : *std::ranges::max_element(shotFrames_));
+}
+
+void LiveDetection::pressEnded(bool came)
+{
+    const std::optional<qint64> press = std::exchange(pendingPress_, std::nullopt);
+    if (press && came)
+        shotPlaced(*press);
+    if (isHoldOver_)
+        holdEnds();
 }
 
 void LiveDetection::discardPageTurns()
 {
+    releaseHeldTurn();
     ++pageTurnDiscards_;
     ++pageTurnRestarts_;
     detectQueue_.cancelWaiting();

@@ -4,8 +4,10 @@
 #include "platform/WorkQueue.h"
 
 #include <QPointF>
+#include <QTimer>
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -42,8 +44,20 @@ public:
     static constexpr size_t kMaxWaitingFrames = 45;
     /// The still frames that end a turn in the detector's eyes.
     static constexpr int kStillFramesOfATurn = 6;
+    /// The most frames that a recognised turn waits for the still of a press of the device's own button that may have
+    /// taken its spread: its shot comes that much later.
+    static constexpr int kMostHeldFrames = 5;
+    /// A turn held while no frames come is taken after this time.
+    static constexpr std::chrono::milliseconds kLongestHold{1000};
+    /// The shots asked for whose time to their first still is remembered.
+    static constexpr size_t kShotTimesKept = 8;
 
-    explicit LiveDetection(std::unique_ptr<FrameDetector> detector) : detector_(std::move(detector)) {}
+    explicit LiveDetection(std::unique_ptr<FrameDetector> detector);
+
+    /// Counts a frame of the stream as it arrives, before it is shown or looked at: shots and turns are placed among
+    /// the frames by this count. Link thread.
+    void frameArrived();
+    qint64 framesArrived() const { return framesArrived_; }
 
     /// Looks at the first frame that it is given, and then at every sixth.
     void detectPagePoints(const VideoFrame& frame, bool multiple);
@@ -61,6 +75,30 @@ public:
     /// photo has its spread. One whose leaf was still moving is, once it lies still.
     void shotTaken();
 
+    /// Where the device answers a press of its own button with a still, the press is known only once that still comes,
+    /// a few frames later, and nothing tells when it was made. The shots asked for tell how long the device takes from
+    /// a request to its first still, which is longer than from a press, as the request has to reach it: a shot asked
+    /// at frame `askedAt` whose first still came after frame `begunAt`. Once one has been seen, each turn recognised
+    /// waits that many frames, and one more, before it is reported.
+    void askedShotBegan(qint64 askedAt, qint64 begunAt);
+    /// The first still of a shot has come, which may be a press: a turn held meanwhile waits until it has been judged
+    /// (`stillJudged`). Link thread.
+    void stillBegan();
+    void stillJudged();
+    /// The shot whose first still came after frame `begunAt` was a press of the device's own button. It is taken to
+    /// have been made as long before as the slowest shot asked for took, never later: a press in mid-turn, whose
+    /// still shows the leaf in the air, must leave the turn's own shot to come. Before any shot was asked for, at its
+    /// first still. A turn whose spread it may have taken waits for its pair (`pressEnded`), and is hidden only once
+    /// that has come.
+    void pressBegan(qint64 begunAt);
+    /// `came`: the pair of the press has come, rather than been given up.
+    void pressEnded(bool came);
+    /// A turn recognised is waiting for the still of a press that may come.
+    bool holdsTurn() const { return heldTurn_.has_value(); }
+    /// Reports a turn held, unless a shot has taken its spread: the turns so far are about to be discarded, or the
+    /// user has switched automatic capture off, after the turn was recognised.
+    void releaseHeldTurn();
+
 signals:
     void pagePointsFound(const QList<QPointF>& points, QSize frameSize);
     void pageTurned();
@@ -73,10 +111,21 @@ signals:
     /// The same, for a detector whose service ended again and again and is held back: no turn is seen until it starts
     /// again. Comes once, until it answers again.
     void heldBack();
+    /// `holdsTurn` has changed.
+    void holdsTurnChanged();
 
 private:
     /// `frameOf` runs on the detection's thread.
     void detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf);
+    /// The detector has reported a turn on the frame that arrived as `frame`.
+    void turnRecognised(qint64 frame);
+    /// A shot placed after the frame that arrived as `frame`: a turn recognised on it, or on one of the first five
+    /// after it, had come to rest before the shot, which has its spread.
+    void shotPlaced(qint64 frame);
+    static bool hides(std::optional<qint64> shotFrame, qint64 turnFrame);
+    bool isHidden(qint64 turnFrame) const;
+    int heldFrames() const;
+    void holdEnds();
 
     const QPointer<QObject> self_{this};
     const std::unique_ptr<FrameDetector> detector_;
@@ -86,14 +135,27 @@ private:
     std::atomic<int> pageTurnDiscards_ = 0;
     /// Discards that also start the detector again, from the next frame.
     std::atomic<int> pageTurnRestarts_ = 0;
-    std::atomic<int> shotsTaken_ = 0;
+    std::atomic<qint64> framesArrived_ = 0;
+    /// The frame after which the last shot that was not a turn's came; on the main thread.
+    std::optional<qint64> lastShotFrame_;
+    /// Of the turn held, the frame on which it was recognised, and the frame whose arrival ends its hold; and whether
+    /// that has come, or the hold has lasted its longest, so that only a still or a press is waited for.
+    std::optional<qint64> heldTurn_;
+    qint64 heldUntil_ = 0;
+    bool isHoldOver_ = false;
+    /// `heldUntil_` for the link thread, until it has seen that frame arrive.
+    std::atomic<qint64> holdEndsAt_ = 0;
+    QTimer longestHold_;
+    /// Where a press placed so has begun to come and has yet to end.
+    std::optional<qint64> pendingPress_;
+    /// Stills that have begun a shot and that the main thread has yet to judge.
+    std::atomic<int> stillsUnjudged_ = 0;
+    /// The frames from the request of a shot to its first still, of the last shots asked for.
+    std::deque<qint64> shotFrames_;
     // Only the detection's thread touches these.
     /// The restarts that the detector was last asked after. None at first, so that a service that outlived an earlier
     /// session of this one starts again too.
     int askedAfterRestarts_ = -1;
-    int askedAfterShots_ = 0;
-    /// The frames looked at that came after the last shot, up to the stillness of a turn.
-    int framesAfterShot_ = kStillFramesOfATurn;
     /// The notices told: each holds one more than the restarts that it was told after, or `kNotTold`.
     static constexpr int kNotTold = 0;
     std::atomic<int> isBehind_ = kNotTold;

@@ -79,8 +79,14 @@ void SKUVCManager::listenToHelper()
     onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const QByteArray& big, const QByteArray& small) {
         stills_.write(big, small, StillPairWriter::Source::Device);
     });
-    onLinkThread(&SKDeviceHelperDriver::stillBegun,
-                 [this](int shot) { stills_.afterWaitingPairs([this, shot] { emit shotBegun(shot); }); });
+    onLinkThread(&SKDeviceHelperDriver::stillBegun, [this](int shot) {
+        // Placed among the frames as it came, which the judgement on the main thread comes after.
+        detection_.stillBegan();
+        stills_.afterWaitingPairs([this, shot, afterFrame = detection_.framesArrived()] {
+            emit shotBegun(shot, afterFrame);
+            detection_.stillJudged();
+        });
+    });
     onLinkThread(&SKDeviceHelperDriver::stillImageLost,
                  [this](helper::ShotLoss why) { stills_.afterWaitingPairs([this, why] { emit shotLost(why); }); });
     command_.onPhotoAnswered([this] { emit shotRequestAnswered(); });
@@ -105,10 +111,12 @@ void SKUVCManager::listenToFrames()
 void SKUVCManager::listenToPageTurns()
 {
     const auto arrived = [this](const QByteArray& jpeg) {
+        detection_.frameArrived();
         if (autoScan_)
             detection_.autoScanDetect(jpeg);
     };
     connect(&frames_, &FramePipeline::arrived, this, arrived, Qt::DirectConnection);
+    connect(&detection_, &LiveDetection::holdsTurnChanged, this, &SKUVCManager::holdsTurnChanged);
     connect(&detection_, &LiveDetection::pageTurned, this, [this] {
         // A frame can slip in while automatic capture is being switched off.
         if (!autoScan_)
@@ -469,6 +477,9 @@ void SKUVCManager::updateDeviceResolution()
 
 void SKUVCManager::setAutoScan(bool on)
 {
+    // The user who switches automatic capture off just after the last turn was recognised still gets its spread.
+    if (!on)
+        detection_.releaseHeldTurn();
     autoScan_ = on;
     if (!on)
         detection_.discardPageTurns();

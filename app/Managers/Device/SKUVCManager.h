@@ -30,6 +30,7 @@ public:
     ~SKUVCManager() override;
 
     SKCommand& command() { return command_; }
+    LiveDetection& detection() { return detection_; }
     SKDevice& device() { return device_; }
     SKDeviceHelperDriver& helper() { return helper_; }
     /// On the helper's road, a clock that stands still while the helper is silent (`HeardClock`); off it, the steady
@@ -151,6 +152,8 @@ signals:
 
     /// A page was turned, and a pair has been asked for.
     void autoScanTookPhoto();
+    /// `LiveDetection::holdsTurn` has changed.
+    void holdsTurnChanged();
     /// A take-photo request has ended: `SKCommand::unansweredPhotos` is one less. From any thread.
     void shotRequestAnswered();
     /// The computer is too busy to watch every frame, or the service that watches them keeps ending, so a turn may get
@@ -163,8 +166,9 @@ signals:
     void stillPairLost(const QString& message);
     /// The helper has the first still of its shot number `shot`, counted from 1 in each stream: that shot's pair or
     /// loss follows. Every pair from the helper, and every loss but `NoStillCame`, ends the shot begun last. A helper
-    /// of an earlier build tells none. In order with the pairs and losses.
-    void shotBegun(int shot);
+    /// of an earlier build tells none. In order with the pairs and losses. The still came after the frame that arrived
+    /// as `afterFrame` (`LiveDetection::framesArrived`).
+    void shotBegun(int shot, qint64 afterFrame);
     /// A shot that the device took reached the helper incomplete, and will not come. Once for each loss that the
     /// helper tells, after the pairs that came before it.
     void shotLost(skrim::helper::ShotLoss why);

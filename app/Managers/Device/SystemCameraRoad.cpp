@@ -687,6 +687,7 @@ void SKUVCManager::displayedFrame(const QImage& drawn)
     if (!view || drawn.isNull() || (!autoScan_ && !view->isScanPreview()))
         return;
     const VideoFrame frame = rgbFrameOf(drawn);
+    detection_.frameArrived();
     if (autoScan_)
         detection_.autoScanDetect(frame);
     if (view->isScanPreview() && app().imageProcessingMethod() == SKImageProcessingMethod::FlatSinglePage)

@@ -62,6 +62,8 @@ CaptureControl::CaptureControl(SKUVCManager& session, std::chrono::milliseconds 
     connect(&session, &SKUVCManager::pendingReceviedPictures, this, &CaptureControl::pendingReceviedPictures);
     connect(&session, &SKUVCManager::autoScanTookPhoto, this, &CaptureControl::turnTookPhoto);
     connect(&session, &SKUVCManager::shotBegun, this, &CaptureControl::shotBegun);
+    // A turn held for the still of a press is awaited as a shot asked for: Back and a quit wait for it.
+    connect(&session, &SKUVCManager::holdsTurnChanged, this, &CaptureControl::update);
     connect(&session, &SKUVCManager::shotLost, this, &CaptureControl::giveUpLostShot);
     if (pollsItsButton())
         connect(&Notifications::shared(), &Notifications::takePhoto, this, &CaptureControl::takePhoto);
@@ -130,12 +132,14 @@ void CaptureControl::playShutterSoundSoon()
 
 bool CaptureControl::awaitsShot() const
 {
-    return askedShots_ > 0 || arrivedPairs_ > 0 || (begunShot_ && begunShot_->isAwaited);
+    return askedShots_ > 0 || arrivedPairs_ > 0 || (begunShot_ && begunShot_->isAwaited) ||
+           session_.detection().holdsTurn();
 }
 
 void CaptureControl::shotAsked()
 {
     ++askedShots_;
+    lastAskedAfterFrame_ = session_.detection().framesArrived();
     startWatch();
     update();
 }
@@ -198,10 +202,11 @@ void CaptureControl::pendingReceviedPictures(bool pending)
     if (!pending)
         return pairHandled();
     ++arrivedPairs_;
-    // The helper has told which shot it is, and whether it answered an asked one.
+    // The helper has told which shot it is, and whether it answered an asked one. A press was placed among the frames
+    // when its first still came, and has its spread now.
     if (const std::optional<BegunShot> shot = std::exchange(begunShot_, std::nullopt)) {
         if (!shot->answersAsk)
-            session_.shotTaken();
+            session_.detection().pressEnded(true);
         return update();
     }
     // The device's own button sends pairs that nobody asked for. Such a press a moment before a turn is recognised
@@ -216,7 +221,7 @@ void CaptureControl::pendingReceviedPictures(bool pending)
 /// The first still of a shot has reached the helper: the shot answers the oldest asked one, if any waits, whatever
 /// becomes of it. Its pair or loss, which may come long after, as from a helper or a link held up, then answers no
 /// other: it would hide a shot that never came, or be told of as missing as well as lost.
-void CaptureControl::shotBegun(int number)
+void CaptureControl::shotBegun(int number, qint64 afterFrame)
 {
     // The helper ends a shot before the next begins, and drops the still that it holds when the stream stops: a shot
     // begun before is a page lost, where the screen did not hear of the stream's end, as across a sleep.
@@ -227,6 +232,7 @@ void CaptureControl::shotBegun(int number)
     // of the stream, it may be one of them.
     const bool isLate = isGivingUp_ && isGivingUpOverdue_;
     const bool answersAsk = askedShots_ > (isLate ? givenUpStillWaiting() : 0);
+    judgeBegunShot(answersAsk && !isLate && askedShots_ == 1, answersAsk, afterFrame);
     if (answersAsk) {
         askedShots_ = std::max(0, askedShots_ - 1);
         if (!isLate)
@@ -238,6 +244,18 @@ void CaptureControl::shotBegun(int number)
     update();
 }
 
+/// Where the device answers a press of its own button with a still, the press is placed among the frames by how long
+/// the shots asked for take to come. A screen that polls the button asks for the shot of each press.
+void CaptureControl::judgeBegunShot(bool answersTheOneAsked, bool answersAsk, qint64 afterFrame)
+{
+    if (pollsItsButton())
+        return;
+    if (answersTheOneAsked)
+        session_.detection().askedShotBegan(lastAskedAfterFrame_, afterFrame);
+    else if (!answersAsk)
+        session_.detection().pressBegan(afterFrame);
+}
+
 int CaptureControl::givenUpStillWaiting() const
 {
     return isGivingUp_ ? std::max(0, givingUpAsked_ - (shotsCame_ - givingUpCameBefore_)) : 0;
@@ -247,6 +265,8 @@ void CaptureControl::giveUpLostShot(helper::ShotLoss why)
 {
     if (why != helper::ShotLoss::NoStillCame && begunShot_) {
         const BegunShot shot = *std::exchange(begunShot_, std::nullopt);
+        if (!shot.answersAsk)
+            session_.detection().pressEnded(false);
         if (why == helper::ShotLoss::StillLost) {
             emit shotLost();
             return update();
@@ -342,6 +362,8 @@ void CaptureControl::tellMissedShots(bool endsStream)
 void CaptureControl::tellBegunShotLost(const char* when)
 {
     logWarning("shot %d began %@ and never ended: the helper has dropped its still", begunShot_->number, when);
+    if (!begunShot_->answersAsk)
+        session_.detection().pressEnded(false);
     begunShot_.reset();
     emit shotLost();
 }

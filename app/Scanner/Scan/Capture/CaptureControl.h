@@ -71,7 +71,8 @@ private:
     void photoRequestAnswered();
     void turnTookPhoto();
     void pendingReceviedPictures(bool pending);
-    void shotBegun(int number);
+    void shotBegun(int number, qint64 afterFrame);
+    void judgeBegunShot(bool answersTheOneAsked, bool answersAsk, qint64 afterFrame);
     void giveUpLostShot(helper::ShotLoss why);
     void giveUpAskedShots(bool isOverdue);
     /// `endsStream`: the give-up began at the end of the stream, after the stream was stopped.
@@ -116,6 +117,8 @@ private:
     bool canSwitchAutoScan_ = false;
     bool beep_ = false;
     int askedShots_ = 0;
+    /// The frame after which the last shot was asked for (`LiveDetection::framesArrived`).
+    qint64 lastAskedAfterFrame_ = 0;
     /// Asked shots that the time limit has told of as missing, of which the helper may yet tell.
     int toldMissing_ = 0;
     int arrivedPairs_ = 0;

@@ -241,7 +241,11 @@ protected:
         QObject::connect(&detection, &LiveDetection::heldBack, [this] { ++heldBack; });
     }
 
-    void showFrame(int width) { detection.autoScanDetect(twoColorJpeg({width, 1})); }
+    void showFrame(int width)
+    {
+        detection.frameArrived();
+        detection.autoScanDetect(twoColorJpeg({width, 1}));
+    }
 
     void showFramesToABusyDetector(int count)
     {
@@ -358,6 +362,92 @@ TEST_F(Detection, AShotHidesOnlyTheTurnThatHadComeToRestBeforeIt)
     lookAt(300, 300);
     EXPECT_EQ(turns, 2);
     EXPECT_EQ(detector.seenAfreshWidths(), QList({1}));
+}
+
+/// Where the device answers a press of its own button with a still of its own, a turn recognised waits for the still
+/// of a press that may have taken its spread: as many frames as the slowest shot asked for took to begin, and one
+/// more; and, past those, until a still begun meanwhile has been judged and the pair of a press that hides it has come.
+/// Frames are numbered by their arrival, and the turn ends on the tenth.
+struct HeldTurnCase {
+    const char* name;
+    /// Of the still that begins after frame 11, the eleventh: a press, with its pair or not, or a shot asked for
+    /// that is judged late; or a press after frame 6, in mid-turn.
+    enum class Still { None, PressWithPair, PressLost, JudgedLate, PressInMidTurn, NoFrameAfter, SwitchedOff } still;
+    int turns;
+};
+
+class HeldTurn : public Detection, public testing::WithParamInterface<HeldTurnCase> {};
+INSTANTIATE_TEST_SUITE_P(
+    Detection, HeldTurn,
+    testing::Values(HeldTurnCase{"TakenWhenItsFramesHaveCome", HeldTurnCase::Still::None, 1},
+                    HeldTurnCase{"HiddenByAPressInItsStillness", HeldTurnCase::Still::PressWithPair, 0},
+                    HeldTurnCase{"TakenWhenThatPressIsLost", HeldTurnCase::Still::PressLost, 1},
+                    HeldTurnCase{"TakenOnceAStillIsJudgedNoPress", HeldTurnCase::Still::JudgedLate, 1},
+                    HeldTurnCase{"TakenAfterAPressInMidTurn", HeldTurnCase::Still::PressInMidTurn, 1},
+                    HeldTurnCase{"TakenWhenNoFrameComes", HeldTurnCase::Still::NoFrameAfter, 1},
+                    HeldTurnCase{"TakenWhenAutomaticCaptureIsSwitchedOff", HeldTurnCase::Still::SwitchedOff, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
+{
+    using Still = HeldTurnCase::Still;
+    const Still still = GetParam().still;
+    const auto showFrames = [&](int first, int last) {
+        for (int width = first; width <= last; ++width)
+            showFrame(width);
+        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == last; }));
+        QCoreApplication::processEvents();
+    };
+    const auto press = [&](qint64 afterFrame, bool hasPair) {
+        detection.stillBegan();
+        detection.pressBegan(afterFrame);
+        detection.stillJudged();
+        detection.pressEnded(hasPair);
+    };
+    // Two frames from a request to its still: a press is placed two frames before its own, and a turn waits three.
+    detection.askedShotBegan(4, 6);
+    detector.turnsOnlyAt = {10};
+    detector.release.set_value();
+    showFrames(1, 6);
+    if (still == Still::PressInMidTurn)
+        press(6, true);
+    showFrames(7, 10);
+    ASSERT_TRUE(waitUntil([&] { return detection.holdsTurn(); }));
+    EXPECT_EQ(turns, 0);
+
+    switch (still) {
+    case Still::None:
+    case Still::PressInMidTurn:
+        showFrames(11, 12);
+        EXPECT_TRUE(detection.holdsTurn());
+        showFrame(13);
+        break;
+    case Still::PressWithPair:
+    case Still::PressLost:
+        showFrames(11, 11);
+        detection.stillBegan();
+        detection.pressBegan(11);
+        detection.stillJudged();
+        showFrames(12, 16);
+        EXPECT_TRUE(detection.holdsTurn()) << "the press's pair is on its way";
+        detection.pressEnded(still == Still::PressWithPair);
+        break;
+    case Still::JudgedLate:
+        showFrames(11, 11);
+        detection.stillBegan();
+        showFrames(12, 16);
+        EXPECT_TRUE(detection.holdsTurn()) << "the still may be a press's";
+        detection.stillJudged();
+        break;
+    case Still::NoFrameAfter:
+        break;
+    case Still::SwitchedOff:
+        detection.releaseHeldTurn();
+        break;
+    }
+    ASSERT_TRUE(waitUntil([&] { return !detection.holdsTurn(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(turns, GetParam().turns);
 }
 
 TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)

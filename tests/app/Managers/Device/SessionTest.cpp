@@ -582,7 +582,7 @@ TEST_P(EachOrderOfWords, TellEachLostPageOnce)
         if (word == "ask") {
             emit session->autoScanTookPhoto();
         } else if (word == "begun") {
-            emit session->shotBegun(++shot);
+            emit session->shotBegun(++shot, 0);
         } else if (word == "pair") {
             emit session->pendingReceviedPictures(true);
             emit session->pendingReceviedPictures(false);

@@ -353,18 +353,6 @@ TEST(Scanning, AStillThatIsDamagedOrLostIsReportedAndScanningGoesOn)
     app.back();
 }
 
-QList<SKWarningViewController*> shownWarnings()
-{
-    QSet<SKWarningViewController*> shown;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (auto* warning : window->findChildren<SKWarningViewController*>()) {
-            if (warning->isVisible())
-                shown << warning;
-        }
-    }
-    return shown.values();
-}
-
 TEST(Scanning, PagesLostOneAfterAnotherHandsFreeAreAllToldOnOneNotice)
 {
     ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTest>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <csignal>
 
@@ -64,6 +66,189 @@ TEST_P(AShotJustBeforeATurnIsRecognised, TakesTheSpreadOnce)
     app.scanner.run("turn");
     app.waitForCaptures(2);
     EXPECT_EQ(app.pageNumbers(), QList({4, 5, 6, 7}));
+}
+
+/// Presses the scanner's own button at a chosen frame of a turn, as the frames reach the application: each frame is
+/// judged moving or still as the page-turn detector judges it, and the button is pressed as soon as the frame that
+/// ends the offset has arrived, before the next. Link thread.
+class PressAtAFrame {
+public:
+    /// After so many moving frames of a turn, counted from its first; or after so many still frames that follow its
+    /// motion.
+    struct Offset {
+        int movingFrames = 0;
+        int stillFrames = 0;
+
+        QString text() const
+        {
+            return stillFrames > 0 ? QString("still %1").arg(stillFrames) : QString("moving %1").arg(movingFrames);
+        }
+    };
+
+    /// `commands` go to the scanner at the frame: a press, and what may follow it at once.
+    PressAtAFrame(Simulator& scanner, Offset offset, QStringList commands = {"press"})
+        : scanner_(scanner), offset_(offset), commands_(std::move(commands))
+    {
+        QObject::connect(
+            &SKUVCManager::sharedUVCManager().helper(), &SKDeviceHelperDriver::videoStreamCallback, &context_,
+            [this](const QByteArray& jpeg) { look(jpeg); }, Qt::DirectConnection);
+    }
+
+    bool hasPressed() const { return pressed_; }
+
+private:
+    void look(const QByteArray& jpeg)
+    {
+        if (pressed_)
+            return;
+        // As the detector prepares a frame and tells how it moved since the one before.
+        cv::Mat grey = cv::imdecode(cv::Mat(1, int(jpeg.size()), CV_8U, const_cast<char*>(jpeg.constData())),
+                                    cv::IMREAD_REDUCED_GRAYSCALE_2);
+        if (grey.empty())
+            return;
+        cv::resize(grey, grey, {640, 480}, 0, 0, cv::INTER_LINEAR);
+        cv::blur(grey, grey, {3, 3});
+        if (!last_.empty()) {
+            cv::Mat changed;
+            cv::absdiff(grey, last_, changed);
+            const int count = cv::countNonZero(changed > 30);
+            if (count >= 500) {
+                ++moving_;
+                still_ = 0;
+            } else if (count <= 200 && moving_ > 0) {
+                ++still_;
+            }
+        }
+        last_ = grey;
+        const bool isDue = offset_.stillFrames > 0
+                               ? moving_ >= LiveDetection::kStillFramesOfATurn && still_ == offset_.stillFrames
+                               : moving_ == offset_.movingFrames;
+        if (!isDue)
+            return;
+        pressed_ = true;
+        for (const QString& command : commands_)
+            scanner_.run(command);
+    }
+
+    Simulator& scanner_;
+    const Offset offset_;
+    const QStringList commands_;
+    cv::Mat last_;
+    int moving_ = 0;
+    int still_ = 0;
+    std::atomic<bool> pressed_ = false;
+    QObject context_;
+};
+
+/// The user turns the page and presses the scanner's own button at any moment around it, which the device answers
+/// with a still of its own a few frames later. In mid-turn the press takes the leaf in the air and the turn's own shot
+/// follows (the simulated still shows the page as it will lie, so the spread comes twice); from the first still frame
+/// of the page at rest until the turn is recognised, the press has taken the spread, and the turn takes nothing; a
+/// press after that may come before the turn's shot is asked for, and take it in its place, or after it, as the user
+/// asks for the spread again.
+TEST(HandsFree, APressOfTheScannersButtonAtEveryFrameAroundATurn)
+{
+    struct Case {
+        PressAtAFrame::Offset offset;
+        int fewestShots, mostShots;
+    };
+    const QList<Case> cases = {
+        {{.movingFrames = 12}, 2, 2}, {{.movingFrames = 22}, 2, 2}, {{.movingFrames = 24}, 2, 2},
+        {{.stillFrames = 1}, 1, 1},   {{.stillFrames = 2}, 1, 1},   {{.stillFrames = 3}, 1, 1},
+        {{.stillFrames = 4}, 1, 1},   {{.stillFrames = 5}, 1, 1},   {{.stillFrames = 6}, 1, 2},
+        {{.stillFrames = 8}, 1, 2},   {{.stillFrames = 12}, 2, 2},  {{.stillFrames = 30}, 2, 2},
+    };
+    HandsFreeApp app;
+    // The spread that lies there is the user's to take, as at the start of a book. Its shot tells the application how
+    // long the device takes to answer.
+    app.scan();
+    QStringList taken;
+    bool isWrong = false;
+    for (const Case& each : cases) {
+        app.waitUntilReady();
+        const qsizetype before = app.scanner.shots().size();
+        {
+            const PressAtAFrame press(app.scanner, each.offset);
+            app.scanner.run("turn");
+            ASSERT_TRUE(waitUntil([&] { return press.hasPressed(); })) << each.offset.text().toStdString();
+            // Longer than a turn's shot and a press's take to come.
+            app.waitForFrames(45);
+        }
+        app.waitForCaptures(int(app.scanner.shots().size()));
+        const qsizetype shots = app.scanner.shots().size() - before;
+        taken << each.offset.text() + ": " + QString::number(shots);
+        isWrong |= shots < each.fewestShots || shots > each.mostShots;
+    }
+    qWarning("Shots by the frame of the press: %s", qPrintable(taken.join(", ")));
+    EXPECT_FALSE(isWrong) << taken.join(", ").toStdString();
+}
+
+/// What may befall a press in the stillness before a turn is recognised, whose still the turn waits for. The turn's
+/// spread must come once, or be told of as a shot to scan again; never be lost without a word.
+struct PressInTheStillness {
+    const char* name;
+    /// Given to the scanner before the turn.
+    const char* fault;
+    QStringList atTheFrame;
+    /// The shots that the scanner sends, and the listed pages of the spread.
+    int shots, pagesOfTheSpread;
+    bool isToldLost;
+};
+
+class APressInTheStillness : public testing::TestWithParam<PressInTheStillness> {};
+INSTANTIATE_TEST_SUITE_P(
+    HandsFree, APressInTheStillness,
+    testing::Values(PressInTheStillness{"Alone", "", {"press"}, 1, 2, false},
+                    // The user presses twice, and gets the spread twice as asked; the turn takes it no more.
+                    PressInTheStillness{"Twice", "", {"press", "press"}, 2, 4, false},
+                    // Its page lost on the way, the press has taken nothing: the turn's own shot is asked for.
+                    PressInTheStillness{"WhosePageIsLost", "fault lost-still", {"press"}, 2, 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(APressInTheStillness, LeavesTheSpreadOnceOrToldOf)
+{
+    HandsFreeApp app;
+    app.scan();
+    int turnShots = 0;
+    QObject counting;
+    QObject::connect(&SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanTookPhoto, &counting,
+                     [&turnShots] { ++turnShots; });
+    if (*GetParam().fault)
+        app.scanner.run(GetParam().fault);
+    {
+        const PressAtAFrame press(app.scanner, {.stillFrames = 3}, GetParam().atTheFrame);
+        app.scanner.run("turn");
+        ASSERT_TRUE(waitUntil([&] { return press.hasPressed(); }));
+        app.waitForFrames(45);
+    }
+    app.waitForCaptures(1 + GetParam().shots - (GetParam().isToldLost ? 1 : 0));
+    app.waitForFrames(15);
+    EXPECT_EQ(app.scanner.shots().size(), 1 + GetParam().shots);
+    EXPECT_EQ(app.pageNumbers().count(4) + app.pageNumbers().count(5), GetParam().pagesOfTheSpread)
+        << app.fileNames().toStdString();
+    EXPECT_EQ(turnShots, GetParam().isToldLost ? 1 : 0);
+}
+
+/// The helper dies as a turn waits for the still of a press just before it was recognised. The turn's spread is taken
+/// when the helper is started again, or the user is told to scan it again; it is never lost without a word.
+TEST(HandsFree, AHelperKilledAsATurnWaitsForAPressLeavesNoSpreadUntold)
+{
+    HandsFreeApp app;
+    app.scan();
+    {
+        const PressAtAFrame press(app.scanner, {.stillFrames = 5});
+        const PressAtAFrame kill(app.scanner, {.stillFrames = 6}, {"kill-helper"});
+        app.scanner.run("turn");
+        ASSERT_TRUE(waitUntil([&] { return kill.hasPressed(); }));
+    }
+    app.waitUntilReady();
+    app.waitForFrames(45);
+    app.waitForCaptures(1);
+    const QList<int> numbers = app.pageNumbers();
+    const bool isTaken = numbers.count(4) >= 1 && numbers.count(5) >= 1;
+    qWarning("Pages %s, %d notices open", qPrintable(app.fileNames()), int(shownWarnings().size()));
+    EXPECT_TRUE(isTaken || !shownWarnings().isEmpty()) << app.fileNames().toStdString();
+    EXPECT_LE(numbers.count(4), 2);
 }
 
 /// Back in mid-turn switches automatic capture off. Switched on again on the next visit, it takes nothing of the spread

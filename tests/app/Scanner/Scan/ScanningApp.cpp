@@ -40,6 +40,18 @@ int numberOfSheetIn(const cv::Mat& part)
     return printed.empty() ? 0 : sim::readPageNumber(part(printed)).value_or(0);
 }
 
+QList<SKWarningViewController*> shownWarnings()
+{
+    QSet<SKWarningViewController*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (auto* warning : window->findChildren<SKWarningViewController*>()) {
+            if (warning->isVisible())
+                shown << warning;
+        }
+    }
+    return shown.values();
+}
+
 ScanningApp::ScannerGone::~ScannerGone()
 {
     EXPECT_TRUE(waitUntil([] { return !SKUVCManager::sharedUVCManager().isReachability(); }))

@@ -10,7 +10,14 @@
 
 #include <optional>
 
+namespace skrim {
+class SKWarningViewController;
+}
+
 namespace skrim::test {
+
+/// The notices that are open now.
+QList<SKWarningViewController*> shownWarnings();
 
 /// Reads the number of the one sheet that lies on a part of a white page; 0 where none can be read, as on a blank part.
 int numberOfSheetIn(const cv::Mat& part);
