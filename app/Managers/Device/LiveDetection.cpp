@@ -237,6 +237,8 @@ void LiveDetection::discardPageTurns()
 void LiveDetection::discardAll()
 {
     discardPageTurns();
+    // The stream has ended, and the helper drops the still that it holds: a press begun in it brings no pair.
+    pendingPress_.reset();
     ++pagePointDiscards_;
     pagePointQueue_.cancelWaiting();
 }

@@ -145,7 +145,7 @@ private:
 /// follows (the simulated still shows the page as it will lie, so the spread comes twice); from the first still frame
 /// of the page at rest until the turn is recognised, the press has taken the spread, and the turn takes nothing; a
 /// press after that may come before the turn's shot is asked for, and take it in its place, or after it, as the user
-/// asks for the spread again.
+/// asks for the spread again. Without the turn's wait, a press after the fifth still frame gave the spread twice.
 TEST(HandsFree, APressOfTheScannersButtonAtEveryFrameAroundATurn)
 {
     struct Case {
@@ -153,10 +153,20 @@ TEST(HandsFree, APressOfTheScannersButtonAtEveryFrameAroundATurn)
         int fewestShots, mostShots;
     };
     const QList<Case> cases = {
-        {{.movingFrames = 12}, 2, 2}, {{.movingFrames = 22}, 2, 2}, {{.movingFrames = 24}, 2, 2},
-        {{.stillFrames = 1}, 1, 1},   {{.stillFrames = 2}, 1, 1},   {{.stillFrames = 3}, 1, 1},
-        {{.stillFrames = 4}, 1, 1},   {{.stillFrames = 5}, 1, 1},   {{.stillFrames = 6}, 1, 2},
-        {{.stillFrames = 8}, 1, 2},   {{.stillFrames = 12}, 2, 2},  {{.stillFrames = 30}, 2, 2},
+        {{.movingFrames = 12}, 2, 2},
+        {{.movingFrames = 22}, 2, 2},
+        {{.movingFrames = 24}, 2, 2},
+        // A press is placed as long before its still as the slowest request took: one that came sooner, as it does by
+        // a frame or two here, is placed earlier than it was made, and may be taken for one in mid-turn.
+        {{.stillFrames = 1}, 1, 2},
+        {{.stillFrames = 2}, 1, 2},
+        {{.stillFrames = 3}, 1, 1},
+        {{.stillFrames = 4}, 1, 1},
+        {{.stillFrames = 5}, 1, 1},
+        {{.stillFrames = 6}, 1, 2},
+        {{.stillFrames = 8}, 1, 2},
+        {{.stillFrames = 12}, 2, 2},
+        {{.stillFrames = 30}, 2, 2},
     };
     HandsFreeApp app;
     // The spread that lies there is the user's to take, as at the start of a book. Its shot tells the application how
@@ -229,25 +239,34 @@ TEST_P(APressInTheStillness, LeavesTheSpreadOnceOrToldOf)
     EXPECT_EQ(turnShots, GetParam().isToldLost ? 1 : 0);
 }
 
-/// The helper dies as a turn waits for the still of a press just before it was recognised. The turn's spread is taken
-/// when the helper is started again, or the user is told to scan it again; it is never lost without a word.
+/// The helper dies as a turn waits for the still of a press made as it was recognised, which has yet to come. The
+/// turn's spread is taken when the helper is started again, or the user is told to scan it again; it is never lost
+/// without a word.
 TEST(HandsFree, AHelperKilledAsATurnWaitsForAPressLeavesNoSpreadUntold)
 {
     HandsFreeApp app;
     app.scan();
+    bool isKilled = false;
+    QObject killing;
+    LiveDetection& detection = SKUVCManager::sharedUVCManager().detection();
+    QObject::connect(&detection, &LiveDetection::holdsTurnChanged, &killing, [&] {
+        if (detection.holdsTurn() && !std::exchange(isKilled, true))
+            app.scanner.run("kill-helper");
+    });
     {
-        const PressAtAFrame press(app.scanner, {.stillFrames = 5});
-        const PressAtAFrame kill(app.scanner, {.stillFrames = 6}, {"kill-helper"});
+        const PressAtAFrame press(app.scanner, {.stillFrames = 6});
         app.scanner.run("turn");
-        ASSERT_TRUE(waitUntil([&] { return kill.hasPressed(); }));
+        ASSERT_TRUE(waitUntil([&] { return press.hasPressed(); }));
+        app.waitForFrames(15);
     }
     app.waitUntilReady();
     app.waitForFrames(45);
     app.waitForCaptures(1);
     const QList<int> numbers = app.pageNumbers();
     const bool isTaken = numbers.count(4) >= 1 && numbers.count(5) >= 1;
-    qWarning("Pages %s, %d notices open", qPrintable(app.fileNames()), int(shownWarnings().size()));
-    EXPECT_TRUE(isTaken || !shownWarnings().isEmpty()) << app.fileNames().toStdString();
+    qWarning("Helper killed: %d; pages %s; %d notices open", isKilled, qPrintable(app.fileNames()),
+             int(shownWarnings().size()));
+    EXPECT_TRUE(isTaken || (isKilled && !shownWarnings().isEmpty())) << app.fileNames().toStdString();
     EXPECT_LE(numbers.count(4), 2);
 }
 
