@@ -77,16 +77,16 @@ public:
 
     /// Where the device answers a press of its own button with a still, the press is known only once that still comes,
     /// a few frames later, and nothing tells when it was made. The shots asked for tell how long the device takes from
-    /// a request to its first still, which is longer than from a press, as the request has to reach it: a shot asked
-    /// at frame `askedAt` whose first still came after frame `begunAt`. Once one has been seen, each turn recognised
-    /// waits that many frames, and one more, before it is reported.
+    /// a request to its first still, no less than from a press where it is as quick over both, as the request has to
+    /// reach it first: a shot asked at frame `askedAt` whose first still came after frame `begunAt`. Once one has been
+    /// seen, each turn recognised waits the longest of them, and one more frame, before it is reported.
     void askedShotBegan(qint64 askedAt, qint64 begunAt);
     /// The first still of a shot has come, which may be a press: a turn held meanwhile waits until it has been judged
     /// (`stillJudged`). Link thread.
     void stillBegan();
     void stillJudged();
     /// The shot whose first still came after frame `begunAt` was a press of the device's own button. It is taken to
-    /// have been made as long before as the slowest shot asked for took, never later: a press in mid-turn, whose
+    /// have been made as long before as the slowest shot asked for took, rather than later: a press in mid-turn, whose
     /// still shows the leaf in the air, must leave the turn's own shot to come. Before any shot was asked for, at its
     /// first still. A turn whose spread it may have taken waits for its pair (`pressEnded`), and is hidden only once
     /// that has come.
@@ -139,14 +139,14 @@ private:
     /// The frame after which the last shot that was not a turn's came; on the main thread.
     std::optional<qint64> lastShotFrame_;
     /// Of the turn held, the frame on which it was recognised, and the frame whose arrival ends its hold; and whether
-    /// that has come, or the hold has lasted its longest, so that only a still or a press is waited for.
+    /// that has come, so that only the judgement of a still or the pair of a press is waited for.
     std::optional<qint64> heldTurn_;
     qint64 heldUntil_ = 0;
     bool isHoldOver_ = false;
     /// `heldUntil_` for the link thread, until it has seen that frame arrive.
     std::atomic<qint64> holdEndsAt_ = 0;
     QTimer longestHold_;
-    /// Where a press placed so has begun to come and has yet to end.
+    /// The place of a press whose first still has come and whose pair or loss has yet to.
     std::optional<qint64> pendingPress_;
     /// Stills that have begun a shot and that the main thread has yet to judge.
     std::atomic<int> stillsUnjudged_ = 0;
