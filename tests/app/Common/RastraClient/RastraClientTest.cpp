@@ -209,6 +209,18 @@ TEST_F(RastraClientTest, AServiceThatStandsStoppedDuringACallIsEnded)
     EXPECT_NE(client.manager().pid(), continued);
 }
 
+/// Whether the call ends by itself within `limit`. Where it does not, its service is killed, which lets the call go, so
+/// that the test fails rather than waits for good.
+template <class Result>
+bool endsWithin(std::future<Result>& answer, pid_t service, std::chrono::milliseconds limit)
+{
+    const bool isEnded =
+        test::waitUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, limit);
+    if (!isEnded)
+        kill(service, SIGKILL);
+    return isEnded;
+}
+
 // A live service stuck on a frame, as in a loop, answered nothing while it ran, and the page turns waited on it for
 // good, the user told that the computer was busy. Once it has taken far more processor time than any frame takes, it is
 // ended and the call fails, and the next starts a new one. One that takes long by the clock, as on a loaded machine,
@@ -220,8 +232,11 @@ TEST(RastraClientReplies, ALiveServiceStuckOnAFrameIsEndedAndASlowOneAnswers)
     qputenv("SKRIM_TEST_PAGE_REPLIES", "spin");
     RastraClient stuck(program, {}, {});
     stuck.liveWorkLimit = std::chrono::seconds(1);
-    EXPECT_EQ(stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0), rastra::kPageTurnFailed);
+    auto answer = std::async(std::launch::async, [&] { return stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0); });
+    ASSERT_TRUE(test::waitUntil([&] { return stuck.manager2().pid() != 0; }));
     const pid_t ended = stuck.manager2().pid();
+    EXPECT_TRUE(endsWithin(answer, ended, std::chrono::seconds(20))) << "it waits on a service stuck for good";
+    EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
     EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
     std::ignore = stuck.manager2().service();
     EXPECT_NE(stuck.manager2().pid(), ended) << "no new service";
@@ -303,10 +318,7 @@ TEST(RastraClientReplies, ALiveServiceAsleepForGoodOnAFrameIsEndedAndAHeldOneAns
     EXPECT_TRUE(test::waitUntil([&] { return stuck.manager2().standstill().asleep >= 1s; }))
         << "it is seen to stand still before it is ended, so that its frames left out are told as such";
     const pid_t ended = stuck.manager2().pid();
-    const bool isEnded = test::waitUntil([&] { return answer.wait_for(0s) == std::future_status::ready; }, 20s);
-    if (!isEnded)
-        kill(ended, SIGKILL); // Which lets the call go, so that the test fails rather than waits for good.
-    EXPECT_TRUE(isEnded) << "it waits on a service asleep for good";
+    EXPECT_TRUE(endsWithin(answer, ended, 20s)) << "it waits on a service asleep for good";
     EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
     EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
     std::ignore = stuck.manager2().service();
