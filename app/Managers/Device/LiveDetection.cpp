@@ -85,7 +85,12 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
         // What the detector saw before a discard must not end a turn after it.
         const bool afresh = std::exchange(askedAfterRestarts_, restarts) != restarts;
         const std::optional<bool> turned = detector_->hasPageTurned(*frame, afresh);
+        int leftOut = restarts + 1;
+        const bool wereLeftOut = leftOutUntold_.compare_exchange_strong(leftOut, kNotTold);
         if (!turned) {
+            // The frames left out meanwhile are this failure's.
+            if (wereLeftOut)
+                isBehind_ = restarts + 1;
             if (detector_->isHeldBack())
                 notify(&LiveDetection::heldBack, heldBack_);
             else
@@ -94,6 +99,8 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
         }
         couldNotTell_ = kNotTold;
         heldBack_ = kNotTold;
+        if (wereLeftOut)
+            notify(&LiveDetection::fellBehind, isBehind_);
         if (*turned)
             report();
     };
@@ -102,13 +109,16 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
         isBehind_ = kNotTold;
     // A service that stands still on a frame leaves the frames after it waiting as a busy computer does, but the
     // computer may be idle, and the user who turns more slowly for it sees no more turns. Until the detector has
-    // caught up, also with a service started again in its place, the frames left out are the stand-still's.
+    // caught up, also with a service started again in its place, the frames left out are the stand-still's. The looks
+    // at the service see it stand still only after a while, which fast frames or a queue that was filling already
+    // outrun: until then the frames left out are told by what comes first, the stand-still or an answer.
     if (!detectQueue_.tryPost(detect, kMaxWaitingFrames)) {
         if (detector_->standsStill()) {
             isBehind_ = restarts + 1;
+            leftOutUntold_ = kNotTold;
             notify(&LiveDetection::couldNotTell, couldNotTell_);
-        } else {
-            notify(&LiveDetection::fellBehind, isBehind_);
+        } else if (isBehind_ != restarts + 1) {
+            leftOutUntold_ = restarts + 1;
         }
     }
 }
@@ -232,6 +242,7 @@ void LiveDetection::discardPageTurns()
     ++pageTurnRestarts_;
     detectQueue_.cancelWaiting();
     isBehind_ = kNotTold;
+    leftOutUntold_ = kNotTold;
 }
 
 void LiveDetection::discardAll()

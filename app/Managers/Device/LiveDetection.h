@@ -102,7 +102,8 @@ public:
 signals:
     void pagePointsFound(const QList<QPointF>& points, QSize frameSize);
     void pageTurned();
-    /// Frames are being left out, as the computer is busy, so a turn may pass unseen. Comes once, until the detector
+    /// Frames are being left out, as the computer is busy, so a turn may pass unseen: told by the next answer after
+    /// them, so that a service that has just stopped is not taken for a busy computer. Comes once, until the detector
     /// has caught up.
     void fellBehind();
     /// The detector could not look at a frame, as when its service was started again or ended as stuck, or left
@@ -159,6 +160,9 @@ private:
     /// The notices told: each holds one more than the restarts that it was told after, or `kNotTold`.
     static constexpr int kNotTold = 0;
     std::atomic<int> isBehind_ = kNotTold;
+    /// Frames left out while the service was not seen to stand still, to be told by the next answer: as a busy
+    /// computer's where it answers, and as not looked at where it cannot. Holds one more than the restarts.
+    std::atomic<int> leftOutUntold_ = kNotTold;
     std::atomic<int> couldNotTell_ = kNotTold;
     std::atomic<int> heldBack_ = kNotTold;
     SKMJPEGDecoder turnDecoder_;

@@ -279,16 +279,25 @@ TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrderAndItsOverflowIsReported)
     EXPECT_EQ(warnings, 1);
 }
 
+class FramesLeftOut : public Detection, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(BehindAServiceSeenToStandStill, FramesLeftOut, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "AtOnce" : "AfterTheQueueFilled"; });
+
 // Frames left out behind a service that stands still on a frame are told as not looked at, once, not as those of a
 // busy computer: nothing more is told while the service started in its place works through the frames that waited
-// meanwhile, though frames are still being left out. Only a detector that falls behind at work is told as busy.
-TEST_F(Detection, FramesLeftOutBehindAServiceThatStandsStillAreToldOnceAsNotLookedAt)
+// meanwhile, though frames are still being left out. The looks at a service take a second to see it stand still, and
+// at 36 frames a second or more the frames that wait behind a service that has just stopped fill the queue before that,
+// sooner still where frames were waiting already: those left out first were told as a busy computer's, and the user
+// sent to turn more slowly. Only a detector that falls behind a service that answers is told as busy.
+TEST_P(FramesLeftOut, AreToldOnceAsNotLookedAt)
 {
     constexpr int kTaken = LiveDetection::kMaxWaitingFrames + 1;
-    detector.standingStill = true;
+    detector.standingStill = GetParam();
     showFramesToABusyDetector(kTaken + 10);
+    detector.standingStill = true;
+    showFrame(200);
     detector.standingStill = false;
-    for (int width = 200; width < 210; ++width)
+    for (int width = 201; width < 210; ++width)
         showFrame(width);
     detector.release.set_value();
     ASSERT_TRUE(waitUntil([&] { return turns >= kTaken; }));

@@ -4,12 +4,14 @@
 #include "app/Scanner/Scan/Capture/CaptureControl.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPolygonF>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <future>
@@ -345,6 +347,49 @@ TEST_F(OnTheLiveService, FramesLeftOutBehindAStoppedServiceAreToldOnceAsNotLooke
     ASSERT_TRUE(waitUntil([&] { return view.frames >= frames + 2 * int(LiveDetection::kMaxWaitingFrames); }, 30s));
     EXPECT_EQ(told,
               QStringList(localized("识别翻页的图像服务未能检查部分画面，自动扫描可能漏掉了翻页。请检查最后几页。")));
+}
+
+// At 60 frames a second the 45 frames that wait behind a live service that has stopped fill the detector's queue in
+// 0.75 s, before the looks at the service have seen it stand still for a second: the user was told that the computer
+// was busy, and then that frames were not looked at. Only the second is told, also while the service started again in
+// its place works through the frames that waited.
+TEST(LiveDetectionOnTheService, FramesLeftOutAtSixtyFramesASecondBehindAStoppedServiceAreToldOnceAsNotLookedAt)
+{
+    RastraClient& client = RastraClient::serviceClient();
+    const std::chrono::milliseconds stoppedLimit = client.stoppedLimit.exchange(4s);
+    const auto restoreLimit = qScopeGuard([&] { client.stoppedLimit = stoppedLimit; });
+    LiveDetection detection(makeServiceFrameDetector());
+    int busy = 0;
+    int notLookedAt = 0;
+    QObject::connect(&detection, &LiveDetection::fellBehind, [&busy] { ++busy; });
+    QObject::connect(&detection, &LiveDetection::couldNotTell, [&notLookedAt] { ++notLookedAt; });
+    ASSERT_TRUE(waitUntil(
+        [&] { return client.detectSinglePagePoints(QByteArray(64 * 48 * 3, 'x'), 64, 48).has_value(); }, 30s));
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(picture.save(&buffer, "JPG"));
+
+    int shown = 0;
+    QTimer camera;
+    camera.setTimerType(Qt::PreciseTimer);
+    camera.callOnTimeout([&] {
+        detection.autoScanDetect(jpeg);
+        ++shown;
+    });
+    camera.start(1000 / 60);
+    ASSERT_TRUE(waitUntil([&] { return shown >= 60; }));
+    ASSERT_EQ(busy + notLookedAt, 0) << "the service falls behind the frames while it works";
+    const pid_t service = client.manager2().pid();
+    ASSERT_TRUE(stopChild(service));
+    auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
+    ASSERT_TRUE(waitUntil([&] { return busy + notLookedAt > 0; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return client.manager2().pid() != service; }, 30s));
+    const int restartedAt = shown;
+    ASSERT_TRUE(waitUntil([&] { return shown >= restartedAt + 2 * int(LiveDetection::kMaxWaitingFrames); }, 30s));
+    EXPECT_EQ(notLookedAt, 1);
+    EXPECT_EQ(busy, 0);
 }
 
 TEST_F(Session, AnUnwrittenStillIsReportedAndLeavesNothing)
