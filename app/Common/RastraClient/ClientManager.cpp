@@ -59,6 +59,8 @@ struct ProcessState {
     /// Every thread asleep where it may be woken: none running or waiting to run, on the disk or in the system, nor
     /// held by a debugger.
     bool isAsleep = false;
+    /// Every thread asleep or waiting in the system, as on the disk: none running or waiting to run, nor held.
+    bool isWaiting = false;
 };
 
 ProcessState stateOf(pid_t process)
@@ -74,6 +76,7 @@ ProcessState stateOf(pid_t process)
     }
     state.isStopped = threads.contains('T') && !threads.contains('R');
     state.isAsleep = !threads.isEmpty() && threads.count('S') == threads.size();
+    state.isWaiting = !threads.isEmpty() && threads.count('S') + threads.count('D') == threads.size();
     return state;
 }
 
@@ -147,7 +150,7 @@ ClientManager::Standstill ClientManager::Looks::standing() const
     const auto since = [this](const std::optional<Clock::time_point>& start) {
         return start ? last - *start : Clock::duration();
     };
-    return {.stopped = since(stoppedSince), .asleep = since(asleepSince)};
+    return {.stopped = since(stoppedSince), .asleep = since(asleepSince), .waiting = since(waitingSince)};
 }
 
 ClientManager::Standstill ClientManager::look(const Channel& service)
@@ -165,12 +168,16 @@ ClientManager::Standstill ClientManager::look(const Channel& service)
         looks_.stoppedSince.reset();
     else if (!looks_.stoppedSince)
         looks_.stoppedSince = now;
-    // Asleep on every look since the first, and not a tick of work between them.
-    const bool isAsleep = state.isAsleep && state.work;
-    if (!isAsleep || !looks_.asleepSince || *state.work != looks_.asleepWork) {
-        looks_.asleepSince = isAsleep ? std::optional(now) : std::nullopt;
-        looks_.asleepWork = state.work.value_or(std::chrono::nanoseconds());
-    }
+    // Asleep, or waiting, on every look since the first, and not a tick of work between them.
+    const auto count = [&](bool isStill, std::optional<Clock::time_point>& since, std::chrono::nanoseconds& work) {
+        isStill = isStill && state.work;
+        if (!isStill || !since || *state.work != work) {
+            since = isStill ? std::optional(now) : std::nullopt;
+            work = state.work.value_or(std::chrono::nanoseconds());
+        }
+    };
+    count(state.isAsleep, looks_.asleepSince, looks_.asleepWork);
+    count(state.isWaiting, looks_.waitingSince, looks_.waitingWork);
     return looks_.standing();
 }
 
@@ -193,8 +200,13 @@ std::optional<std::chrono::nanoseconds> ClientManager::processorTime(const Chann
 void ClientManager::end(const Channel& service)
 {
     const std::scoped_lock lock(mutex_);
-    if (process_ && &process_->channel() == &service)
-        kill(process_->pid(), SIGKILL);
+    if (!process_ || &process_->channel() != &service)
+        return;
+    kill(process_->pid(), SIGKILL);
+    // A thread that waits on a file system run by a program is not let go by the kill once its request has been sent:
+    // the process keeps its end of the socket for as long as the file system does not answer, and its calls would wait
+    // on it.
+    process_->channel().close();
 }
 
 pid_t ClientManager::pid() const

@@ -67,6 +67,9 @@ public:
         /// them holds. A process at work has a thread that runs, or would where a loaded machine leaves it no time;
         /// one that waits on its disk or for memory waits in the system, and one that a debugger holds is traced.
         Clock::duration asleep{};
+        /// The same, threads that wait in the system among them, as on the disk: one on a file system that a program
+        /// runs and that has stopped answering waits there too, as on a page that another process waits for.
+        Clock::duration waiting{};
 
         Clock::duration longest() const { return std::max(stopped, asleep); }
     };
@@ -95,6 +98,8 @@ private:
         std::optional<Clock::time_point> asleepSince;
         /// Its processor time when it was first found asleep.
         std::chrono::nanoseconds asleepWork{};
+        std::optional<Clock::time_point> waitingSince;
+        std::chrono::nanoseconds waitingWork{};
 
         /// As of the last look.
         Standstill standing() const;

@@ -53,9 +53,11 @@ struct CallLimits {
     /// The processor time that a service may take for a call, all its threads together, where the work of any call
     /// is bounded, as a live frame's is; none for the page service, whose pages may take long.
     std::optional<std::chrono::milliseconds> work;
-    /// How long all the service's threads may sleep through a call without any work, where no call waits for
-    /// anything but its own work, as a live frame's does.
+    /// How long all the service's threads may sleep through a call without any work, as they do where they wait for
+    /// each other, or for a file system that does not answer.
     std::optional<std::chrono::milliseconds> asleep;
+    /// Whether threads that wait in the system, as on the disk, count as asleep, where a call's work is its files'.
+    bool countsWaitsInTheSystem = false;
 };
 
 /// Waits for the reply of a call. A service that stands stopped, as by SIGSTOP, answers nothing until it is continued,
@@ -98,10 +100,11 @@ Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, Ca
         if (standstill.stopped >= limits.stopped)
             endUnlessAnswered("the image service has stood stopped for %.1f s during %@; ending it",
                               seconds(standstill.stopped));
-        else if (limits.asleep && standstill.asleep >= *limits.asleep)
+        else if (const auto slept = limits.countsWaitsInTheSystem ? standstill.waiting : standstill.asleep;
+                 limits.asleep && slept >= *limits.asleep)
             endUnlessAnswered("the image service has slept for %.1f s during %@, all its threads without any work, as "
-                              "in a deadlock; ending it",
-                              seconds(standstill.asleep));
+                              "in a deadlock or on a file system that does not answer; ending it",
+                              seconds(slept));
     }
     return answered.get();
 }
@@ -125,6 +128,11 @@ std::optional<Result> ask(ClientManager& manager, CallLimits limits, Method<Resu
 CallLimits liveLimitsOf(const RastraClient& client)
 {
     return {client.stoppedLimit.load(), client.liveWorkLimit.load(), client.liveAsleepLimit.load()};
+}
+
+CallLimits pageLimitsOf(const RastraClient& client)
+{
+    return {client.stoppedLimit.load(), std::nullopt, client.pageAsleepLimit.load(), true};
 }
 
 /// The service answers a page job with its record, of which it changes only the lines and points.
@@ -192,7 +200,7 @@ std::optional<Result> RastraClient::askPages(Word word, Method<Result(Args...)> 
 {
     const QStringList files = rastra::filesNamedByRequest(arguments...);
     forgetWantOfMemory(files); // Whatever an earlier request left is not this one's.
-    std::optional<Result> reply = ask(manager_, {stoppedLimit.load()}, method, arguments...);
+    std::optional<Result> reply = ask(manager_, pageLimitsOf(*this), method, arguments...);
     if (word == Word::Dropped)
         forgetWantOfMemory(files);
     return reply;
@@ -231,7 +239,7 @@ std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamM
     forgetWantOfMemory(rastra::filesNamedBy(model));
     const auto service = manager_.service();
     Channel::Answer<PageParamModel> answer =
-        callWatched(manager_, *service, {stoppedLimit.load()}, rastra::kPageProcessDispatch, model);
+        callWatched(manager_, *service, pageLimitsOf(*this), rastra::kPageProcessDispatch, model);
     std::optional<PageParamModel>& reply = answer.result;
     if (!reply) {
         endUnlessClosed(*service, rastra::kPageProcessDispatch.name, answer);

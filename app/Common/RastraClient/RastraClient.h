@@ -82,6 +82,13 @@ public:
     /// what never comes, as on a lock that one of them holds: it is ended in the same way. A frame's work waits for
     /// nothing else, and a loaded machine leaves a thread that would run, not one asleep (ClientManager::Standstill).
     std::atomic<std::chrono::milliseconds> liveAsleepLimit{std::chrono::seconds(30)};
+    /// The same for the page service, threads that wait in the system, as on the disk, counted as asleep. A page's
+    /// work waits for nothing but its files; a thread that waits on a file system run by a program, as a mount of a
+    /// network share or of a cloud drive is, sleeps as a deadlocked one does, and the next to read the same file waits
+    /// in the system. One that never answers held the page, and every page queued behind it, for good. Longer than the
+    /// live service's, so that a slow mount has its time: the page is told as not saved, its stills kept to make it
+    /// again.
+    std::atomic<std::chrono::milliseconds> pageAsleepLimit{std::chrono::seconds(60)};
 
     /// The holders of the page service and of the live service.
     ClientManager& manager() { return manager_; }

@@ -2,8 +2,12 @@
 #include "platform/ServiceProcess.h"
 #include "protocol/RastraProtocol.h"
 
+#include <QFile>
 #include <QtEndian>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <ctime>
@@ -14,10 +18,13 @@
 /// An image service that answers page jobs as `SKRIM_TEST_PAGE_REPLIES` says: "crossed" holds the first job until a
 /// second comes and then answers each with the other's record, as a service that has lost track of its calls would;
 /// "garbled" answers with a number where the record belongs, and "failed" with a failure; "lines" answers as the real
-/// one does, with the lines of the record changed; "short" tells each blank-page test to have run short of memory, and
-/// fails each grey filter for another cause; "spin" never answers a page-turn frame, looping on it for good; "slow"
-/// answers it after 3 s of sleep, and "work" after 300 ms of its own processor time; "deadlock" never answers it, its
-/// two threads waiting for good on each other. The blank-page test finds content; any other call fails.
+/// one does, with the lines of the record changed, once it has read the job's still, which a FIFO holds up for good;
+/// "held" the same, but it waits for the still in the system, as a second reader of a file on a mount that does not
+/// answer waits for the first;
+/// "short" tells each blank-page test to have run short of memory, and fails each grey filter for another cause; "spin"
+/// never answers a page-turn frame, looping on it for good; "slow" answers it after 3 s of sleep, and "work" after 300
+/// ms of its own processor time; "deadlock" never answers it, its two threads waiting for good on each other. The
+/// blank-page test finds content; any other call fails.
 namespace {
 
 using skrim::ChannelMessage;
@@ -52,6 +59,28 @@ QCborValue withOtherLines(const QCborValue& wire)
     record.middleLine = 1234;
     record.pageRectPoints = {{1, 2}, {30, 2}, {30, 40}, {1, 40}};
     return skrim::toWire(record);
+}
+
+/// Reads the job's still, which a FIFO that nobody writes holds up for good, asleep, as a file system that never
+/// answers would; `inTheSystem`, in a child that the process waits for in the system. Such a file system holds the
+/// process on after its kill, with its end of the socket: a child of this one keeps the socket open until the still
+/// has come or the child has been let go.
+void readStillOf(const QCborValue& wire, bool inTheSystem)
+{
+    skrim::PageParamModel record;
+    if (!skrim::fromWire(wire, record))
+        std::exit(1);
+    struct stat file {};
+    const QByteArray path = QFile::encodeName(record.originalImage);
+    if (stat(path.constData(), &file) != 0 || !S_ISFIFO(file.st_mode))
+        return;
+    // The parent of a vfork waits in the system until its child has gone.
+    if ((inTheSystem ? vfork() : fork()) == 0) {
+        close(open(path.constData(), O_RDONLY));
+        _exit(0);
+    }
+    if (!inTheSystem)
+        close(open(path.constData(), O_RDONLY));
 }
 
 double threadSeconds()
@@ -110,7 +139,8 @@ int main()
             answer(socket.get(), Kind::Failure, message->id);
         } else if (replies == "garbled") {
             answer(socket.get(), Kind::Reply, message->id, 7);
-        } else if (replies == "lines") {
+        } else if (replies == "lines" || replies == "held") {
+            readStillOf(message->payload.toArray().at(0), replies == "held");
             answer(socket.get(), Kind::Reply, message->id, withOtherLines(message->payload.toArray().at(0)));
         } else if (held.push_back(*message); held.size() == 2) {
             answer(socket.get(), Kind::Reply, held[0].id, held[1].payload.toArray().at(0));

@@ -7,9 +7,11 @@
 #include "tests/support/Sandbox.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <future>
 #include <sched.h>
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -209,16 +211,22 @@ TEST_F(RastraClientTest, AServiceThatStandsStoppedDuringACallIsEnded)
     EXPECT_NE(client.manager().pid(), continued);
 }
 
-/// Whether the call ends by itself within `limit`. Where it does not, its service is killed, which lets the call go, so
-/// that the test fails rather than waits for good.
+/// Whether the call ends by itself within `limit`. Where it does not, `letGo` lets the call go, so that the test fails
+/// rather than waits for good.
 template <class Result>
-bool endsWithin(std::future<Result>& answer, pid_t service, std::chrono::milliseconds limit)
+bool endsWithin(std::future<Result>& answer, std::chrono::milliseconds limit, const std::function<void()>& letGo)
 {
     const bool isEnded =
         test::waitUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, limit);
     if (!isEnded)
-        kill(service, SIGKILL);
+        letGo();
     return isEnded;
+}
+
+/// Kills `service`, which lets a call to it go.
+std::function<void()> killing(pid_t service)
+{
+    return [service] { kill(service, SIGKILL); };
 }
 
 // A live service stuck on a frame, as in a loop, answered nothing while it ran, and the page turns waited on it for
@@ -235,7 +243,7 @@ TEST(RastraClientReplies, ALiveServiceStuckOnAFrameIsEndedAndASlowOneAnswers)
     auto answer = std::async(std::launch::async, [&] { return stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0); });
     ASSERT_TRUE(test::waitUntil([&] { return stuck.manager2().pid() != 0; }));
     const pid_t ended = stuck.manager2().pid();
-    EXPECT_TRUE(endsWithin(answer, ended, std::chrono::seconds(20))) << "it waits on a service stuck for good";
+    EXPECT_TRUE(endsWithin(answer, std::chrono::seconds(20), killing(ended))) << "it waits on a service stuck for good";
     EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
     EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
     std::ignore = stuck.manager2().service();
@@ -318,7 +326,7 @@ TEST(RastraClientReplies, ALiveServiceAsleepForGoodOnAFrameIsEndedAndAHeldOneAns
     EXPECT_TRUE(test::waitUntil([&] { return stuck.manager2().standstill().asleep >= 1s; }))
         << "it is seen to stand still before it is ended, so that its frames left out are told as such";
     const pid_t ended = stuck.manager2().pid();
-    EXPECT_TRUE(endsWithin(answer, ended, 20s)) << "it waits on a service asleep for good";
+    EXPECT_TRUE(endsWithin(answer, 20s, killing(ended))) << "it waits on a service asleep for good";
     EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
     EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
     std::ignore = stuck.manager2().service();
@@ -339,6 +347,39 @@ TEST(RastraClientReplies, ALiveServiceAsleepForGoodOnAFrameIsEndedAndAHeldOneAns
         EXPECT_EQ(client.pageTurningDetectorWork(frame, 0, 64, 48, 0), rastra::kNoPageTurn) << held;
         EXPECT_TRUE(letGo->get()) << held;
         EXPECT_EQ(client.manager2().pid(), service) << held;
+    }
+    qunsetenv("SKRIM_TEST_PAGE_REPLIES");
+}
+
+// A page service whose thread waits for a file system run by a program, as a mount of a network share or a cloud drive
+// is, sleeps as a deadlocked one does, and the next to read the same file waits in the system behind it: one that never
+// answered held the page, and every page queued behind it, for good. Once all its threads have slept or waited through
+// the page service's limit without any work, it is ended: the page fails as one whose service stopped, and the next
+// call starts a new one. Such a file system holds the killed process, and its end of the socket, until it answers, and
+// the call waited on.
+TEST(RastraClientReplies, APageServiceAsleepForGoodOnItsStillIsEnded)
+{
+    using namespace std::chrono_literals;
+    for (const char* waits : {"lines", "held"}) {
+        test::TempDir folder;
+        const QString still = QString::fromStdString(folder.file("still.jpg"));
+        ASSERT_EQ(mkfifo(QFile::encodeName(still).constData(), 0600), 0);
+        qputenv("SKRIM_TEST_PAGE_REPLIES", waits);
+        RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
+        client.pageAsleepLimit = 2s;
+        PageParamModel job = jobOf("page");
+        job.originalImage = still;
+        auto answer = std::async(std::launch::async, [&] { return client.pageProcessDispatch(job); });
+        ASSERT_TRUE(test::waitUntil([&] { return client.manager().pid() != 0; }));
+        const pid_t ended = client.manager().pid();
+        // The still's bytes let the service, and the child of it that holds the socket, go.
+        const auto writeStill = [&still] { close(open(QFile::encodeName(still).constData(), O_WRONLY | O_NONBLOCK)); };
+        EXPECT_TRUE(endsWithin(answer, 20s, writeStill)) << waits << ": the page waits on a service asleep for good";
+        EXPECT_FALSE(answer.get()) << waits;
+        writeStill();
+        EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); })) << waits;
+        EXPECT_TRUE(client.pageProcessDispatch(jobOf("next"))) << waits;
+        EXPECT_NE(client.manager().pid(), ended) << waits;
     }
     qunsetenv("SKRIM_TEST_PAGE_REPLIES");
 }
