@@ -369,12 +369,21 @@ int RastraClient::pageTurningDetectorWorkWithBGRAData(const QByteArray& bgra, in
 
 void RastraClient::decodeBarWithRBG(const QByteArray& rgb, int width, int height)
 {
-    const auto service = manager2_.service();
-    if (!service->isOpen())
+    // Nobody waits for the answer, so nothing else would bound the frames sent to a service that has stopped reading
+    // them: they piled up here, and its reader, taking each in, kept a deadlocked service from looking asleep. One
+    // frame at a time, which a service answers at once; those that come meanwhile are left out.
+    if (barcodeFrameAway_->exchange(true))
         return;
+    const auto service = manager2_.service();
+    if (!service->isOpen()) {
+        *barcodeFrameAway_ = false;
+        return;
+    }
     // Nobody waits for the answer, so a service that fails it is ended here, as a blocking call would end it. The
     // channel is not kept alive for the answer: it may be the last share of a service that has ended meanwhile.
-    const auto post = [channel = std::weak_ptr(service)](const Channel::Answer<QStringList>& answer) {
+    const auto post = [channel = std::weak_ptr(service),
+                       away = barcodeFrameAway_](const Channel::Answer<QStringList>& answer) {
+        *away = false;
         if (answer.result) {
             emit Notifications::shared().decodeBar(*answer.result);
         } else if (const auto failed = channel.lock()) {

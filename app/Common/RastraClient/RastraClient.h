@@ -60,7 +60,8 @@ public:
     [[nodiscard]] int pageTurningDetectorWorkWithBGRAData(const QByteArray& bgra, int forceInit, int width, int height,
                                                           qint64 appType);
 
-    /// Returns at once. The reply is posted as the notification `decodeBar`, off the main thread.
+    /// Returns at once. The reply is posted as the notification `decodeBar`, off the main thread. A frame given while
+    /// the last one is still unanswered is left out.
     void decodeBarWithRBG(const QByteArray& rgb, int width, int height);
 
     /// Whether the page service told that its work on the latest request naming `output` failed for want of memory,
@@ -120,6 +121,8 @@ private:
     std::mutex wantOfMemoryMutex_;
     /// The outputs of the latest requests that failed for want of memory, oldest first.
     QStringList wantedMemoryFor_;
+    /// Whether a barcode frame is on its way; shared with its answer, which may come as the client goes.
+    const std::shared_ptr<std::atomic<bool>> barcodeFrameAway_ = std::make_shared<std::atomic<bool>>(false);
     ClientManager manager_;
     ClientManager manager2_;
 };

@@ -120,6 +120,11 @@ int main()
             for (;;)
                 turns.fetch_add(1, std::memory_order_relaxed);
         } else if (message->name == skrim::rastra::kPageTurningDetectorWork.name && replies == "deadlock") {
+            // A channel's reader goes on reading what comes meanwhile.
+            std::thread([&socket] {
+                while (nextMessage(socket.get())) {
+                }
+            }).detach();
             deadlock();
         } else if (message->name == skrim::rastra::kPageTurningDetectorWork.name && replies == "work") {
             for (const double start = threadSeconds(); threadSeconds() - start < 0.3;) {

@@ -326,7 +326,18 @@ TEST(RastraClientReplies, ALiveServiceAsleepForGoodOnAFrameIsEndedAndAHeldOneAns
     EXPECT_TRUE(test::waitUntil([&] { return stuck.manager2().standstill().asleep >= 1s; }))
         << "it is seen to stand still before it is ended, so that its frames left out are told as such";
     const pid_t ended = stuck.manager2().pid();
+    // Frames for barcodes, which nobody waits for, go on coming meanwhile, and took the service's reader time enough
+    // to keep it from looking asleep.
+    std::atomic<bool> isAnswered = false;
+    std::jthread barcodes([&] {
+        const QByteArray barcodeFrame(640 * 480 * 3, 'x');
+        while (!isAnswered) {
+            stuck.decodeBarWithRBG(barcodeFrame, 640, 480);
+            std::this_thread::sleep_for(1000ms / 30);
+        }
+    });
     EXPECT_TRUE(endsWithin(answer, 20s, killing(ended))) << "it waits on a service asleep for good";
+    isAnswered = true;
     EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
     EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
     std::ignore = stuck.manager2().service();
