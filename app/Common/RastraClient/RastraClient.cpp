@@ -4,10 +4,14 @@
 #include "app/Common/Foundation/Notifications.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
+#include "platform/UniqueFd.h"
 
 #include <cerrno>
 #include <future>
 #include <malloc.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace skrim {
 namespace {
@@ -73,12 +77,29 @@ Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, Ca
                                     Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
 {
     constexpr std::chrono::milliseconds kLookEvery{250};
-    const auto reply = std::make_shared<std::promise<Channel::Answer<Result>>>();
-    std::future<Channel::Answer<Result>> answered = reply->get_future();
+    // The answer also wakes a poll of its own, whose wait is a span: a wait for the future until a time of the
+    // monotonic clock, as faketime fakes it, ran to a time decades on, and no look was taken.
+    struct Reply {
+        std::promise<Channel::Answer<Result>> answer;
+        UniqueFd came{eventfd(0, EFD_CLOEXEC)};
+    };
+    const auto reply = std::make_shared<Reply>();
+    std::future<Channel::Answer<Result>> answered = reply->answer.get_future();
     const std::optional<std::chrono::nanoseconds> workBefore =
         limits.work ? manager.processorTime(service) : std::nullopt;
     service.askAsync(
-        method, [reply](Channel::Answer<Result> value) { reply->set_value(std::move(value)); }, arguments...);
+        method,
+        [reply](Channel::Answer<Result> value) {
+            reply->answer.set_value(std::move(value));
+            constexpr std::uint64_t kOne = 1;
+            std::ignore = write(reply->came.get(), &kOne, sizeof kOne);
+        },
+        arguments...);
+    const auto isAnswered = [&] {
+        pollfd came{.fd = reply->came.get(), .events = POLLIN};
+        std::ignore = poll(&came, 1, int(std::min(kLookEvery, limits.stopped).count()));
+        return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
     // The answer may have come while the service was looked at, or while this process stood still itself.
     const auto endUnlessAnswered = [&](const char* why, double seconds) {
         service.readWhatWaits(kLookEvery);
@@ -88,7 +109,7 @@ Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, Ca
         manager.end(service);
     };
     const auto seconds = [](auto duration) { return std::chrono::duration<double>(duration).count(); };
-    while (answered.wait_for(std::min(kLookEvery, limits.stopped)) != std::future_status::ready) {
+    while (!isAnswered()) {
         if (workBefore) {
             const std::optional<std::chrono::nanoseconds> work = manager.processorTime(service);
             if (work && *work - *workBefore >= *limits.work)

@@ -6,12 +6,18 @@
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <csignal>
 #include <fcntl.h>
 #include <future>
+#include <poll.h>
 #include <sched.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -227,6 +233,51 @@ bool endsWithin(std::future<Result>& answer, std::chrono::milliseconds limit, co
 std::function<void()> killing(pid_t service)
 {
     return [service] { kill(service, SIGKILL); };
+}
+
+/// Seconds of the monotonic clock as the system keeps it, which faketime does not reach.
+double systemSeconds()
+{
+    timespec now{};
+    syscall(SYS_clock_gettime, CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// faketime fakes the monotonic clock too unless it is told not to, and puts it at the wall clock's time. Each wait for
+// the answer, until a time of that clock, then ran to a time decades on, and a stopped service was never looked at
+// again: the call waited for good. The test runs itself again under faketime, where it is there.
+TEST_F(RastraClientTest, AServiceThatStandsStoppedUnderAFakedMonotonicClockIsEnded)
+{
+    using namespace std::chrono_literals;
+    if (!qEnvironmentVariableIsSet("SKRIM_TEST_FAKED_CLOCK")) {
+        if (QStandardPaths::findExecutable("faketime").isEmpty())
+            GTEST_SKIP() << "without faketime";
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("SKRIM_TEST_FAKED_CLOCK", "1");
+        child.setProcessEnvironment(environment);
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        child.start("faketime", {"-f", "+0", QCoreApplication::applicationFilePath(),
+                                 QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().right(2000).toStdString();
+        return;
+    }
+    sim::writeSceneFiles({.kind = sim::SceneKind::Sheet, .page = 1}, folder.file("sheet"));
+    const QString page = path("sheet/still.jpg");
+    ASSERT_EQ(client.processByGray(page, path("grey.jpg")), rastra::kDone);
+    client.stoppedLimit = 1500ms;
+    const pid_t service = client.manager().pid();
+    ASSERT_EQ(kill(service, SIGSTOP), 0);
+    // Kills the service where the call waits on, which lets it go, so that the test fails rather than waits for good.
+    std::jthread letGo([service](const std::stop_token& stop) {
+        for (const double end = systemSeconds() + 20; systemSeconds() < end && !stop.stop_requested();)
+            poll(nullptr, 0, 10); // A span, which faketime leaves as it is.
+        kill(service, SIGKILL);
+    });
+    const double start = systemSeconds();
+    EXPECT_EQ(client.processByGray(page, path("grey.jpg")), RastraClient::kNoReply);
+    EXPECT_LT(systemSeconds() - start, 10) << "it waited on";
 }
 
 // A live service stuck on a frame, as in a loop, answered nothing while it ran, and the page turns waited on it for
