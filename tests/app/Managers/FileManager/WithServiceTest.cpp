@@ -41,15 +41,39 @@ protected:
     /// and its limit of data, for a test to hold it to less.
     void makeASheet()
     {
+        ASSERT_NO_FATAL_FAILURE(startSmall());
         queue(shoot(sim::SceneKind::Sheet, 1, Method::FlatSinglePage));
         waitUntilIdle(*store);
         ASSERT_TRUE(warnings.isEmpty()) << warnings.join("; ").toStdString();
-        service = RastraClient::serviceClient().manager().pid();
+    }
+
+    /// A service of the test's own that has made no page, started by a turn of a small picture; then its limit of
+    /// data. The service keeps the heap that its pages took, for the next ones, and what a test holds it to takes
+    /// nothing of that away: a search that was to run short of memory fitted in what the pages of an earlier test had
+    /// left, 3 times in 3, and after a sheet of its own the next sheet did, 2 times in 50 on a loaded machine.
+    void startSmall()
+    {
+        ClientManager& manager = RastraClient::serviceClient().manager();
+        const pid_t earlier = manager.pid();
+        if (earlier != 0 && !hasEnded(earlier))
+            manager.end(*manager.service());
+        const QString small = appHomeDirectory() + "/small.jpg";
+        ASSERT_TRUE(cv::imwrite(small.toStdString(), cv::Mat(16, 16, CV_8UC3, cv::Scalar::all(128))));
+        // The calls fail at once until the earlier service is seen to have ended and another has started.
+        ASSERT_TRUE(waitUntil([&] {
+            return RastraClient::serviceClient().imageRotate(small, 90, rastra::Flip::None, small) == rastra::kDone &&
+                   manager.pid() != earlier;
+        }));
+        service = manager.pid();
         ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
     }
 
     pid_t service = 0;
     rlimit unlimited{};
+    /// Held to this much beside its data, no still of the scene fits in what the service has left, not even once the
+    /// threads of the last page have given back their stacks, which are counted as data: eight megabytes beyond it,
+    /// the next sheet was sometimes made whole.
+    static constexpr long long kShortBytes = -(32 << 20);
 
     static int printedNumber(const ImageModelPtr& entry)
     {
@@ -106,12 +130,9 @@ TEST_F(StoreWithService, FrontAndBackShareOneA4Page)
 // the service could not write it, it speaks of the disk and the folder, not of memory.
 TEST_F(StoreWithService, APageLeftUnmadeTellsMemoryOrDiskByItsCause)
 {
-    ASSERT_NO_FATAL_FAILURE(makeASheet());
+    ASSERT_NO_FATAL_FAILURE(startSmall());
 
-    // No still of the scene fits in what is left, not even once the threads of the last page have given back their
-    // stacks, which are counted as data: eight megabytes beyond it, the next sheet was sometimes made whole.
-    constexpr long long kLeftBytes = -(32 << 20);
-    const rlimit held{rlim_t(dataBytesOf(service) + kLeftBytes), unlimited.rlim_max};
+    const rlimit held{rlim_t(dataBytesOf(service) + kShortBytes), unlimited.rlim_max};
     ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
     const ImageModelPtr sheet = shoot(sim::SceneKind::Sheet, 2, Method::FlatSinglePage);
     const ImageModelPtr spread = shoot(sim::SceneKind::Book, 3, Method::FacingPages);
@@ -215,14 +236,14 @@ TEST_F(StoreWithService, ASpreadMadeShortOfMemoryIsLeftToBeTriedAgain)
 // them.
 TEST_F(StoreWithService, AGuideLineSearchShortOfMemoryIsToldSo)
 {
-    ASSERT_NO_FATAL_FAILURE(makeASheet());
+    ASSERT_NO_FATAL_FAILURE(startSmall());
     const ImageModelPtr spread = shoot(sim::SceneKind::Book, 2, Method::FacingPages);
     RastraClient::serviceClient().loadLaserConfig(laserDataPath(), 4608, 3456);
     const std::pair<const char*, Status (*)(SKImageModel&)> searches[]{{"laser", loadLaserConfigInfo},
                                                                        {"edge", loadEdgeConfigInfo}};
     for (const auto& [name, search] : searches) {
         SKImageModel copy = *spread;
-        const rlimit held{rlim_t(dataBytesOf(service)), unlimited.rlim_max};
+        const rlimit held{rlim_t(dataBytesOf(service) + kShortBytes), unlimited.rlim_max};
         ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
         const Status refused = search(copy);
         ASSERT_EQ(prlimit(service, RLIMIT_DATA, &unlimited, nullptr), 0);
