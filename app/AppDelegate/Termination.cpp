@@ -267,9 +267,13 @@ void Termination::applicationWillTerminate()
     }
     if (app().useDeviceHelper() && !objectForBehaviorKey(keys::DeviceHelperIntallError).toBool())
         SKUVCManager::sharedUVCManager().disconnectDevice();
-    store().whenJournaled(this, [this] {
-        // A password just saved is still on its way to the desktop's store, which may be slow or not answer at all.
-        SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] { endAfterPreviews(); });
+    // A deletion goes on in turns, and its files that are still to go would stay in the book's folder once the journals
+    // that name them went with the home folder.
+    store().whenDeletionsEnd(this, [this] {
+        store().whenJournaled(this, [this] {
+            // A password just saved is still on its way to the desktop's store, which may be slow or not answer at all.
+            SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] { endAfterPreviews(); });
+        });
     });
 }
 

@@ -1051,6 +1051,7 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
         if (!hasPagesToReplace(rescan))
             giveUpBackOf(rescan);
     }
+    tellIfDeletionsEnded();
 }
 
 qint64 SKFileManager::journalAsDeleted(const ImageModels& entries, bool isMoveTrash)
@@ -1151,6 +1152,21 @@ void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
     });
     if (deleting_.removeAll(entry) > 0)
         recordSoon();
+    tellIfDeletionsEnded();
+}
+
+void SKFileManager::whenDeletionsEnd(QObject* context, std::function<void()> callback)
+{
+    deletionsEnd_.emplace_back(context, std::move(callback));
+    tellIfDeletionsEnded();
+}
+
+void SKFileManager::tellIfDeletionsEnded()
+{
+    if (!deleting_.isEmpty())
+        return;
+    for (auto& [context, callback] : std::exchange(deletionsEnd_, {}))
+        postToMainThread(context, std::move(callback));
 }
 
 void SKFileManager::waitUntilJournaled()

@@ -7,6 +7,8 @@
 #include "app/Managers/FileManager/Restore.h"
 #include "app/Managers/FileManager/TargetFolder.h"
 
+#include <QPointer>
+
 namespace skrim {
 
 /// The document store: the front of the page list, its naming, its journal, its queue and its writer.
@@ -144,6 +146,9 @@ public:
     /// Why entries stay whose deletion could not be journaled, for the user, before the list of their names.
     static QString deletionNotJournaled();
     void keepUndeletedImageModel(const ImageModelPtr& entry);
+    /// Calls back once no deletion is under way: every entry that `journalAsDeleted` took has been unlisted or kept.
+    /// At once where none is. The journal names the files of those under way, which a quit removes with it.
+    void whenDeletionsEnd(QObject* context, std::function<void()> callback);
     /// Waits until the journal has taken what it was handed. Any thread but the journal's.
     void waitUntilJournaled();
     /// A missing file counts as deleted.
@@ -193,6 +198,7 @@ private:
     void takeBacksAlongWith(const ImageModelPtr& front);
     void takeBacksAwayFrom(const ImageModelPtr& front);
     void unlistBack(const ImageModelPtr& back);
+    void tellIfDeletionsEnded();
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.
     bool hasPagesToReplace(const ImageModelPtr& rescan) const;
@@ -222,6 +228,8 @@ private:
     ImageModels deleting_;
     /// Of `deleting_`, those whose files go to the Trash.
     QSet<const SKImageModel*> deletingToTrash_;
+    /// Called back once `deleting_` is empty.
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> deletionsEnd_;
     /// Of each entry of `deleting_`, the sequence of the first snapshot that left it out.
     QHash<const SKImageModel*, qint64> deletedFromSequence_;
     /// Backs that stand alone since their front was to be deleted, with that front, until its file has gone or stays.

@@ -14,9 +14,11 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SecretStore.h"
 #include "app/Scanner/Editor/EditorWork.h"
+#include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "app/Scanner/FileList/Preview/PreviewLoader.h"
 #include "platform/InstanceCall.h"
 #include "platform/SafeFile.h"
+#include "platform/WorkQueue.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -471,6 +473,40 @@ TEST(Quit, EmptiesTheHomeFolderOnceThePreviewsHaveEndedButDoesNotWaitForEver)
             QCoreApplication::processEvents();
         }
     }
+}
+
+// A deletion goes on in turns after the question that asked for it, each waiting for its journal: a quit meanwhile
+// emptied the home folder, journals and all, and the files still to go stayed in the book's folder, 35 of the 60 here,
+// which the user had deleted, with no journal to have the next start finish it. The quit waits for it.
+TEST(Quit, WaitsForADeletionOfPagesToEnd)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    ImageModels deleted;
+    for (int i = 1; i <= 60; ++i)
+        deleted << addFile(formatText("image%05d.jpg", i));
+    addFile("image00061.jpg");
+    // The deletion waits for its first journal until the quit has begun.
+    std::promise<void> quitBegins;
+    bool isReleased = false;
+    const auto release = [&] {
+        if (!std::exchange(isReleased, true))
+            quitBegins.set_value();
+    };
+    const auto releaseAtTheEnd = qScopeGuard(release);
+    deletionQueue().post([begun = quitBegins.get_future().share()] { begun.wait(); });
+    std::optional<QString> warning;
+    deletePages(deleted, false, &app.window(), {}, [&warning](const QString& told) { warning = told; });
+
+    app.window().close();
+    if (findShown<SKWarningViewController>())
+        click("confirm");
+    ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None || findShown<SkrimScannerHUD>(); }));
+    release();
+    ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None; }));
+    EXPECT_EQ(warning, QString());
+    EXPECT_EQ(QDir(userDirectory()).entryList(QDir::Files), QStringList{"image00061.jpg"});
+    EXPECT_EQ(homeEntries(), QStringList());
 }
 
 // A start made while the application ended, after the question, brought forward the window that was going, and ended
