@@ -79,6 +79,8 @@ bool settleState(SKImageModel& entry)
 
 constexpr QLatin1String kOriginalSuffix("_o.jpg"), kLaserSuffix("_l.jpg"), kRecordSuffix("_c.json");
 constexpr QLatin1String kRecordEntriesKey("entries"), kRecordFolderKey("pageFolder"), kRecordRescanKey("rescanOf");
+constexpr QLatin1String kRecordInsertKey("insertAt"), kInsertUUIDKey("UUID"), kInsertFileKey("filePath"),
+    kInsertBehindKey("behind");
 /// Far beyond the entries of one still, even with many selected areas.
 constexpr qint64 kMaxRecordBytes = qint64(1) << 20;
 
@@ -96,6 +98,8 @@ struct CaptureRecord {
     /// The UUID of the page that the pair was to replace, while the screen scanned pages again; empty for any other
     /// pair, and in records of earlier versions.
     QString rescanOf;
+    /// Where the screen inserted the pair; nothing for any other pair, and in records of earlier versions.
+    std::optional<InsertPlace> insertAt;
 };
 
 std::optional<CaptureRecord> readCaptureRecord(const QString& original)
@@ -132,7 +136,28 @@ std::optional<CaptureRecord> readCaptureRecord(const QString& original)
     if (!pageFolder.toString().isEmpty())
         record.pageFolder = QDir::cleanPath(pageFolder.toString());
     record.rescanOf = json.isArray() ? QString() : json.object().value(kRecordRescanKey).toString();
+    if (const QJsonObject place = json.isArray() ? QJsonObject() : json.object().value(kRecordInsertKey).toObject();
+        !place.value(kInsertUUIDKey).toString().isEmpty()) {
+        record.insertAt = InsertPlace{place.value(kInsertUUIDKey).toString(), place.value(kInsertFileKey).toString(),
+                                      place.value(kInsertBehindKey).toBool()};
+    }
     return record;
+}
+
+/// The listed page that an insert went before or behind: the one of its file, else the first of its UUID, or the last
+/// for one behind it.
+ImageModelPtr pageOfPlace(const ImageModels& entries, const InsertPlace& place)
+{
+    ImageModelPtr ofUUID;
+    for (const ImageModelPtr& entry : entries) {
+        if (entry->UUID != place.UUID)
+            continue;
+        if (!place.filePath.isEmpty() && entry->filePath == place.filePath)
+            return entry;
+        if (!ofUUID || place.isBehind)
+            ofUUID = entry;
+    }
+    return ofUUID;
 }
 
 std::optional<ImageModels> capturesOfRecord(const QString& original)
@@ -995,7 +1020,8 @@ QString captureRecordOf(const QString& original)
     return path.endsWith(kOriginalSuffix) ? path.chopped(kOriginalSuffix.size()) + kRecordSuffix : QString();
 }
 
-Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder, const QString& rescanOf)
+Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder, const QString& rescanOf,
+                          const std::optional<InsertPlace>& insertAt)
 {
     const QString path = entries.isEmpty() ? QString() : captureRecordOf(entries.front().originalImagePath);
     if (path.isEmpty())
@@ -1004,6 +1030,11 @@ Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString
                        {kRecordFolderKey, pageFolder.isEmpty() ? QString() : QDir::cleanPath(pageFolder)}};
     if (!rescanOf.isEmpty())
         record.insert(kRecordRescanKey, rescanOf);
+    if (insertAt) {
+        record.insert(kRecordInsertKey, QJsonObject{{kInsertUUIDKey, insertAt->UUID},
+                                                    {kInsertFileKey, insertAt->filePath},
+                                                    {kInsertBehindKey, insertAt->isBehind}});
+    }
     return writeFile(path, QJsonDocument(record).toJson(QJsonDocument::Compact), IfExists::Replace);
 }
 
@@ -1038,6 +1069,51 @@ ImageModels capturesOfStills(const QStringList& originals, const CaptureDpi& dpi
         captures += capturesOfStill(original, settings.imageProcessingMethod(), settings.imageCutType(), dpiOfRun);
     }
     return captures;
+}
+
+void putInsertsInTheirPlaces(ImageModels& entries)
+{
+    // The entries of each pair, which stand together.
+    QList<ImageModels> pairs;
+    for (const ImageModelPtr& entry : std::as_const(entries)) {
+        if (!entry->filePath.isEmpty() || entry->isImported || entry->originalImagePath.isEmpty())
+            continue;
+        if (pairs.isEmpty() || pairs.back().front()->originalImagePath != entry->originalImagePath)
+            pairs.append(ImageModels());
+        pairs.back() << entry;
+    }
+    // Of each page that captures were put behind, the last of them: one inserted behind that page after them, as when
+    // it came before they were listed, goes behind them.
+    QHash<const SKImageModel*, ImageModelPtr> lastBehind;
+    for (const ImageModels& pages : std::as_const(pairs)) {
+        const std::optional<CaptureRecord> record =
+            readCaptureRecord(QDir::cleanPath(pages.front()->originalImagePath));
+        // A page made for the other page of its spread, which is on the disk, stays beside it.
+        const bool staysPut = std::ranges::any_of(pages, [&pages](const ImageModelPtr& page) {
+            const ImageModelPtr partner = page->partner();
+            return page->isFrontSide() || page->isBackSide() || (partner && !pages.contains(partner));
+        });
+        if (!record || !record->insertAt || staysPut)
+            continue;
+        const InsertPlace& place = *record->insertAt;
+        ImageModels others = entries;
+        others.removeIf([&pages](const ImageModelPtr& entry) { return pages.contains(entry); });
+        ImageModelPtr page = pageOfPlace(others, place);
+        if (!page)
+            continue;
+        qsizetype row = others.indexOf(page);
+        if (place.isBehind) {
+            while (lastBehind.contains(page.get()))
+                page = lastBehind.value(page.get());
+            lastBehind.insert(page.get(), pages.back());
+            row = others.indexOf(page) + 1;
+        }
+        logInfo("the inserted capture %@ goes %@ %@", pages.front()->originalImagePath,
+                place.isBehind ? "behind" : "before", page->fileName);
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            others.insert(row + i, pages[i]);
+        entries = std::move(others);
+    }
 }
 
 ImageModels unfinishedCaptures(const ImageModels& entries)

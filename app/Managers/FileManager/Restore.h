@@ -72,11 +72,26 @@ QString originalStillOf(const QString& still);
 /// with the settings and the framing of that moment. A restore of a pair that no journal names makes its pages from
 /// them, as they would have been made without the crash.
 QString captureRecordOf(const QString& original);
+/// Where the scanning screen inserts a capture: before or behind a listed page, by its UUID, which both pages of a
+/// spread share, and its file.
+struct InsertPlace {
+    QString UUID;
+    QString filePath;
+    bool isBehind = false;
+};
+
 /// Whole or not at all, beside the original still of the first entry, before the store is given the entries, with the
-/// folder that the store puts pages into at that moment (empty while it has none), and, for a re-scan, the UUID of the
-/// page that it is to replace. Any thread.
+/// folder that the store puts pages into at that moment (empty while it has none), for a re-scan the UUID of the
+/// page that it is to replace, and for an insert its place. Any thread.
 [[nodiscard]] Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder,
-                                        const QString& rescanOf = {});
+                                        const QString& rescanOf = {}, const std::optional<InsertPlace>& insertAt = {});
+
+/// The captures among `entries` that no journal named, made of their stills, whose capture records name the place
+/// they were inserted at, go there in the order in which they came, rather than at the end: where the renumbering
+/// behind an insert could not be journaled, as with the home folder full, the run had listed it in its place under a
+/// free name, and so it is listed again. One whose page is not listed stays where it is, and so do the sides of a
+/// sheet, which a scan after the restore joins at the end, and a page made for the other page of its spread, beside it.
+void putInsertsInTheirPlaces(ImageModels& entries);
 
 /// Removes a still pair of the home folder and its capture record, the original first, by which a restore finds a
 /// pair. Nothing for a path that is no still there.

@@ -688,6 +688,7 @@ void SKFileManager::loadBeforeTask()
 {
     RestoredList restored = std::exchange(restorable_, {});
     makeUnjournaledCapturesAgain(restored.entries, restored.dpiOfRun);
+    putInsertsInTheirPlaces(restored.entries);
     ImageModels captures = unfinishedCaptures(restored.entries);
     backupUnfinishedCount_ = captures.size() + restored.rescans.size();
     // A back side that was on its way to a re-scanned front follows it, so as to join it before it takes its place.

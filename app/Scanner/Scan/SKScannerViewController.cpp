@@ -260,9 +260,10 @@ void SKScannerViewController::listenToIntake()
     connect(&session_, &SKUVCManager::receivedPairFiles, this,
             [this](const QString& originalPath, const QString& laserPath, const QString& prefixName) {
                 // The code is the pair's from its arrival on, so that the record that a restore reads names it too.
-                intake_.receivedPairFiles(
-                    originalPath, laserPath, prefixName, liveArea_->framing(), fileManager().targetFolder().current(),
-                    pageBeingRescanned(application(), fileManager().imageList()), barcodes_->takeBarResult());
+                intake_.receivedPairFiles(originalPath, laserPath, prefixName, liveArea_->framing(),
+                                          fileManager().targetFolder().current(),
+                                          pageBeingRescanned(application(), fileManager().imageList()),
+                                          visit_.insertPlace(), barcodes_->takeBarResult());
             });
     connect(&intake_, &StillIntake::taken, this, [this](const ImageModels& captures) {
         for (const ImageModelPtr& capture : captures)

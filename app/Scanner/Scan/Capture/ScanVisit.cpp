@@ -195,6 +195,15 @@ bool ScanVisit::place(const ImageModelPtr& capture)
     return true;
 }
 
+std::optional<InsertPlace> ScanVisit::insertPlace() const
+{
+    const ScanMode mode = app().scanMode;
+    const ImageModelPtr page = store_.imageList().at(fileLocate());
+    if ((mode != ScanMode::InsertBefore && mode != ScanMode::InsertAfter) || !page)
+        return std::nullopt;
+    return InsertPlace{page->UUID, page->filePath, mode == ScanMode::InsertAfter};
+}
+
 /// The row that the next insert goes before or behind. It is not counted, since a back side leaves the list again at
 /// some time after it came, or never.
 qsizetype ScanVisit::fileLocate() const

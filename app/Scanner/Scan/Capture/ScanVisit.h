@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Managers/FileManager/Rescan.h"
+#include "app/Managers/FileManager/Restore.h"
 
 namespace skrim {
 
@@ -28,6 +29,9 @@ public:
     void rescanOptionSheet(KeptPage kept);
     /// Goes on with a front side that was restored after a crash.
     void resumeUncompletedSheet();
+    /// Where a capture that comes now is to go while the visit inserts pages, for its capture record; nothing while it
+    /// adds them or scans one again.
+    std::optional<InsertPlace> insertPlace() const;
     /// Queues the failed pages again, a failed re-scan among them. They are not counted a second time.
     void retryFailedPages();
 

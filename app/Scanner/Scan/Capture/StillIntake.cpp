@@ -60,7 +60,7 @@ QSize turnedStillSize(int turnDegrees)
 
 void StillIntake::receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
                                     const Framing& framing, const QString& pageFolder, const QString& rescanOf,
-                                    const QString& barName)
+                                    const std::optional<InsertPlace>& insertAt, const QString& barName)
 {
     logInfo("固定前缀:%@", prefixName);
     logInfo("接收到原图:%@", originalPath);
@@ -82,9 +82,9 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
     const bool isRescan = app().scanMode == ScanMode::Rescan;
     queue_.run(
         this,
-        [still, record, pageFolder, rescanOf, isRescan] {
+        [still, record, pageFolder, rescanOf, insertAt, isRescan] {
             // First, so that a crash while the still is prepared leaves a record already.
-            if (const Status kept = writeCaptureRecord(record, pageFolder, rescanOf); !kept) {
+            if (const Status kept = writeCaptureRecord(record, pageFolder, rescanOf, insertAt); !kept) {
                 // A re-scan's record tells it from a new page: without it, a crash before a journal names the pair, as
                 // with the home folder full, would offer it as a page of its own beside the page that it replaces.
                 if (isRescan)

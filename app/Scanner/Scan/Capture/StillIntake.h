@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Managers/FileManager/SKImageModel.h"
+#include "app/Managers/FileManager/Restore.h"
 #include "platform/WorkQueue.h"
 
 #include <QPolygonF>
@@ -25,11 +25,12 @@ class StillIntake : public QObject {
 
 public:
     /// `pageFolder` is the store's folder for new pages as it stands, which the capture record names too, as it names
-    /// `rescanOf`, the UUID of the page that the pair is to replace while pages are scanned again. `barName`, a code
-    /// read to name the page, goes to the first entry, and with it into the record.
+    /// `rescanOf`, the UUID of the page that the pair is to replace while pages are scanned again, and `insertAt`,
+    /// where it goes while pages are inserted. `barName`, a code read to name the page, goes to the first entry, and
+    /// with it into the record.
     void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
                            const Framing& framing, const QString& pageFolder, const QString& rescanOf = {},
-                           const QString& barName = {});
+                           const std::optional<InsertPlace>& insertAt = {}, const QString& barName = {});
 
 signals:
     /// One entry for each page or area in the still. They are neither named nor listed yet.

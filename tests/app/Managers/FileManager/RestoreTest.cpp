@@ -79,13 +79,15 @@ QStringList pdfPageSizes(const QString& pdf)
 }
 
 /// As the scanning screen keeps the entries of a capture beside its still pair, with the folder that pages go to.
-/// `rescanOf` is the UUID of the page that the capture is to replace, while the screen scans pages again.
-ImageModelPtr recorded(const ImageModelPtr& capture, const QString& pageFolder = {}, const QString& rescanOf = {})
+/// `rescanOf` is the UUID of the page that the capture is to replace, while the screen scans pages again, and
+/// `insertAt` where it goes, while the screen inserts pages.
+ImageModelPtr recorded(const ImageModelPtr& capture, const QString& pageFolder = {}, const QString& rescanOf = {},
+                       const std::optional<InsertPlace>& insertAt = {})
 {
     QList<SKImageStoreModel> entries;
     for (const ImageModelPtr& entry : keptPagesOf(capture))
         entries << *entry;
-    EXPECT_TRUE(writeCaptureRecord(entries, pageFolder, rescanOf));
+    EXPECT_TRUE(writeCaptureRecord(entries, pageFolder, rescanOf, insertAt));
     return capture;
 }
 
@@ -3461,6 +3463,29 @@ TEST_F(Restore, ARescanCutShortBeforeAnyJournalNamedItLeavesTheOldPageAndIsNotOf
 
     store->deleteAllCache();
     EXPECT_FALSE(QFileInfo::exists(appHomeDirectory() + "/still_5_o.jpg"));
+}
+
+// A capture inserted before or behind a page, that no journal named before a crash, as where the renumbering behind it
+// could not be journaled with the home folder full, came back at the end of the list: its capture record names its
+// place, and it is listed there under a free name, as the run had listed it. Two inserted behind one page, the second
+// before the first was listed, follow it in the order in which they came; one whose page is gone goes at the end.
+TEST_F(Restore, AnInsertThatNoJournalNamedIsListedInItsPlace)
+{
+    for (const int number : {1, 2, 3})
+        scan(recorded(capture(number), folder));
+    const auto at = [this](qsizetype index, bool isBehind) {
+        return InsertPlace{row(index)->UUID, row(index)->filePath, isBehind};
+    };
+    const InsertPlace beforeTheSecond = at(1, false), behindTheFirst = at(0, true);
+    store.reset();
+    recorded(capture(4), folder, {}, beforeTheSecond);
+    recorded(capture(5), folder, {}, behindTheFirst);
+    recorded(capture(6), folder, {}, behindTheFirst);
+    recorded(capture(7), folder, {}, InsertPlace{"gone", {}, false});
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00004=5 image00005=6 image00006=4 image00002=2 image00003=3 image00007=7");
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00004=5 image00005=6 image00006=4 image00002=2 image00003=3 image00007=7");
 }
 
 // The page that a re-scan cut short was to replace is listed but gone, its file and its still with it: nothing makes it

@@ -800,6 +800,45 @@ TEST_P(ASheetRescanHeldPastARestart, IsPutInPlaceWholeByTheNextStart)
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 
+// The home folder fills once an inserted sheet's still pair and its capture record are written: neither the renumbering
+// of the pages behind it nor the list can be journaled, and the sheet takes a free name in its place. After a crash
+// it came back at the end of the book, out of its place: 2 3 4 5 for 2 5 3 4. Its capture record names its place.
+TEST(ScanningPlacement, AnInsertThatNoJournalTookComesBackInItsPlaceAfterACrash)
+{
+    LeftAtTheEnd atTheEnd;
+    {
+        ScanningApp crashing;
+        crashing.scan();
+        scanNextSheets(crashing, 2);
+        crashing.back();
+        ASSERT_EQ(crashing.pageNumbers(), QList({2, 3, 4}));
+        scanFromRow(crashing, 1, "insertButton");
+        const QString home = appHomeDirectory();
+        setFileFaultHook([home](FileOperation operation, const QString& path) {
+            const bool isOfThePair = path.contains("_o.jpg") || path.contains("_l.jpg") || path.contains("_c.json");
+            const bool fills = operation == FileOperation::Create || operation == FileOperation::Write;
+            return fills && path.startsWith(home) && !isOfThePair ? ENOSPC : 0;
+        });
+        const auto mend = qScopeGuard([] { setFileFaultHook({}); });
+        crashing.turn();
+        click("scanButton");
+        ASSERT_TRUE(waitUntil([] {
+            const auto* warning = findShown<SKWarningViewController>();
+            return warning && warning->message().contains("could not be renumbered");
+        })) << (findShown<SKWarningViewController>() ? findShown<SKWarningViewController>()->message().toStdString()
+                                                     : std::string());
+        ASSERT_EQ(crashing.entries().size(), 4);
+        atTheEnd.take(QFileInfo(crashing.entries().at(0)->filePath).path());
+    }
+    atTheEnd.putBack();
+    ScanningApp app({.application = {.continuesLastRun = true}});
+    ASSERT_TRUE(waitUntil([&] { return app.entries().size() >= 4 && SKFileManager::sharedFileManager().isIdle(); }));
+    EXPECT_EQ(app.pageNumbers(), QList({2, 5, 3, 4}));
+    EXPECT_EQ(app.fileNames().count(".jpg"), 4);
+    app.back();
+    app.running.screenshot("file-list-insert-restored");
+}
+
 // The home folder fills as the screen is left, and no journal can take the re-scan's commit: the old page stands, and
 // so it does after a crash then, once, with the re-scan's pair not offered beside it as a page of its own.
 TEST(ScanningPlacement, ARescanThatNoJournalCouldCommitAddsNoPageAfterACrash)
