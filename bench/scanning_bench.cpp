@@ -269,6 +269,21 @@ void reportPainting(QSize streamSize)
     bench::report("scanning.frame_decoded_for_the_painter_ms", decoded.measured);
     bench::report("scanning.frame_decoded_packed_ms", decoded.against);
     bench::report("scanning.frame_decoded_for_the_painter_to_packed", decoded.ratio);
+    // The picture and the page-turn detection's reduced frame, of one decoding against two.
+    const bench::Turns shared = bench::inTurns(
+        9,
+        [&] {
+            return bench::elapsedMs([&] { std::ignore = toPainted.decodeBoth(jpeg, SharedDecoding::kLeastWidthPx); });
+        },
+        [&] {
+            return bench::elapsedMs([&] {
+                std::ignore = toPainted.decode(jpeg);
+                std::ignore = toPacked.decodeReduced(jpeg, SharedDecoding::kLeastWidthPx);
+            });
+        });
+    bench::report("scanning.frame_decoded_once_for_the_painter_and_the_turns_ms", shared.measured);
+    bench::report("scanning.frame_decoded_twice_for_the_painter_and_the_turns_ms", shared.against);
+    bench::report("scanning.frame_decoded_once_to_twice", shared.ratio);
     bench::report("scanning.frame_mb_for_the_painter", double(painted.front().painted.sizeInBytes()) / (1 << 20));
     bench::report("scanning.frame_mb_packed", double(unpainted.front().rgb.size()) / (1 << 20));
 }

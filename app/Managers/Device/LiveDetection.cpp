@@ -8,8 +8,6 @@ namespace skrim {
 namespace {
 
 constexpr int kPagePointInterval = 6;
-/// The page-turn detector reduces every frame to this width.
-constexpr int kTurnDetectorWidthPx = 640;
 
 } // namespace
 
@@ -46,17 +44,18 @@ void LiveDetection::detectPagePoints(const VideoFrame& frame, bool multiple)
         });
 }
 
-void LiveDetection::autoScanDetect(const QByteArray& jpeg)
+void LiveDetection::autoScanDetect(const std::shared_ptr<SharedDecoding>& decoding)
 {
-    detectPageTurn([this, jpeg] { return turnDecoder_.decodeReduced(jpeg, kTurnDetectorWidthPx); });
+    if (detectPageTurn([this, decoding] { return decoding->take(turnDecoder_); }))
+        decoding->want();
 }
 
 void LiveDetection::autoScanDetect(const VideoFrame& frame)
 {
-    detectPageTurn([frame] { return std::optional(frame); });
+    std::ignore = detectPageTurn([frame] { return std::optional(frame); });
 }
 
-void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf)
+bool LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf)
 {
     const int discards = pageTurnDiscards_;
     const int restarts = pageTurnRestarts_;
@@ -112,15 +111,16 @@ void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
     // caught up, also with a service started again in its place, the frames left out are the stand-still's. The looks
     // at the service see it stand still only after a while, which fast frames or a queue that was filling already
     // outrun: until then the frames left out are told by what comes first, the stand-still or an answer.
-    if (!detectQueue_.tryPost(detect, kMaxWaitingFrames)) {
-        if (detector_->standsStill()) {
-            isBehind_ = restarts + 1;
-            leftOutUntold_ = kNotTold;
-            notify(&LiveDetection::couldNotTell, couldNotTell_);
-        } else if (isBehind_ != restarts + 1) {
-            leftOutUntold_ = restarts + 1;
-        }
+    if (detectQueue_.tryPost(detect, kMaxWaitingFrames))
+        return true;
+    if (detector_->standsStill()) {
+        isBehind_ = restarts + 1;
+        leftOutUntold_ = kNotTold;
+        notify(&LiveDetection::couldNotTell, couldNotTell_);
+    } else if (isBehind_ != restarts + 1) {
+        leftOutUntold_ = restarts + 1;
     }
+    return false;
 }
 
 void LiveDetection::turnRecognised(qint64 frame)

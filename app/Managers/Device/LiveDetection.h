@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Managers/Device/camera/SKMJPEGDecoder.h"
+#include "app/Managers/Device/camera/SharedDecoding.h"
 #include "platform/WorkQueue.h"
 
 #include <QPointF>
@@ -62,8 +63,9 @@ public:
     /// Looks at the first frame that it is given, and then at every sixth.
     void detectPagePoints(const VideoFrame& frame, bool multiple);
     /// Looks at every frame, in order; while the detector is far behind, new frames are left out. It takes them as they
-    /// arrive, on any thread, so that a busy decoder or main thread hides no turn from it.
-    void autoScanDetect(const QByteArray& jpeg);
+    /// arrive, on any thread, so that a busy decoder or main thread hides no turn from it; a frame that the live
+    /// picture's decoding thread takes, it takes from there, reduced, rather than decoding it again.
+    void autoScanDetect(const std::shared_ptr<SharedDecoding>& decoding);
     /// The same for a frame of the system's camera as the view drew it.
     void autoScanDetect(const VideoFrame& frame);
 
@@ -116,8 +118,8 @@ signals:
     void holdsTurnChanged();
 
 private:
-    /// `frameOf` runs on the detection's thread.
-    void detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf);
+    /// `frameOf` runs on the detection's thread. Whether the frame was taken into the queue.
+    [[nodiscard]] bool detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf);
     /// The detector has reported a turn on the frame that arrived as `frame`.
     void turnRecognised(qint64 frame);
     /// A shot placed after the frame that arrived as `frame`: a turn recognised on it, or on one of the first five

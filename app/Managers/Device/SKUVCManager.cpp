@@ -110,10 +110,10 @@ void SKUVCManager::listenToFrames()
 
 void SKUVCManager::listenToPageTurns()
 {
-    const auto arrived = [this](const QByteArray& jpeg) {
+    const auto arrived = [this](const QByteArray&, const std::shared_ptr<SharedDecoding>& decoding) {
         detection_.frameArrived();
         if (autoScan_)
-            detection_.autoScanDetect(jpeg);
+            detection_.autoScanDetect(decoding);
     };
     connect(&frames_, &FramePipeline::arrived, this, arrived, Qt::DirectConnection);
     connect(&detection_, &LiveDetection::holdsTurnChanged, this, &SKUVCManager::holdsTurnChanged);

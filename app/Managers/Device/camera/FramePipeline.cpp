@@ -37,14 +37,26 @@ void FramePipeline::push(const QByteArray& jpeg)
         --framesToSkip_;
         return;
     }
-    emit arrived(jpeg);
-    renderQueue_.postLatest([this, decoder = decoder_, jpeg] { handle(decoder, jpeg); });
+    const auto decoding = std::make_shared<SharedDecoding>(jpeg);
+    emit arrived(jpeg, decoding);
+    // A frame that a newer one takes the place of is left to the detection to decode.
+    const std::shared_ptr<void> leftUnlessTaken(nullptr, [decoding](void*) { decoding->leave(); });
+    renderQueue_.postLatest([this, decoder = decoder_, decoding, leftUnlessTaken] { handle(decoder, decoding); });
 }
 
-void FramePipeline::handle(const std::shared_ptr<SKMJPEGDecoder>& decoder, const QByteArray& jpeg)
+void FramePipeline::handle(const std::shared_ptr<SKMJPEGDecoder>& decoder,
+                           const std::shared_ptr<SharedDecoding>& decoding)
 {
-    emit received(jpeg);
-    std::optional<VideoFrame> frame = decoder->decode(jpeg);
+    emit received(decoding->jpeg());
+    std::optional<VideoFrame> frame;
+    if (decoding->claim()) {
+        SKMJPEGDecoder::Both both = decoder->decodeBoth(decoding->jpeg(), SharedDecoding::kLeastWidthPx);
+        decoding->give(std::move(both.reduced));
+        frame = std::move(both.shown);
+    } else {
+        decoding->leave();
+        frame = decoder->decode(decoding->jpeg());
+    }
 
     const std::scoped_lock lock(*mutex_);
     if (!frame || decoder != decoder_)

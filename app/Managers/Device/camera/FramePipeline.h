@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Common/Foundation/SKLock.h"
+#include "app/Managers/Device/camera/SharedDecoding.h"
 #include "app/Managers/Device/camera/VideoFrame.h"
 #include "platform/WorkQueue.h"
 
@@ -26,8 +27,10 @@ public:
     void push(const QByteArray& jpeg);
 
 signals:
-    /// Every frame, on the thread that pushed it, and never after `stop`. The receiver must not wait or call back.
-    void arrived(const QByteArray& jpeg);
+    /// Every frame, on the thread that pushed it, and never after `stop`. The receiver must not wait or call back. One
+    /// that wants `decoding` (`SharedDecoding::want`) takes the frame from there: reduced, of the decoding thread's own
+    /// decoding where that thread takes the frame.
+    void arrived(const QByteArray& jpeg, const std::shared_ptr<skrim::SharedDecoding>& decoding);
     /// On the decoding thread, before the frame is decoded.
     void received(const QByteArray& jpeg);
     /// On the main thread.
@@ -35,7 +38,7 @@ signals:
 
 private:
     void setDecoder(std::shared_ptr<SKMJPEGDecoder> decoder);
-    void handle(const std::shared_ptr<SKMJPEGDecoder>& decoder, const QByteArray& jpeg);
+    void handle(const std::shared_ptr<SKMJPEGDecoder>& decoder, const std::shared_ptr<SharedDecoding>& decoding);
     void deliverNewest();
 
     const QPointer<QObject> self_{this};

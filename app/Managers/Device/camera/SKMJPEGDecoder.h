@@ -19,11 +19,21 @@ public:
     /// For analysis: the picture at half its size, which is much quicker, if that leaves `leastWidth` columns.
     [[nodiscard]] std::optional<VideoFrame> decodeReduced(const QByteArray& jpeg, int leastWidth);
 
+    /// `decode`'s frame, and beside it, of the same decoding, one of `decodeReduced`'s size for `leastWidth`: where
+    /// that is half the picture, each of its pixels is the mean of the four that it covers, in `VideoFrame::rgb`.
+    struct Both {
+        std::optional<VideoFrame> shown, reduced;
+    };
+    [[nodiscard]] Both decodeBoth(const QByteArray& jpeg, int leastWidth);
+
 private:
     /// A picture of `size` for the painter's pixels of the next frame, in memory that a frame before it held where no
     /// frame holds that any more: a stream's frames do not each take fresh memory, which the kernel clears page by page
     /// at the first write. Null where there is no memory for it.
     QImage pictureOf(QSize size);
+    /// The same for the packed pixels of a reduced frame: `bytes` of memory that no frame holds any more, or new, and
+    /// the array that holds them, which the frame is to share.
+    std::pair<uchar*, QByteArray> reducedMemoryOf(qsizetype bytes);
 
     struct SessionCloser {
         void operator()(void* session) const;
@@ -33,6 +43,7 @@ private:
     const bool painted_;
     const std::unique_ptr<void, SessionCloser> session_;
     std::vector<std::shared_ptr<QByteArray>> pictureMemory_;
+    std::vector<QByteArray> reducedMemory_;
 };
 
 } // namespace skrim

@@ -28,6 +28,14 @@ QByteArray twoColorJpeg(QSize size)
     return buffer.data();
 }
 
+/// A frame that no decoding thread of a live picture takes, which the detection decodes itself.
+std::shared_ptr<SharedDecoding> leftToTheDetection(const QByteArray& jpeg)
+{
+    auto decoding = std::make_shared<SharedDecoding>(jpeg);
+    decoding->leave();
+    return decoding;
+}
+
 TEST(MjpegDecoder, GivesPackedRgbOfTheStreamSize)
 {
     const QSize streamSize(161, 120);
@@ -58,6 +66,17 @@ TEST(MjpegDecoder, LeavesThePaintersPictureOfAFrameStillHeldAlone)
     EXPECT_EQ(held->painted, before) << "a frame still held keeps its pixels";
     EXPECT_LT(qRed(held->painted.pixel(60, 8)), 30);
     EXPECT_GT(qRed(decoder.decode(other.data())->painted.pixel(60, 8)), 220);
+
+    // So does the detection's reduced frame, whose memory is kept for the next frames as well.
+    std::optional<VideoFrame> reduced = decoder.decodeBoth(twoColorJpeg({64, 16}), 16).reduced;
+    ASSERT_TRUE(reduced);
+    const QByteArray heldPixels(reduced->rgb.constData(), reduced->rgb.size());
+    for (int frame = 0; frame < 20; ++frame) {
+        const std::optional<VideoFrame> next = decoder.decodeBoth(other.data(), 16).reduced;
+        ASSERT_TRUE(next);
+        EXPECT_NE(next->rgb.constData(), reduced->rgb.constData());
+    }
+    EXPECT_EQ(reduced->rgb, heldPixels);
 }
 
 TEST(MjpegDecoder, ReducesOnlyWhatStaysWideEnough)
@@ -71,15 +90,74 @@ TEST(MjpegDecoder, ReducesOnlyWhatStaysWideEnough)
     EXPECT_EQ(decoder.decodeReduced(jpeg, 161).value().size, QSize(321, 241));
 }
 
+// The picture's decoding gives the detection its reduced frame as well: of the size of its own reduced decoding, and
+// where that halves the picture, each pixel the mean of the four that it covers, near what a decoding at half the size
+// gives.
+TEST(MjpegDecoder, DecodesOnceForThePictureAndForTheDetection)
+{
+    QImage picture(33, 17, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7, y * 15, (x + y) % 2 ? 200 : 40));
+    QBuffer buffer;
+    picture.save(&buffer, "JPG", 95);
+    const QByteArray jpeg = buffer.data();
+
+    for (const bool painted : {false, true}) {
+        SKMJPEGDecoder decoder({40, 20}, painted);
+        const QImage whole = decoder.decodeReduced(jpeg, 1000).value().image().convertToFormat(QImage::Format_RGB32);
+        for (const auto& [leastWidth, reducedSize] : {std::pair(16, QSize(17, 9)), std::pair(17, QSize(33, 17))}) {
+            const SKMJPEGDecoder::Both both = decoder.decodeBoth(jpeg, leastWidth);
+            ASSERT_TRUE(both.shown && both.reduced);
+            EXPECT_EQ(both.shown->packedRgb(), decoder.decode(jpeg).value().packedRgb());
+            const VideoFrame alone = decoder.decodeReduced(jpeg, leastWidth).value();
+            ASSERT_EQ(both.reduced->size, reducedSize);
+            ASSERT_EQ(alone.size, reducedSize);
+            EXPECT_EQ(both.reduced->jpeg, jpeg);
+            const QImage reduced = both.reduced->image().convertToFormat(QImage::Format_RGB32);
+            int furthest = 0;
+            for (int y = 0; y < reducedSize.height(); ++y) {
+                for (int x = 0; x < reducedSize.width(); ++x) {
+                    const QRgb near = alone.image().pixel(x, y), made = reduced.pixel(x, y);
+                    furthest = std::max({furthest, std::abs(qRed(near) - qRed(made)),
+                                         std::abs(qGreen(near) - qGreen(made)), std::abs(qBlue(near) - qBlue(made))});
+                    if (reducedSize == whole.size()) {
+                        EXPECT_EQ(made, whole.pixel(x, y));
+                        continue;
+                    }
+                    // The last column and row of an odd picture count twice.
+                    const int right = std::min(2 * x + 1, whole.width() - 1);
+                    const int bottom = std::min(2 * y + 1, whole.height() - 1);
+                    const QRgb four[] = {whole.pixel(2 * x, 2 * y), whole.pixel(right, 2 * y),
+                                         whole.pixel(2 * x, bottom), whole.pixel(right, bottom)};
+                    for (const int shift : {16, 8, 0}) { // Red, green, blue.
+                        const auto channel = [shift](QRgb pixel) { return int(pixel >> shift) & 0xff; };
+                        const int sum = std::accumulate(std::begin(four), std::end(four), 0,
+                                                        [&](int total, QRgb pixel) { return total + channel(pixel); });
+                        ASSERT_EQ(channel(made), (sum + 2) / 4) << x << ", " << y;
+                    }
+                }
+            }
+            EXPECT_LE(furthest, 40) << "near a decoding at half the size, even at every edge of this picture";
+        }
+    }
+}
+
 TEST(MjpegDecoder, DropsDamagedFramesAndGoesOn)
 {
     SKMJPEGDecoder decoder({320, 240});
     const QByteArray good = twoColorJpeg({320, 240});
+    const QByteArray padded = good.chopped(2) + QByteArray(64, '\x55') + good.right(2);
     for (const QByteArray& damaged : {good.chopped(300), good.left(40), QByteArray("no picture")}) {
         EXPECT_FALSE(decoder.decode(damaged));
         EXPECT_TRUE(decoder.decode(good));
+        // Decoded for the picture and the detection at once, alike.
+        const SKMJPEGDecoder::Both both = decoder.decodeBoth(damaged, 100);
+        EXPECT_FALSE(both.shown || both.reduced);
+        EXPECT_TRUE(decoder.decodeBoth(good, 100).reduced);
     }
-    EXPECT_TRUE(decoder.decode(good.chopped(2) + QByteArray(64, '\x55') + good.right(2))) << "padding is no damage";
+    EXPECT_TRUE(decoder.decode(padded)) << "padding is no damage";
+    EXPECT_TRUE(decoder.decodeBoth(padded, 100).shown);
 }
 
 // A frame whose scans repeat without end would hold the live view for as long as they go on: here for seconds.
@@ -94,10 +172,14 @@ TEST(MjpegDecoder, RefusesAFrameOfEndlessScansAtOnce)
     const QByteArray endless = test::withRepeatedScan(progressive.data(), 60'000);
 
     SKMJPEGDecoder decoder;
-    const double before = test::threadCpuMs();
+    double before = test::threadCpuMs();
     EXPECT_FALSE(decoder.decode(endless));
     EXPECT_LT(test::threadCpuMs() - before, 1000);
     EXPECT_TRUE(decoder.decode(progressive.data()));
+    before = test::threadCpuMs();
+    EXPECT_FALSE(decoder.decodeBoth(endless, 640).shown);
+    EXPECT_LT(test::threadCpuMs() - before, 1000);
+    EXPECT_TRUE(decoder.decodeBoth(progressive.data(), 640).reduced);
 }
 
 TEST(HelperFrames, TheFirstThreeOfEachStreamAreNeitherShownNorLookedAtNorTaken)
@@ -187,6 +269,8 @@ struct HeldDetector : FrameDetector {
         {
             const std::scoped_lock lock(mutex);
             seen << frame.size.width();
+            if (!frame.painted.isNull())
+                seenPainted << frame.size.width();
             if (afresh)
                 seenAfresh << frame.size.width();
         }
@@ -202,6 +286,12 @@ struct HeldDetector : FrameDetector {
     {
         const std::scoped_lock lock(mutex);
         return seen;
+    }
+    /// Those of them that came in the painter's pixels, as a live picture's decoding made them.
+    QList<int> seenPaintedWidths() const
+    {
+        const std::scoped_lock lock(mutex);
+        return seenPainted;
     }
     /// Those of them that it was to start again from.
     QList<int> seenAfreshWidths() const
@@ -228,6 +318,7 @@ struct HeldDetector : FrameDetector {
 private:
     mutable std::mutex mutex;
     QList<int> seen;
+    QList<int> seenPainted;
     QList<int> seenAfresh;
 };
 
@@ -244,7 +335,7 @@ protected:
     void showFrame(int width)
     {
         detection.frameArrived();
-        detection.autoScanDetect(twoColorJpeg({width, 1}));
+        detection.autoScanDetect(leftToTheDetection(twoColorJpeg({width, 1})));
     }
 
     void showFramesToABusyDetector(int count)
@@ -518,6 +609,68 @@ TEST_F(Detection, ANoticeThatAShotOrADiscardOvertakesIsToldAfterAll)
     QCoreApplication::processEvents();
     EXPECT_EQ(unknowns, 2);
     EXPECT_EQ(heldBack, 1);
+}
+
+/// The detection takes each frame that the live picture's decoding thread takes from its decoding, in the painter's
+/// pixels here, and decodes itself, packed, only those that a newer frame took the place of on that thread. It still
+/// sees every frame, in order, while that thread holds one.
+TEST_F(Detection, TakesTheFramesThatThePictureDecodesAndDecodesOnlyThoseLeftOut)
+{
+    FramePipeline pipeline;
+    std::promise<void> letGo;
+    const std::shared_future<void> goes = letGo.get_future().share();
+    std::atomic<int> received = 0;
+    QObject::connect(&pipeline, &FramePipeline::arrived,
+                     [&](const QByteArray&, const std::shared_ptr<SharedDecoding>& decoding) {
+                         detection.autoScanDetect(decoding);
+                     });
+    QObject::connect(&pipeline, &FramePipeline::received, [&](const QByteArray&) {
+        if (received++ == 0)
+            goes.wait();
+    });
+    detector.release.set_value();
+    pipeline.start({64, 16}, true);
+    for (int width = 1; width <= 3; ++width) // Skipped at the stream's start.
+        pipeline.push(twoColorJpeg({width, 8}));
+    pipeline.push(twoColorJpeg({10, 8}));
+    ASSERT_TRUE(waitUntil([&] { return received == 1; }));
+    for (int width = 11; width <= 13; ++width)
+        pipeline.push(twoColorJpeg({width, 8}));
+    letGo.set_value();
+    ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == 4; }));
+    EXPECT_EQ(detector.seenWidths(), QList({10, 11, 12, 13}));
+    EXPECT_EQ(detector.seenPaintedWidths(), QList({10, 13}));
+    pipeline.stop();
+}
+
+/// Behind a detection that waits for its service, the copies of the pictures' decodings that wait for it are few: past
+/// them it decodes its frames itself, as it did before, so that they take no more memory than the frames' bytes.
+TEST_F(Detection, FewCopiesOfThePicturesDecodingsWaitForABusyDetection)
+{
+    FramePipeline pipeline;
+    int shown = 0;
+    QObject::connect(&pipeline, &FramePipeline::decoded, [&] { ++shown; });
+    QObject::connect(&pipeline, &FramePipeline::arrived,
+                     [&](const QByteArray&, const std::shared_ptr<SharedDecoding>& decoding) {
+                         detection.autoScanDetect(decoding);
+                     });
+    pipeline.start({64, 16}, true);
+    for (int width = 1; width <= 3; ++width)
+        pipeline.push(twoColorJpeg({width, 8}));
+    constexpr int kFrames = 10;
+    for (int width = 10; width < 10 + kFrames; ++width) {
+        pipeline.push(twoColorJpeg({width, 8}));
+        ASSERT_TRUE(waitUntil([&] { return shown == width - 9; }));
+        if (width == 10) {
+            ASSERT_TRUE(waitUntil([&] { return detector.started == 1; }));
+        }
+    }
+    detector.release.set_value();
+    ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == kFrames; }));
+    QList<int> copied(1 + SharedDecoding::kMostWaitingCopies);
+    std::iota(copied.begin(), copied.end(), 10);
+    EXPECT_EQ(detector.seenPaintedWidths(), copied);
+    pipeline.stop();
 }
 
 /// A blue frame with a red border, `sides` columns wide at the left and right and `ends` rows high at the top and
