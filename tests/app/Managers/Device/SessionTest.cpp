@@ -1,6 +1,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Device/camera/SharedDecoding.h"
 #include "app/Scanner/Scan/Capture/CaptureControl.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
@@ -375,7 +376,10 @@ TEST(LiveDetectionOnTheService, FramesLeftOutAtSixtyFramesASecondBehindAStoppedS
     QTimer camera;
     camera.setTimerType(Qt::PreciseTimer);
     camera.callOnTimeout([&] {
-        detection.autoScanDetect(jpeg);
+        // No live picture decodes these frames: the detection decodes each itself.
+        auto decoding = std::make_shared<SharedDecoding>(jpeg);
+        decoding->leave();
+        detection.autoScanDetect(decoding);
         ++shown;
     });
     camera.start(1000 / 60);
