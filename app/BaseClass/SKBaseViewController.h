@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseClass/SKSwitchViewControllerProtocol.h"
+#include "app/Common/CustomizeView/GivingWay.h"
 #include "platform/Status.h"
 
 #include <QList>
@@ -49,8 +50,14 @@ public:
     /// A screen without news of its own only says so in the log.
     virtual void updateEvent();
 
-    /// The screen's own buttons in the window's top bar, left of the settings button. Asked once; the bar owns them.
-    virtual QWidget* makeTopBarItems() { return nullptr; }
+    /// The screen's own buttons in the window's top bar, left of the settings button, and those of them that give way
+    /// where the bar is short of room, first first.
+    struct TopBarItems {
+        QWidget* items = nullptr;
+        QList<GivingControl> givingInTurn;
+    };
+    /// Asked once; the bar owns the items.
+    virtual TopBarItems makeTopBarItems() { return {}; }
 
     /// Opens a sheet of the table in Sheets.h. A batch sheet opens only if some selected page suits it; otherwise the
     /// user is told so and the answer is null. `sender` is lit while the sheet is open.

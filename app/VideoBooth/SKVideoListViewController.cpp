@@ -1,6 +1,7 @@
 #include "app/VideoBooth/SKVideoListViewController.h"
 
 #include "app/BaseClass/Sheets.h"
+#include "app/Common/CustomizeView/GivingWay.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
@@ -66,17 +67,23 @@ QWidget* SKVideoListViewController::makeToolBar()
     row->setSpacing(theme::kSpacing / 2);
     row->addWidget(makeLabel(localized("录像与截图"), theme::TextStyle::Strong), 1);
 
+    // Where the bar is short of room, as in Spanish below 900 points, each button shows its icon alone, the export
+    // first, with its text in its tip.
+    QList<GivingControl> givingInTurn;
     const auto addSheetButton = [&](const QString& className, const QString& objectName, const QString& title,
                                     Icon icon) {
         if (!sheetTable().contains(className))
             return;
         auto* button = new SKButton(SKButton::Style::Flat, objectName, title, icon);
+        button->setTextMayGiveWay(true);
+        givingInTurn << GivingControl{button, true};
         connect(button, &SKButton::clicked, this,
                 [this, className, button] { modalShowClassName(className, true, button); });
         row->addWidget(button);
     };
     addSheetButton("SKPDFViewController", "videoPdfButton", localized("截图导出为 PDF"), Icon::Pdf);
     addSheetButton("SKDeleteViewController", "videoDeleteButton", localized("删除"), Icon::Delete);
+    new GivingWay(*bar, *row, [givingInTurn] { return givingInTurn; });
     return bar;
 }
 

@@ -115,8 +115,8 @@ void SKMainViewController::bringToFront(Screen screen)
         pages_.insert(screen, page);
         connect(page, &SKBaseViewController::unlistedPagesChanged, this, &SKMainViewController::unlistedPagesChanged);
         stack_->addWidget(page);
-        if (QWidget* items = page->makeTopBarItems())
-            topBar_->addItems(screen, items);
+        if (auto [items, givingInTurn] = page->makeTopBarItems(); items)
+            topBar_->addItems(screen, items, givingInTurn);
     }
     current_ = screen;
     topBar_->showFor(screen);

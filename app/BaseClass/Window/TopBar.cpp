@@ -80,8 +80,8 @@ TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
     column->addWidget(makeDivider());
     new GivingWay(*this, *row_, [this] {
         QList<GivingControl> inTurn;
-        for (QWidget* items : std::as_const(items_))
-            inTurn << GivingControl{items};
+        for (const QList<GivingControl>& items : std::as_const(givingInTurn_))
+            inTurn << items;
         return inTurn << GivingControl{status_};
     });
 
@@ -103,9 +103,10 @@ void TopBar::mouseDoubleClickEvent(QMouseEvent*)
     toggleWindowZoom(window());
 }
 
-void TopBar::addItems(Screen screen, QWidget* items)
+void TopBar::addItems(Screen screen, QWidget* items, const QList<GivingControl>& givingInTurn)
 {
     items_.insert(screen, items);
+    givingInTurn_.insert(screen, givingInTurn);
     itemRow_->addWidget(items);
     // A screen's items come after the screen, so Tab would reach them after all of it and then go back to the tabs.
     // They stand before the settings button, and Tab reaches them there.

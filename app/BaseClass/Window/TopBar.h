@@ -2,6 +2,7 @@
 
 #include "app/BaseClass/SKSwitchViewControllerProtocol.h"
 #include "app/BaseClass/WindowZoom.h"
+#include "app/Common/CustomizeView/GivingWay.h"
 
 #include <QMap>
 #include <QWidget>
@@ -13,16 +14,17 @@ namespace skrim {
 class SKButton;
 
 /// The bar above the two lists: the name, the switch between pages and videos, the scanner, and the settings. Where the
-/// window is too narrow for every text whole, the screen's own items give way first (of those, the user's name), then
-/// the scanner's status, each down to its icon before the next begins; the tabs, the way between the lists, never do.
+/// window is too narrow for every text whole, the screen's own items give way first, in the screen's order (the user's
+/// name, then the tasks), then the scanner's status, each down to its icon before the next begins; the tabs, the way
+/// between the lists, never do.
 class TopBar : public QWidget {
     Q_OBJECT
 
 public:
     explicit TopBar(SKSwitchViewControllerProtocol& screens);
 
-    /// Takes over the buttons that are shown along with a screen.
-    void addItems(Screen screen, QWidget* items);
+    /// Takes over the buttons that are shown along with a screen; `givingInTurn` are those of them that may give way.
+    void addItems(Screen screen, QWidget* items, const QList<GivingControl>& givingInTurn);
     /// Hides the bar for a screen that is no list.
     void showFor(Screen screen);
     /// Follows the model's features and the news of updates.
@@ -44,6 +46,7 @@ private:
     QHBoxLayout* row_;
     QHBoxLayout* itemRow_;
     QMap<Screen, QWidget*> items_;
+    QMap<Screen, QList<GivingControl>> givingInTurn_;
 };
 
 } // namespace skrim

@@ -69,6 +69,11 @@ AccountArea::AccountArea(EditorModeSwitch& modes, QWidget& screen, QWidget* pare
     followNetwork();
 }
 
+QList<GivingControl> AccountArea::givingInTurn() const
+{
+    return {{userNameButton_}};
+}
+
 AccountArea& AccountArea::of(const QWidget& screen)
 {
     return *screen.window()->findChild<AccountArea*>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Common/CustomizeView/GivingWay.h"
 #include "app/Managers/Network/Account.h"
 
 #include <QPointer>
@@ -22,6 +23,9 @@ public:
 
     /// The one in the window of the file list.
     static AccountArea& of(const QWidget& screen);
+
+    /// The user's name, which may be cut where the top bar is short of room.
+    QList<GivingControl> givingInTurn() const;
 
     void showLoginView();
     void showRegisterView();

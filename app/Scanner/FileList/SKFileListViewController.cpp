@@ -126,16 +126,19 @@ void SKFileListViewController::connectPreview()
             [this] { pane_->view()->setMayChangeList(!modes_.isEditing()); });
 }
 
-QWidget* SKFileListViewController::makeTopBarItems()
+SKBaseViewController::TopBarItems SKFileListViewController::makeTopBarItems()
 {
     auto* items = new QWidget;
     auto* row = new QHBoxLayout(items);
     row->setContentsMargins({});
     row->setSpacing(theme::kSpacing);
-    row->addWidget(new AccountArea(modes_, *this, items));
-    row->addWidget(new TaskButton(*this));
+    auto* account = new AccountArea(modes_, *this, items);
+    auto* tasks = new TaskButton(*this);
+    row->addWidget(account);
+    row->addWidget(tasks);
     row->addWidget(makeSupportButtons(*this));
-    return items;
+    // The tasks' icon tells how they stand, and a title cut to its first letters would say less.
+    return {items, account->givingInTurn() << GivingControl{tasks, true}};
 }
 
 void SKFileListViewController::viewWillAppear()

@@ -26,7 +26,7 @@ public:
     void viewWillDisappear() override;
     void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done) override;
     void updateEvent() override;
-    QWidget* makeTopBarItems() override;
+    TopBarItems makeTopBarItems() override;
 
 protected:
     void modalViewClose(SKModalViewController* sheet) override;

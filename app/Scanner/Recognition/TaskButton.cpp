@@ -31,11 +31,9 @@ TaskButton::TaskButton(SKBaseViewController& screen)
       busyIcon_(new SKTaskLoadingIcon(theme::kChosenText, this)), completion_(TaskList::shared(), screen)
 {
     busyIcon_->setObjectName("taskLoadingIcon");
-    // As wide as its longest title, so that its neighbours stay in place.
-    for (const Face& face : kFaces) {
-        setTitle(localized(face.title));
-        setMinimumWidth(std::max(minimumWidth(), sizeHint().width()));
-    }
+    // As wide as its present title, down to its icon alone where the bar has no room: as wide as its longest, it held
+    // the window wider than a small screen in some languages.
+    setTextMayGiveWay(true);
 
     const TaskList& tasks = TaskList::shared();
     connect(&tasks, &TaskList::OCRProcessingAllCompleted, this, &TaskButton::OCRProcessingAllCompleted);

@@ -5,9 +5,11 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/Recognition/TaskList.h"
 #include "app/Scanner/Scan/PageStrip.h"
 #include "app/Welcome/SKLauncherViewController.h"
 #include "tests/support/Simulator.h"
@@ -198,6 +200,61 @@ TEST(Window, TheTopBarFollowsTheScanner)
     EXPECT_TRUE(waitUntil([] { return deviceStatus() == "No scanner connected"; }));
     click("showScanView");
     app.waitForScreen(Screen::FileList);
+}
+
+// The window is no wider than 800 points, its least, in every language: of a screen of 1024 × 768 at 125 %, 819 are
+// left. The tasks button was as wide as its longest title and held the file list's window at 827 to 833 points in
+// French, Italian, Vietnamese and Polish, 806 in German; the video list's bar held it at up to 897 in Spanish. Where
+// room is short, the tabs stay whole, and each other text is whole or its button shows its icon alone, with the text
+// in its tip.
+TEST(Window, TheListsFitEightHundredPointsInEveryLanguage)
+{
+    const auto noWordIsCut = [](const std::string& where) {
+        std::string faults;
+        for (const char* tab : {"showScanView", "showVideoView"}) {
+            if (const auto* button = findShown<SKButton>(tab); !button || !button->showsWholeText())
+                faults += std::string(" ") + tab + (button ? " is cut;" : " is hidden;");
+        }
+        for (const char* name : {"ocrTaskButton", "videoPdfButton", "videoDeleteButton"}) {
+            const auto* button = findShown<SKButton>(name);
+            if (button && !button->showsWholeText() && button->width() > button->minimumSizeHint().width())
+                faults += std::string(" ") + name + " shows a cut word;";
+        }
+        return faults.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << where << ":" << faults;
+    };
+    for (const Language& language : offeredLanguages()) {
+        const std::string code = language.code.toStdString();
+        Simulator scanner;
+        RunningApplication app(productFeatures(), {.language = language.code});
+        app.waitForScanner();
+        app.enter(Screen::FileList);
+        for (const TaskSummary summary : {TaskSummary::None, TaskSummary::Running, TaskSummary::Completed}) {
+            emit TaskList::shared().OCRProcessingAllCompleted(summary);
+            for (const int width : {819, 800}) {
+                app.resize({width, 600});
+                const std::string where =
+                    code + " at " + std::to_string(width) + ", tasks " + std::to_string(int(summary));
+                EXPECT_TRUE(waitUntil([&] { return bool(noWordIsCut({})); })) << noWordIsCut(where).message();
+                std::ignore = expectCutTextsWholeInTips(&app.window());
+            }
+            EXPECT_LE(app.window().minimumWidth(), 800) << code;
+        }
+        if (language.code == "fr" || language.code == "ar")
+            app.screenshot("file-list-narrowest");
+        emit TaskList::shared().OCRProcessingAllCompleted(TaskSummary::None);
+
+        click("showVideoView");
+        app.waitForScreen(Screen::VideoList);
+        for (const int width : {819, 800}) {
+            app.resize({width, 600});
+            EXPECT_TRUE(waitUntil([&] { return bool(noWordIsCut({})); }))
+                << noWordIsCut(code + " among the videos at " + std::to_string(width)).message();
+            std::ignore = expectCutTextsWholeInTips(&app.window());
+        }
+        EXPECT_LE(app.window().minimumWidth(), 800) << code;
+        if (language.code == "es")
+            app.screenshot("video-list-narrowest");
+    }
 }
 
 TEST(Window, LeavingTheWholeScreenReturnsToTheFrameBefore)
