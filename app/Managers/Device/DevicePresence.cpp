@@ -64,8 +64,7 @@ void DevicePresence::giveUp()
 
 void DevicePresence::requestConnection()
 {
-    if (!helperInstalled_ && SKDeviceHelperDriver::isServiceInstalled())
-        helperInstalled_ = helper_.checkDeviceHelperVersion();
+    followHelperInstall();
     enter(State::Connecting);
 
     const auto reply = [this, self = QPointer<QObject>(this), epoch = epoch_](int code) {
@@ -77,6 +76,15 @@ void DevicePresence::requestConnection()
     command_.post([&helper = helper_, vendorId = vendorId_, productId = productId_, reply] {
         helper.connectDeviceWithVonderId(vendorId, productId, reply);
     });
+}
+
+void DevicePresence::followHelperInstall()
+{
+    // The helper may be switched on while the application runs, or off, as when its package is removed.
+    if (helperInstalled_ == SKDeviceHelperDriver::isServiceInstalled())
+        return;
+    helperInstalled_ = helper_.checkDeviceHelperVersion();
+    emit helperInstalledChanged();
 }
 
 void DevicePresence::connectedCallback(int code)

@@ -35,12 +35,16 @@ public:
 signals:
     void presenceChanged(bool present);
     void helperRefusingChanged(bool refusing);
+    /// `isHelperInstalled` has changed.
+    void helperInstalledChanged();
 
 private:
     enum class State { Idle, Absent, Connecting, Present };
     struct Identity;
 
     void requestConnection();
+    /// Looks again whether the helper is there, each time before a device is asked for.
+    void followHelperInstall();
     void connectedCallback(int code);
     void setHelperRefusing(bool refusing);
     void identify();

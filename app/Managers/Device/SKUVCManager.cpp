@@ -98,6 +98,7 @@ void SKUVCManager::listenToHelper()
                  [this] { stills_.afterWaitingPairs([this] { presence_.connectionBroken(); }); });
     connect(&presence_, &DevicePresence::presenceChanged, this, &SKUVCManager::presenceChanged);
     connect(&presence_, &DevicePresence::helperRefusingChanged, this, &SKUVCManager::helperAccessChanged);
+    connect(&presence_, &DevicePresence::helperInstalledChanged, this, &SKUVCManager::helperAccessChanged);
 }
 
 void SKUVCManager::listenToFrames()

@@ -143,7 +143,8 @@ public:
 signals:
     /// True comes once `SKApplication` knows the model. False comes after the stills that the device had sent.
     void deviceReachability(bool present);
-    /// The helper has begun or ceased to refuse access: `helperRefusalAdvice` has changed.
+    /// The helper has begun or ceased to refuse access, or been found or lost: `helperRefusalAdvice` or
+    /// `helperInstallAdvice` has changed.
     void helperAccessChanged();
     /// `streamStartFailed` has become true.
     void streamStartGaveUp();

@@ -8,6 +8,7 @@
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Device/DeviceHelperDriver/SKDeviceHelperDriver.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/Recognition/TaskList.h"
 #include "app/Scanner/Scan/PageStrip.h"
@@ -61,15 +62,18 @@ TEST(Window, AFirstStartWithoutAScannerReachesTheScanningScreenAndSaysSo)
 
 // The command that sets the device helper going is selected off its line as it is to run in a terminal, in a
 // right-to-left language too, where it still reads left to right: isolated by invisible marks, it reached the shell as
-// "\u2066sudo", which is no command.
+// "\u2066sudo", which is no command. The advice comes back once the helper that was found has gone, as a test before
+// this in the same process leaves it: the session knew a helper for good once it had found one.
 TEST(Window, TheHelpersCommandIsCopiedAsItRuns)
 {
+    {
+        Simulator scanner;
+        RunningApplication app(productFeatures());
+        app.waitForScanner();
+    }
+    ASSERT_FALSE(SKDeviceHelperDriver::isServiceInstalled());
     for (const QString language : {"en", "ar"}) {
         RunningApplication app(productFeatures(), {.language = language});
-        // The session knows a helper for good once it has found one, as a test before this in the same process can
-        // have had it do.
-        if (SKUVCManager::sharedUVCManager().helperInstallAdvice().isEmpty())
-            GTEST_SKIP() << "a device helper was found earlier in this process";
         QLabel* advice = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             for (QLabel* label : app.window().findChildren<QLabel*>()) {
