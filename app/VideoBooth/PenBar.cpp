@@ -51,11 +51,17 @@ PenBar::PenBar(PenView& pen, QWidget* parent) : QWidget(parent)
         connect(well, &SKButton::clicked, this, [choose, well] { choose(well); });
     choose(wells.first());
 
-    auto* clearButton = new SKButton(SKButton::Style::Flat, "clearButton", localized("清除笔迹"), Icon::Eraser);
-    clearButton->setEnabled(false);
-    connect(clearButton, &SKButton::clicked, &pen, &PenView::clear);
-    connect(&pen, &PenView::changed, this, [&pen, clearButton] { clearButton->setEnabled(!pen.isEmpty()); });
-    row->addWidget(clearButton);
+    clearButton_ = new SKButton(SKButton::Style::Flat, "clearButton", localized("清除笔迹"), Icon::Eraser);
+    clearButton_->setTextMayGiveWay(true);
+    clearButton_->setEnabled(false);
+    connect(clearButton_, &SKButton::clicked, &pen, &PenView::clear);
+    connect(&pen, &PenView::changed, this, [this, &pen] { clearButton_->setEnabled(!pen.isEmpty()); });
+    row->addWidget(clearButton_);
+}
+
+QList<GivingControl> PenBar::givingInTurn() const
+{
+    return {{clearButton_, true}};
 }
 
 } // namespace skrim

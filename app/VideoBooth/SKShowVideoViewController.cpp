@@ -1,5 +1,6 @@
 #include "app/VideoBooth/SKShowVideoViewController.h"
 
+#include "app/Common/CustomizeView/GivingWay.h"
 #include "app/Common/CustomizeView/Progress.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -84,7 +85,7 @@ SKShowVideoViewController::SKShowVideoViewController(SKSwitchViewControllerProto
     grid->addLayout(makeTopBar(), 0, 0);
     grid->addWidget(videoView_, 1, 0);
     grid->addWidget(loadingView_, 1, 0);
-    grid->addLayout(makeBottomBar(), 2, 0);
+    grid->addWidget(makeBottomBar(), 2, 0);
     grid->setRowStretch(1, 1);
 
     connect(&session_, &SKUVCManager::deviceReachability, this, &SKShowVideoViewController::deviceReachability);
@@ -152,7 +153,7 @@ SKResolutionButton* SKShowVideoViewController::makeSizeButton(const QString& obj
     return button;
 }
 
-QLayout* SKShowVideoViewController::makeBottomBar()
+QWidget* SKShowVideoViewController::makeBottomBar()
 {
     focusButton_ = new SKButton(Style::Flat, "AutoFocusButton", localized("对焦"), Icon::Focus);
     exposure_ = new ExposureControl;
@@ -166,23 +167,36 @@ QLayout* SKShowVideoViewController::makeBottomBar()
     connect(recordButton_, &SKButton::clicked, this,
             [this] { state_ == State::Idle ? startRecording() : stopRecording(); });
 
-    // Equal sides keep the pen in the middle, whatever the model offers.
     auto* camera = new QHBoxLayout;
     camera->addWidget(focusButton_);
     camera->addWidget(exposure_);
-    camera->addStretch();
     auto* capture = new QHBoxLayout;
-    capture->addStretch();
     capture->addWidget(screenshotButton_);
     capture->addSpacing(kSpacing);
     capture->addWidget(recordButton_);
     capture->addSpacing(kSpacing / 2);
 
+    auto* bar = new QWidget;
     QHBoxLayout* row = makeLiveBar(kBottomBarPx);
-    row->addLayout(camera, 1);
+    bar->setLayout(row);
+    // Equal gaps keep the pen between the two sides. Sides of equal stretch kept it in the middle of the bar, but a
+    // layout gives a side that stretches no more than its share, so that the exposure was cut at 1024 points in
+    // Italian with room to spare beside the screenshot.
+    row->addLayout(camera);
+    row->addStretch(1);
     row->addWidget(penBar_);
-    row->addLayout(capture, 1);
-    return row;
+    row->addStretch(1);
+    row->addLayout(capture);
+    // Where the longest captions would hold the bar wider than a small screen, the buttons give way in turn, each whole
+    // or down to its icon: the clearing of the drawing and the screenshot, whose icons tell them, first; the exposure,
+    // whose text alone tells whether it is the camera's or the user's, last.
+    for (SKButton* button : {screenshotButton_, focusButton_})
+        button->setTextMayGiveWay(true);
+    new GivingWay(*bar, *row, [this] {
+        return penBar_->givingInTurn() << GivingControl{screenshotButton_, true} << GivingControl{focusButton_, true}
+                                       << GivingControl{exposure_};
+    });
+    return bar;
 }
 
 void SKShowVideoViewController::viewWillAppear()

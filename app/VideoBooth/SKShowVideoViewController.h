@@ -9,6 +9,7 @@ class QLabel;
 namespace skrim {
 
 class ExposureControl;
+class PenBar;
 class PenView;
 class SKOpenGLView;
 class SKResolutionButton;
@@ -30,7 +31,7 @@ private:
     enum class State { Idle, Recording, Finishing };
 
     QLayout* makeTopBar();
-    QLayout* makeBottomBar();
+    QWidget* makeBottomBar();
     SKResolutionButton* makeSizeButton(const QString& objectName, const QString& ratio, QSize size);
 
     void openStream();
@@ -54,7 +55,7 @@ private:
     QList<std::pair<SKResolutionButton*, QSize>> sizeButtons_;
     SKButton* focusButton_;
     ExposureControl* exposure_;
-    QWidget* penBar_;
+    PenBar* penBar_;
     SKButton* screenshotButton_;
     SKButton* recordButton_;
 

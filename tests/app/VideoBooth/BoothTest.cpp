@@ -1,3 +1,5 @@
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/Localization.h"
@@ -344,19 +346,48 @@ TEST_F(BoothTest, TabReachesEveryButtonOfTheListOfRecordings)
 }
 
 // On a screen of 1024 pixels the booth fits in every language, its minimum within the screen so that a maximised
-// window stays so, and each text cut for want of room is whole in its tip.
+// window stays so, and each text cut for want of room is whole in its tip. So it does at the window's least width of
+// 800 points, as on a screen of 1024 × 768 at 125 %: it held the window at 852 in German, 839 in Russian, 836 in
+// Czech and 816 in Polish, the exposure cut to "…" while the other buttons kept their captions. Now the buttons give
+// way in turn, each whole or down to its icon: the clearing of the drawing, the screenshot, the focus, and the
+// exposure last.
 TEST_F(BoothTest, FitsTheSmallestScreenInEveryLanguage)
 {
+    const QStringList inTurn = {"clearButton", "screenshotButton", "AutoFocusButton"};
+    const auto givenWayInTurn = [&](const std::string& where) {
+        std::string faults;
+        bool before = true; // Every button ahead of this one shows its icon alone.
+        for (const QString& name : inTurn) {
+            const auto* button = findShown<SKButton>(name);
+            if (!button)
+                continue;
+            const bool least = button->width() <= button->minimumSizeHint().width();
+            if (!button->showsWholeText() && !least)
+                faults += " " + name.toStdString() + " shows a cut word;";
+            if (!button->showsWholeText() && !before)
+                faults += " " + name.toStdString() + " gives way before those ahead of it;";
+            before = before && least;
+        }
+        const auto* exposure = findShown<SKPopUpButton>("expsurePopupButton");
+        if (exposure && !exposure->showsWholeText() && !before)
+            faults += " the exposure is cut before the buttons have given way;";
+        return faults.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << where << ":" << faults;
+    };
     for (const Language& language : offeredLanguages()) {
         enterBooth({.language = language.code, .windowSize = {1024, 640}});
         const std::string code = language.code.toStdString();
-        EXPECT_LE(app->window().minimumWidth(), 1024) << code;
+        EXPECT_LE(app->window().minimumWidth(), 800) << code;
         EXPECT_LE(app->window().minimumHeight(), 640) << code;
-        app->resize({1024, 640});
-        app->screenshot("booth-small");
-        const QStringList cut = expectCutTextsWholeInTips(&app->window());
-        if (!cut.isEmpty())
-            std::cout << code << " cut: " << cut.join(" | ").toStdString() << '\n';
+        for (const int width : {1024, 819, 800}) {
+            app->resize({width, 640});
+            EXPECT_TRUE(waitUntil([&] { return bool(givenWayInTurn({})); }))
+                << givenWayInTurn(code + " at " + std::to_string(width)).message();
+            if (width != 819)
+                app->screenshot("booth-small");
+            const QStringList cut = expectCutTextsWholeInTips(&app->window());
+            if (!cut.isEmpty())
+                std::cout << code << " cut at " << width << ": " << cut.join(" | ").toStdString() << '\n';
+        }
         app.reset();
     }
 }
