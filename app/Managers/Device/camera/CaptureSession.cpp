@@ -129,6 +129,27 @@ size_t formatBytes(quint32 pixelFormat, QSize size, size_t bytesPerLine)
     return lines ? strideOf(bytesPerLine, lines->first) * lines->second : 0;
 }
 
+/// The bytes of a picture of the format, of its lines without padding, at the largest size that the driver lists for
+/// it, the largest frame that it can make its buffers for; 0 where it lists none.
+size_t largestListedPictureBytes(const VideoNode& node, quint32 pixelFormat)
+{
+    size_t largest = 0;
+    v4l2_frmsizeenum size{.pixel_format = pixelFormat};
+    // A driver that answers every index would be asked without end.
+    for (; size.index < 4096 && node.ioctl(VIDIOC_ENUM_FRAMESIZES, &size) == 0; ++size.index) {
+        const bool discrete = size.type == V4L2_FRMSIZE_TYPE_DISCRETE;
+        const FrameSizeRange range = FrameSizeRange::of(discrete ? v4l2_frmsize_stepwise{} : size.stepwise);
+        const QSize listed = discrete ? QSize(int(std::min<quint32>(size.discrete.width, 65535)),
+                                              int(std::min<quint32>(size.discrete.height, 65535)))
+                                      : range.largestHeld();
+        if (const auto lines = linesOf(pixelFormat, listed))
+            largest = std::max(largest, lines->first * lines->second);
+        if (!discrete)
+            break;
+    }
+    return largest;
+}
+
 SampleBuffer fromYuyv(QSize size, const uint8_t* bytes, size_t byteCount, size_t bytesPerLine)
 {
     const int width = size.width() & ~1, height = size.height() & ~1;
@@ -615,13 +636,16 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     // make once for their largest frame, and then that length as each frame's bytes used: read as so long, each
     // frame was dropped as one far longer than a picture of the format. A `sizeimage` of more than twice the format's
     // lines that is the buffers' whole length (which the video core may round up to a page) tells nothing of the
-    // picture, which is read by its format alone.
+    // picture, which is read by its format alone, where it holds a picture of the largest size that the driver lists:
+    // one short of that is the frame of a camera that sends a larger size than the driver tells, whose frames would be
+    // read as this one, the first lines of a page laid out anew, and are dropped.
     if (const size_t picture = pictureBytes(set.mediaSubtype, set.dimensions, stream->bytesPerLine);
         picture > 0 && wanted.fmt.pix.sizeimage >= picture) {
         const size_t lines = formatBytes(set.mediaSubtype, set.dimensions, stream->bytesPerLine);
         const size_t shortest = std::ranges::min(stream->mappings, {}, &Mapping::length).length;
-        stream->imageBytesAreTheBuffers =
-            wanted.fmt.pix.sizeimage / 2 > lines && size_t(wanted.fmt.pix.sizeimage) + size_t(getpagesize()) > shortest;
+        stream->imageBytesAreTheBuffers = wanted.fmt.pix.sizeimage / 2 > lines &&
+                                          size_t(wanted.fmt.pix.sizeimage) + size_t(getpagesize()) > shortest &&
+                                          wanted.fmt.pix.sizeimage >= largestListedPictureBytes(node, set.mediaSubtype);
         stream->imageBytes = stream->imageBytesAreTheBuffers ? std::min(lines, shortest) : wanted.fmt.pix.sizeimage;
         if (stream->imageBytesAreTheBuffers)
             logWarning("the driver tells %@ bytes of a picture of %@, its buffers' length, where its lines hold %@; "

@@ -1450,12 +1450,15 @@ TEST_F(SystemCamera, AStreamOfMjpegFramesLongerThanTheirBuffersIsToldAsSuchWithT
 // are no JPEG at all, however many are told, are no frame, so that a stream of them sends none. A driver may make its
 // buffers once for the largest frame of any format, and tell each frame with its buffer's whole length as its bytes
 // used, as some do: a picture of an uncompressed format fills the first bytes of its format, and one of MJPEG ends at
-// its end marker. Frames four times as long as a picture of the format were dropped as no picture of it, and the
-// stream ended as one that sends none, as frames of a driver that tells a smaller size than the camera sends still are;
-// so were those of a driver that tells its buffers' length as the picture's too (`sizeimage`). An MJPEG frame cut short
-// on its way is none: it was read on into the end of an earlier frame in its buffer, as it still was behind a
-// thumbnail, whose end marker was taken for the picture's, so that the buffer was cleared only up to it. An
-// uncompressed frame cut short comes marked as an error, as uvcvideo marks it, whatever bytes used it is told with.
+// its end marker. Frames four times as long as a picture of the format were dropped as no picture of it, and the stream
+// ended as one that sends none, as frames of a driver that tells a smaller size than the camera sends still are; so
+// were those of a driver that tells its buffers' length as the picture's too (`sizeimage`). Those of a driver that
+// tells a smaller size than the camera sends, its buffers as long as the camera's frames, as the video core makes them,
+// were read as pictures of the smaller size, the first lines of the page laid out anew, as soon as such a `sizeimage`
+// was taken for the length of buffers made for the largest frame: it holds no picture of the largest size listed. An
+// MJPEG frame cut short on its way is none: it was read on into the end of an earlier frame in its buffer, as it still
+// was behind a thumbnail, whose end marker was taken for the picture's, so that the buffer was cleared only up to it.
+// An uncompressed frame cut short comes marked as an error, as uvcvideo marks it, whatever bytes used it is told with.
 TEST_F(SystemCamera, AFrameIsReadWithinItsBufferAndOneThatIsNoJpegIsNone)
 {
     const CaptureDevice camera = onlyCamera();
@@ -1480,6 +1483,8 @@ TEST_F(SystemCamera, AFrameIsReadWithinItsBufferAndOneThatIsNoJpegIsNone)
           {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers, "told-format sizeimage=10616832"}, Streams},
           {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers, "fault cut-frame count=always skip=8"}, EndsAfterEightFrames},
           {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers, "fault cut-frame count=always skip=8"}, EndsAfterEightFrames},
+          {V4L2_PIX_FMT_NV12, QStringList{"told-format size=768x576 bytesperline=768"}, SendsNone},
+          {V4L2_PIX_FMT_YUYV, QStringList{"told-format size=768x576 bytesperline=1536"}, SendsNone},
           {V4L2_PIX_FMT_NV12, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=768"}, SendsNone},
           {V4L2_PIX_FMT_YUYV, QStringList{wholeBuffers, "told-format size=768x576 bytesperline=1536"}, SendsNone}}) {
         const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
