@@ -186,6 +186,7 @@ void LiveDetection::releaseHeldTurn()
     if (isHidden(*turn))
         return logInfo("a press of the device's button has taken the spread of the page turn recognised on frame %lld",
                        *turn);
+    isPendingPressRetaken_ |= hides(pendingPress_, *turn);
     emit pageTurned();
 }
 
@@ -224,15 +225,19 @@ void LiveDetection::pressBegan(qint64 begunAt)
     // Until a shot has been asked for, nothing tells how long before its still the press came: it is placed there,
     // no later than it was placed at its pair before.
     pendingPress_ = begunAt - (shotFrames_.empty() ? 0 : *std::ranges::max_element(shotFrames_));
+    isPendingPressRetaken_ = false;
 }
 
-void LiveDetection::pressEnded(bool came)
+bool LiveDetection::pressEnded(bool came)
 {
     const std::optional<qint64> press = std::exchange(pendingPress_, std::nullopt);
+    // A turn still held is taken now, unless a later shot takes its spread first.
+    const bool isRetaken = std::exchange(isPendingPressRetaken_, false) || (heldTurn_ && hides(press, *heldTurn_));
     if (press && came)
         shotPlaced(*press);
     if (isHoldOver_)
         holdEnds();
+    return press && !came && isRetaken;
 }
 
 void LiveDetection::discardPageTurns()
@@ -250,6 +255,7 @@ void LiveDetection::discardAll()
     discardPageTurns();
     // The stream has ended, and the helper drops the still that it holds: a press begun in it brings no pair.
     pendingPress_.reset();
+    isPendingPressRetaken_ = false;
     ++pagePointDiscards_;
     pagePointQueue_.cancelWaiting();
 }

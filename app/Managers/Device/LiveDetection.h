@@ -93,8 +93,9 @@ public:
     /// first still. A turn whose spread it may have taken waits for its pair (`pressEnded`), and is hidden only once
     /// that has come.
     void pressBegan(qint64 begunAt);
-    /// `came`: the pair of the press has come, rather than been given up.
-    void pressEnded(bool came);
+    /// `came`: the pair of the press has come, rather than been given up. Gives whether the shot of a turn that the
+    /// press lost would have hidden takes its spread: the turn held for it, or taken while its pair was awaited.
+    bool pressEnded(bool came);
     /// A turn recognised is waiting for the still of a press that may come.
     bool holdsTurn() const { return heldTurn_.has_value(); }
     /// Reports a turn held, unless a shot has taken its spread: the turns so far are about to be discarded, or the
@@ -151,6 +152,8 @@ private:
     QTimer longestHold_;
     /// The place of a press whose first still has come and whose pair or loss has yet to.
     std::optional<qint64> pendingPress_;
+    /// A turn that the press pending would hide has been taken before its pair came.
+    bool isPendingPressRetaken_ = false;
     /// Stills that have begun a shot and that the main thread has yet to judge.
     std::atomic<int> stillsUnjudged_ = 0;
     /// The frames from the request of a shot to its first still, of the last shots asked for.

@@ -265,10 +265,14 @@ void CaptureControl::giveUpLostShot(helper::ShotLoss why)
 {
     if (why != helper::ShotLoss::NoStillCame && begunShot_) {
         const BegunShot shot = *std::exchange(begunShot_, std::nullopt);
-        if (!shot.answersAsk)
-            session_.detection().pressEnded(false);
+        const bool isRetaken = !shot.answersAsk && session_.detection().pressEnded(false);
         if (why == helper::ShotLoss::StillLost) {
-            emit shotLost();
+            // Asked to scan it again, the user would get the spread twice: its turn's shot, whose own loss is told.
+            if (isRetaken)
+                logInfo(
+                    "the page of a press of the device's button was lost, and the shot of its turn takes the spread");
+            else
+                emit shotLost();
             return update();
         }
         // A late still that found no partner: the late half of a shot told of already, or the laser frame of one

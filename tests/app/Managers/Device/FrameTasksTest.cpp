@@ -472,7 +472,16 @@ struct HeldTurnCase {
     const char* name;
     /// Of the still that begins after frame 11, the eleventh: a press, with its pair or not, or a shot asked for
     /// that is judged late; or a press after frame 6, in mid-turn.
-    enum class Still { None, PressWithPair, PressLost, JudgedLate, PressInMidTurn, NoFrameAfter, SwitchedOff } still;
+    enum class Still {
+        None,
+        PressWithPair,
+        PressLost,
+        PressLostAfterTheLongestHold,
+        JudgedLate,
+        PressInMidTurn,
+        NoFrameAfter,
+        SwitchedOff
+    } still;
     int turns;
 };
 
@@ -482,6 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HeldTurnCase{"TakenWhenItsFramesHaveCome", HeldTurnCase::Still::None, 1},
                     HeldTurnCase{"HiddenByAPressInItsStillness", HeldTurnCase::Still::PressWithPair, 0},
                     HeldTurnCase{"TakenWhenThatPressIsLost", HeldTurnCase::Still::PressLost, 1},
+                    HeldTurnCase{"TakenWhenThatPressIsLostLate", HeldTurnCase::Still::PressLostAfterTheLongestHold, 1},
                     HeldTurnCase{"TakenOnceAStillIsJudgedNoPress", HeldTurnCase::Still::JudgedLate, 1},
                     HeldTurnCase{"TakenAfterAPressInMidTurn", HeldTurnCase::Still::PressInMidTurn, 1},
                     HeldTurnCase{"TakenWhenNoFrameComes", HeldTurnCase::Still::NoFrameAfter, 1},
@@ -502,7 +512,7 @@ TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
         detection.stillBegan();
         detection.pressBegan(afterFrame);
         detection.stillJudged();
-        detection.pressEnded(hasPair);
+        EXPECT_FALSE(detection.pressEnded(hasPair));
     };
     // Two frames from a request to its still: a press is placed two frames before its own, and a turn waits three.
     detection.askedShotBegan(4, 6);
@@ -530,7 +540,16 @@ TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
         detection.stillJudged();
         showFrames(12, 16);
         EXPECT_TRUE(detection.holdsTurn()) << "the press's pair is on its way";
-        detection.pressEnded(still == Still::PressWithPair);
+        // The turn's shot takes the spread of a press that is lost, which is not to be scanned again.
+        EXPECT_EQ(detection.pressEnded(still == Still::PressWithPair), still == Still::PressLost);
+        break;
+    case Still::PressLostAfterTheLongestHold:
+        showFrames(11, 11);
+        detection.stillBegan();
+        detection.pressBegan(11);
+        detection.stillJudged();
+        ASSERT_TRUE(waitUntil([&] { return turns == 1; }));
+        EXPECT_TRUE(detection.pressEnded(false));
         break;
     case Still::JudgedLate:
         showFrames(11, 11);

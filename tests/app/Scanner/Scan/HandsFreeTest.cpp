@@ -194,7 +194,7 @@ TEST(HandsFree, APressOfTheScannersButtonAtEveryFrameAroundATurn)
 }
 
 /// What may befall a press in the stillness before a turn is recognised, whose still the turn waits for. The turn's
-/// spread must come once, or be told of as a shot to scan again; never be lost without a word.
+/// spread must come once, and no notice asks the user to scan again a spread that is there.
 struct PressInTheStillness {
     const char* name;
     /// Given to the scanner before the turn.
@@ -202,7 +202,7 @@ struct PressInTheStillness {
     QStringList atTheFrame;
     /// The shots that the scanner sends, and the listed pages of the spread.
     int shots, pagesOfTheSpread;
-    bool isToldLost;
+    bool isPressLost;
 };
 
 class APressInTheStillness : public testing::TestWithParam<PressInTheStillness> {};
@@ -211,11 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PressInTheStillness{"Alone", "", {"press"}, 1, 2, false},
                     // The user presses twice, and gets the spread twice as asked; the turn takes it no more.
                     PressInTheStillness{"Twice", "", {"press", "press"}, 2, 4, false},
-                    // Its page lost on the way, the press has taken nothing: the turn's own shot is asked for.
+                    // Its page lost on the way, the press has taken nothing: the turn's own shot is asked for, and
+                    // takes the spread that the user would otherwise be told to scan again.
                     PressInTheStillness{"WhosePageIsLost", "fault lost-still", {"press"}, 2, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(APressInTheStillness, LeavesTheSpreadOnceOrToldOf)
+TEST_P(APressInTheStillness, TakesTheSpreadOnce)
 {
     HandsFreeApp app;
     app.scan();
@@ -231,12 +232,13 @@ TEST_P(APressInTheStillness, LeavesTheSpreadOnceOrToldOf)
         ASSERT_TRUE(waitUntil([&] { return press.hasPressed(); }));
         app.waitForFrames(45);
     }
-    app.waitForCaptures(1 + GetParam().shots - (GetParam().isToldLost ? 1 : 0));
+    app.waitForCaptures(1 + GetParam().shots - (GetParam().isPressLost ? 1 : 0));
     app.waitForFrames(15);
     EXPECT_EQ(app.scanner.shots().size(), 1 + GetParam().shots);
     EXPECT_EQ(app.pageNumbers().count(4) + app.pageNumbers().count(5), GetParam().pagesOfTheSpread)
         << app.fileNames().toStdString();
-    EXPECT_EQ(turnShots, GetParam().isToldLost ? 1 : 0);
+    EXPECT_EQ(turnShots, GetParam().isPressLost ? 1 : 0);
+    EXPECT_TRUE(shownWarnings().isEmpty());
 }
 
 /// The helper dies as a turn waits for the still of a press made as it was recognised, which has yet to come. The
