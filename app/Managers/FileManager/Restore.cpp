@@ -1085,7 +1085,16 @@ void putInsertsInTheirPlaces(ImageModels& entries)
     // Of each page that captures were put behind, the last of them: one inserted behind that page after them, as when
     // it came before they were listed, goes behind them.
     QHash<const SKImageModel*, ImageModelPtr> lastBehind;
+    // Those whose turn has not come: no capture goes beside one that came after it, which no run has, and records that
+    // named one another would have one go behind the other for ever.
+    QSet<const SKImageModel*> unplaced;
     for (const ImageModels& pages : std::as_const(pairs)) {
+        for (const ImageModelPtr& page : pages)
+            unplaced << page.get();
+    }
+    for (const ImageModels& pages : std::as_const(pairs)) {
+        for (const ImageModelPtr& page : pages)
+            unplaced.remove(page.get());
         const std::optional<CaptureRecord> record =
             readCaptureRecord(QDir::cleanPath(pages.front()->originalImagePath));
         // A page made for the other page of its spread, which is on the disk, stays beside it.
@@ -1098,7 +1107,9 @@ void putInsertsInTheirPlaces(ImageModels& entries)
         const InsertPlace& place = *record->insertAt;
         ImageModels others = entries;
         others.removeIf([&pages](const ImageModelPtr& entry) { return pages.contains(entry); });
-        ImageModelPtr page = pageOfPlace(others, place);
+        ImageModels placed = others;
+        placed.removeIf([&unplaced](const ImageModelPtr& entry) { return unplaced.contains(entry.get()); });
+        ImageModelPtr page = pageOfPlace(placed, place);
         if (!page)
             continue;
         qsizetype row = others.indexOf(page);

@@ -89,8 +89,9 @@ struct InsertPlace {
 /// The captures among `entries` that no journal named, made of their stills, whose capture records name the place
 /// they were inserted at, go there in the order in which they came, rather than at the end: where the renumbering
 /// behind an insert could not be journaled, as with the home folder full, the run had listed it in its place under a
-/// free name, and so it is listed again. One whose page is not listed stays where it is, and so do the sides of a
-/// sheet, which a scan after the restore joins at the end, and a page made for the other page of its spread, beside it.
+/// free name, and so it is listed again. One whose page is not listed, or is a capture that came after it, stays where
+/// it is, and so do the sides of a sheet, which a scan after the restore joins at the end, and a page made for the
+/// other page of its spread, beside it.
 void putInsertsInTheirPlaces(ImageModels& entries);
 
 /// Removes a still pair of the home folder and its capture record, the original first, by which a restore finds a

@@ -4352,5 +4352,28 @@ TEST_F(Restore, PagesOfOneNameInTwoFoldersAreEachListed)
     EXPECT_EQ(listed(), "image00001=1 image00002=2 image00002=9 image00003=3");
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
 }
+
+// Capture records that name one another, as no run writes them, each inserted behind the other, and a third behind one
+// of them: the start went from one to the other for ever, and the program never came up while the home folder held
+// them. A capture goes beside a page of the book or one that came before it; the first of them stays at the end.
+TEST_F(Restore, InsertsWhoseRecordsNameOneAnotherDoNotHoldTheStartBack)
+{
+    for (const int number : {1, 2, 3})
+        scan(recorded(capture(number), folder));
+    const InsertPlace behindTheFirst{row(0)->UUID, row(0)->filePath, true};
+    store.reset();
+    const ImageModelPtr first = capture(4), second = capture(5);
+    recorded(first, folder, {}, InsertPlace{second->UUID, {}, true});
+    recorded(second, folder, {}, InsertPlace{first->UUID, {}, true});
+    recorded(capture(6), folder, {}, InsertPlace{first->UUID, {}, true});
+    recorded(capture(7), folder, {}, behindTheFirst);
+    for (const int start : {1, 2}) {
+        restore();
+        EXPECT_EQ(listed(),
+                  "image00001=1 image00004=7 image00002=2 image00003=3 image00005=4 image00006=5 image00007=6")
+            << start;
+    }
+}
+
 } // namespace
 } // namespace skrim::test
