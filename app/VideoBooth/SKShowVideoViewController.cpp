@@ -26,6 +26,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace skrim {
 namespace {
 
@@ -36,6 +38,23 @@ constexpr int kTopBarPx = 52;
 constexpr int kBottomBarPx = 64;
 constexpr int kRecordButtonPx = 168;
 constexpr std::chrono::milliseconds kFocusPoll{200};
+
+/// A control that stands in the middle of its bar where the room that the layout gives it allows, and otherwise as near
+/// to the middle as that room lets it.
+class MiddleItem : public QWidgetItem {
+public:
+    using QWidgetItem::QWidgetItem;
+
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    QSize maximumSize() const override { return {QLAYOUTSIZE_MAX, QWidgetItem::maximumSize().height()}; }
+    void setGeometry(const QRect& room) override
+    {
+        const int width = std::min(room.width(), widget()->sizeHint().width());
+        const int left = std::clamp(widget()->parentWidget()->width() / 2 - width / 2, room.left(),
+                                    room.left() + room.width() - width);
+        QWidgetItem::setGeometry({left, room.top(), width, room.height()});
+    }
+};
 
 struct Saved {
     QString path;
@@ -179,13 +198,13 @@ QWidget* SKShowVideoViewController::makeBottomBar()
     auto* bar = new QWidget;
     QHBoxLayout* row = makeLiveBar(kBottomBarPx);
     bar->setLayout(row);
-    // Equal gaps keep the pen between the two sides. Sides of equal stretch kept it in the middle of the bar, but a
-    // layout gives a side that stretches no more than its share, so that the exposure was cut at 1024 points in
-    // Italian with room to spare beside the screenshot.
+    // The pen takes the room between the two sides and stands in the middle of the bar within it. Sides of equal
+    // stretch kept it in the middle too, but a layout gives a side that stretches no more than its share, so that the
+    // exposure was cut at 1024 points in Italian with room to spare beside the screenshot.
     row->addLayout(camera);
-    row->addStretch(1);
-    row->addWidget(penBar_);
-    row->addStretch(1);
+    penBar_->setParent(bar);
+    row->addItem(new MiddleItem(penBar_));
+    row->setStretch(row->count() - 1, 1);
     row->addLayout(capture);
     // Where the longest captions would hold the bar wider than a small screen, the buttons give way in turn, each whole
     // or down to its icon: the clearing of the drawing and the screenshot, whose icons tell them, first; the exposure,

@@ -12,6 +12,7 @@
 #include "app/Managers/Device/SKCommand.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/List/FileListView.h"
+#include "app/VideoBooth/PenBar.h"
 #include "platform/SafeFile.h"
 #include "tests/support/GuiSupport.h"
 #include "tests/support/MovieProbe.h"
@@ -350,7 +351,8 @@ TEST_F(BoothTest, TabReachesEveryButtonOfTheListOfRecordings)
 // 800 points, as on a screen of 1024 × 768 at 125 %: it held the window at 852 in German, 839 in Russian, 836 in
 // Czech and 816 in Polish, the exposure cut to "…" while the other buttons kept their captions. Now the buttons give
 // way in turn, each whole or down to its icon: the clearing of the drawing, the screenshot, the focus, and the
-// exposure last.
+// exposure last. Where the bar has room, the pen stands in its middle, under the middle of the picture, whatever the
+// widths of the two sides: midway between them, it stood up to 45 points off in Japanese at 1400.
 TEST_F(BoothTest, FitsTheSmallestScreenInEveryLanguage)
 {
     const QStringList inTurn = {"clearButton", "screenshotButton", "AutoFocusButton"};
@@ -378,10 +380,17 @@ TEST_F(BoothTest, FitsTheSmallestScreenInEveryLanguage)
         const std::string code = language.code.toStdString();
         EXPECT_LE(app->window().minimumWidth(), 800) << code;
         EXPECT_LE(app->window().minimumHeight(), 640) << code;
-        for (const int width : {1024, 819, 800}) {
+        for (const int width : {1400, 1024, 819, 800}) {
             app->resize({width, 640});
             EXPECT_TRUE(waitUntil([&] { return bool(givenWayInTurn({})); }))
                 << givenWayInTurn(code + " at " + std::to_string(width)).message();
+            if (width == 1400) {
+                const auto* pen = findShown<PenBar>();
+                ASSERT_TRUE(pen);
+                const QWidget* bar = pen->parentWidget();
+                EXPECT_NEAR(pen->mapTo(bar, QPointF(pen->rect().center())).x(), bar->width() / 2.0, 1) << code;
+                continue;
+            }
             if (width != 819)
                 app->screenshot("booth-small");
             const QStringList cut = expectCutTextsWholeInTips(&app->window());
