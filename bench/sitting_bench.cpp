@@ -709,11 +709,12 @@ private:
     }
 
     /// Where a disturbance left the spread that lies there untaken, the user takes it by a click, as at the start:
-    /// one shot of it. Gives the pages that the click added.
+    /// one shot of it. Gives the pages that the click added. A spread of which a page is listed was taken, though the
+    /// user may have deleted its other page since.
     Numbers takeLyingSpread(const Numbers& listed)
     {
         const int lying = scanner_.run("spread").trimmed().toInt();
-        if (lying <= 0 || listed.contains(lying) || letGo_.contains(lying))
+        if (lying <= 0 || listed.contains(lying) || listed.contains(lying + 1) || letGo_.contains(lying))
             return {};
         const qsizetype sentBefore = shotsSent().size();
         const QStringList heard = order("shoot");
