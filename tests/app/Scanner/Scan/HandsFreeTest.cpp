@@ -203,10 +203,6 @@ struct PressInTheStillness {
     /// The shots that the scanner sends, and the listed pages of the spread.
     int shots, pagesOfTheSpread;
     bool isPressLost;
-    /// A press is placed by the slowest of the recent delays from a shot's request to its still, which the command
-    /// queue lengthens on a loaded machine: placed before the stillness, it leaves the turn its spread, a double as
-    /// the placing errs, never a loss (2 of about 19 runs of two presses beside other tests).
-    bool mayLeaveTheTurnItsSpread = false;
 };
 
 class APressInTheStillness : public testing::TestWithParam<PressInTheStillness> {};
@@ -214,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     HandsFree, APressInTheStillness,
     testing::Values(PressInTheStillness{"Alone", "", {"press"}, 1, 2, false},
                     // The user presses twice, and gets the spread twice as asked; the turn takes it no more.
-                    PressInTheStillness{"Twice", "", {"press", "press"}, 2, 4, false, true},
+                    PressInTheStillness{"Twice", "", {"press", "press"}, 2, 4, false},
                     // Its page lost on the way, the press has taken nothing: the turn's own shot is asked for, and
                     // takes the spread that the user would otherwise be told to scan again.
                     PressInTheStillness{"WhosePageIsLost", "fault lost-still", {"press"}, 2, 2, true}),
@@ -238,12 +234,10 @@ TEST_P(APressInTheStillness, TakesTheSpreadOnce)
     }
     app.waitForCaptures(1 + GetParam().shots - (GetParam().isPressLost ? 1 : 0));
     app.waitForFrames(15);
-    // The turn's own shot, where a press has taken the spread, is the double that a press placed too early gives.
-    const int doubled = GetParam().mayLeaveTheTurnItsSpread ? std::min(turnShots, 1) : 0;
-    EXPECT_EQ(app.scanner.shots().size(), 1 + GetParam().shots + doubled);
-    EXPECT_EQ(app.pageNumbers().count(4) + app.pageNumbers().count(5), GetParam().pagesOfTheSpread + 2 * doubled)
+    EXPECT_EQ(app.scanner.shots().size(), 1 + GetParam().shots);
+    EXPECT_EQ(app.pageNumbers().count(4) + app.pageNumbers().count(5), GetParam().pagesOfTheSpread)
         << app.fileNames().toStdString();
-    EXPECT_EQ(turnShots, (GetParam().isPressLost ? 1 : 0) + doubled);
+    EXPECT_EQ(turnShots, GetParam().isPressLost ? 1 : 0);
     EXPECT_TRUE(shownWarnings().isEmpty());
 }
 
