@@ -7,8 +7,14 @@
 #include <QDir>
 #include <QFile>
 
+#include <QSet>
+
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace skrim {
@@ -61,11 +67,17 @@ struct ProcessState {
     bool isAsleep = false;
     /// Every thread asleep or waiting in the system, as on the disk: none running or waiting to run, nor held.
     bool isWaiting = false;
+    /// Some thread waits in the system.
+    bool waitsInTheSystem = false;
 };
 
-ProcessState stateOf(pid_t process)
+QString processFolder(const QString& systemRoot, pid_t process)
 {
-    const QString folder = QStringLiteral("/proc/%1").arg(process);
+    return systemRoot + QStringLiteral("/proc/%1").arg(process);
+}
+
+ProcessState stateOf(const QString& folder)
+{
     ProcessState state{.work = workOf(statFieldsOf(folder + "/stat"))};
     QByteArray threads;
     for (const QString& thread : QDir(folder + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -77,14 +89,107 @@ ProcessState stateOf(pid_t process)
     state.isStopped = threads.contains('T') && !threads.contains('R');
     state.isAsleep = !threads.isEmpty() && threads.count('S') == threads.size();
     state.isWaiting = !threads.isEmpty() && threads.count('S') + threads.count('D') == threads.size();
+    state.waitsInTheSystem = threads.contains('D');
     return state;
+}
+
+/// A small file of `/proc` or `/sys`, whose reads never wait; empty where it cannot be read. Not through QFile, which
+/// may clean the `..` of a path that passes through a link.
+QByteArray smallFile(const QString& path)
+{
+    constexpr qsizetype kLargest = 1 << 20;
+    const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    QByteArray bytes;
+    char block[16384];
+    for (ssize_t read = 0; bytes.size() < kLargest && (read = ::read(file, block, sizeof block)) > 0;)
+        bytes.append(block, read);
+    close(file);
+    return bytes;
+}
+
+/// The folder of `path`, by its name alone.
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+/// The ids of the mounts that hold the files that the process holds open among `files` or in their folders, as the
+/// temporary file of an output lies beside it. From the names of its open files and their `fdinfo`, which ask
+/// nothing of the file systems.
+QSet<QByteArray> mountsOfOpenFiles(const QString& processFolder, const QStringList& files)
+{
+    QSet<QString> folders;
+    for (const QString& file : files) {
+        if (file.startsWith('/'))
+            folders << folderOf(QDir::cleanPath(file));
+    }
+    QSet<QByteArray> mounts;
+    DIR* const openFiles = opendir(QFile::encodeName(processFolder + "/fd").constData());
+    if (!openFiles || folders.isEmpty()) {
+        if (openFiles)
+            closedir(openFiles);
+        return mounts;
+    }
+    while (const dirent* entry = readdir(openFiles)) {
+        const QByteArray number(entry->d_name);
+        char target[PATH_MAX];
+        const ssize_t length =
+            readlink(QFile::encodeName(processFolder + "/fd/").append(number).constData(), target, sizeof target);
+        if (length <= 0 || target[0] != '/')
+            continue;
+        const QString path = QFile::decodeName(QByteArray(target, length));
+        if (!folders.contains(path) && !folders.contains(folderOf(path)))
+            continue;
+        for (const QByteArray& line : smallFile(processFolder + "/fdinfo/" + QString::fromLatin1(number)).split('\n')) {
+            if (line.startsWith("mnt_id:"))
+                mounts << line.mid(7).trimmed();
+        }
+    }
+    closedir(openFiles);
+    return mounts;
+}
+
+/// The requests that the disks under the mounts `mounts` of the process have completed so far, reads, writes,
+/// discards and flushes together; nothing where none is on a disk, as a file system that a program runs is not, or
+/// none can be read.
+std::optional<quint64> diskRequestsOf(const QString& systemRoot, const QString& processFolder,
+                                      const QSet<QByteArray>& mounts)
+{
+    if (mounts.isEmpty())
+        return std::nullopt;
+    // A mount's line: its id, its parent's, the device as MAJOR:MINOR, ...; the major number 0 is no block device.
+    QSet<QByteArray> devices;
+    for (const QByteArray& line : smallFile(processFolder + "/mountinfo").split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > 2 && mounts.contains(fields[0]) && !fields[2].startsWith("0:"))
+            devices << fields[2];
+    }
+    // Each device's own counts; a partition of a kernel that has none, its disk's.
+    constexpr std::array kCompleted{0, 4, 11, 15};
+    std::optional<quint64> requests;
+    for (const QByteArray& device : devices) {
+        const QString folder = systemRoot + "/sys/dev/block/" + QString::fromLatin1(device);
+        QByteArray stat = smallFile(folder + "/stat");
+        if (stat.isEmpty())
+            stat = smallFile(folder + "/../stat");
+        const QList<QByteArray> fields = stat.simplified().split(' ');
+        if (fields.size() < 7)
+            continue;
+        for (const int field : kCompleted)
+            requests = requests.value_or(0) + (field < fields.size() ? fields[field].toULongLong() : 0);
+    }
+    return requests;
 }
 
 } // namespace
 
 ClientManager::ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle,
-                             ServiceRestarts restarts)
-    : program_(std::move(program)), setUp_(std::move(setUp)), handle_(std::move(handle)), restarts_(std::move(restarts))
+                             ServiceRestarts restarts, ServiceLooks looks)
+    : program_(std::move(program)), setUp_(std::move(setUp)), handle_(std::move(handle)),
+      restarts_(std::move(restarts)), serviceLooks_(std::move(looks))
 {
 }
 
@@ -153,31 +258,41 @@ ClientManager::Standstill ClientManager::Looks::standing() const
     return {.stopped = since(stoppedSince), .asleep = since(asleepSince), .waiting = since(waitingSince)};
 }
 
-ClientManager::Standstill ClientManager::look(const Channel& service)
+ClientManager::Standstill ClientManager::look(const Channel& service, const QStringList& files)
 {
     const pid_t process = processOf(service);
     if (process == 0)
         return {};
     const std::scoped_lock lock(looksMutex_);
-    const ProcessState state = stateOf(process);
-    const Clock::time_point now = Clock::now();
+    const QString folder = processFolder(serviceLooks_.systemRoot, process);
+    const ProcessState state = stateOf(folder);
+    const Clock::time_point now = serviceLooks_.now();
     if (looks_.process != process || now < looks_.last || now - looks_.last > kLongestGap)
         looks_ = {.process = process};
     looks_.last = now;
+    // Read only where a thread waits in the system: one asleep waits for no disk, however busy.
+    const std::optional<quint64> diskRequests =
+        state.isWaiting && state.waitsInTheSystem
+            ? diskRequestsOf(serviceLooks_.systemRoot, folder, mountsOfOpenFiles(folder, files))
+            : std::nullopt;
+    const bool hasDiskWorked = diskRequests && looks_.diskRequests && *diskRequests != *looks_.diskRequests;
+    if (diskRequests)
+        looks_.diskRequests = diskRequests;
     if (!state.isStopped)
         looks_.stoppedSince.reset();
     else if (!looks_.stoppedSince)
         looks_.stoppedSince = now;
     // Asleep, or waiting, on every look since the first, and not a tick of work between them.
-    const auto count = [&](bool isStill, std::optional<Clock::time_point>& since, std::chrono::nanoseconds& work) {
+    const auto count = [&](bool isStill, bool hasWorked, std::optional<Clock::time_point>& since,
+                           std::chrono::nanoseconds& work) {
         isStill = isStill && state.work;
-        if (!isStill || !since || *state.work != work) {
+        if (!isStill || !since || *state.work != work || hasWorked) {
             since = isStill ? std::optional(now) : std::nullopt;
             work = state.work.value_or(std::chrono::nanoseconds());
         }
     };
-    count(state.isAsleep, looks_.asleepSince, looks_.asleepWork);
-    count(state.isWaiting, looks_.waitingSince, looks_.waitingWork);
+    count(state.isAsleep, false, looks_.asleepSince, looks_.asleepWork);
+    count(state.isWaiting, hasDiskWorked, looks_.waitingSince, looks_.waitingWork);
     return looks_.standing();
 }
 
@@ -185,7 +300,7 @@ ClientManager::Standstill ClientManager::standstill() const
 {
     const pid_t running = pid();
     const std::scoped_lock lock(looksMutex_);
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = serviceLooks_.now();
     if (running == 0 || looks_.process != running || now < looks_.last || now - looks_.last > kLongestGap)
         return {};
     return looks_.standing();
@@ -194,7 +309,8 @@ ClientManager::Standstill ClientManager::standstill() const
 std::optional<std::chrono::nanoseconds> ClientManager::processorTime(const Channel& service) const
 {
     const pid_t process = processOf(service);
-    return process == 0 ? std::nullopt : workOf(statFieldsOf(QStringLiteral("/proc/%1/stat").arg(process)));
+    return process == 0 ? std::nullopt
+                        : workOf(statFieldsOf(processFolder(serviceLooks_.systemRoot, process) + "/stat"));
 }
 
 void ClientManager::end(const Channel& service)

@@ -30,6 +30,14 @@ struct ServiceRestarts {
     std::function<Clock::time_point()> now = Clock::now;
 };
 
+/// Where the looks at a running service read its state, and their clock. A test gives its own.
+struct ServiceLooks {
+    using Clock = std::chrono::steady_clock;
+    /// Holds `proc` and `sys`, as the root folder does.
+    QString systemRoot;
+    std::function<Clock::time_point()> now = Clock::now;
+};
+
 /// Holds the connection to one image-service process. Any thread.
 ///
 /// A service that ends before it has answered a call or within the `shortLife` of its start, as one that cannot start
@@ -46,7 +54,7 @@ public:
     /// `handle` sets a new process's handlers of what it sends unasked, before its channel starts; `setUp` then sends
     /// it its first messages, before any other thread can reach it.
     ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle = {},
-                  ServiceRestarts restarts = {});
+                  ServiceRestarts restarts = {}, ServiceLooks looks = {});
 
     /// The channel to the service, which is started first if there is none or the last one has died, unless that one
     /// is still being waited for: its channel is then closed.
@@ -68,7 +76,10 @@ public:
         /// one that waits on its disk or for memory waits in the system, and one that a debugger holds is traced.
         Clock::duration asleep{};
         /// The same, threads that wait in the system among them, as on the disk: one on a file system that a program
-        /// runs and that has stopped answering waits there too, as on a page that another process waits for.
+        /// runs and that has stopped answering waits there too, as on a page that another process waits for. Where a
+        /// thread waits in the system and a disk that holds the call's files has completed requests since the last
+        /// look, that is its work: a slow disk keeps its requests completing, one that has hung does not, and a file
+        /// system that a program runs has no disk of its own.
         Clock::duration waiting{};
 
         Clock::duration longest() const { return std::max(stopped, asleep); }
@@ -76,7 +87,10 @@ public:
     /// Looks at the process of `service` once more, and tells how long it has stood still by the looks so far. Looks
     /// more than `kLongestGap` apart, as where this process stood still itself, start the count again: the service
     /// may have worked meanwhile. Nothing stands still that is not that channel's process, or cannot be read.
-    Standstill look(const Channel& service);
+    /// `files` are those of the call, whose disks' progress counts as its work (`Standstill::waiting`). Nothing here
+    /// asks their file systems, which may be the ones that do not answer: the disks are those of the files that the
+    /// service holds open in their folders, read from `/proc` and `/sys`.
+    Standstill look(const Channel& service, const QStringList& files = {});
     /// What the looks at the running process found, as of the last, or nothing where that is `kLongestGap` old.
     Standstill standstill() const;
     static constexpr std::chrono::seconds kLongestGap{1};
@@ -100,6 +114,8 @@ private:
         std::chrono::nanoseconds asleepWork{};
         std::optional<Clock::time_point> waitingSince;
         std::chrono::nanoseconds waitingWork{};
+        /// The requests that the disks of the call's files had completed, as of the last look that could tell.
+        std::optional<quint64> diskRequests;
 
         /// As of the last look.
         Standstill standing() const;
@@ -112,6 +128,7 @@ private:
     const std::function<void(Channel&)> setUp_;
     const std::function<void(Channel&)> handle_;
     const ServiceRestarts restarts_;
+    const ServiceLooks serviceLooks_;
     mutable std::mutex mutex_;
     std::shared_ptr<ServiceProcess> process_;
     Clock::time_point started_;

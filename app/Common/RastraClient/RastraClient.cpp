@@ -62,6 +62,8 @@ struct CallLimits {
     std::optional<std::chrono::milliseconds> asleep;
     /// Whether threads that wait in the system, as on the disk, count as asleep, where a call's work is its files'.
     bool countsWaitsInTheSystem = false;
+    /// The call's files, whose disks' progress counts as its work where its threads wait in the system.
+    QStringList files;
 };
 
 /// Waits for the reply of a call. A service that stands stopped, as by SIGSTOP, answers nothing until it is continued,
@@ -117,7 +119,7 @@ Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, Ca
                                   "ending it",
                                   seconds(*work - *workBefore));
         }
-        const ClientManager::Standstill standstill = manager.look(service);
+        const ClientManager::Standstill standstill = manager.look(service, limits.files);
         if (standstill.stopped >= limits.stopped)
             endUnlessAnswered("the image service has stood stopped for %.1f s during %@; ending it",
                               seconds(standstill.stopped));
@@ -151,9 +153,9 @@ CallLimits liveLimitsOf(const RastraClient& client)
     return {client.stoppedLimit.load(), client.liveWorkLimit.load(), client.liveAsleepLimit.load()};
 }
 
-CallLimits pageLimitsOf(const RastraClient& client)
+CallLimits pageLimitsOf(const RastraClient& client, QStringList files)
 {
-    return {client.stoppedLimit.load(), std::nullopt, client.pageAsleepLimit.load(), true};
+    return {client.stoppedLimit.load(), std::nullopt, client.pageAsleepLimit.load(), true, std::move(files)};
 }
 
 /// The service answers a page job with its record, of which it changes only the lines and points.
@@ -221,7 +223,7 @@ std::optional<Result> RastraClient::askPages(Word word, Method<Result(Args...)> 
 {
     const QStringList files = rastra::filesNamedByRequest(arguments...);
     forgetWantOfMemory(files); // Whatever an earlier request left is not this one's.
-    std::optional<Result> reply = ask(manager_, pageLimitsOf(*this), method, arguments...);
+    std::optional<Result> reply = ask(manager_, pageLimitsOf(*this, files), method, arguments...);
     if (word == Word::Dropped)
         forgetWantOfMemory(files);
     return reply;
@@ -257,10 +259,13 @@ void RastraClient::loadLaserConfig(const QString& path, int width, int height)
 
 std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamModel& model)
 {
-    forgetWantOfMemory(rastra::filesNamedBy(model));
+    const QStringList outputs = rastra::filesNamedBy(model);
+    forgetWantOfMemory(outputs);
     const auto service = manager_.service();
-    Channel::Answer<PageParamModel> answer =
-        callWatched(manager_, *service, pageLimitsOf(*this), rastra::kPageProcessDispatch, model);
+    Channel::Answer<PageParamModel> answer = callWatched(
+        manager_, *service,
+        pageLimitsOf(*this, QStringList{model.originalImage, model.laserImage, model.mergedImage} + outputs),
+        rastra::kPageProcessDispatch, model);
     std::optional<PageParamModel>& reply = answer.result;
     if (!reply) {
         endUnlessClosed(*service, rastra::kPageProcessDispatch.name, answer);

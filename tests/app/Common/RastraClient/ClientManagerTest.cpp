@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 namespace skrim {
 namespace {
@@ -109,6 +111,98 @@ TEST(ClientManagerRestarts, OnlyAServiceThatAnsweredAndLivedAWhileIsStartedAgain
     EXPECT_TRUE(service.started());
     service.endAfter(0ms, false);
     EXPECT_TRUE(service.started()) << "the count of ends in a row started afresh";
+}
+
+/// A service whose state the looks read from a folder of ours in place of `/proc` and `/sys`, on a clock of ours.
+struct LookedAtService {
+    test::TempDir root;
+    ClientManager::Clock::time_point now;
+    ClientManager manager{QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"),
+                          [](Channel&) {},
+                          {},
+                          {},
+                          {.systemRoot = QString::fromStdString(root.path()), .now = [this] { return now; }}};
+    std::shared_ptr<Channel> channel = manager.service();
+    std::filesystem::path process = root.path() / "proc" / std::to_string(manager.pid());
+
+    static void write(const std::filesystem::path& file, const std::string& text)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    /// Its threads in the states of `threads`, no processor time taken, and the file `open` held open on the mount of
+    /// `device` (MAJOR:MINOR).
+    void holds(const std::string& threads, const std::string& open, const std::string& device)
+    {
+        write(process / "stat", "1 (Rastra2) S 1 1 1 0 -1 0 0 0 0 0 7 3 0 0 20 0 7 0");
+        for (size_t thread = 0; thread < threads.size(); ++thread)
+            write(process / "task" / std::to_string(thread + 1) / "stat",
+                  std::string("1 (Rastra2) ") + threads[thread]);
+        std::filesystem::create_directories(process / "fd");
+        std::filesystem::create_symlink("socket:[1234]", process / "fd/0");
+        std::filesystem::create_symlink(open, process / "fd/7");
+        write(process / "fdinfo/7", "pos:\t0\nflags:\t0100000\nmnt_id:\t41\nino:\t12\n");
+        write(process / "mountinfo", "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 " + device +
+                                         " / /books rw,relatime - ext4 /dev/sdb1 rw\n");
+    }
+
+    /// The requests that the disk `device` has completed, reads and writes.
+    void completed(const std::string& device, int requests, int inFlight)
+    {
+        const std::filesystem::path disk = root.path() / "sys/devices/disk" / device;
+        write(disk / "stat", std::to_string(requests) + " 0 " + std::to_string(requests * 8) + " 9 " +
+                                 std::to_string(requests) + " 0 8 9 " + std::to_string(inFlight) +
+                                 " 100 200 0 0 0 0 3 1");
+        const std::filesystem::path link = root.path() / "sys/dev/block" / device;
+        if (!std::filesystem::is_symlink(link)) {
+            std::filesystem::create_directories(link.parent_path());
+            std::filesystem::create_symlink(disk, link);
+        }
+    }
+};
+
+// A page service that read a still of 2.5 MB on a disk throttled to 100 KB/s had its threads asleep or waiting in the
+// system, SSSSSSD, and took no tick of processor time while it waited: past the page service's limit, as where a
+// still or a page is a few megabytes on a dying stick, it was ended where it would have saved. A disk that completes
+// requests for it is its work. A hung disk completes none, a file system that a program runs is no disk, and a
+// service whose threads all sleep waits for no disk, however busy the disk of its files.
+TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
+{
+    struct Case {
+        const char* what;
+        const char* threads;
+        const char* open;
+        const char* device;
+        bool completes;
+        bool hasSys;
+        bool isKept;
+    };
+    for (const auto& [what, threads, open, device, completes, hasSys, isKept] : {
+             Case{"a slow disk", "SSSSSSD", "/books/still.jpg", "8:17", true, true, true},
+             Case{"a temporary file beside the output", "SSSSSSD", "/books/.page.jpg.tmp", "8:17", true, true, true},
+             Case{"a hung disk", "SSSSSSD", "/books/still.jpg", "8:17", false, true, false},
+             Case{"a file system that a program runs", "SSSSSSD", "/books/still.jpg", "0:52", true, true, false},
+             Case{"a deadlock on a busy disk", "SSSSSSS", "/books/still.jpg", "8:17", true, true, false},
+             Case{"a busy disk of other files", "SSSSSSD", "/home/log.txt", "8:17", true, true, false},
+             Case{"no /sys", "SSSSSSD", "/books/still.jpg", "8:17", true, false, false},
+         }) {
+        LookedAtService service;
+        ASSERT_TRUE(service.channel->isOpen());
+        service.holds(threads, open, device);
+        const QStringList files{"/books/still.jpg", "/books/page.jpg"};
+        ClientManager::Standstill standstill;
+        // Requests 10 s apart, as a throttled disk's writes of a page came in bursts; looks a quarter of a second
+        // apart.
+        for (int look = 0; look <= 70 * 4; ++look) {
+            if (hasSys && look % 40 == 0)
+                service.completed(device, completes ? 100 + look : 100, 4);
+            standstill = service.manager.look(*service.channel, files);
+            service.now += 250ms;
+        }
+        EXPECT_EQ(standstill.waiting < 60s, isKept) << what << ": " << standstill.waiting.count();
+        EXPECT_EQ(standstill.asleep >= 60s, std::string(threads).find('D') == std::string::npos) << what;
+    }
 }
 
 } // namespace
