@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtEndian>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <csignal>
@@ -37,6 +40,34 @@ namespace {
 constexpr const char* kChildRun = "SKRIM_TEST_CHILD_RUN";
 
 } // namespace
+
+bool hasFaketime()
+{
+    return !QStandardPaths::findExecutable("faketime").isEmpty();
+}
+
+bool isUnderFakedClock()
+{
+    if (qEnvironmentVariableIsSet("SKRIM_TEST_FAKED_CLOCK"))
+        return true;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SKRIM_TEST_FAKED_CLOCK", "1");
+    child.setProcessEnvironment(environment);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    child.start("faketime", {"-f", "+0", QCoreApplication::applicationFilePath(),
+                             QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+    EXPECT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().right(2000).toStdString();
+    return false;
+}
+
+double systemSeconds()
+{
+    timespec now{};
+    syscall(SYS_clock_gettime, CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 bool killChildRun(const std::function<bool()>& isReady, std::chrono::milliseconds after)
 {

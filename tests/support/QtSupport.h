@@ -27,6 +27,15 @@ namespace skrim::test {
 bool killChildRun(const std::function<bool()>& isReady, std::chrono::milliseconds after);
 bool isChildRun();
 
+/// Whether faketime is there to run a test under.
+bool hasFaketime();
+/// Whether this is the run of the test that is running under faketime. Otherwise runs it again there, tells how that
+/// went, and the test is to return: faketime fakes the monotonic clock too unless it is told not to, and puts it at the
+/// wall clock's time, which the kernel's waits until a time of that clock do not see.
+bool isUnderFakedClock();
+/// Seconds of the monotonic clock as the system keeps it, which faketime does not reach.
+double systemSeconds();
+
 /// Stops a child of this process with SIGSTOP and returns once every thread of it has stopped: `kill` returns
 /// before that, and until then the child may still take and answer what it is sent. False if it could not be stopped.
 [[nodiscard]] bool stopChild(pid_t child);

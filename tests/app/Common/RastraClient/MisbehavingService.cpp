@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,8 +24,9 @@
 /// answer waits for the first;
 /// "short" tells each blank-page test to have run short of memory, and fails each grey filter for another cause; "spin"
 /// never answers a page-turn frame, looping on it for good; "slow" answers it after 3 s of sleep, and "work" after 300
-/// ms of its own processor time; "deadlock" never answers it, its two threads waiting for good on each other. The
-/// blank-page test finds content; any other call fails.
+/// ms of its own processor time; "deadlock" never answers it, its two threads waiting for good on each other;
+/// "stopped" writes half the answer to a grey filter and stops itself, as by SIGSTOP. The blank-page test finds
+/// content; any other call fails.
 namespace {
 
 using skrim::ChannelMessage;
@@ -138,6 +140,11 @@ int main()
                 answer(socket.get(), Kind::Notice, 0, QCborArray{QCborArray{message->payload.toArray().at(0)}},
                        skrim::rastra::kShortOfMemory.name);
             answer(socket.get(), Kind::Reply, message->id, skrim::rastra::kPageHasContent);
+        } else if (message->name == skrim::rastra::kProcessByGray.name && replies == "stopped") {
+            const QByteArray bytes = ChannelMessage{Kind::Reply, message->id, {}, skrim::rastra::kDone}.encode();
+            if (send(socket.get(), bytes.constData(), size_t(bytes.size() / 2), MSG_NOSIGNAL) != bytes.size() / 2)
+                std::exit(1);
+            raise(SIGSTOP);
         } else if (message->name == skrim::rastra::kProcessByGray.name && replies == "short") {
             answer(socket.get(), Kind::Reply, message->id, skrim::rastra::kEditFailed);
         } else if (message->name != skrim::rastra::kPageProcessDispatch.name || replies == "failed") {

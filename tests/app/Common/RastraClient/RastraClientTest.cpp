@@ -6,10 +6,6 @@
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
-
 #include <csignal>
 #include <fcntl.h>
 #include <future>
@@ -17,7 +13,6 @@
 #include <sched.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -235,49 +230,58 @@ std::function<void()> killing(pid_t service)
     return [service] { kill(service, SIGKILL); };
 }
 
-/// Seconds of the monotonic clock as the system keeps it, which faketime does not reach.
-double systemSeconds()
+/// Kills `service` 20 s on, where a call waits on it, which lets the call go, so that the test fails rather than waits
+/// for good. By spans, which faketime leaves as they are.
+std::jthread killedWithin20s(pid_t service)
 {
-    timespec now{};
-    syscall(SYS_clock_gettime, CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    return std::jthread([service](const std::stop_token& stop) {
+        for (const double end = test::systemSeconds() + 20; test::systemSeconds() < end && !stop.stop_requested();)
+            poll(nullptr, 0, 10);
+        kill(service, SIGKILL);
+    });
 }
 
-// faketime fakes the monotonic clock too unless it is told not to, and puts it at the wall clock's time. Each wait for
-// the answer, until a time of that clock, then ran to a time decades on, and a stopped service was never looked at
-// again: the call waited for good. The test runs itself again under faketime, where it is there.
+// Each wait for the answer, until a time of the faked monotonic clock, ran to a time decades on, and a stopped service
+// was never looked at again: the call waited for good.
 TEST_F(RastraClientTest, AServiceThatStandsStoppedUnderAFakedMonotonicClockIsEnded)
 {
     using namespace std::chrono_literals;
-    if (!qEnvironmentVariableIsSet("SKRIM_TEST_FAKED_CLOCK")) {
-        if (QStandardPaths::findExecutable("faketime").isEmpty())
-            GTEST_SKIP() << "without faketime";
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("SKRIM_TEST_FAKED_CLOCK", "1");
-        child.setProcessEnvironment(environment);
-        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        child.start("faketime", {"-f", "+0", QCoreApplication::applicationFilePath(),
-                                 QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().right(2000).toStdString();
+    if (!test::hasFaketime())
+        GTEST_SKIP() << "without faketime";
+    if (!test::isUnderFakedClock())
         return;
-    }
     sim::writeSceneFiles({.kind = sim::SceneKind::Sheet, .page = 1}, folder.file("sheet"));
     const QString page = path("sheet/still.jpg");
     ASSERT_EQ(client.processByGray(page, path("grey.jpg")), rastra::kDone);
     client.stoppedLimit = 1500ms;
     const pid_t service = client.manager().pid();
     ASSERT_EQ(kill(service, SIGSTOP), 0);
-    // Kills the service where the call waits on, which lets it go, so that the test fails rather than waits for good.
-    std::jthread letGo([service](const std::stop_token& stop) {
-        for (const double end = systemSeconds() + 20; systemSeconds() < end && !stop.stop_requested();)
-            poll(nullptr, 0, 10); // A span, which faketime leaves as it is.
-        kill(service, SIGKILL);
-    });
-    const double start = systemSeconds();
+    const std::jthread letGo = killedWithin20s(service);
+    const double start = test::systemSeconds();
     EXPECT_EQ(client.processByGray(page, path("grey.jpg")), RastraClient::kNoReply);
-    EXPECT_LT(systemSeconds() - start, 10) << "it waited on";
+    EXPECT_LT(test::systemSeconds() - start, 10) << "it waited on";
+}
+
+// A service that stopped in the middle of its answer has it read first, before it is ended, in case the rest came
+// meanwhile. That read waited until a time of the monotonic clock, and under faketime, as it fakes that clock, the call
+// waited for good on the half of an answer that the stopped service had written.
+TEST(RastraClientReplies, AServiceStoppedInTheMiddleOfItsAnswerUnderAFakedMonotonicClockIsEnded)
+{
+    if (!test::hasFaketime())
+        GTEST_SKIP() << "without faketime";
+    if (!test::isUnderFakedClock())
+        return;
+    qputenv("SKRIM_TEST_PAGE_REPLIES", "stopped");
+    RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
+    client.stoppedLimit = std::chrono::milliseconds(1500);
+    EXPECT_EQ(client.dectBlankPage("page.jpg"), rastra::kPageHasContent);
+    const pid_t service = client.manager().pid();
+    const std::jthread letGo = killedWithin20s(service);
+    const double start = test::systemSeconds();
+    EXPECT_EQ(client.processByGray("page.jpg", "grey.jpg"), RastraClient::kNoReply);
+    EXPECT_LT(test::systemSeconds() - start, 10) << "it waited on";
+    EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(service); }));
+    qunsetenv("SKRIM_TEST_PAGE_REPLIES");
 }
 
 // A live service stuck on a frame, as in a loop, answered nothing while it ran, and the page turns waited on it for
