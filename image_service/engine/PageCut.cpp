@@ -9,6 +9,7 @@
 #include "skcv_scan/base/SKCV_Exception.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace skrim::engine {
 namespace {
@@ -108,6 +109,10 @@ cv::Mat segmentQTVManual(SkrimPageParam& param, int appType, bool isMultpleRect)
         page = cutPage(still, param, appType, isMultpleRect);
     } catch (const skcv::SKCV_Exception& error) {
         logLibraryFailure(error);
+        return readImage(param.originalImage);
+    } catch (const std::invalid_argument& error) {
+        // Given corners that are no numbers, which would have cut by a corner at the picture's edge.
+        logError("单页处理异常：%s", error.what());
         return readImage(param.originalImage);
     }
 

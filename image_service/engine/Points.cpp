@@ -1,5 +1,8 @@
 #include "image_service/engine/Points.h"
 
+#include <cmath>
+#include <stdexcept>
+
 namespace skrim::engine {
 
 PointList vector2Array(const PointVector& points)
@@ -12,7 +15,11 @@ PointList vector2Array(const PointVector& points)
 
 PointVector array2Vector(const PointList& points)
 {
-    const auto narrowed = [](double value) { return std::isfinite(float(value)) ? float(value) : 0.0f; };
+    const auto narrowed = [](double value) {
+        if (!std::isfinite(float(value)))
+            throw std::invalid_argument("a point of the request is not a number, or beyond any picture");
+        return float(value);
+    };
     PointVector vector;
     for (const QPointF& point : points)
         vector.emplace_back(narrowed(point.x()), narrowed(point.y()));

@@ -1,5 +1,6 @@
 #include "tests/image_service/ServiceFixture.h"
 
+#include <cmath>
 #include <opencv2/imgproc.hpp>
 
 namespace skrim::test {
@@ -72,6 +73,9 @@ TEST_F(ImageService, ACurveRunsThroughItsControlPoints)
     for (const QPointF& point : curve)
         EXPECT_NEAR(point.y(), point.x() / 5, 1);
     EXPECT_TRUE(ask(kCumputeLineWithCtrlPoint, {{1, 2}}).isEmpty());
+    // Taken as 0, such a point pulled the curve to the picture's edge.
+    for (const double wrong : {std::nan(""), double(INFINITY), 1e39})
+        EXPECT_TRUE(ask(kCumputeLineWithCtrlPoint, {{100, 20}, {200, wrong}, {300, 60}, {400, 80}}).isEmpty()) << wrong;
 }
 
 } // namespace

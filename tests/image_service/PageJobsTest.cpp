@@ -3,6 +3,8 @@
 #include "tests/image_service/ServiceFixture.h"
 
 #include <QFile>
+#include <cmath>
+#include <functional>
 #include <numeric>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -94,6 +96,18 @@ TEST_F(ImageService, GivenCornersAreTakenInAnyOrderAndAtAnyAngle)
         EXPECT_EQ(shareOfMat(page), 0) << tilt;
         EXPECT_EQ(sim::readPageNumber(load(job.colorModeOut)), scene.page) << tilt << ": upright, not mirrored";
     }
+}
+
+// A corner that is no number was taken as 0, and the page cut by a corner at the picture's edge.
+TEST_F(ImageService, GivenCornersWithOneThatIsNoNumberLeaveTheStillUncut)
+{
+    const sim::Scene scene = *sim::sceneNamed("sheet");
+    PageParamModel job = jobFor(scene, FlatSinglePage, kSmallStill);
+    job.isAssist = true;
+    job.pageRectPoints = pointsOf(sim::sceneTruth(scene, kSmallStill).corners[0]);
+    job.pageRectPoints[1].setX(std::nan(""));
+    std::ignore = ask(kPageProcessDispatch, job);
+    EXPECT_LT(difference(load(job.pageProcessOut), load(job.originalImage)), 1);
 }
 
 TEST_F(ImageService, TooFewGivenCornersMeanDetection)
@@ -406,6 +420,29 @@ TEST_F(Spreads, GuideLinesThatWereFetchedAndMovedFlattenAgain)
     job.middleLine = 500;
     EXPECT_EQ(ask(kPageProcessDispatch, job).middleLine, 0);
     expectUnflattenedHalves(job);
+}
+
+// Guide lines come back from the editor, and through the journal. A point that is no number was taken as 0: a laser
+// line through it failed the flattening, but a centre line so moved was flattened by, and the page came out cut and
+// turned askew, and kept. Any such point fails the flattening as lines that it cannot go by do, which the editor tells.
+TEST_F(Spreads, GuideLinesWithAPointThatIsNoNumberLeaveTheSpreadUnflattened)
+{
+    PageParamModel fetched = spreadJob({}, kSmallStill);
+    static_cast<GuideLines&>(fetched) = ask(kGetCurveImageLaserInfo, fetched.originalImage, fetched.laserImage);
+    fetched.isAssist = true;
+    ASSERT_EQ(fetched.checkLaserLine(), LaserLineCheck::Usable);
+    ASSERT_GT(ask(kPageProcessDispatch, fetched).middleLine, 0);
+    const std::vector<std::pair<const char*, std::function<void(PageParamModel&)>>> wrongs{
+        {"centre line", [](PageParamModel& job) { job.centLineTop.setX(std::nan("")); }},
+        {"laser line", [](PageParamModel& job) { job.rightBottom.last().setY(INFINITY); }},
+        {"beyond a float", [](PageParamModel& job) { job.leftMiddle.first().setX(1e39); }},
+    };
+    for (const auto& [wrong, make] : wrongs) {
+        PageParamModel job = fetched;
+        make(job);
+        EXPECT_EQ(ask(kPageProcessDispatch, job).middleLine, 0) << wrong;
+        expectUnflattenedHalves(job);
+    }
 }
 
 TEST_F(Spreads, TheSplitStaysOnTheSpineWhenRepairCropsTheSpread)
