@@ -127,12 +127,9 @@ QSet<QByteArray> mountsOfOpenFiles(const QString& processFolder, const QStringLi
             folders << folderOf(QDir::cleanPath(file));
     }
     QSet<QByteArray> mounts;
-    DIR* const openFiles = opendir(QFile::encodeName(processFolder + "/fd").constData());
-    if (!openFiles || folders.isEmpty()) {
-        if (openFiles)
-            closedir(openFiles);
+    DIR* const openFiles = folders.isEmpty() ? nullptr : opendir(QFile::encodeName(processFolder + "/fd").constData());
+    if (!openFiles)
         return mounts;
-    }
     while (const dirent* entry = readdir(openFiles)) {
         const QByteArray number(entry->d_name);
         char target[PATH_MAX];
