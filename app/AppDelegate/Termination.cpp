@@ -268,13 +268,25 @@ void Termination::applicationWillTerminate()
     if (app().useDeviceHelper() && !objectForBehaviorKey(keys::DeviceHelperIntallError).toBool())
         SKUVCManager::sharedUVCManager().disconnectDevice();
     // A deletion goes on in turns, and its files that are still to go would stay in the book's folder once the journals
-    // that name them went with the home folder.
-    store().whenDeletionsEnd(this, [this] {
+    // that name them went with the home folder. Thousands of files or a slow disk take a while, which a blank window
+    // would pass off as a hang.
+    const QPointer deleting = store().hasDeletionsUnderWay() ? showDeletionWait() : nullptr;
+    store().whenDeletionsEnd(this, [this, deleting] {
+        if (deleting)
+            deleting->dismiss();
         store().whenJournaled(this, [this] {
             // A password just saved is still on its way to the desktop's store, which may be slow or not answer at all.
             SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] { endAfterPreviews(); });
         });
     });
+}
+
+/// The notice of the recognition's stop, which has ended by now, would lie under it, captions overlapping.
+SkrimScannerHUD* Termination::showDeletionWait()
+{
+    if (stoppingNotice_)
+        stoppingNotice_->dismiss();
+    return SkrimScannerHUD::showOnView(&window_, SkrimScannerHUD::Style::Busy, localized("正在删除文件…"));
 }
 
 /// A preview of a sheet or of the editor goes on after its sheet or tool has closed, and the image service writes it

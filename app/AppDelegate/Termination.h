@@ -77,6 +77,7 @@ private:
     void quitAfterRecognition();
     void abandonRecognition();
     void applicationWillTerminate();
+    SkrimScannerHUD* showDeletionWait();
     void endAfterPreviews();
     void cleanUp();
 

@@ -149,6 +149,8 @@ public:
     /// Calls back once no deletion is under way: every entry that `journalAsDeleted` took has been unlisted or kept.
     /// At once where none is. The journal names the files of those under way, which a quit removes with it.
     void whenDeletionsEnd(QObject* context, std::function<void()> callback);
+    /// Some entry that `journalAsDeleted` took is still listed, its file on its way out.
+    bool hasDeletionsUnderWay() const { return !deleting_.isEmpty(); }
     /// Waits until the journal has taken what it was handed. Any thread but the journal's.
     void waitUntilJournaled();
     /// A missing file counts as deleted.

@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Probíhá aktualizace firmwaru, proto program zatím nelze ukončit. Skener prosím neodpojujte.</translation></message>
 <message><source>退出</source><translation>Ukončit</translation></message>
 <message><source>正在卸载引擎...</source><translation>Zastavování rozpoznávání textu…</translation></message>
+<message><source>正在删除文件…</source><translation>Mazání souborů…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Ještě %n chyba. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyby. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyb. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner už běží.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner se nepodařilo znovu spustit. Spusťte jej znovu z plochy.</translation></message>

@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Die Firmware wird aktualisiert. Die Anwendung lässt sich erst danach beenden. Bitte lassen Sie den Scanner verbunden.</translation></message>
 <message><source>退出</source><translation>Beenden</translation></message>
 <message><source>正在卸载引擎...</source><translation>Texterkennung wird beendet …</translation></message>
+<message><source>正在删除文件…</source><translation>Dateien werden gelöscht …</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n weiterer Fehler. Seiten, die nicht gespeichert werden konnten, sind in der Liste markiert.</numerusform><numerusform>%n weitere Fehler. Seiten, die nicht gespeichert werden konnten, sind in der Liste markiert.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner läuft bereits.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner konnte nicht neu gestartet werden. Starten Sie die Anwendung erneut über den Desktop.</translation></message>

@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>The firmware is being updated, so you cannot quit yet. Please keep the scanner connected.</translation></message>
 <message><source>退出</source><translation>Quit</translation></message>
 <message><source>正在卸载引擎...</source><translation>Stopping text recognition…</translation></message>
+<message><source>正在删除文件…</source><translation>Deleting files…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n further failure. Pages that could not be saved are marked in the list.</numerusform><numerusform>%n further failures. Pages that could not be saved are marked in the list.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner is already running.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner could not start again. Start it again from the desktop.</translation></message>

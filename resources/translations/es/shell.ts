@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Se está actualizando el firmware, así que aún no puede salir. Mantenga el escáner conectado.</translation></message>
 <message><source>退出</source><translation>Salir</translation></message>
 <message><source>正在卸载引擎...</source><translation>Deteniendo el reconocimiento de texto…</translation></message>
+<message><source>正在删除文件…</source><translation>Eliminando archivos…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n error más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform><numerusform>%n errores más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner ya se está ejecutando.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner no se ha podido reiniciar. Ábralo de nuevo desde el escritorio.</translation></message>

@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Le micrologiciel est en cours de mise à jour : vous ne pouvez pas encore quitter. Laissez le scanner connecté.</translation></message>
 <message><source>退出</source><translation>Quitter</translation></message>
 <message><source>正在卸载引擎...</source><translation>Arrêt de la reconnaissance de texte…</translation></message>
+<message><source>正在删除文件…</source><translation>Suppression des fichiers…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n autre échec. Les pages qui n’ont pas pu être enregistrées sont signalées dans la liste.</numerusform><numerusform>%n autres échecs. Les pages qui n’ont pas pu être enregistrées sont signalées dans la liste.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner est déjà en cours d’exécution.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner n’a pas pu redémarrer. Relancez-le depuis le bureau.</translation></message>

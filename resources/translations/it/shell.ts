@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Il firmware è in aggiornamento, quindi non può ancora uscire. Tenga collegato lo scanner.</translation></message>
 <message><source>退出</source><translation>Esci</translation></message>
 <message><source>正在卸载引擎...</source><translation>Arresto del riconoscimento del testo…</translation></message>
+<message><source>正在删除文件…</source><translation>Eliminazione dei file…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n altro errore. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform><numerusform>Altri %n errori. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner è già in esecuzione.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Impossibile riavviare Skrim Scanner. Lo avvii di nuovo dal desktop.</translation></message>

@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>ファームウェアの更新中のため、まだ終了できません。スキャナーを接続したままにしてください。</translation></message>
 <message><source>退出</source><translation>終了</translation></message>
 <message><source>正在卸载引擎...</source><translation>文字認識を停止しています…</translation></message>
+<message><source>正在删除文件…</source><translation>ファイルを削除中…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>ほかに %n 件のエラーがあります。保存できなかったページには一覧で印が付いています。</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner はすでに実行中です。</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner を再起動できませんでした。デスクトップからもう一度起動してください。</translation></message>

@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Trwa aktualizacja firmware'u, więc nie można jeszcze zakończyć. Nie odłączaj skanera.</translation></message>
 <message><source>退出</source><translation>Zakończ</translation></message>
 <message><source>正在卸载引擎...</source><translation>Zatrzymywanie rozpoznawania tekstu…</translation></message>
+<message><source>正在删除文件…</source><translation>Usuwanie plików…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Jeszcze %n błąd. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędy. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędów. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner jest już uruchomiony.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Nie udało się ponownie uruchomić Skrim Scanner. Uruchom aplikację ponownie z pulpitu.</translation></message>

@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Firmware-ul se actualizează, așa că nu puteți ieși încă. Lăsați scanerul conectat.</translation></message>
 <message><source>退出</source><translation>Ieșire</translation></message>
 <message><source>正在卸载引擎...</source><translation>Se oprește recunoașterea textului…</translation></message>
+<message><source>正在删除文件…</source><translation>Se șterg fișierele…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Încă %n eroare. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n de erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner rulează deja.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner nu a putut reporni. Porniți-l din nou de pe desktop.</translation></message>

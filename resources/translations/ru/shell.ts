@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Идёт обновление прошивки, поэтому выйти пока нельзя. Не отключайте сканер.</translation></message>
 <message><source>退出</source><translation>Выйти</translation></message>
 <message><source>正在卸载引擎...</source><translation>Остановка распознавания текста…</translation></message>
+<message><source>正在删除文件…</source><translation>Удаление файлов…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Ещё %n ошибка. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform><numerusform>Ещё %n ошибки. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform><numerusform>Ещё %n ошибок. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner уже запущен.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Не удалось перезапустить Skrim Scanner. Запустите его снова с рабочего стола.</translation></message>

@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Đang cập nhật firmware nên chưa thể thoát. Vui lòng không ngắt kết nối máy quét.</translation></message>
 <message><source>退出</source><translation>Thoát</translation></message>
 <message><source>正在卸载引擎...</source><translation>Đang dừng nhận dạng văn bản…</translation></message>
+<message><source>正在删除文件…</source><translation>Đang xóa tệp…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Còn %n lỗi khác. Các trang không lưu được đã được đánh dấu trong danh sách.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner đã được mở.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Không thể khởi động lại Skrim Scanner. Hãy mở lại từ màn hình nền.</translation></message>

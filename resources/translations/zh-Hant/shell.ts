@@ -105,6 +105,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>正在更新韌體，因此還無法結束。請保持掃描器連接。</translation></message>
 <message><source>退出</source><translation>結束</translation></message>
 <message><source>正在卸载引擎...</source><translation>正在停止文字辨識…</translation></message>
+<message><source>正在删除文件…</source><translation>正在刪除檔案…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>另有 %n 個錯誤。無法儲存的頁面已在清單中標示。</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner 已在執行中。</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner 未能重新啟動，請從桌面再次開啟。</translation></message>

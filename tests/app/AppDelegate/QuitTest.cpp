@@ -475,12 +475,28 @@ TEST(Quit, EmptiesTheHomeFolderOnceThePreviewsHaveEndedButDoesNotWaitForEver)
     }
 }
 
+/// The captions of the busy overlays on show, as the user reads them.
+QStringList busyCaptions(QWidget& window)
+{
+    QStringList captions;
+    for (const SkrimScannerHUD* hud : window.findChildren<SkrimScannerHUD*>()) {
+        if (hud->isVisible() && !hud->accessibleName().isEmpty())
+            captions << hud->accessibleName();
+    }
+    return captions;
+}
+
 // A deletion goes on in turns after the question that asked for it, each waiting for its journal: a quit meanwhile
 // emptied the home folder, journals and all, and the files still to go stayed in the book's folder, 35 of the 60 here,
-// which the user had deleted, with no journal to have the next start finish it. The quit waits for it.
-TEST(Quit, WaitsForADeletionOfPagesToEnd)
+// which the user had deleted, with no journal to have the next start finish it. The quit waits for it, and says so:
+// the window stood blank under its overlay, as if hung, for as long as thousands of files or a slow disk took. The
+// recognition that stopped first leaves no notice of its own beneath, whose caption would show through.
+TEST(Quit, WaitsForADeletionOfPagesToEndAndSaysSo)
 {
-    RunningApplication app(bareScreens());
+    std::function<void()> stopped;
+    Features features = bareScreens();
+    features.recognition = {[] { return 1; }, [&stopped](auto callback) { stopped = callback; }, std::chrono::hours(1)};
+    RunningApplication app(features);
     app.enter(Screen::FileList);
     ImageModels deleted;
     for (int i = 1; i <= 60; ++i)
@@ -499,9 +515,13 @@ TEST(Quit, WaitsForADeletionOfPagesToEnd)
     deletePages(deleted, false, &app.window(), {}, [&warning](const QString& told) { warning = told; });
 
     app.window().close();
-    if (findShown<SKWarningViewController>())
-        click("confirm");
-    ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None || findShown<SkrimScannerHUD>(); }));
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return busyCaptions(app.window()) == QStringList{localized("正在卸载引擎...")}; }));
+    stopped();
+    ASSERT_TRUE(waitUntil([&] { return busyCaptions(app.window()) == QStringList{localized("正在删除文件…")}; }))
+        << busyCaptions(app.window()).join(" | ").toStdString();
+    app.screenshot("quit-waits-for-deletion");
+    EXPECT_EQ(app.ending(), Ending::None);
     release();
     ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None; }));
     EXPECT_EQ(warning, QString());
