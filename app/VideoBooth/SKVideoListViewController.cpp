@@ -77,6 +77,7 @@ QWidget* SKVideoListViewController::makeToolBar()
         auto* button = new SKButton(SKButton::Style::Flat, objectName, title, icon);
         button->setTextMayGiveWay(true);
         givingInTurn << GivingControl{button, true};
+        pane_->enableWhileListed(button);
         connect(button, &SKButton::clicked, this,
                 [this, className, button] { modalShowClassName(className, true, button); });
         row->addWidget(button);

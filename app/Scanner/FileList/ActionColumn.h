@@ -21,6 +21,8 @@ public:
     /// Takes the panel, and deletes the one before. Null slides the panel out.
     void showEditorPanel(QWidget* panel);
     QWidget* editorPanel() const { return panelHost_; }
+    /// Each works on the ticked pages.
+    const QList<SKButton*>& buttons() const { return buttons_; }
     /// Hands Escape and Return to the editor's panel while it shows. False for a key that it did not take.
     bool takeKey(QKeyEvent* event);
 

@@ -47,6 +47,8 @@ SKFileListViewController::SKFileListViewController(SKSwitchViewControllerProtoco
     pane_->leaveArrowKeysTo(actions_->editorPanel());
     pane_->view()->installEventFilter(this);
     pane_->leaveArrowKeysTo(toolBar_->imageDisplayOption());
+    for (SKButton* button : actions_->buttons())
+        pane_->enableWhileListed(button);
 
     connect(actions_, &ActionColumn::sheetRequested, this,
             [this](const QString& className, SKButton* sender) { modalShowClassName(className, true, sender); });

@@ -333,6 +333,35 @@ TEST_F(BoothTest, TickedScreenshotsAreExportedAsPdfWithoutTheMovies)
     EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
 }
 
+// With nothing recorded the list has nothing to delete or export, and its buttons asked the user to tick files that
+// were not there. They are off until there is a recording or a screenshot; with one there and none ticked, they say so.
+TEST_F(BoothTest, DeleteAndExportAreOffUntilThereIsSomethingToWorkOn)
+{
+    enterBooth();
+    click("backButton");
+    app->waitForScreen(Screen::VideoList);
+    for (const char* name : {"videoDeleteButton", "videoPdfButton"}) {
+        auto* button = findShown<SKButton>(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+        click(button);
+        EXPECT_FALSE(findShown<SKWarningViewController>()) << name;
+    }
+
+    click("boothButton");
+    app->waitForScreen(Screen::VideoBooth);
+    waitForPicture();
+    click("screenshotButton");
+    waitForEntry(1);
+    click("backButton");
+    app->waitForScreen(Screen::VideoList);
+    ASSERT_TRUE(waitUntil([] { return findShown<SKButton>("videoDeleteButton")->isEnabled(); }));
+    EXPECT_TRUE(findShown<SKButton>("videoPdfButton")->isEnabled());
+    click("videoDeleteButton");
+    EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), localized("请先在右侧列表中选取目标文件，再重试！"));
+    click("confirm");
+}
+
 // As on the page list, Tab reaches every button of the list of recordings, those laid out before the list among them.
 TEST_F(BoothTest, TabReachesEveryButtonOfTheListOfRecordings)
 {

@@ -137,10 +137,20 @@ void FileListPane::refresh()
     const qsizetype count = model_.list().size();
     allSelectButton_->setCheckState(ticked == 0 ? Qt::Unchecked : ticked == count ? Qt::Checked : Qt::PartiallyChecked);
     allSelectButton_->setEnabled(count > 0); // Nothing to tick.
+    for (QWidget* control : std::as_const(enabledWhileListed_)) {
+        if (control)
+            control->setEnabled(count > 0);
+    }
     filesText_->setText(QString("%1/%2").arg(ticked).arg(count));
     emptyState_->setVisible(count == 0 && importBar_->isHidden());
     listTypeButton_->setChecked(type_ == FileListType::Rows);
     previewTypeButton_->setChecked(type_ == FileListType::Thumbnails);
+}
+
+void FileListPane::enableWhileListed(QWidget* control)
+{
+    enabledWhileListed_ << control;
+    control->setEnabled(!model_.list().isEmpty());
 }
 
 void FileListPane::showImportProgress(qsizetype total, qsizetype done)

@@ -3,6 +3,7 @@
 #include "app/Scanner/FileList/List/RowButtons.h"
 #include "app/Scanner/FileList/List/SKFileListViewModel.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QBoxLayout;
@@ -34,6 +35,9 @@ public:
     void addSelector(const QString& objectName, const QString& title, Icon icon,
                      std::function<bool(const SKImageModel&)> matches, const QString& noneMatch);
     void setMainButton(SKButton* button);
+    /// Enabled only while the list has entries: in an empty one there is nothing for it to work on, and a notice that
+    /// asks to tick some would point at rows that are not there.
+    void enableWhileListed(QWidget* control);
 
     /// The arrow keys step through the list from anywhere in its window while it is shown with nothing over it,
     /// except when the focus is in this widget.
@@ -70,6 +74,7 @@ private:
     QWidget* importBar_;
     QBoxLayout* headerButtons_;
     SKAllCheckButton* allSelectButton_;
+    QList<QPointer<QWidget>> enabledWhileListed_;
     QLabel* filesText_;
     SKButton* listTypeButton_ = nullptr;
     SKButton* previewTypeButton_ = nullptr;

@@ -120,6 +120,37 @@ TEST(Delete, TheTickedPagesGoAndOneThatCannotStaysAndIsNamed)
     EXPECT_EQ(filesIn(folder), app.names());
 }
 
+// An empty list has nothing for the buttons beside it to work on: each asked the user to tick pages in the list, where
+// there were none. They are off until there is a page, and off again once the last has gone.
+TEST(Delete, TheButtonsForTheTickedPagesAreOffWhileTheListIsEmpty)
+{
+    FileListApp app;
+    const auto enabledButtons = [] {
+        QStringList enabled;
+        for (const SKButton* button : findShown<QWidget>("leftBackgroundView")->findChildren<SKButton*>()) {
+            if (button->isVisible() && button->isEnabled())
+                enabled << button->objectName();
+        }
+        return enabled;
+    };
+    EXPECT_EQ(enabledButtons(), QStringList());
+    click("batchDeleteButton");
+    click("PDFButton");
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+    app.screenshot("file-list-empty");
+
+    app.importPages(1);
+    ASSERT_TRUE(waitUntil([&] { return enabledButtons().contains("batchDeleteButton"); }));
+    EXPECT_TRUE(enabledButtons().contains("PDFButton"));
+    click("allSelectButton");
+    click("batchDeleteButton");
+    click("confirm");
+    waitForShown<SKHandleCompleteViewController>();
+    click("confirm");
+    EXPECT_TRUE(waitUntil([&] { return app.list().isEmpty() && enabledButtons().isEmpty(); }))
+        << enabledButtons().join(", ").toStdString();
+}
+
 TEST(Delete, TheDeleteKeyAsksForTheTickedPagesOrElseForThePageOnShow)
 {
     FileListApp app;
