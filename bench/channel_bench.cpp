@@ -6,6 +6,7 @@
 #include "platform/ChannelMessage.h"
 #include "platform/Socket.h"
 
+#include <QCborStreamWriter>
 #include <QtEndian>
 
 using namespace skrim;
@@ -65,6 +66,26 @@ int main()
     bench::report("channel.frame_message_encoded_to_prepending_the_length", encoded.ratio);
     bench::report("channel.frame_messages_differing_by_the_way_of_their_length",
                   message.encode() != lengthPrepended(message));
+
+    // The call's arguments written into its message straight from their values, as the channel sends them, against
+    // their array made first, which copied the pixels into a value and into the array before the message.
+    const auto straight = [&] {
+        return ChannelMessage::encode(ChannelMessage::Kind::Call, 1, kTurnCall.name, pixels.size() + 64,
+                                      [&](QCborStreamWriter& writer) {
+                                          writer.startArray(5);
+                                          writer.appendByteString(pixels.constData(), pixels.size());
+                                          for (const qint64 number : {1, kWidth, kHeight, 0})
+                                              writer.append(number);
+                                          writer.endArray();
+                                      });
+    };
+    const bench::Turns written = bench::inTurns(
+        kRounds, [&] { return messagesMs([&] { std::ignore = straight(); }); },
+        [&] { return messagesMs([&] { std::ignore = callOf(pixels, 1).encode(); }); });
+    bench::report("channel.frame_arguments_written_straight_ms", written.measured);
+    bench::report("channel.frame_arguments_written_through_their_values_ms", written.against);
+    bench::report("channel.frame_arguments_written_straight_to_through_their_values", written.ratio);
+    bench::report("channel.frame_messages_differing_by_the_way_of_their_arguments", straight() != message.encode());
 
     // What the peer does with the bytes after their length: weighs them, decodes them and takes the frame out.
     const QByteArray body = message.encode().sliced(ChannelMessage::kLengthBytes);

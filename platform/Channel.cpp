@@ -205,11 +205,12 @@ public:
         }
     }
 
-    void call(const QString& name, const QCborValue& arguments, Done done)
+    void call(const QString& name, const WireArguments& arguments, Done done)
     {
         qint64 id = 0;
         change([&] { waitingCalls_.emplace(id = ++lastId_, std::move(done)); });
-        if (const Posted posted = post({Kind::Call, id, name, arguments}); posted != Posted::Queued)
+        QByteArray bytes = ChannelMessage::encode(Kind::Call, id, name, arguments.bytes, arguments.write);
+        if (const Posted posted = post(name, std::move(bytes)); posted != Posted::Queued)
             finishCall(id, {std::nullopt, posted == Posted::TooLarge});
     }
 
@@ -226,30 +227,32 @@ public:
 
     enum class Posted { Queued, Closed, TooLarge };
 
-    Posted post(const ChannelMessage& message, Delivery delivery = Delivery::InOrder)
+    Posted post(const ChannelMessage& message) { return post(message.name, message.encode()); }
+
+    /// The message of `name` in `bytes`, its length in front.
+    Posted post(const QString& name, QByteArray bytes, Delivery delivery = Delivery::InOrder)
     {
-        QByteArray bytes = message.encode();
         const qsizetype size = bytes.size();
         if (size - ChannelMessage::kLengthBytes > kMaxMessageBytes) {
-            logError("channel: %@ is too large to send (%d bytes)", message.name, size);
+            logError("channel: %@ is too large to send (%d bytes)", name, size);
             return Posted::TooLarge;
         }
         const std::scoped_lock lock(mutex_);
         if (open_)
             outgoing_.push({++lastPosted_, std::move(bytes)}, size,
-                           delivery == Delivery::NewestWins ? message.name : QString());
+                           delivery == Delivery::NewestWins ? name : QString());
         changed_.notify_all();
         return open_ ? Posted::Queued : Posted::Closed;
     }
 
     /// Nobody waits for a notice, so nothing else would stop them from piling up for a peer that has stopped reading.
-    void postNotice(const ChannelMessage& message, Delivery delivery)
+    void postNotice(const QString& name, const WireArguments& arguments, Delivery delivery)
     {
         std::unique_lock lock(mutex_);
         const bool peerIsStuck = open_ && delivery == Delivery::InOrder && outgoing_.isFull();
         lock.unlock();
         if (!peerIsStuck) {
-            post(message, delivery);
+            post(name, ChannelMessage::encode(Kind::Notice, 0, name, arguments.bytes, arguments.write), delivery);
             return;
         }
         logError("channel: the peer has left more than %d bytes unread; closing", kBacklogMessages * kMaxMessageBytes);
@@ -479,16 +482,17 @@ void Channel::start()
 
 Channel::WireReply Channel::callWire(const QString& name, const QCborValue& arguments)
 {
-    return callWireAnswer(name, arguments).reply;
+    return callWireAnswer(name, untypedArgumentsOf(arguments)).reply;
 }
 
 void Channel::callWireAsync(const QString& name, const QCborValue& arguments,
                             std::function<void(const WireReply&)> done)
 {
-    link_->call(name, arguments, [done = std::move(done)](const WireAnswer& answer) { done(answer.reply); });
+    link_->call(name, untypedArgumentsOf(arguments),
+                [done = std::move(done)](const WireAnswer& answer) { done(answer.reply); });
 }
 
-Channel::WireAnswer Channel::callWireAnswer(const QString& name, const QCborValue& arguments)
+Channel::WireAnswer Channel::callWireAnswer(const QString& name, const WireArguments& arguments)
 {
     const auto answer = std::make_shared<std::promise<WireAnswer>>();
     std::future<WireAnswer> future = answer->get_future();
@@ -496,7 +500,7 @@ Channel::WireAnswer Channel::callWireAnswer(const QString& name, const QCborValu
     return future.get();
 }
 
-void Channel::callWireAnswerAsync(const QString& name, const QCborValue& arguments,
+void Channel::callWireAnswerAsync(const QString& name, const WireArguments& arguments,
                                   std::function<void(const WireAnswer&)> done)
 {
     link_->call(name, arguments, std::move(done));
@@ -504,7 +508,12 @@ void Channel::callWireAnswerAsync(const QString& name, const QCborValue& argumen
 
 void Channel::sendWire(const QString& name, Delivery delivery, const QCborValue& arguments)
 {
-    link_->postNotice({Kind::Notice, 0, name, arguments}, delivery == Delivery::AtOnce ? Delivery::InOrder : delivery);
+    sendArguments(name, delivery, untypedArgumentsOf(arguments));
+}
+
+void Channel::sendArguments(const QString& name, Delivery delivery, const WireArguments& arguments)
+{
+    link_->postNotice(name, arguments, delivery == Delivery::AtOnce ? Delivery::InOrder : delivery);
 }
 
 void Channel::readWhatWaits(std::chrono::milliseconds within) const

@@ -3,6 +3,8 @@
 #include "platform/UniqueFd.h"
 #include "platform/Wire.h"
 
+#include <QCborStreamWriter>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -95,7 +97,7 @@ public:
     template <class Result, class... Args>
     [[nodiscard]] Answer<Result> ask(Method<Result(Args...)> method, const std::type_identity_t<Args>&... arguments)
     {
-        return answerFrom<Result>(callWireAnswer(method.name, toWire(std::tuple(arguments...))));
+        return answerFrom<Result>(callWireAnswer(method.name, wireArgumentsOf(arguments...)));
     }
 
     /// Returns at once. `done` runs exactly once, as a rule on the reading thread, and must not wait for the channel.
@@ -113,7 +115,7 @@ public:
     void askAsync(Method<Result(Args...)> method, std::type_identity_t<std::function<void(Answer<Result>)>> done,
                   const std::type_identity_t<Args>&... arguments)
     {
-        callWireAnswerAsync(method.name, toWire(std::tuple(arguments...)),
+        callWireAnswerAsync(method.name, wireArgumentsOf(arguments...),
                             [done](const WireAnswer& answer) { done(answerFrom<Result>(answer)); });
     }
 
@@ -122,7 +124,7 @@ public:
     template <class... Args>
     void send(Notice<Args...> notice, const std::type_identity_t<Args>&... arguments)
     {
-        sendWire(notice.name, notice.delivery, toWire(std::tuple<Args...>(arguments...)));
+        sendArguments(notice.name, notice.delivery, wireArgumentsOf<Args...>(arguments...));
     }
 
     /// Waits, for no longer than `within`, until what the peer has written so far has been read, and the notices
@@ -160,13 +162,57 @@ public:
 private:
     class Link;
 
+    /// A message's arguments, written straight into it before the call or the send returns: the array that
+    /// `toWire(std::tuple(arguments...))` would make, with the same bytes, but a byte array written from its own bytes,
+    /// which a live frame's call would otherwise copy twice before its message, into a value and into the array.
+    /// `bytes` is about as many as `write` writes.
+    struct WireArguments {
+        qsizetype bytes = 0;
+        std::function<void(QCborStreamWriter&)> write;
+    };
+
+    /// More than the head of an item takes, and the bytes of a number.
+    static constexpr qsizetype kItemBytes = 16;
+
+    template <class... Args>
+    static WireArguments wireArgumentsOf(const Args&... arguments)
+    {
+        [[maybe_unused]] const auto bytesOf = [](const auto& argument) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(argument)>, QByteArray>)
+                return argument.size() + kItemBytes;
+            else
+                return kItemBytes;
+        };
+        return {(kItemBytes + ... + bytesOf(arguments)), [&arguments...](QCborStreamWriter& writer) {
+                    writer.startArray(sizeof...(Args));
+                    (writeArgument(writer, arguments), ...);
+                    writer.endArray();
+                }};
+    }
+
+    template <class Arg>
+    static void writeArgument(QCborStreamWriter& writer, const Arg& argument)
+    {
+        if constexpr (std::is_same_v<Arg, QByteArray>)
+            writer.appendByteString(argument.constData(), argument.size());
+        else
+            toWire(argument).toCbor(writer);
+    }
+
+    /// An untyped `arguments` array as it is.
+    static WireArguments untypedArgumentsOf(const QCborValue& arguments)
+    {
+        return {0, [&arguments](QCborStreamWriter& writer) { arguments.toCbor(writer); }};
+    }
+
     struct WireAnswer {
         WireReply reply;
         bool wasTooLarge = false;
     };
-    [[nodiscard]] WireAnswer callWireAnswer(const QString& name, const QCborValue& arguments);
-    void callWireAnswerAsync(const QString& name, const QCborValue& arguments,
+    [[nodiscard]] WireAnswer callWireAnswer(const QString& name, const WireArguments& arguments);
+    void callWireAnswerAsync(const QString& name, const WireArguments& arguments,
                              std::function<void(const WireAnswer&)> done);
+    void sendArguments(const QString& name, Delivery delivery, const WireArguments& arguments);
 
     template <class Result>
     static Answer<Result> answerFrom(const WireAnswer& answer)

@@ -20,14 +20,29 @@ constexpr int kMostNesting = 1024;
 
 QByteArray ChannelMessage::encode() const
 {
+    return encode(kind, id, name, 0, [this](QCborStreamWriter& writer) { payload.toCbor(writer); });
+}
+
+QByteArray ChannelMessage::encode(Kind kind, qint64 id, const QString& name, qsizetype payloadBytes,
+                                  const std::function<void(QCborStreamWriter&)>& writePayload)
+{
+    // Room for the heads of the array and its items, the kind and the id; a name takes three bytes a character at most.
+    constexpr qsizetype kHeadBytes = 64;
     // Written behind the room for its length, which is filled in last: putting the length in front of a finished
     // message would move the whole of it once more, a megabyte for each live frame.
     QByteArray bytes(kLengthBytes, '\0');
+    bytes.reserve(kLengthBytes + kHeadBytes + name.size() * 3 + payloadBytes);
     {
         QBuffer behindTheLength(&bytes);
         behindTheLength.open(QIODevice::WriteOnly | QIODevice::Append);
         QCborStreamWriter writer(&behindTheLength);
-        QCborValue(QCborArray{int(kind), id, name, payload}).toCbor(writer);
+        // As the array of the four would be written.
+        writer.startArray(4);
+        QCborValue(int(kind)).toCbor(writer);
+        QCborValue(id).toCbor(writer);
+        QCborValue(name).toCbor(writer);
+        writePayload(writer);
+        writer.endArray();
     }
     qToBigEndian(quint32(bytes.size() - kLengthBytes), bytes.data());
     return bytes;

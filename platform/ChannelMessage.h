@@ -2,7 +2,10 @@
 
 #include <QCborValue>
 
+#include <functional>
 #include <optional>
+
+class QCborStreamWriter;
 
 namespace skrim {
 
@@ -18,6 +21,12 @@ struct ChannelMessage {
 
     /// With the length in front.
     QByteArray encode() const;
+    /// The same bytes for a payload that `writePayload` writes as one item, straight behind the message's head, as a
+    /// call's arguments are written from their own values: a frame's pixels are copied once, into the message, rather
+    /// than first into a value, then into the array of the arguments and only then into the message. `payloadBytes`,
+    /// about as many as it writes, lets the message be made in one piece.
+    static QByteArray encode(Kind kind, qint64 id, const QString& name, qsizetype payloadBytes,
+                             const std::function<void(QCborStreamWriter&)>& writePayload);
 
     /// From the bytes after the length; nothing when they are not exactly one message.
     static std::optional<ChannelMessage> decode(const QByteArray& body);

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <limits>
 #include <numeric>
 #include <thread>
 
@@ -357,6 +358,71 @@ TEST(ChannelMessage, IsItsLengthThenItsArray)
         QCborValue(QCborArray{int(message.kind), message.id, message.name, message.payload}).toCbor();
     EXPECT_EQ(qFromBigEndian<quint32>(bytes.constData()), body.size());
     EXPECT_EQ(bytes.sliced(ChannelMessage::kLengthBytes), body);
+}
+
+/// A record of each kind of field, as protocols hold them.
+struct Sheet {
+    QString path;
+    int dpi = 300;
+    std::optional<qint64> bytes;
+    QList<QRect> boxes;
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"path", &Sheet::path}, Field{"dpi", &Sheet::dpi}, Field{"bytes", &Sheet::bytes},
+                          Field{"boxes", &Sheet::boxes}};
+    }
+};
+
+/// The whole of the next message that the peer writes, its length in front. Waits ten seconds at most.
+QByteArray nextMessageBytes(int socket)
+{
+    const timeval timeout{10, 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    QByteArray bytes(ChannelMessage::kLengthBytes, '\0');
+    if (recv(socket, bytes.data(), bytes.size(), MSG_WAITALL) != bytes.size())
+        return {};
+    const qsizetype length = qFromBigEndian<quint32>(bytes.constData());
+    bytes.resize(ChannelMessage::kLengthBytes + length);
+    const ssize_t read = recv(socket, bytes.data() + ChannelMessage::kLengthBytes, length, MSG_WAITALL);
+    return read == length ? bytes : QByteArray();
+}
+
+// A call's or a notice's arguments are written into its message straight from their values, a frame's pixels without
+// copies of their own; the peer reads the same bytes as those of the array that the values make.
+TEST(ChannelMessage, ArgumentsWrittenStraightAreTheBytesOfTheArrayOfTheirValues)
+{
+    auto [ours, theirs] = socketPair();
+    Channel channel(std::move(ours));
+    channel.start();
+    qint64 calls = 0;
+    const auto expectCalled = [&](auto method, const auto&... arguments) {
+        channel.callAsync(
+            method, [](const auto&) {}, arguments...);
+        const QByteArray expected =
+            ChannelMessage{ChannelMessage::Kind::Call, ++calls, method.name, toWire(std::tuple(arguments...))}.encode();
+        const QByteArray sent = nextMessageBytes(theirs.get());
+        EXPECT_TRUE(sent == expected) << method.name << ": " << sent.size() << " bytes sent, " << expected.size()
+                                      << " expected, from " << sent.left(48).toHex().constData();
+    };
+    QByteArray frame(768 * 576 * 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < frame.size(); ++i)
+        frame[i] = char((i * 31) % 251);
+    const Sheet sheet{"/页/ü😀.jpg", -600, std::nullopt, {QRect(1, -2, 3, 4)}};
+
+    expectCalled(Method<int(QByteArray, int, int, int, qint64)>{"pageTurningDetectorWork"}, frame, 1, 768, 576,
+                 qint64(0));
+    expectCalled(Method<int(QByteArray, QByteArray, QByteArray)>{"bytes"}, QByteArray(), QByteArray(""),
+                 QByteArray("\0\xff", 2));
+    expectCalled(Method<bool(QString, QStringList, qint64, int, bool, double)>{"numbers and texts"}, QString(),
+                 QStringList{"页面", "", "ü😀"}, std::numeric_limits<qint64>::min(), -24, true, 0.1);
+    expectCalled(Method<int(Sheet, std::optional<int>, QList<Sheet>, QByteArray)>{"records"}, sheet,
+                 std::optional<int>(), QList{sheet, Sheet{}}, frame.left(70000));
+    expectCalled(Method<int()>{"none"});
+
+    channel.send(Notice<QByteArray, int>{"frame", Delivery::NewestWins}, frame, 7);
+    const QByteArray expected =
+        ChannelMessage{ChannelMessage::Kind::Notice, 0, "frame", toWire(std::tuple(frame, 7))}.encode();
+    EXPECT_TRUE(nextMessageBytes(theirs.get()) == expected);
 }
 
 TEST(Channel, GarbageClosesTheConnection)
