@@ -9,12 +9,14 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <csetjmp>
+#include <cstring>
 #include <functional>
 
 namespace skrim {
@@ -118,6 +120,51 @@ int halveFourAtATime(const uchar* top, const uchar* bottom, uchar* out, int whol
     }
     return x;
 }
+
+// The processor's byte shuffles (SSSE3) take the place of `halveFourAtATime`'s unpacking and its stores byte by byte.
+// Each is a function of its own: a lambda would not take their target.
+
+/// The four pixels that `row` begins with, blue, green, red and a fourth byte: each channel of the first two added, and
+/// of the last two, as 16 bits.
+__attribute__((target("ssse3"))) __m128i pairSums(const uchar* row)
+{
+    const __m128i eachChannelBesideItsPair = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+    return _mm_maddubs_epi16(_mm_shuffle_epi8(pixels, eachChannelBesideItsPair), _mm_set1_epi8(1));
+}
+
+/// The means of the four pixels that each of the two rows begins with, two by two: two pixels of the picture's half.
+__attribute__((target("ssse3"))) __m128i shuffledMeans(const uchar* top, const uchar* bottom)
+{
+    const __m128i sums = _mm_add_epi16(pairSums(top), pairSums(bottom));
+    return _mm_srli_epi16(_mm_add_epi16(sums, _mm_set1_epi16(2)), 2);
+}
+
+/// `halveFourAtATime`, the same bytes, by shuffles.
+__attribute__((target("ssse3"))) int halveFourAtATimeByShuffles(const uchar* top, const uchar* bottom, uchar* out,
+                                                                int wholePairs)
+{
+    // Of four means in the painter's order: red, green and blue of each.
+    const __m128i toRgb = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 4 <= wholePairs; x += 4) {
+        const __m128i four = _mm_packus_epi16(shuffledMeans(top + 8 * x, bottom + 8 * x),
+                                              shuffledMeans(top + 8 * x + 16, bottom + 8 * x + 16));
+        const __m128i rgb = _mm_shuffle_epi8(four, toRgb);
+        // Twelve bytes, none past them: the row may end there.
+        uchar* pixel = out + x * kBytesPerPixel;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixel), rgb);
+        const int last = _mm_cvtsi128_si32(_mm_srli_si128(rgb, 8));
+        std::memcpy(pixel + 8, &last, sizeof last);
+    }
+    return x;
+}
+
+bool shufflesBytes()
+{
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    return shuffles;
+}
 #endif
 
 /// Of a picture whose pixels are `kInBytes` long, red at `kRed` and blue at `kBlue`: `to`'s `height` rows of `width`
@@ -142,7 +189,8 @@ void halve(const uchar* from, qsizetype fromPitch, QSize fromSize, uchar* to, QS
         int x = 0;
 #if defined(__SSE2__)
         if constexpr (kInBytes == 4 && kRed == 2 && kBlue == 0)
-            x = halveFourAtATime(top, bottom, out, wholePairs);
+            x = shufflesBytes() ? halveFourAtATimeByShuffles(top, bottom, out, wholePairs)
+                                : halveFourAtATime(top, bottom, out, wholePairs);
 #endif
         for (; x < wholePairs; ++x)
             mean(x, 2 * x * kInBytes, (2 * x + 1) * kInBytes);

@@ -9,6 +9,7 @@
 #include <future>
 #include <mutex>
 #include <numeric>
+#include <random>
 
 namespace skrim {
 namespace {
@@ -95,52 +96,66 @@ TEST(MjpegDecoder, ReducesOnlyWhatStaysWideEnough)
 // gives.
 TEST(MjpegDecoder, DecodesOnceForThePictureAndForTheDetection)
 {
-    QImage picture(33, 17, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 7, y * 15, (x + y) % 2 ? 200 : 40));
-    QBuffer buffer;
-    picture.save(&buffer, "JPG", 95);
-    const QByteArray jpeg = buffer.data();
-
-    for (const bool painted : {false, true}) {
-        SKMJPEGDecoder decoder({40, 20}, painted);
-        const QImage whole = decoder.decodeReduced(jpeg, 1000).value().image().convertToFormat(QImage::Format_RGB32);
-        for (const auto& [leastWidth, reducedSize] : {std::pair(16, QSize(17, 9)), std::pair(17, QSize(33, 17))}) {
-            const SKMJPEGDecoder::Both both = decoder.decodeBoth(jpeg, leastWidth);
-            ASSERT_TRUE(both.shown && both.reduced);
-            EXPECT_EQ(both.shown->packedRgb(), decoder.decode(jpeg).value().packedRgb());
-            const VideoFrame alone = decoder.decodeReduced(jpeg, leastWidth).value();
-            ASSERT_EQ(both.reduced->size, reducedSize);
-            ASSERT_EQ(alone.size, reducedSize);
-            EXPECT_EQ(both.reduced->jpeg, jpeg);
-            const QImage reduced = both.reduced->image().convertToFormat(QImage::Format_RGB32);
-            int furthest = 0;
-            for (int y = 0; y < reducedSize.height(); ++y) {
-                for (int x = 0; x < reducedSize.width(); ++x) {
-                    const QRgb near = alone.image().pixel(x, y), made = reduced.pixel(x, y);
-                    furthest = std::max({furthest, std::abs(qRed(near) - qRed(made)),
-                                         std::abs(qGreen(near) - qGreen(made)), std::abs(qBlue(near) - qBlue(made))});
-                    if (reducedSize == whole.size()) {
-                        EXPECT_EQ(made, whole.pixel(x, y));
-                        continue;
-                    }
-                    // The last column and row of an odd picture count twice.
-                    const int right = std::min(2 * x + 1, whole.width() - 1);
-                    const int bottom = std::min(2 * y + 1, whole.height() - 1);
-                    const QRgb four[] = {whole.pixel(2 * x, 2 * y), whole.pixel(right, 2 * y),
-                                         whole.pixel(2 * x, bottom), whole.pixel(right, bottom)};
-                    for (const int shift : {16, 8, 0}) { // Red, green, blue.
-                        const auto channel = [shift](QRgb pixel) { return int(pixel >> shift) & 0xff; };
-                        const int sum = std::accumulate(std::begin(four), std::end(four), 0,
-                                                        [&](int total, QRgb pixel) { return total + channel(pixel); });
-                        ASSERT_EQ(channel(made), (sum + 2) / 4) << x << ", " << y;
+    // A smooth picture, and one of noise as wide as several of the reduction's steps, whose sums reach every value.
+    QImage smooth(33, 17, QImage::Format_RGB32), noise(203, 37, QImage::Format_RGB32);
+    for (int y = 0; y < smooth.height(); ++y)
+        for (int x = 0; x < smooth.width(); ++x)
+            smooth.setPixel(x, y, qRgb(x * 7, y * 15, (x + y) % 2 ? 200 : 40));
+    std::mt19937 draws(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRgb(draws()));
+    const std::pair<const QImage&, QSize> pictures[] = {{smooth, QSize(40, 20)}, {noise, noise.size()}};
+    for (const auto& [picture, decodedSize] : pictures)
+        for (const bool painted : {false, true}) {
+            QBuffer buffer;
+            picture.save(&buffer, "JPG", 95);
+            const QByteArray jpeg = buffer.data();
+            SKMJPEGDecoder decoder(decodedSize, painted);
+            const QImage whole =
+                decoder.decodeReduced(jpeg, 1000).value().image().convertToFormat(QImage::Format_RGB32);
+            const int halfWidth = picture.width() / 2;
+            const QSize half((picture.width() + 1) / 2, (picture.height() + 1) / 2);
+            for (const auto& [leastWidth, reducedSize] :
+                 {std::pair(halfWidth, half), std::pair(halfWidth + 1, picture.size())}) {
+                const SKMJPEGDecoder::Both both = decoder.decodeBoth(jpeg, leastWidth);
+                ASSERT_TRUE(both.shown && both.reduced);
+                EXPECT_EQ(both.shown->packedRgb(), decoder.decode(jpeg).value().packedRgb());
+                const VideoFrame alone = decoder.decodeReduced(jpeg, leastWidth).value();
+                ASSERT_EQ(both.reduced->size, reducedSize);
+                ASSERT_EQ(alone.size, reducedSize);
+                EXPECT_EQ(both.reduced->jpeg, jpeg);
+                const QImage reduced = both.reduced->image().convertToFormat(QImage::Format_RGB32);
+                int furthest = 0;
+                for (int y = 0; y < reducedSize.height(); ++y) {
+                    for (int x = 0; x < reducedSize.width(); ++x) {
+                        const QRgb near = alone.image().pixel(x, y), made = reduced.pixel(x, y);
+                        furthest =
+                            std::max({furthest, std::abs(qRed(near) - qRed(made)),
+                                      std::abs(qGreen(near) - qGreen(made)), std::abs(qBlue(near) - qBlue(made))});
+                        if (reducedSize == whole.size()) {
+                            EXPECT_EQ(made, whole.pixel(x, y));
+                            continue;
+                        }
+                        // The last column and row of an odd picture count twice.
+                        const int right = std::min(2 * x + 1, whole.width() - 1);
+                        const int bottom = std::min(2 * y + 1, whole.height() - 1);
+                        const QRgb four[] = {whole.pixel(2 * x, 2 * y), whole.pixel(right, 2 * y),
+                                             whole.pixel(2 * x, bottom), whole.pixel(right, bottom)};
+                        for (const int shift : {16, 8, 0}) { // Red, green, blue.
+                            const auto channel = [shift](QRgb pixel) { return int(pixel >> shift) & 0xff; };
+                            const int sum =
+                                std::accumulate(std::begin(four), std::end(four), 0,
+                                                [&](int total, QRgb pixel) { return total + channel(pixel); });
+                            ASSERT_EQ(channel(made), (sum + 2) / 4) << x << ", " << y;
+                        }
                     }
                 }
+                if (&picture == &smooth) {
+                    EXPECT_LE(furthest, 40) << "near a decoding at half the size, even at every edge of this picture";
+                }
             }
-            EXPECT_LE(furthest, 40) << "near a decoding at half the size, even at every edge of this picture";
         }
-    }
 }
 
 TEST(MjpegDecoder, DropsDamagedFramesAndGoesOn)
