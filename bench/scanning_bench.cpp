@@ -284,6 +284,18 @@ void reportPainting(QSize streamSize)
     bench::report("scanning.frame_decoded_once_for_the_painter_and_the_turns_ms", shared.measured);
     bench::report("scanning.frame_decoded_twice_for_the_painter_and_the_turns_ms", shared.against);
     bench::report("scanning.frame_decoded_once_to_twice", shared.ratio);
+    // What halving the frame for the detection adds to its decoding, in the painter's pixels and packed, as a view
+    // that draws by shaders has them.
+    for (auto [decoder, name] : {std::pair(&toPainted, "for_the_painter"), std::pair(&toPacked, "packed")}) {
+        const bench::Turns halved = bench::inTurns(
+            9,
+            [&] {
+                return bench::elapsedMs(
+                    [&] { std::ignore = decoder->decodeBoth(jpeg, SharedDecoding::kLeastWidthPx); });
+            },
+            [&] { return bench::elapsedMs([&] { std::ignore = decoder->decode(jpeg); }); });
+        bench::report(std::string("scanning.frame_decoded_") + name + "_and_halved_to_alone", halved.ratio);
+    }
     bench::report("scanning.frame_mb_for_the_painter", double(painted.front().painted.sizeInBytes()) / (1 << 20));
     bench::report("scanning.frame_mb_packed", double(unpainted.front().rgb.size()) / (1 << 20));
 }

@@ -121,35 +121,47 @@ int halveFourAtATime(const uchar* top, const uchar* bottom, uchar* out, int whol
     return x;
 }
 
-// The processor's byte shuffles (SSSE3) take the place of `halveFourAtATime`'s unpacking and its stores byte by byte.
-// Each is a function of its own: a lambda would not take their target.
+// The processor's byte shuffles (SSSE3) take the place of `halveFourAtATime`'s unpacking and its stores byte by byte,
+// and of the packed pixels' sums one by one. Each is a function of its own: a lambda would not take their target.
 
-/// The four pixels that `row` begins with, blue, green, red and a fourth byte: each channel of the first two added, and
-/// of the last two, as 16 bits.
-__attribute__((target("ssse3"))) __m128i pairSums(const uchar* row)
+/// Of the 16 bytes that `row` begins with, the channels of two pixels added, as 16 bits, as `pairing` puts each channel
+/// of one beside the same of the other.
+__attribute__((target("ssse3"))) __m128i pairSums(const uchar* row, __m128i pairing)
 {
-    const __m128i eachChannelBesideItsPair = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
     const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
-    return _mm_maddubs_epi16(_mm_shuffle_epi8(pixels, eachChannelBesideItsPair), _mm_set1_epi8(1));
+    return _mm_maddubs_epi16(_mm_shuffle_epi8(pixels, pairing), _mm_set1_epi8(1));
 }
 
-/// The means of the four pixels that each of the two rows begins with, two by two: two pixels of the picture's half.
-__attribute__((target("ssse3"))) __m128i shuffledMeans(const uchar* top, const uchar* bottom)
+/// The means of the four pixels of each pair that `pairing` takes from both rows.
+__attribute__((target("ssse3"))) __m128i shuffledMeans(const uchar* top, const uchar* bottom, __m128i pairing)
 {
-    const __m128i sums = _mm_add_epi16(pairSums(top), pairSums(bottom));
+    const __m128i sums = _mm_add_epi16(pairSums(top, pairing), pairSums(bottom, pairing));
     return _mm_srli_epi16(_mm_add_epi16(sums, _mm_set1_epi16(2)), 2);
 }
 
-/// `halveFourAtATime`, the same bytes, by shuffles.
+/// `halve`'s pixels of a row, four at a time, the same bytes, of the painter's pixels (`kInBytes` 4: blue, green, red
+/// and a fourth byte) or of packed ones (3: red, green and blue): the first of `wholePairs` that it leaves to the rest
+/// of `halve`.
+template <int kInBytes>
 __attribute__((target("ssse3"))) int halveFourAtATimeByShuffles(const uchar* top, const uchar* bottom, uchar* out,
                                                                 int wholePairs)
 {
-    // Of four means in the painter's order: red, green and blue of each.
-    const __m128i toRgb = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    static_assert(kInBytes == 3 || kInBytes == 4);
+    constexpr bool kPainted = kInBytes == 4;
+    // Two loads of 16 bytes for four pixels of the half, each giving two of them: the second begins where it ends at
+    // the last byte of the eight pixels that they cover, so that it reads nothing past them.
+    constexpr int kSecondAt = kPainted ? 16 : 8;
+    const __m128i first = kPainted ? _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15)
+                                   : _mm_setr_epi8(0, 3, 1, 4, 2, 5, 6, 9, 7, 10, 8, 11, -1, -1, -1, -1);
+    const __m128i second = kPainted ? first : _mm_setr_epi8(4, 7, 5, 8, 6, 9, 10, 13, 11, 14, 12, 15, -1, -1, -1, -1);
+    // Of the four means: red, green and blue of each.
+    const __m128i toRgb = kPainted ? _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1)
+                                   : _mm_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1);
     int x = 0;
     for (; x + 4 <= wholePairs; x += 4) {
-        const __m128i four = _mm_packus_epi16(shuffledMeans(top + 8 * x, bottom + 8 * x),
-                                              shuffledMeans(top + 8 * x + 16, bottom + 8 * x + 16));
+        const int at = 2 * x * kInBytes;
+        const __m128i four = _mm_packus_epi16(shuffledMeans(top + at, bottom + at, first),
+                                              shuffledMeans(top + at + kSecondAt, bottom + at + kSecondAt, second));
         const __m128i rgb = _mm_shuffle_epi8(four, toRgb);
         // Twelve bytes, none past them: the row may end there.
         uchar* pixel = out + x * kBytesPerPixel;
@@ -189,8 +201,10 @@ void halve(const uchar* from, qsizetype fromPitch, QSize fromSize, uchar* to, QS
         int x = 0;
 #if defined(__SSE2__)
         if constexpr (kInBytes == 4 && kRed == 2 && kBlue == 0)
-            x = shufflesBytes() ? halveFourAtATimeByShuffles(top, bottom, out, wholePairs)
+            x = shufflesBytes() ? halveFourAtATimeByShuffles<4>(top, bottom, out, wholePairs)
                                 : halveFourAtATime(top, bottom, out, wholePairs);
+        else if constexpr (kInBytes == 3 && kRed == 0 && kBlue == 2)
+            x = shufflesBytes() ? halveFourAtATimeByShuffles<3>(top, bottom, out, wholePairs) : 0;
 #endif
         for (; x < wholePairs; ++x)
             mean(x, 2 * x * kInBytes, (2 * x + 1) * kInBytes);
