@@ -155,11 +155,16 @@ bool LiveDetection::isHidden(qint64 turnFrame) const
     return hides(lastShotFrame_, turnFrame);
 }
 
+qint64 LiveDetection::longest(const std::deque<qint64>& frames)
+{
+    return frames.empty() ? 0 : *std::ranges::max_element(frames);
+}
+
 int LiveDetection::heldFrames() const
 {
-    if (shotFrames_.empty())
+    if (askedFrames_.empty())
         return 0;
-    return int(std::min<qint64>(*std::ranges::max_element(shotFrames_) + 1, kMostHeldFrames));
+    return int(std::min<qint64>(longest(askedFrames_) + 1, kMostHeldFrames));
 }
 
 void LiveDetection::holdEnds()
@@ -202,11 +207,33 @@ void LiveDetection::shotPlaced(qint64 frame)
         releaseHeldTurn();
 }
 
-void LiveDetection::askedShotBegan(qint64 askedAt, qint64 begunAt)
+void LiveDetection::photoSent(int request)
 {
-    if (shotFrames_.size() == kShotTimesKept)
-        shotFrames_.pop_front();
-    shotFrames_.push_back(std::max<qint64>(0, begunAt - askedAt));
+    const std::scoped_lock lock(sentMutex_);
+    sentRequest_ = request;
+    sentAfterFrame_ = framesArrived_;
+}
+
+void LiveDetection::askedShotBegan(qint64 askedAt, int request, qint64 begunAt)
+{
+    const auto remember = [](std::deque<qint64>& frames, qint64 count) {
+        if (frames.size() == kShotTimesKept)
+            frames.pop_front();
+        frames.push_back(std::max<qint64>(0, count));
+    };
+    std::optional<qint64> sentAt;
+    {
+        const std::scoped_lock lock(sentMutex_);
+        if (sentRequest_ == request)
+            sentAt = sentAfterFrame_;
+    }
+    remember(askedFrames_, begunAt - askedAt);
+    // A still that came before its request went out was no answer to it: a press taken for it, that tells nothing of
+    // the device's time.
+    if (sentAt && *sentAt <= begunAt)
+        remember(sentFrames_, begunAt - *sentAt);
+    logInfo("shot request %d: its first still came %lld frames after it was asked and %lld after it went out", request,
+            begunAt - askedAt, sentAt ? begunAt - *sentAt : -1);
 }
 
 void LiveDetection::stillBegan()
@@ -224,7 +251,9 @@ void LiveDetection::pressBegan(qint64 begunAt)
 {
     // Until a shot has been asked for, nothing tells how long before its still the press came: it is placed there,
     // no later than it was placed at its pair before.
-    pendingPress_ = begunAt - (shotFrames_.empty() ? 0 : *std::ranges::max_element(shotFrames_));
+    pendingPress_ = begunAt - longest(sentFrames_);
+    logInfo("a press of the device's button whose first still came after frame %lld is placed after frame %lld",
+            begunAt, *pendingPress_);
     isPendingPressRetaken_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace skrim {
@@ -78,20 +79,26 @@ public:
     void shotTaken();
 
     /// Where the device answers a press of its own button with a still, the press is known only once that still comes,
-    /// a few frames later, and nothing tells when it was made. The shots asked for tell how long the device takes from
-    /// a request to its first still, no less than from a press where it is as quick over both, as the request has to
-    /// reach it first: a shot asked at frame `askedAt` whose first still came after frame `begunAt`. Once one has been
-    /// seen, each turn recognised waits the longest of them, and one more frame, before it is reported.
-    void askedShotBegan(qint64 askedAt, qint64 begunAt);
+    /// a few frames later, and nothing tells when it was made. The shots asked for tell how long the device takes: the
+    /// shot numbered `request` (`SKCommand::lastPhotoRequest`), asked at frame `askedAt`, whose first still came after
+    /// frame `begunAt`. Of the last few, two figures are kept. The longest time from a request's going to the device
+    /// (`photoSent`) places a press: no less than a press takes where the device is as quick over both, as the request
+    /// has to reach it first, and without the wait behind the commands queued before it, which a press does not wait
+    /// in. The longest time from the asking holds a turn: once one has been seen, each turn recognised waits as many
+    /// frames and one more before it is reported, so that a press made in its stillness, whose still may take longer
+    /// than the quickest request's, is seen in time.
+    void askedShotBegan(qint64 askedAt, int request, qint64 begunAt);
+    /// The request of the shot numbered `request` goes to the device now. The commands' thread.
+    void photoSent(int request);
     /// The first still of a shot has come, which may be a press: a turn held meanwhile waits until it has been judged
     /// (`stillJudged`). Link thread.
     void stillBegan();
     void stillJudged();
     /// The shot whose first still came after frame `begunAt` was a press of the device's own button. It is taken to
-    /// have been made as long before as the slowest shot asked for took, rather than later: a press in mid-turn, whose
-    /// still shows the leaf in the air, must leave the turn's own shot to come. Before any shot was asked for, at its
-    /// first still. A turn whose spread it may have taken waits for its pair (`pressEnded`), and is hidden only once
-    /// that has come.
+    /// have been made as long before as the slowest shot asked for took from its going to the device, rather than
+    /// later: a press in mid-turn, whose still shows the leaf in the air, must leave the turn's own shot to come.
+    /// Before any shot was asked for, at its first still. A turn whose spread it may have taken waits for its pair
+    /// (`pressEnded`), and is hidden only once that has come.
     void pressBegan(qint64 begunAt);
     /// `came`: the pair of the press has come, rather than been given up. Gives whether the shot of a turn that the
     /// press lost would have hidden takes its spread: the turn held for it, or taken while its pair was awaited.
@@ -127,6 +134,8 @@ private:
     /// after it, had come to rest before the shot, which has its spread.
     void shotPlaced(qint64 frame);
     static bool hides(std::optional<qint64> shotFrame, qint64 turnFrame);
+    /// The most of the frames kept, 0 for none.
+    static qint64 longest(const std::deque<qint64>& frames);
     bool isHidden(qint64 turnFrame) const;
     int heldFrames() const;
     void holdEnds();
@@ -156,8 +165,14 @@ private:
     bool isPendingPressRetaken_ = false;
     /// Stills that have begun a shot and that the main thread has yet to judge.
     std::atomic<int> stillsUnjudged_ = 0;
-    /// The frames from the request of a shot to its first still, of the last shots asked for.
-    std::deque<qint64> shotFrames_;
+    /// The frames to the first still of the last shots asked for: from the asking, and from the request's going to
+    /// the device.
+    std::deque<qint64> askedFrames_;
+    std::deque<qint64> sentFrames_;
+    /// The last request that went to the device, and the frame after which it went.
+    std::mutex sentMutex_;
+    int sentRequest_ = 0;
+    qint64 sentAfterFrame_ = 0;
     // Only the detection's thread touches these.
     /// The restarts that the detector was last asked after. None at first, so that a service that outlived an earlier
     /// session of this one starts again too.

@@ -247,6 +247,8 @@ void SKCommand::skrim_takePhoto()
     case AppType::Corvel:
         ++unansweredPhotos_;
         post([this, request = ++lastPhotoRequest_] {
+            if (photoSending_)
+                photoSending_(request);
             channel().takePhotoThen(packet({0x7A, 0x10, 0xA9, 0x00, 0xA7}), kPhoto, request, [this] {
                 --unansweredPhotos_;
                 if (photoAnswered_)

@@ -69,6 +69,9 @@ public:
     void withdrawPhotos(int throughRequest);
     /// Runs, on any thread, each time such a request ends. Set it before the first shot.
     void onPhotoAnswered(std::function<void()> answered) { photoAnswered_ = std::move(answered); }
+    /// Runs on the commands' queue as the request of the shot numbered as `lastPhotoRequest` gave it goes to the
+    /// device, after the commands that waited before it. Set it before the first shot.
+    void onPhotoSending(std::function<void(int request)> sending) { photoSending_ = std::move(sending); }
     /// Arms or disarms the device's own button.
     void skrim_setHardTakePhotoStatus(bool on);
     /// Polls the button of the ZNDR module; a press posts the take-photo notification.
@@ -189,6 +192,7 @@ private:
     std::atomic<int> unansweredPhotos_ = 0;
     std::atomic<int> lastPhotoRequest_ = 0;
     std::function<void()> photoAnswered_;
+    std::function<void(int request)> photoSending_;
     WorkQueue queue_{"device commands"};
 };
 

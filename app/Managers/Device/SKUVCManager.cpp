@@ -90,6 +90,7 @@ void SKUVCManager::listenToHelper()
     onLinkThread(&SKDeviceHelperDriver::stillImageLost,
                  [this](helper::ShotLoss why) { stills_.afterWaitingPairs([this, why] { emit shotLost(why); }); });
     command_.onPhotoAnswered([this] { emit shotRequestAnswered(); });
+    command_.onPhotoSending([this](int request) { detection_.photoSent(request); });
     // A still becomes a page by the settings of the model that took it, so a change of device must not overtake it.
     onLinkThread(&SKDeviceHelperDriver::deviceConnected, [this](bool connected) {
         stills_.afterWaitingPairs([this, connected] { presence_.deviceConnectedCallback(connected); });

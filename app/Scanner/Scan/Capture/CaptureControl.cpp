@@ -140,6 +140,7 @@ void CaptureControl::shotAsked()
 {
     ++askedShots_;
     lastAskedAfterFrame_ = session_.detection().framesArrived();
+    lastAskedRequest_ = command_.lastPhotoRequest();
     startWatch();
     update();
 }
@@ -251,7 +252,7 @@ void CaptureControl::judgeBegunShot(bool answersTheOneAsked, bool answersAsk, qi
     if (pollsItsButton())
         return;
     if (answersTheOneAsked)
-        session_.detection().askedShotBegan(lastAskedAfterFrame_, afterFrame);
+        session_.detection().askedShotBegan(lastAskedAfterFrame_, lastAskedRequest_, afterFrame);
     else if (!answersAsk)
         session_.detection().pressBegan(afterFrame);
 }

@@ -119,6 +119,8 @@ private:
     int askedShots_ = 0;
     /// The frame after which the last shot was asked for (`LiveDetection::framesArrived`).
     qint64 lastAskedAfterFrame_ = 0;
+    /// Its number (`SKCommand::lastPhotoRequest`).
+    int lastAskedRequest_ = 0;
     /// Asked shots that the time limit has told of as missing, of which the helper may yet tell.
     int toldMissing_ = 0;
     int arrivedPairs_ = 0;

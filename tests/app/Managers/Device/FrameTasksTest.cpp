@@ -480,16 +480,21 @@ TEST_F(Detection, AShotHidesOnlyTheTurnThatHadComeToRestBeforeIt)
 }
 
 /// Where the device answers a press of its own button with a still of its own, a turn recognised waits for the still
-/// of a press that may have taken its spread: as many frames as the slowest shot asked for took to begin, and one
-/// more; and, past those, until a still begun meanwhile has been judged and the pair of a press that hides it has come.
-/// Frames are numbered by their arrival, and the turn ends on the tenth.
+/// of a press that may have taken its spread: as many frames as the slowest shot asked for took to begin from its
+/// asking, and one more; and, past those, until a still begun meanwhile has been judged and the pair of a press that
+/// hides it has come. A press is placed as long before its still as the slowest shot took from its request's going to
+/// the device: the wait behind the commands before it is not the device's. Frames are numbered by their arrival, and
+/// the turn ends on the tenth, whose stillness began on the fifth.
 struct HeldTurnCase {
     const char* name;
     /// Of the still that begins after frame 11, the eleventh: a press, with its pair or not, or a shot asked for
-    /// that is judged late; or a press after frame 6, in mid-turn.
+    /// that is judged late; or a press after frame 5, in mid-turn; or one after frame 6, made as the stillness began,
+    /// or after frame 13, whose still came late in the hold.
     enum class Still {
         None,
         PressWithPair,
+        PressAsItsStillnessBegan,
+        PressLateInTheHold,
         PressLost,
         PressLostAfterTheLongestHold,
         JudgedLate,
@@ -505,6 +510,9 @@ INSTANTIATE_TEST_SUITE_P(
     Detection, HeldTurn,
     testing::Values(HeldTurnCase{"TakenWhenItsFramesHaveCome", HeldTurnCase::Still::None, 1},
                     HeldTurnCase{"HiddenByAPressInItsStillness", HeldTurnCase::Still::PressWithPair, 0},
+                    HeldTurnCase{"HiddenByAPressAsItsStillnessBegan", HeldTurnCase::Still::PressAsItsStillnessBegan, 0},
+                    HeldTurnCase{"HiddenByAPressWhoseStillComesLateInTheHold", HeldTurnCase::Still::PressLateInTheHold,
+                                 0},
                     HeldTurnCase{"TakenWhenThatPressIsLost", HeldTurnCase::Still::PressLost, 1},
                     HeldTurnCase{"TakenWhenThatPressIsLostLate", HeldTurnCase::Still::PressLostAfterTheLongestHold, 1},
                     HeldTurnCase{"TakenOnceAStillIsJudgedNoPress", HeldTurnCase::Still::JudgedLate, 1},
@@ -529,23 +537,40 @@ TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
         detection.stillJudged();
         EXPECT_FALSE(detection.pressEnded(hasPair));
     };
-    // Two frames from a request to its still: a press is placed two frames before its own, and a turn waits three.
-    detection.askedShotBegan(4, 6);
+    // A shot asked after frame 1 goes to the device after frame 3, behind other commands, and its still comes after
+    // frame 4: a press is placed a frame before its own still, and a turn waits four.
     detector.turnsOnlyAt = {10};
     detector.release.set_value();
-    showFrames(1, 6);
+    showFrames(1, 3);
+    detection.photoSent(1);
+    showFrames(4, 5);
+    detection.askedShotBegan(1, 1, 4);
     if (still == Still::PressInMidTurn)
+        press(5, true);
+    showFrames(6, 6);
+    if (still == Still::PressAsItsStillnessBegan)
         press(6, true);
     showFrames(7, 10);
-    ASSERT_TRUE(waitUntil([&] { return detection.holdsTurn(); }));
+    // That press has taken the spread: the turn is not held for it.
+    if (still != Still::PressAsItsStillnessBegan) {
+        ASSERT_TRUE(waitUntil([&] { return detection.holdsTurn(); }));
+    }
     EXPECT_EQ(turns, 0);
 
     switch (still) {
+    case Still::PressAsItsStillnessBegan:
+        showFrames(11, 14);
+        break;
     case Still::None:
     case Still::PressInMidTurn:
-        showFrames(11, 12);
+        showFrames(11, 13);
         EXPECT_TRUE(detection.holdsTurn());
-        showFrame(13);
+        showFrame(14);
+        break;
+    case Still::PressLateInTheHold:
+        showFrames(11, 13);
+        EXPECT_TRUE(detection.holdsTurn());
+        press(13, true);
         break;
     case Still::PressWithPair:
     case Still::PressLost:
