@@ -143,9 +143,15 @@ void DeskCamera::prepare(QSize previewSize, QSize stillSize)
 {
     if (!shownRest_ || turnToShow_)
         return;
-    rendering(Kind::Stills, turns_, stillSize);
+    prepareStills(stillSize);
     rendering(Kind::Motion, turns_, previewSize);
     rendering(Kind::Rest, turns_ + 1, previewSize);
+}
+
+void DeskCamera::prepareStills(QSize stillSize)
+{
+    if (shownRest_)
+        rendering(Kind::Stills, turns_, stillSize);
 }
 
 std::shared_ptr<const Rendering> DeskCamera::rendering(Kind kind, int turns, QSize size)

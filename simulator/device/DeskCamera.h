@@ -44,6 +44,10 @@ public:
 
     /// Renders ahead what the next shot and the turn after it will need.
     void prepare(QSize previewSize, QSize stillSize);
+    /// Renders ahead the stills of the page that lies there, or that a turn under way brings, as a device has its
+    /// picture at hand: rendered at the shot, on a busy machine their time would vary from one shot to the next far
+    /// more than a device's does.
+    void prepareStills(QSize stillSize);
 
 private:
     enum class Kind { Rest, Motion, Stills };

@@ -307,6 +307,8 @@ BusReply Scanner::readEndpoint(int address, int endpoint)
         unplug();
     else if (options_.turnsItself && powered_->video.isRunning())
         camera_.prepare(powered_->video.frameSize(), stillSize());
+    else if (powered_->video.isRunning())
+        camera_.prepareStills(stillSize());
     return reply;
 }
 
