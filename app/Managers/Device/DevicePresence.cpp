@@ -14,6 +14,9 @@ namespace skrim {
 namespace {
 
 constexpr std::chrono::seconds kReconnectDelay{2};
+/// Longer than the helper takes to answer a connect, unless a stream start holds it, as of a device that leaves its
+/// requests unanswered: a connect asked again meanwhile is answered after the first, and only its answer counts.
+constexpr std::chrono::seconds kUnansweredConnect{30};
 /// The serial number is read once per connect, and without it every feature is off.
 constexpr int kSerialNumberAttempts = 3;
 
@@ -40,13 +43,12 @@ struct DevicePresence::Identity {
     QString firmwareVersion;
 };
 
-DevicePresence::DevicePresence(SKDeviceHelperDriver& helper, SKCommand& command, SKDevice& device)
+DevicePresence::DevicePresence(DeviceConnector& helper, SKCommand& command, SKDevice& device)
     : helper_(helper), command_(command), device_(device), // The system-camera road does without the helper.
-      helperInstalled_(SKApplication::useDeviceHelper() && helper.checkDeviceHelperVersion())
+      helperInstalled_(SKApplication::useDeviceHelper() && helper.checkDeviceHelperVersion()), reconnectTimer_(this)
 {
     reconnectTimer_.setSingleShot(true);
-    reconnectTimer_.setInterval(kReconnectDelay);
-    connect(&reconnectTimer_, &QTimer::timeout, this, &DevicePresence::requestConnection);
+    connect(&reconnectTimer_, &QTimer::timeout, this, &DevicePresence::askAgain);
 }
 
 void DevicePresence::connectDevice(int vendorId, int productId)
@@ -60,6 +62,14 @@ void DevicePresence::connectDevice(int vendorId, int productId)
 void DevicePresence::giveUp()
 {
     enter(State::Idle);
+}
+
+void DevicePresence::askAgain()
+{
+    if (state_ == State::Connecting)
+        logWarning("the device helper has not answered the connect for %d s; the device is asked for again",
+                   int(kUnansweredConnect.count()));
+    requestConnection();
 }
 
 void DevicePresence::requestConnection()
@@ -81,7 +91,7 @@ void DevicePresence::requestConnection()
 void DevicePresence::followHelperInstall()
 {
     // The helper may be switched on while the application runs, or off, as when its package is removed.
-    if (helperInstalled_ == SKDeviceHelperDriver::isServiceInstalled())
+    if (helperInstalled_ == helper_.helperIsInstalled())
         return;
     helperInstalled_ = helper_.checkDeviceHelperVersion();
     emit helperInstalledChanged();
@@ -89,19 +99,18 @@ void DevicePresence::followHelperInstall()
 
 void DevicePresence::connectedCallback(int code)
 {
-    const bool wasSilent = std::exchange(helperSilent_, code == SKDeviceHelperDriver::kNoAnswer);
     // Only an answer says whether the helper grants the right.
-    if (!helperSilent_)
+    if (code != SKDeviceHelperDriver::kNoAnswer)
         setHelperRefusing(code == SKDeviceHelperDriver::kRefused);
-    if (code == helper::kSuccess)
+    if (code == helper::kSuccess) {
+        lastFailure_.reset();
         return identify();
-    if (!(wasSilent && helperSilent_) && !helperRefusing_)
+    }
+    if (std::exchange(lastFailure_, code) != code && !helperRefusing_)
         logError("Device connect error (%d)", code);
-    // A helper that has granted the connect reports the device by itself once it appears. A refusing one is asked
-    // again at the next open or reconnect.
+    // Asked again whatever the answer: a helper that found no device reports it as it appears, but one that could not
+    // open it, that refuses, or that has gone, does not.
     enter(State::Absent);
-    if (helperSilent_)
-        reconnectTimer_.start();
 }
 
 void DevicePresence::setHelperRefusing(bool refusing)
@@ -128,15 +137,13 @@ void DevicePresence::deviceConnectedCallback(bool connected)
 
 void DevicePresence::connectionBroken()
 {
-    if (state_ == State::Idle)
-        return;
-    enter(State::Absent);
-    reconnectTimer_.start();
+    if (state_ != State::Idle)
+        enter(State::Absent);
 }
 
 void DevicePresence::identify()
 {
-    enter(State::Connecting);
+    enter(State::Identifying);
     const auto read = [&command = command_] {
         Identity identity;
         for (int attempt = 0; attempt < kSerialNumberAttempts && identity.serialNumber.isEmpty(); ++attempt)
@@ -165,7 +172,7 @@ void DevicePresence::enter(State state)
     const bool wasPresent = isPresent();
     state_ = state;
     ++epoch_;
-    reconnectTimer_.stop();
+    followWithTimer();
     if (wasPresent == isPresent())
         return;
     if (wasPresent) {
@@ -173,6 +180,18 @@ void DevicePresence::enter(State state)
         SKApplication::sharedApplication().setDeviceSerialNumber({});
     }
     emit presenceChanged(!wasPresent);
+}
+
+void DevicePresence::followWithTimer()
+{
+    // Whatever comes meanwhile, the device is asked for until it is there or given up: a change of state drops the
+    // answer to the question before it, and so must ask again.
+    if (state_ == State::Absent)
+        reconnectTimer_.start(kReconnectDelay);
+    else if (state_ == State::Connecting)
+        reconnectTimer_.start(kUnansweredConnect);
+    else
+        reconnectTimer_.stop();
 }
 
 } // namespace skrim

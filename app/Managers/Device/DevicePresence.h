@@ -3,19 +3,22 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
 namespace skrim {
 
+class DeviceConnector;
 class SKCommand;
 class SKDevice;
-class SKDeviceHelperDriver;
 
-/// Keeps the device connected: asks the helper for it, finds out who it is each time it appears, tells the settings,
-/// and tries again for as long as the helper cannot be reached. Main thread.
+/// Keeps the device connected: asks the helper for it, finds out who it is each time it appears, and tells the
+/// settings. From `connectDevice` until `giveUp`, while the device is not there, it asks again two seconds after each
+/// answer or loss, and after 30 s without an answer. Main thread.
 class DevicePresence : public QObject {
     Q_OBJECT
 
 public:
-    DevicePresence(SKDeviceHelperDriver& helper, SKCommand& command, SKDevice& device);
+    DevicePresence(DeviceConnector& helper, SKCommand& command, SKDevice& device);
 
     /// Does nothing more than remember the ids while a device is connected or being connected.
     void connectDevice(int vendorId, int productId);
@@ -39,10 +42,13 @@ signals:
     void helperInstalledChanged();
 
 private:
-    enum class State { Idle, Absent, Connecting, Present };
+    /// Connecting waits for the helper's answer to a connect, Identifying for the device's serial number.
+    enum class State { Idle, Absent, Connecting, Identifying, Present };
     struct Identity;
 
     void requestConnection();
+    /// The reconnect timer's end: after the pause of an absence, or a connect left unanswered.
+    void askAgain();
     /// Looks again whether the helper is there, each time before a device is asked for.
     void followHelperInstall();
     void connectedCallback(int code);
@@ -50,14 +56,16 @@ private:
     void identify();
     void adopt(const Identity& identity);
     void enter(State state);
+    void followWithTimer();
 
-    SKDeviceHelperDriver& helper_;
+    DeviceConnector& helper_;
     SKCommand& command_;
     SKDevice& device_;
     int vendorId_ = 0;
     int productId_ = 0;
     bool helperInstalled_;
-    bool helperSilent_ = false;
+    /// The code of the last connect that failed, logged once for as long as it stays the same.
+    std::optional<int> lastFailure_;
     bool helperRefusing_ = false;
     State state_ = State::Idle;
     /// Counts the changes of state. An answer to a question from before a change is about another device, or none.

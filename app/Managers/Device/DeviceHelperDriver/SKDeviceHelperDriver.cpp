@@ -240,7 +240,7 @@ bool SKDeviceHelperDriver::isServiceInstalled()
 
 bool SKDeviceHelperDriver::checkDeviceHelperVersion()
 {
-    const bool installed = isServiceInstalled();
+    const bool installed = helperIsInstalled();
     setObject(!installed, keys::DeviceHelperIntallError);
     if (!installed) {
         logError("device helper is not installed: there is no %@", socketPath());

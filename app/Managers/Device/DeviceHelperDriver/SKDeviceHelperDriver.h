@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/AudioFrame.h"
 #include "app/Common/Foundation/SKLock.h"
 #include "app/Managers/Device/ControlChannel.h"
+#include "app/Managers/Device/DeviceConnector.h"
 #include "app/Managers/Device/HeardClock.h"
 #include "protocol/SKDeviceHelperProtocol.h"
 
@@ -23,12 +24,12 @@ class Channel;
 /// after the link has broken.
 ///
 /// Any thread may call. Callbacks and signals come on a thread of the link and must not call back or wait.
-class SKDeviceHelperDriver : public QObject, public ControlChannel {
+class SKDeviceHelperDriver : public QObject, public ControlChannel, public DeviceConnector {
     Q_OBJECT
 
 public:
     /// Gets the helper's code, or `kNoAnswer`.
-    using Reply = std::function<void(int code)>;
+    using Reply = DeviceConnector::Reply;
     /// The helper could not be reached, or went away before it replied.
     static constexpr int kNoAnswer = -100;
     /// The helper answered that the caller lacks the command's right, or that it could not find out.
@@ -41,9 +42,8 @@ public:
     ~SKDeviceHelperDriver() override;
 
     static bool isServiceInstalled();
-    /// Stores the helper's version, and whether the helper is missing, in the settings; answers whether it is there.
-    /// Main thread.
-    [[nodiscard]] bool checkDeviceHelperVersion();
+    bool helperIsInstalled() const override { return isServiceInstalled(); }
+    [[nodiscard]] bool checkDeviceHelperVersion() override;
     void stopDeviceHelper();
 
     /// Ends the link for good, after the signals for all that has arrived. Waiting and later commands fail.
@@ -56,7 +56,7 @@ public:
     /// with the link's failure.
     void askWhetherRunning(std::function<void()> answered);
 
-    void connectDeviceWithVonderId(int vonderId, int productId, Reply callback);
+    void connectDeviceWithVonderId(int vonderId, int productId, Reply callback) override;
     void disconnectDevice(Reply callback);
     void startVideoStream(QSize size, Reply callback);
     void stopVideoStream();
