@@ -99,6 +99,8 @@ void DevicePresence::followHelperInstall()
 
 void DevicePresence::connectedCallback(int code)
 {
+    // The advice to switch the helper on goes once it answers, and comes where it is found stopped.
+    followHelperInstall();
     // Only an answer says whether the helper grants the right.
     if (code != SKDeviceHelperDriver::kNoAnswer)
         setHelperRefusing(code == SKDeviceHelperDriver::kRefused);

@@ -49,7 +49,7 @@ private:
     void requestConnection();
     /// The reconnect timer's end: after the pause of an absence, or a connect left unanswered.
     void askAgain();
-    /// Looks again whether the helper is there, each time before a device is asked for.
+    /// Looks again whether the helper is there, before each question for the device and after each answer.
     void followHelperInstall();
     void connectedCallback(int code);
     void setHelperRefusing(bool refusing);

@@ -11,11 +11,11 @@
 #include "platform/WorkQueue.h"
 #include "protocol/SKDeviceHelperProtocol.h"
 
-#include <QFileInfo>
 #include <QUuid>
 
 #include <array>
 #include <map>
+#include <sys/stat.h>
 
 namespace skrim {
 namespace {
@@ -143,7 +143,9 @@ std::shared_ptr<Channel> SKDeviceHelperDriver::connectToDeviceHelper()
         return channel_;
     old = std::move(channel_);
     broken_ = false;
-    if (UniqueFd socket = connectToSocket(socketPath())) {
+    UniqueFd socket = connectToSocket(socketPath());
+    unreachable_ = !socket;
+    if (socket) {
         channel_ = std::make_shared<Channel>(std::move(socket));
         handleCallbacks(*channel_);
         channel_->start();
@@ -235,7 +237,13 @@ void SKDeviceHelperDriver::askWhetherRunning(std::function<void()> answered)
 
 bool SKDeviceHelperDriver::isServiceInstalled()
 {
-    return QFileInfo::exists(socketPath());
+    struct stat status {};
+    return stat(socketPath().toUtf8().constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+bool SKDeviceHelperDriver::helperIsInstalled() const
+{
+    return isServiceInstalled() && !unreachable_;
 }
 
 bool SKDeviceHelperDriver::checkDeviceHelperVersion()
@@ -243,7 +251,7 @@ bool SKDeviceHelperDriver::checkDeviceHelperVersion()
     const bool installed = helperIsInstalled();
     setObject(!installed, keys::DeviceHelperIntallError);
     if (!installed) {
-        logError("device helper is not installed: there is no %@", socketPath());
+        logError("device helper is not installed: no helper listens on %@", socketPath());
         return false;
     }
     callAsync(kGetVersion, [self = QPointer<QObject>(this)](const std::optional<std::optional<QString>>& reply) {

@@ -41,8 +41,11 @@ public:
     SKDeviceHelperDriver();
     ~SKDeviceHelperDriver() override;
 
+    /// A socket is where the helper is looked for. A FIFO or any other file in its place is no helper.
     static bool isServiceInstalled();
-    bool helperIsInstalled() const override { return isServiceInstalled(); }
+    /// The same, unless the last connection to it was refused, as where its socket unit has been stopped and has left
+    /// the socket behind, until one gets through.
+    bool helperIsInstalled() const override;
     [[nodiscard]] bool checkDeviceHelperVersion() override;
     void stopDeviceHelper();
 
@@ -121,6 +124,7 @@ private:
     const std::unique_ptr<SKLocking> mutex_ = SKLockCreate();
     std::shared_ptr<Channel> channel_;
     bool broken_ = false;
+    std::atomic<bool> unreachable_ = false;
     bool shutDown_ = false;
     std::weak_ptr<Channel> withoutTakePhoto_;
 };

@@ -5,12 +5,14 @@
 #include "protocol/SKDeviceHelperProtocol.h"
 #include "tests/support/QtSupport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <mutex>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace skrim {
@@ -106,6 +108,58 @@ TEST(HelperDriver, EachShotReachesTheHelperOnceWhetherOrNotItKnowsNumberedShots)
         driver.shutDown();
         EXPECT_EQ(helper.asked().join(", ").toStdString(), expected);
     }
+}
+
+// Only a socket that a helper listens on is a helper: a FIFO, a file or a link to a device left at its path, or a
+// socket that nobody listens on any more, has the user told to switch the helper on.
+TEST(HelperDriver, WhatLiesAtTheSocketIsAHelperOnlyWhereOneListens)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("helper.socket");
+    // Each places what it names, and gives the listener to keep open, if any.
+    const std::initializer_list<std::tuple<const char*, std::function<UniqueFd()>, bool>> cases{
+        {"nothing", [] { return UniqueFd(); }, false},
+        {"a FIFO",
+         [&] {
+             EXPECT_EQ(mkfifo(path.toUtf8().constData(), 0600), 0);
+             return UniqueFd();
+         },
+         false},
+        {"a file",
+         [&] {
+             EXPECT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+             return UniqueFd();
+         },
+         false},
+        {"a link to /dev/zero",
+         [&] {
+             EXPECT_TRUE(QFile::link("/dev/zero", path));
+             return UniqueFd();
+         },
+         false},
+        {"a socket that nobody listens on",
+         [&] {
+             EXPECT_TRUE(listenOnSocket(path));
+             return UniqueFd();
+         },
+         false},
+        {"a socket that a helper listens on", [&] { return listenOnSocket(path); }, true},
+    };
+    qputenv(kSocketVariable, path.toUtf8());
+    for (const auto& [what, place, isHelper] : cases) {
+        SCOPED_TRACE(what);
+        QFile::remove(path);
+        const UniqueFd listener = place();
+        std::atomic<int> code = 0;
+        SKDeviceHelperDriver driver;
+        driver.connectDeviceWithVonderId(0x04FC, 0x6333, [&](int reply) { code = reply; });
+        if (!isHelper) {
+            ASSERT_TRUE(waitUntil([&] { return code == SKDeviceHelperDriver::kNoAnswer; }));
+        }
+        EXPECT_EQ(driver.helperIsInstalled(), isHelper);
+        driver.shutDown();
+    }
+    qunsetenv(kSocketVariable);
 }
 
 } // namespace

@@ -342,5 +342,23 @@ TEST_F(Presence, TheHelperSocketGoneAndBack)
     EXPECT_TRUE(presence.isPresent());
 }
 
+// A helper whose socket is left where nobody listens, as after its socket unit has been stopped, is advised to be
+// switched on as soon as it is found so; the advice goes with the first answer, not at the next request, which a
+// device found by that answer does not make.
+TEST_F(Presence, AStoppedHelperIsAdvisedUntilItAnswers)
+{
+    connect();
+    linkBreaks();
+    timeIsUp();
+    helper.installed = false; // As the link finds the socket refused.
+    answer(SKDeviceHelperDriver::kNoAnswer);
+    EXPECT_FALSE(presence.isHelperInstalled());
+    timeIsUp();
+    helper.installed = true;
+    answer(helper::kSuccess);
+    EXPECT_TRUE(presence.isPresent());
+    EXPECT_TRUE(presence.isHelperInstalled());
+}
+
 } // namespace
 } // namespace skrim
