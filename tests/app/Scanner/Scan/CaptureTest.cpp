@@ -27,6 +27,8 @@
 
 #include <csignal>
 #include <future>
+#include <iostream>
+#include <sys/stat.h>
 
 namespace skrim::test {
 namespace {
@@ -268,6 +270,74 @@ TEST(Scanning, AHelperThatRefusesAccessSaysWhatToCheckUntilItGrantsItAgain)
     app.scanner.run("kill-helper");
     app.waitUntilReady();
     EXPECT_FALSE(findShown("loadingView"));
+}
+
+/// How the helper's socket is taken from its place, after the helper has been killed so many times.
+struct SocketLoss {
+    const char* name;
+    int kills;
+    /// Puts something other than a helper at the path, or nothing.
+    std::function<bool(const QString& path)> leaveInPlace;
+};
+
+void PrintTo(const SocketLoss& loss, std::ostream* out)
+{
+    *out << loss.name;
+}
+
+class HelperSocket : public testing::TestWithParam<SocketLoss> {};
+INSTANTIATE_TEST_SUITE_P(
+    Scanning, HelperSocket,
+    testing::Values(SocketLoss{"RenamedAway", 4, [](const QString&) { return true; }},
+                    SocketLoss{"AFifoInItsPlace", 1,
+                               [](const QString& path) { return mkfifo(path.toUtf8().constData(), 0600) == 0; }},
+                    SocketLoss{"AFileInItsPlace", 1,
+                               [](const QString& path) { return QFile(path).open(QIODevice::WriteOnly); }}),
+    [](const auto& test) { return test.param.name; });
+
+// The helper killed while the scanner streams, then its socket taken away, the helper killed, and the socket put back:
+// the screen says to switch the helper on while it is away, and scans once it is back. The session once stood without
+// asking for the device after such a round, the advice still shown; a FIFO or a file in the socket's place was taken
+// for a helper, and the screen asked for the scanner to be plugged in. SKRIM_PRESENCE_ROUNDS asks for more rounds;
+// each one that does not come back is counted.
+TEST_P(HelperSocket, TakenAwayIsAdvisedAndScanningGoesOnOnceItIsBack)
+{
+    ScanningApp app;
+    const auto waitingText = [] {
+        const QWidget* tip = findShown("loadingTip");
+        return tip ? shownTexts(tip->parentWidget()).join(u' ') : QString();
+    };
+    const QString socket = app.scanner.helperSocket();
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("SKRIM_PRESENCE_ROUNDS"));
+    int stuck = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (int kill = 0; kill < GetParam().kills; ++kill) {
+            app.scanner.run("kill-helper");
+            app.waitUntilReady();
+        }
+        ASSERT_TRUE(QFile::rename(socket, socket + ".away"));
+        ASSERT_TRUE(GetParam().leaveInPlace(socket));
+        app.scanner.run("kill-helper");
+        EXPECT_TRUE(waitUntil([&] { return waitingText().contains("systemctl enable --now"); }))
+            << waitingText().toStdString();
+        if (round == 0)
+            app.running.screenshot(QString("scanning-helper-socket-") + GetParam().name);
+        QFile::remove(socket);
+        ASSERT_TRUE(QFile::rename(socket + ".away", socket));
+        const bool back = waitUntil(
+            [] {
+                const QWidget* button = findShown("scanButton");
+                return button && button->isEnabled();
+            },
+            std::chrono::seconds(20));
+        stuck += !back;
+        if (!back)
+            ADD_FAILURE() << "round " << round << ": " << waitingText().toStdString();
+        app.waitUntilReady();
+        EXPECT_FALSE(waitingText().contains("systemctl"));
+    }
+    std::cout << "rounds " << rounds << ", stuck " << stuck << std::endl;
+    app.scan();
 }
 
 TEST(Scanning, AShotWithoutAnOutlineIsKeptAndTheServiceFindsItsPage)
