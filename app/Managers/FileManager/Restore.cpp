@@ -80,7 +80,7 @@ bool settleState(SKImageModel& entry)
 constexpr QLatin1String kOriginalSuffix("_o.jpg"), kLaserSuffix("_l.jpg"), kRecordSuffix("_c.json");
 constexpr QLatin1String kRecordEntriesKey("entries"), kRecordFolderKey("pageFolder"), kRecordRescanKey("rescanOf");
 constexpr QLatin1String kRecordInsertKey("insertAt"), kInsertUUIDKey("UUID"), kInsertFileKey("filePath"),
-    kInsertBehindKey("behind");
+    kInsertBehindKey("behind"), kInsertFollowsKey("follows");
 /// Far beyond the entries of one still, even with many selected areas.
 constexpr qint64 kMaxRecordBytes = qint64(1) << 20;
 
@@ -140,6 +140,10 @@ std::optional<CaptureRecord> readCaptureRecord(const QString& original)
         !place.value(kInsertUUIDKey).toString().isEmpty()) {
         record.insertAt = InsertPlace{place.value(kInsertUUIDKey).toString(), place.value(kInsertFileKey).toString(),
                                       place.value(kInsertBehindKey).toBool()};
+        for (const QJsonValue& follows : place.value(kInsertFollowsKey).toArray()) {
+            if (follows.isString() && !follows.toString().isEmpty())
+                record.insertAt->follows << follows.toString();
+        }
     }
     return record;
 }
@@ -1031,9 +1035,12 @@ Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString
     if (!rescanOf.isEmpty())
         record.insert(kRecordRescanKey, rescanOf);
     if (insertAt) {
-        record.insert(kRecordInsertKey, QJsonObject{{kInsertUUIDKey, insertAt->UUID},
-                                                    {kInsertFileKey, insertAt->filePath},
-                                                    {kInsertBehindKey, insertAt->isBehind}});
+        QJsonObject place{{kInsertUUIDKey, insertAt->UUID},
+                          {kInsertFileKey, insertAt->filePath},
+                          {kInsertBehindKey, insertAt->isBehind}};
+        if (!insertAt->follows.isEmpty())
+            place.insert(kInsertFollowsKey, QJsonArray::fromStringList(insertAt->follows));
+        record.insert(kRecordInsertKey, place);
     }
     return writeFile(path, QJsonDocument(record).toJson(QJsonDocument::Compact), IfExists::Replace);
 }
@@ -1118,6 +1125,9 @@ void putInsertsInTheirPlaces(ImageModels& entries)
                 page = lastBehind.value(page.get());
             lastBehind.insert(page.get(), pages.back());
             row = others.indexOf(page) + 1;
+            // Those that came before it, listed behind the page while it was on its way, as the run listed them.
+            while (row < others.size() && place.follows.contains(others[row]->UUID))
+                ++row;
         }
         logInfo("the inserted capture %@ goes %@ %@", pages.front()->originalImagePath,
                 place.isBehind ? "behind" : "before", page->fileName);

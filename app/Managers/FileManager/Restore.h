@@ -78,6 +78,9 @@ struct InsertPlace {
     QString UUID;
     QString filePath;
     bool isBehind = false;
+    /// Of one behind the page, the UUIDs of the captures that came before it and were still on their way as it came:
+    /// the screen lists each behind the one before, so those that are listed go between the page and this one.
+    QStringList follows;
 };
 
 /// Whole or not at all, beside the original still of the first entry, before the store is given the entries, with the

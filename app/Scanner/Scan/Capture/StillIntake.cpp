@@ -78,11 +78,18 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
         for (const ImageModelPtr& entry : keptPagesOf(capture))
             record << *entry;
     }
+    // The visit takes them before this one, each behind the one before it where they go behind a page.
+    std::optional<InsertPlace> place = insertAt;
+    if (place && place->isBehind) {
+        for (const ImageModelPtr& capture : std::as_const(onTheirWay_))
+            place->follows << capture->UUID;
+    }
+    onTheirWay_ += captures;
     const StillPreparation still = preparationOf(originalPath, laserPath, framing.turnDegrees);
     const bool isRescan = app().scanMode == ScanMode::Rescan;
     queue_.run(
         this,
-        [still, record, pageFolder, rescanOf, insertAt, isRescan] {
+        [still, record, pageFolder, rescanOf, insertAt = place, isRescan] {
             // First, so that a crash while the still is prepared leaves a record already.
             if (const Status kept = writeCaptureRecord(record, pageFolder, rescanOf, insertAt); !kept) {
                 // A re-scan's record tells it from a new page: without it, a crash before a journal names the pair, as
@@ -95,6 +102,7 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
             return prepareStill(still);
         },
         [this, captures, prefixName, originalPath, barName](const Status& prepared) {
+            onTheirWay_.removeIf([&captures](const ImageModelPtr& capture) { return captures.contains(capture); });
             if (prepared) {
                 emit taken(captures);
                 return;

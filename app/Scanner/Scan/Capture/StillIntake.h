@@ -26,8 +26,8 @@ class StillIntake : public QObject {
 public:
     /// `pageFolder` is the store's folder for new pages as it stands, which the capture record names too, as it names
     /// `rescanOf`, the UUID of the page that the pair is to replace while pages are scanned again, and `insertAt`,
-    /// where it goes while pages are inserted. `barName`, a code read to name the page, goes to the first entry, and
-    /// with it into the record.
+    /// where it goes while pages are inserted, behind the captures still on their way where it goes behind a page.
+    /// `barName`, a code read to name the page, goes to the first entry, and with it into the record.
     void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
                            const Framing& framing, const QString& pageFolder, const QString& rescanOf = {},
                            const std::optional<InsertPlace>& insertAt = {}, const QString& barName = {});
@@ -42,6 +42,8 @@ signals:
 
 private:
     WorkQueue queue_{"still intake"};
+    /// The captures of the pairs that have come and are neither taken nor refused yet.
+    ImageModels onTheirWay_;
 };
 
 } // namespace skrim

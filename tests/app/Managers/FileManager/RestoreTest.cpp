@@ -3488,6 +3488,30 @@ TEST_F(Restore, AnInsertThatNoJournalNamedIsListedInItsPlace)
     EXPECT_EQ(listed(), "image00001=1 image00004=5 image00005=6 image00006=4 image00002=2 image00003=3 image00007=7");
 }
 
+// Captures that came behind one page while earlier ones were on their way: the run listed each behind the one before
+// it, and its record names those it follows. Behind a journaled one it goes, as behind one that no journal named
+// either; one that it follows but that never came to the list (refused) holds no place.
+TEST_F(Restore, AnInsertThatNoJournalNamedFollowsThoseThatWereOnTheirWayBeforeIt)
+{
+    for (const int number : {1, 2, 3})
+        scan(recorded(capture(number), folder));
+    const InsertPlace behindTheFirst{row(0)->UUID, row(0)->filePath, true};
+    const ImageModelPtr journaled = recorded(capture(4), folder, {}, behindTheFirst);
+    insert(journaled, 0, true);
+    waitUntilIdle(*store);
+    ASSERT_EQ(listed(), "image00001=1 image00002=4 image00003=2 image00004=3");
+    store.reset();
+    const ImageModelPtr unjournaled = capture(5);
+    InsertPlace behindTheJournaled = behindTheFirst;
+    behindTheJournaled.follows = {journaled->UUID, "refused"};
+    recorded(unjournaled, folder, {}, behindTheJournaled);
+    InsertPlace behindBoth = behindTheFirst;
+    behindBoth.follows = {journaled->UUID, unjournaled->UUID};
+    recorded(capture(6), folder, {}, behindBoth);
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=4 image00005=5 image00006=6 image00003=2 image00004=3");
+}
+
 // The page that a re-scan cut short was to replace is listed but gone, its file and its still with it: nothing makes it
 // again, and the re-scan is all that is left of that page. It is offered at the end of the list, as any pair that no
 // journal named; the page that it was to replace counted as standing, and both were gone.

@@ -4,8 +4,10 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Foundation/Text.h"
 #include "app/Common/Marking/SKMarkingView.h"
 #include "app/Common/RastraClient/RastraClient.h"
+#include "app/Managers/Device/SKUVCManager.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "platform/SafeFile.h"
@@ -27,10 +29,13 @@
 #include <QTimer>
 #include <QUrl>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -800,6 +805,16 @@ TEST_P(ASheetRescanHeldPastARestart, IsPutInPlaceWholeByTheNextStart)
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
 }
 
+/// Sheets 2 to 4, then the scanning screen again from a button of a row.
+void scanThreeSheetsThenFromRow(ScanningApp& app, int row, const char* button)
+{
+    app.scan();
+    scanNextSheets(app, 2);
+    app.back();
+    ASSERT_EQ(app.pageNumbers(), QList({2, 3, 4}));
+    scanFromRow(app, row, button);
+}
+
 // The home folder fills once an inserted sheet's still pair and its capture record are written: neither the renumbering
 // of the pages behind it nor the list can be journaled, and the sheet takes a free name in its place. After a crash
 // it came back at the end of the book, out of its place: 2 3 4 5 for 2 5 3 4. Its capture record names its place.
@@ -808,11 +823,7 @@ TEST(ScanningPlacement, AnInsertThatNoJournalTookComesBackInItsPlaceAfterACrash)
     LeftAtTheEnd atTheEnd;
     {
         ScanningApp crashing;
-        crashing.scan();
-        scanNextSheets(crashing, 2);
-        crashing.back();
-        ASSERT_EQ(crashing.pageNumbers(), QList({2, 3, 4}));
-        scanFromRow(crashing, 1, "insertButton");
+        ASSERT_NO_FATAL_FAILURE(scanThreeSheetsThenFromRow(crashing, 1, "insertButton"));
         const QString home = appHomeDirectory();
         setFileFaultHook([home](FileOperation operation, const QString& path) {
             const bool isOfThePair = path.contains("_o.jpg") || path.contains("_l.jpg") || path.contains("_c.json");
@@ -837,6 +848,91 @@ TEST(ScanningPlacement, AnInsertThatNoJournalTookComesBackInItsPlaceAfterACrash)
     EXPECT_EQ(app.fileNames().count(".jpg"), 4);
     app.back();
     app.running.screenshot("file-list-insert-restored");
+}
+
+// Two captures inserted behind a page, the second come before the first was listed: the screen lists the second behind
+// the first, but its capture record named the page, and a crash once the first was journaled, before the second was
+// (here the home folder fills then), brought the two back the other way round: 2 6 5 3 4 for 2 5 6 3 4.
+TEST(ScanningPlacement, TwoInsertsBehindAPageThatCameAtOnceComeBackInTheirOrderAfterACrash)
+{
+    // The still pairs of sheets 5 and 6, which the inserts bring.
+    QTemporaryDir stills;
+    {
+        ScanningApp taking;
+        taking.scan();
+        scanNextSheets(taking, 4);
+        ASSERT_EQ(taking.pageNumbers(), QList({2, 3, 4, 5, 6}));
+        for (const qsizetype row : {3, 4}) {
+            const ImageModelPtr entry = taking.entries().at(row);
+            ASSERT_TRUE(QFile::copy(entry->originalImagePath, stills.filePath(formatText("%d_o.jpg", row))));
+            ASSERT_TRUE(QFile::copy(entry->laserImagePath, stills.filePath(formatText("%d_l.jpg", row))));
+        }
+        taking.back();
+    }
+    // The second is twice as large as the settings take, so that it is redrawn and its page comes well after the
+    // first's journal.
+    const cv::Mat second = cv::imread(stills.filePath("4_o.jpg").toStdString());
+    cv::Mat larger;
+    cv::resize(second, larger, {}, 2, 2);
+    ASSERT_TRUE(cv::imwrite(stills.filePath("4_o.jpg").toStdString(), larger));
+
+    LeftAtTheEnd atTheEnd;
+    {
+        ScanningApp crashing;
+        ASSERT_NO_FATAL_FAILURE(scanThreeSheetsThenFromRow(crashing, 0, "addButton"));
+        // As this run's next two stills.
+        const QString last = crashing.entries().back()->prefixName;
+        const QString run = last.left(last.lastIndexOf(u'_'));
+        const int count = last.mid(last.lastIndexOf(u'_') + 1).toInt();
+        const QString home = appHomeDirectory();
+        QStringList prefixes;
+        for (const qsizetype row : {3, 4}) {
+            prefixes << formatText("%@_%d", run, count + int(row) - 2);
+            for (const char* suffix : {"_o.jpg", "_l.jpg"}) {
+                ASSERT_TRUE(QFile::copy(stills.filePath(formatText("%d%@", row, suffix)),
+                                        home + u'/' + prefixes.back() + suffix));
+            }
+        }
+        // Once the second is listed, the home folder fills from the next journal's write on.
+        std::atomic_bool isSecondListed = false, isFull = false;
+        const QMetaObject::Connection listing =
+            QObject::connect(&SKFileManager::sharedFileManager().imageList(), &DocumentList::changed, [&] {
+                isSecondListed = isSecondListed || SKFileManager::sharedFileManager().imageList().size() == 5;
+            });
+        setFileFaultHook([&isSecondListed, &isFull, home](FileOperation operation, const QString& path) {
+            const bool isJournal = path.endsWith("_pro.json");
+            if (isJournal && operation == FileOperation::Create && isSecondListed)
+                isFull = true;
+            const bool isOfThePair = path.contains("_o.jpg") || path.contains("_l.jpg") || path.contains("_c.json");
+            const bool fills = operation == FileOperation::Create || operation == FileOperation::Write;
+            return isFull && fills && path.startsWith(home) && !isOfThePair ? ENOSPC : 0;
+        });
+        const auto mend = qScopeGuard([&listing] {
+            setFileFaultHook({});
+            QObject::disconnect(listing);
+        });
+        for (const QString& prefix : std::as_const(prefixes)) {
+            emit SKUVCManager::sharedUVCManager().pendingReceviedPictures(true);
+            emit SKUVCManager::sharedUVCManager().receivedPairFiles(home + u'/' + prefix + "_o.jpg",
+                                                                    home + u'/' + prefix + "_l.jpg", prefix);
+        }
+        ASSERT_TRUE(waitUntil([&] { return isFull && findShown<SKWarningViewController>(); }));
+        QStringList listed;
+        for (const ImageModelPtr& entry : crashing.entries())
+            listed << QFileInfo(entry->originalImagePath).fileName().chopped(6);
+        ASSERT_EQ(listed.mid(1, 2), prefixes) << "as the screen showed them";
+        const QByteArray journals = fileBytes(home + "/before_pro.json") + fileBytes(home + "/after_pro.json");
+        ASSERT_TRUE(journals.contains((prefixes[0] + "_o.jpg").toUtf8()) &&
+                    !journals.contains((prefixes[1] + "_o.jpg").toUtf8()))
+            << "the first is journaled, the second is not";
+        atTheEnd.take(QFileInfo(crashing.entries().at(0)->filePath).path());
+    }
+    atTheEnd.putBack();
+    ScanningApp app({.application = {.continuesLastRun = true}});
+    ASSERT_TRUE(waitUntil([&] { return app.entries().size() >= 5 && SKFileManager::sharedFileManager().isIdle(); }));
+    EXPECT_EQ(app.pageNumbers(), QList({2, 5, 6, 3, 4}));
+    EXPECT_EQ(app.fileNames().count(".jpg"), 5);
+    app.back();
 }
 
 // The home folder fills as the screen is left, and no journal can take the re-scan's commit: the old page stands, and
