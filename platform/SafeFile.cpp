@@ -367,6 +367,14 @@ Status moveToTrash(const QString& path)
     });
 }
 
+std::optional<FileStamp> fileStampOf(const QString& path)
+{
+    struct stat facts {};
+    if (lstat(native(path).c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+    return FileStamp{qint64(facts.st_ino), qint64(facts.st_ctim.tv_sec), qint64(facts.st_ctim.tv_nsec)};
+}
+
 Status flushFolder(const QString& folder)
 {
     return attempt(FileOperation::FlushFolder, folder, [&] { return flushByName(folder); });

@@ -103,6 +103,18 @@ Status flushFolder(const QString& folder);
 Status removeFile(const QString& path);
 Status moveToTrash(const QString& path);
 
+/// What tells a file from itself moved away and back since, as through the Trash: a rename changes the time of its
+/// last change of any kind, and a copy its inode too. A file system that keeps no such time shows no change.
+struct FileStamp {
+    qint64 inode = 0;
+    qint64 changedSeconds = 0;
+    qint64 changedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+/// Of the regular file at the path, not followed through a link; nothing for any other.
+std::optional<FileStamp> fileStampOf(const QString& path);
+
 /// With its parents, which are on the disk when success is reported. `OwnerOnly` also tightens a folder that exists.
 Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);
 /// A folder that was not there: fails with EEXIST when anything is at the path, as another run's folder of the same

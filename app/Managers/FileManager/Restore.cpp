@@ -855,15 +855,35 @@ bool finishDeletion(const QString& path, const SKImageStoreModel& page, bool toT
     return true;
 }
 
+/// A file that was on its way to the Trash and is at its place again, changed since a journal last found it there: it
+/// went there before the crash, and the user has put it back. A file system that keeps no time of change shows none,
+/// and the deletion is finished as it was asked for. Not where a plan names the page, whose moves change the file too.
+bool isPutBackFromTheTrash(const PageDeletion& deletion, const ImageModels& listed)
+{
+    const QString clean = QDir::cleanPath(deletion.page.filePath);
+    const auto holds = [&](const ImageModelPtr& entry) { return QDir::cleanPath(entry->filePath) == clean; };
+    if (!deletion.toTrash || deletion.isListed || deletion.inode == 0 || std::ranges::any_of(listed, holds))
+        return false;
+    const std::optional<FileStamp> now = fileStampOf(deletion.page.filePath);
+    return now && *now != deletion.stamp() && isFileOfPage(deletion.page.filePath, deletion.page);
+}
+
 /// The pages being deleted that the journal leaves out of its list: those whose files cannot be removed now either are
-/// listed again in their rows, as the deletion's failure would have left them.
+/// listed again in their rows, as the deletion's failure would have left them, and so are those that the user has put
+/// back from the Trash.
 void finishDeletionsLeftOut(ImageModels& entries, const QList<PageDeletion>& deletions)
 {
     qsizetype relisted = 0;
-    for (const auto& [row, page, toTrash, isListed] : deletions) {
-        if (isListed || finishDeletion(page.filePath, page, toTrash, entries))
+    for (const PageDeletion& deletion : deletions) {
+        if (deletion.isListed)
             continue;
-        entries.insert(std::clamp<qsizetype>(row + relisted++, 0, entries.size()), SKImageModel::fromStoreModel(page));
+        if (isPutBackFromTheTrash(deletion, entries))
+            logInfo("%@ was put back from the Trash since the last run began to delete it; it is listed again",
+                    deletion.page.filePath);
+        else if (finishDeletion(deletion.page.filePath, deletion.page, deletion.toTrash, entries))
+            continue;
+        entries.insert(std::clamp<qsizetype>(deletion.row + relisted++, 0, entries.size()),
+                       SKImageModel::fromStoreModel(deletion.page));
     }
 }
 
@@ -872,19 +892,20 @@ void finishDeletionsLeftOut(ImageModels& entries, const QList<PageDeletion>& del
 QList<std::pair<ImageModelPtr, bool>> deletionsListed(const ImageModels& entries, const QList<PageDeletion>& deletions)
 {
     QList<std::pair<ImageModelPtr, bool>> listed;
-    for (const auto& [row, page, toTrash, isListed] : deletions) {
+    for (const PageDeletion& deletion : deletions) {
+        const SKImageStoreModel& page = deletion.page;
         const auto isIt = [&page](const ImageModelPtr& entry) {
             return entry && entry->UUID == page.UUID && entry->scannerImageType == page.scannerImageType;
         };
-        if (!isListed)
+        if (!deletion.isListed)
             continue;
-        if (const ImageModelPtr inRow = entries.value(row); isIt(inRow)) {
-            listed.append({inRow, toTrash});
+        if (const ImageModelPtr inRow = entries.value(deletion.row); isIt(inRow)) {
+            listed.append({inRow, deletion.toTrash});
         } else if (const auto found = std::ranges::find_if(
                        entries,
                        [&](const ImageModelPtr& entry) { return isIt(entry) && entry->filePath == page.filePath; });
                    found != entries.end()) {
-            listed.append({*found, toTrash});
+            listed.append({*found, deletion.toTrash});
         }
     }
     return listed;

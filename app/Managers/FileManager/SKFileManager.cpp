@@ -136,15 +136,23 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
     // A plan names entries by their rows in the list, so there the pages being deleted stay in theirs.
     const bool leavesOutDeleting = plan.isEmpty();
     QList<PageDeletion> deletions;
+    QHash<const SKImageModel*, FileStamp> stamps;
     for (qsizetype row = 0, listed = 0; row < entries.size(); ++row) {
         const ImageModelPtr& entry = entries[row];
         if (!deleting_.contains(entry)) {
             ++listed;
         } else if (!entry->isUnfinished()) {
-            deletions.append(
-                {leavesOutDeleting ? listed : row, *entry, deletingToTrash_.contains(entry.get()), !leavesOutDeleting});
+            const bool toTrash = deletingToTrash_.contains(entry.get());
+            deletions.append({leavesOutDeleting ? listed : row, *entry, toTrash, !leavesOutDeleting});
+            // Once the file has gone to the Trash, as it was last seen at its place.
+            if (const std::optional<FileStamp> seen = toTrash ? fileStampOf(entry->filePath) : std::nullopt)
+                stamps.insert(entry.get(), *seen);
+            else if (toTrash && deletingStamps_.contains(entry.get()))
+                stamps.insert(entry.get(), deletingStamps_.value(entry.get()));
+            deletions.back().setStamp(stamps.value(entry.get()));
         }
     }
+    deletingStamps_ = std::move(stamps);
     if (leavesOutDeleting)
         entries.removeIf([this](const ImageModelPtr& entry) { return deleting_.contains(entry); });
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
@@ -1026,6 +1034,7 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
 {
     const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
     deleting_.removeAll(held);
+    deletingStamps_.remove(held.get());
     letBacksStandAloneOf(held);
     takeBacksAlongWith(held);
     std::erase_if(backsLeftAlone_, [&](const auto& left) { return left.second.lock() == held; });
@@ -1151,6 +1160,7 @@ void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
             back->frontUUID = entry->UUID;
         return true;
     });
+    deletingStamps_.remove(entry.get());
     if (deleting_.removeAll(entry) > 0)
         recordSoon();
     tellIfDeletionsEnded();

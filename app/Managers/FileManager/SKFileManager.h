@@ -230,6 +230,9 @@ private:
     ImageModels deleting_;
     /// Of `deleting_`, those whose files go to the Trash.
     QSet<const SKImageModel*> deletingToTrash_;
+    /// Of those, their files as a journal last found them at their places, which the next journal carries on once they
+    /// have gone to the Trash. Each snapshot finds them anew.
+    mutable QHash<const SKImageModel*, FileStamp> deletingStamps_;
     /// Called back once `deleting_` is empty.
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> deletionsEnd_;
     /// Of each entry of `deleting_`, the sequence of the first snapshot that left it out.

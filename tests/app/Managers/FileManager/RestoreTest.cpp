@@ -3735,6 +3735,57 @@ TEST_F(Restore, APageDeletedToTheTrashAndPutBackFromThereIsNotListedAgain)
     }
 }
 
+// A page's deletion to the Trash is journaled, and the crash comes before the journal stops naming it. Where the file
+// had gone to the Trash, and the user puts it back from there before the next start, the start finds it changed since
+// the journal saw it, and lists it again in its row: it was sent to the Trash once more. A file that is still in the
+// Trash stays there, and one that the crash kept from going goes, as the user asked.
+TEST_F(Restore, APageThatTheUserPutsBackFromTheTrashAfterACrashCutItsDeletionShortIsListedAgain)
+{
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    struct Case {
+        const char* name;
+        bool hasGone;
+        bool isPutBack;
+        const char* left;
+    };
+    for (const Case& each : {Case{"before it went", false, false, "image00001=1 image00003=3"},
+                             Case{"left in the Trash", true, false, "image00001=1 image00003=3"},
+                             Case{"put back", true, true, "image00001=1 image00002=2 image00003=3"}}) {
+        SCOPED_TRACE(each.name);
+        for (int number = 1; number <= 3; ++number)
+            scan(capture(number));
+        const QString path = row(1)->filePath;
+        ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({row(1)}, true)));
+        const std::optional<FileStamp> journaled = fileStampOf(path);
+        ASSERT_TRUE(journaled);
+        if (each.hasGone) {
+            ASSERT_TRUE(moveToTrash(path));
+        }
+        store.reset();
+        if (each.isPutBack) {
+            // A change from now on has a later time.
+            const QString probe = folder + "/.probe";
+            ASSERT_TRUE(waitUntil([&] {
+                makeFile(probe, {});
+                const FileStamp now = fileStampOf(probe).value_or(FileStamp());
+                return std::pair(now.changedSeconds, now.changedNanoseconds) >
+                       std::pair(journaled->changedSeconds, journaled->changedNanoseconds);
+            }));
+            ASSERT_TRUE(QFile::remove(probe));
+            // As a file manager puts it back.
+            ASSERT_TRUE(QFile::rename(trash + "/files/image00002.jpg", path));
+            ASSERT_TRUE(QFile::remove(trash + "/info/image00002.jpg.trashinfo"));
+        }
+
+        restore();
+        EXPECT_EQ(listed(), QString(each.left));
+        EXPECT_EQ(onDisk(), listed());
+        EXPECT_EQ(QFileInfo::exists(trash + "/files/image00002.jpg"), !each.isPutBack);
+        ASSERT_TRUE(QDir(trash).removeRecursively());
+        startAfresh();
+    }
+}
+
 // The deletion of ticked pages removes their files once a journal off the main thread has them as deleted, and unlists
 // them: a crash before the journal that leaves them out does not bring them back from their stills.
 TEST_F(Restore, PagesDeletedInABatchDoNotComeBackAfterACrashBeforeTheyLeaveTheList)
