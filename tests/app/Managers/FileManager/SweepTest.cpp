@@ -1131,20 +1131,24 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABatchDeletionLeavesNoFi
     copyInto(folder, saved + "/book");
     copyInto(appStateDirectory(), saved + "/state");
 
+    bool toTrash = false;
     const auto deleteInABatch = [&](int killAt) {
         return inChild(killAt, false, [&] {
             SKFileManager& running = SKFileManager::sharedFileManager();
             startAgain(running);
             bool isDone = false;
-            deletePages(running.imageList().entries().mid(0, 27), false, &running, {},
+            deletePages(running.imageList().entries().mid(0, 27), toTrash, &running, {},
                         [&](const QString&) { isDone = true; });
             ASSERT_TRUE(waitUntil([&] { return isDone; }));
             running.waitUntilJournaled();
         });
     };
-    for (const bool cuts : {false, true}) {
-        SCOPED_TRACE(cuts ? "with the power cut" : "killed");
+    // Into the Trash too, where no file that the start finds as the kill left it is taken for one put back from there.
+    // Not with the power cut, whose pictures of the folders are hard links that change the files' times of change.
+    for (const auto& [cuts, trash] : {std::pair(false, false), std::pair(true, false), std::pair(false, true)}) {
+        SCOPED_TRACE(cuts ? "with the power cut" : trash ? "killed, to the Trash" : "killed");
         cutsThePower = cuts;
+        toTrash = trash;
         const int kills = killedAtEachFileOperation(saved, true, deleteInABatch, {}, [&] {
             const QString pages = sheets();
             EXPECT_TRUE(pages == left || pages == all) << pages.toStdString();
