@@ -933,6 +933,7 @@ TEST(ScanningPlacement, TwoInsertsBehindAPageThatCameAtOnceComeBackInTheirOrderA
     EXPECT_EQ(app.pageNumbers(), QList({2, 5, 6, 3, 4}));
     EXPECT_EQ(app.fileNames().count(".jpg"), 5);
     app.back();
+    app.running.screenshot("file-list-two-inserts-restored");
 }
 
 // The home folder fills as the screen is left, and no journal can take the re-scan's commit: the old page stands, and
