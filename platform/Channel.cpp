@@ -156,12 +156,20 @@ public:
 
     void readWhatWaits(std::chrono::milliseconds within)
     {
+        // The reading thread wakes those who wait after each message that it has read, and when the channel closes.
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        constexpr auto kLookAgain = std::chrono::milliseconds(5);
         std::unique_lock lock(mutex_);
-        std::ignore = waitInSpans(lock, within, [this] {
+        for (;;) {
             int unread = 0;
-            return !open_ || incoming_.isFull() || ioctl(socket_.get(), FIONREAD, &unread) != 0 ||
-                   (unread == 0 && !isReadingMessage_);
-        });
+            if (!open_ || incoming_.isFull() || ioctl(socket_.get(), FIONREAD, &unread) != 0 ||
+                (unread == 0 && !isReadingMessage_))
+                return;
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline)
+                return;
+            changed_.wait_until(lock, std::min(deadline, now + kLookAgain));
+        }
     }
 
     void waitUntilClosed()
@@ -170,39 +178,20 @@ public:
         changed_.wait(lock, [this] { return handlingEnded_; });
     }
 
-    bool waitUntilClosed(std::chrono::milliseconds within)
+    bool waitUntilClosed(std::chrono::steady_clock::time_point deadline)
     {
         std::unique_lock lock(mutex_);
-        return waitInSpans(lock, within, [this] { return handlingEnded_; });
+        return changed_.wait_until(lock, deadline, [this] { return handlingEnded_; });
     }
 
-    bool waitUntilWritten(std::chrono::milliseconds within)
+    bool waitUntilWritten(std::chrono::steady_clock::time_point deadline)
     {
         // Messages leave in the order of their numbers, a newest that wins among them too: once the last one posted so
         // far, or one posted after it, has been written, so have all before it, or those that took their places.
         std::unique_lock lock(mutex_);
         const qint64 last = lastPosted_;
-        std::ignore = waitInSpans(lock, within, [&] { return lastWritten_ >= last || !open_; });
+        changed_.wait_until(lock, deadline, [&] { return lastWritten_ >= last || !open_; });
         return lastWritten_ >= last;
-    }
-
-    /// Waits under `lock` until `isDone`, for no longer than `within`, as spans of time rather than until a time of the
-    /// steady clock: faketime fakes that clock too unless told not to and puts it at the wall clock's time, and a wait
-    /// until a time of it, which the kernel reads unfaked, ran to a time decades on, so that it ended only once the
-    /// channel changed, if ever. The spans are the waits' own, so no clock that steps, faked or not, lengthens them.
-    template <class Predicate>
-    static bool waitInSpans(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds within, Predicate isDone)
-    {
-        constexpr std::chrono::milliseconds kSpan{1};
-        for (std::chrono::milliseconds left = within;; left -= kSpan) {
-            if (isDone())
-                return true;
-            if (left <= std::chrono::milliseconds(0))
-                return false;
-            lock.unlock();
-            std::this_thread::sleep_for(kSpan);
-            lock.lock();
-        }
     }
 
     void call(const QString& name, const WireArguments& arguments, Done done)
@@ -551,12 +540,12 @@ void Channel::waitUntilClosed()
 
 bool Channel::waitUntilClosed(std::chrono::milliseconds within)
 {
-    return link_->waitUntilClosed(within);
+    return link_->waitUntilClosed(std::chrono::steady_clock::now() + within);
 }
 
 bool Channel::waitUntilWritten(std::chrono::milliseconds within)
 {
-    return link_->waitUntilWritten(within);
+    return link_->waitUntilWritten(std::chrono::steady_clock::now() + within);
 }
 
 } // namespace skrim

@@ -141,14 +141,14 @@ public:
 
     /// Fails the waiting calls and tells the peer. What has not been written yet is dropped.
     void close();
-    /// Waits, for no longer than `within`, until every message sent, called or answered so far has been written to the
-    /// socket, where the peer reads it though this process stops or closes the channel. False where the channel closed
-    /// first, or is still writing by then. Each of these waits counts spans of time, whatever a clock says.
+    /// Waits, for no longer than `within`, on the steady clock, until every message sent, called or answered so far has
+    /// been written to the socket, where the peer reads it though this process stops or closes the channel. False
+    /// where the channel closed first, or is still writing by then.
     [[nodiscard]] bool waitUntilWritten(std::chrono::milliseconds within);
 
     /// Returns once the channel has closed and its handlers have run: the main loop of a service.
     void waitUntilClosed();
-    /// The same, but for no longer than `within`. False where the channel is still open by then.
+    /// The same, but for no longer than `within`, on the steady clock. False where the channel is still open by then.
     [[nodiscard]] bool waitUntilClosed(std::chrono::milliseconds within);
 
     // The untyped forms, for tools. `arguments` is an array.

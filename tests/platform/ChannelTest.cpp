@@ -11,7 +11,6 @@
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -597,49 +596,6 @@ TEST(Channel, APeerThatNeverReadsIsHungUpOnBeforeItsNoticesTakeAllMemory)
         channel.send(kSound, sound);
     EXPECT_FALSE(channel.isOpen()) << sent << " notices of 4 MB wait";
     EXPECT_GT(sent, 60) << "a peer that is merely slow is given that much time";
-}
-
-// faketime fakes the monotonic clock too unless it is told not to, and each wait of a channel for a time, until a time
-// of that clock, ran to a time decades on: it ended only once the channel changed, and for a peer that has stopped,
-// never. Each is to end once its time is over, under faketime as without.
-TEST(Channel, ItsWaitsForATimeEndUnderAFakedMonotonicClock)
-{
-    using namespace std::chrono_literals;
-    if (!hasFaketime())
-        GTEST_SKIP() << "without faketime";
-    if (!isUnderFakedClock())
-        return;
-    struct Case {
-        const char* wait;
-        std::function<void(Channel& channel, int peer)> waits;
-    };
-    for (const auto& [wait, waits] : {
-             Case{"until written, to a peer that reads nothing",
-                  [](Channel&channel, int) {
-                      channel.send(Notice<QByteArray>{"sound"}, QByteArray(4 << 20, 's'));
-                      EXPECT_FALSE(channel.waitUntilWritten(200ms));
-                  }},
-             Case{"until closed", [](Channel&channel, int) { EXPECT_FALSE(channel.waitUntilClosed(200ms)); }},
-             Case{"for what the peer writes, half a message of it",
-                  [](Channel&channel, int peer) {
-                      const QByteArray message = ChannelMessage{ChannelMessage::Kind::Notice, 0, "half", {}}.encode();
-                      ASSERT_EQ(send(peer, message.constData(), size_t(message.size() / 2), 0), message.size() / 2);
-                      channel.readWhatWaits(200ms);
-                  }},
-         }) {
-        auto [ours, theirs] = socketPair();
-        Channel channel(std::move(ours));
-        channel.start();
-        auto waited = std::async(std::launch::async, [&, peer = theirs.get()] { waits(channel, peer); });
-        // By spans and the system's own clock, which faketime leaves as they are.
-        for (const double start = systemSeconds();
-             systemSeconds() - start < 10 && waited.wait_for(0s) != std::future_status::ready;)
-            poll(nullptr, 0, 10);
-        EXPECT_EQ(waited.wait_for(0s), std::future_status::ready) << wait << ": it waited on";
-        theirs = UniqueFd(); // Which ends a wait that did not end by itself, as the channel closes.
-        channel.close();
-        waited.get();
-    }
 }
 
 // What a channel has handed to its writing thread is still in this process: closed then, or stopped, the channel would

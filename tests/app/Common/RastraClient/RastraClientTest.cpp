@@ -263,14 +263,9 @@ TEST_F(RastraClientTest, AServiceThatStandsStoppedUnderAFakedMonotonicClockIsEnd
 }
 
 // A service that stopped in the middle of its answer has it read first, before it is ended, in case the rest came
-// meanwhile. That read waited until a time of the monotonic clock, and under faketime, as it fakes that clock, the call
-// waited for good on the half of an answer that the stopped service had written.
-TEST(RastraClientReplies, AServiceStoppedInTheMiddleOfItsAnswerUnderAFakedMonotonicClockIsEnded)
+// meanwhile. That read waits for the rest of the message a while, not for good: the call fails at its limit.
+TEST(RastraClientReplies, AServiceStoppedInTheMiddleOfItsAnswerIsEndedAtTheLimit)
 {
-    if (!test::hasFaketime())
-        GTEST_SKIP() << "without faketime";
-    if (!test::isUnderFakedClock())
-        return;
     qputenv("SKRIM_TEST_PAGE_REPLIES", "stopped");
     RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
     client.stoppedLimit = std::chrono::milliseconds(1500);
