@@ -150,8 +150,8 @@ QSet<QByteArray> mountsOfOpenFiles(const QString& processFolder, const QStringLi
 }
 
 /// The requests that the disks under the mounts `mounts` of the process have completed so far, reads, writes,
-/// discards and flushes together; nothing where none is on a disk, as a file system that a program runs is not, or
-/// none can be read.
+/// discards and flushes together; nothing where one of the mounts is on no disk, as a file system that a program runs
+/// is not, or its disk's counts cannot be read: the thread that waits may wait on that one, whatever the others do.
 std::optional<quint64> diskRequestsOf(const QString& systemRoot, const QString& processFolder,
                                       const QSet<QByteArray>& mounts)
 {
@@ -159,14 +159,21 @@ std::optional<quint64> diskRequestsOf(const QString& systemRoot, const QString& 
         return std::nullopt;
     // A mount's line: its id, its parent's, the device as MAJOR:MINOR, ...; the major number 0 is no block device.
     QSet<QByteArray> devices;
+    QSet<QByteArray> found;
     for (const QByteArray& line : smallFile(processFolder + "/mountinfo").split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() > 2 && mounts.contains(fields[0]) && !fields[2].startsWith("0:"))
-            devices << fields[2];
+        if (fields.size() <= 2 || !mounts.contains(fields[0]))
+            continue;
+        if (fields[2].startsWith("0:"))
+            return std::nullopt;
+        found << fields[0];
+        devices << fields[2];
     }
+    if (found.size() != mounts.size())
+        return std::nullopt;
     // Each device's own counts; a partition of a kernel that has none, its disk's.
     constexpr std::array kCompleted{0, 4, 11, 15};
-    std::optional<quint64> requests;
+    quint64 requests = 0;
     for (const QByteArray& device : devices) {
         const QString folder = systemRoot + "/sys/dev/block/" + QString::fromLatin1(device);
         QByteArray stat = smallFile(folder + "/stat");
@@ -174,9 +181,9 @@ std::optional<quint64> diskRequestsOf(const QString& systemRoot, const QString& 
             stat = smallFile(folder + "/../stat");
         const QList<QByteArray> fields = stat.simplified().split(' ');
         if (fields.size() < 7)
-            continue;
+            return std::nullopt;
         for (const int field : kCompleted)
-            requests = requests.value_or(0) + (field < fields.size() ? fields[field].toULongLong() : 0);
+            requests += field < fields.size() ? fields[field].toULongLong() : 0;
     }
     return requests;
 }

@@ -132,8 +132,9 @@ struct LookedAtService {
     }
 
     /// Its threads in the states of `threads`, no processor time taken, and the file `open` held open on the mount of
-    /// `device` (MAJOR:MINOR).
-    void holds(const std::string& threads, const std::string& open, const std::string& device)
+    /// `device` (MAJOR:MINOR), and `onAMountOfAProgram` on a mount that a program runs, where not null.
+    void holds(const std::string& threads, const std::string& open, const std::string& device,
+               const char* onAMountOfAProgram = nullptr)
     {
         write(process / "stat", "1 (Rastra2) S 1 1 1 0 -1 0 0 0 0 0 7 3 0 0 20 0 7 0");
         for (size_t thread = 0; thread < threads.size(); ++thread)
@@ -143,8 +144,14 @@ struct LookedAtService {
         std::filesystem::create_symlink("socket:[1234]", process / "fd/0");
         std::filesystem::create_symlink(open, process / "fd/7");
         write(process / "fdinfo/7", "pos:\t0\nflags:\t0100000\nmnt_id:\t41\nino:\t12\n");
-        write(process / "mountinfo", "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 " + device +
-                                         " / /books rw,relatime - ext4 /dev/sdb1 rw\n");
+        std::string mounts = "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 " + device +
+                             " / /books rw,relatime - ext4 /dev/sdb1 rw\n";
+        if (onAMountOfAProgram) {
+            std::filesystem::create_symlink(onAMountOfAProgram, process / "fd/8");
+            write(process / "fdinfo/8", "pos:\t0\nflags:\t0100000\nmnt_id:\t42\nino:\t3\n");
+            mounts += "42 29 0:52 / /net rw,nosuid,nodev - fuse.sshfs host:/books rw\n";
+        }
+        write(process / "mountinfo", mounts);
     }
 
     /// The requests that the disk `device` has completed, reads and writes.
@@ -177,8 +184,9 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
         bool completes;
         bool hasSys;
         bool isKept;
+        const char* onAMountOfAProgram = nullptr;
     };
-    for (const auto& [what, threads, open, device, completes, hasSys, isKept] : {
+    for (const auto& [what, threads, open, device, completes, hasSys, isKept, onAMountOfAProgram] : {
              Case{"a slow disk", "SSSSSSD", "/books/still.jpg", "8:17", true, true, true},
              Case{"a temporary file beside the output", "SSSSSSD", "/books/.page.jpg.tmp", "8:17", true, true, true},
              Case{"a hung disk", "SSSSSSD", "/books/still.jpg", "8:17", false, true, false},
@@ -186,11 +194,15 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
              Case{"a deadlock on a busy disk", "SSSSSSS", "/books/still.jpg", "8:17", true, true, false},
              Case{"a busy disk of other files", "SSSSSSD", "/home/log.txt", "8:17", true, true, false},
              Case{"no /sys", "SSSSSSD", "/books/still.jpg", "8:17", true, false, false},
+             // The still on a mount that does not answer, its copy beside the output on a disk that others keep busy:
+             // the disk's progress is not the call's.
+             Case{"a still on a mount of a program, copied to a busy disk", "SSSSSSD", "/books/.page.jpg.tmp", "8:17",
+                  true, true, false, "/net/still.jpg"},
          }) {
         LookedAtService service;
         ASSERT_TRUE(service.channel->isOpen());
-        service.holds(threads, open, device);
-        const QStringList files{"/books/still.jpg", "/books/page.jpg"};
+        service.holds(threads, open, device, onAMountOfAProgram);
+        const QStringList files{onAMountOfAProgram ? onAMountOfAProgram : "/books/still.jpg", "/books/page.jpg"};
         ClientManager::Standstill standstill;
         // Requests 10 s apart, as a throttled disk's writes of a page came in bursts; looks a quarter of a second
         // apart.
