@@ -149,11 +149,12 @@ QSet<QByteArray> mountsOfOpenFiles(const QString& processFolder, const QStringLi
     return mounts;
 }
 
-/// The requests that the disks under the mounts `mounts` of the process have completed so far, reads, writes,
-/// discards and flushes together; nothing where one of the mounts is on no disk, as a file system that a program runs
-/// is not, or its disk's counts cannot be read: the thread that waits may wait on that one, whatever the others do.
-std::optional<quint64> diskRequestsOf(const QString& systemRoot, const QString& processFolder,
-                                      const QSet<QByteArray>& mounts)
+/// The requests that each disk under the mounts `mounts` of the process has completed so far, reads, writes,
+/// discards and flushes together, by its MAJOR:MINOR; nothing where one of the mounts is on no disk, as a file system
+/// that a program runs is not, or its disk's counts cannot be read: the thread that waits may wait on that one,
+/// whatever the others do.
+std::optional<QHash<QByteArray, quint64>> diskRequestsOf(const QString& systemRoot, const QString& processFolder,
+                                                         const QSet<QByteArray>& mounts)
 {
     if (mounts.isEmpty())
         return std::nullopt;
@@ -173,7 +174,7 @@ std::optional<quint64> diskRequestsOf(const QString& systemRoot, const QString& 
         return std::nullopt;
     // Each device's own counts; a partition of a kernel that has none, its disk's.
     constexpr std::array kCompleted{0, 4, 11, 15};
-    quint64 requests = 0;
+    QHash<QByteArray, quint64> requests;
     for (const QByteArray& device : devices) {
         const QString folder = systemRoot + "/sys/dev/block/" + QString::fromLatin1(device);
         QByteArray stat = smallFile(folder + "/stat");
@@ -183,9 +184,29 @@ std::optional<quint64> diskRequestsOf(const QString& systemRoot, const QString& 
         if (fields.size() < 7)
             return std::nullopt;
         for (const int field : kCompleted)
-            requests += field < fields.size() ? fields[field].toULongLong() : 0;
+            requests[device] += field < fields.size() ? fields[field].toULongLong() : 0;
     }
     return requests;
+}
+
+/// Whether each disk in `requests` has completed requests since `since`, which then moves on to them; a disk that
+/// `since` lacks is taken in and has not. Each, as the thread that waits may wait on any of them: a hung disk beside
+/// one that other programs keep busy is no work.
+bool hasEachDiskWorked(QHash<QByteArray, quint64>& since, const QHash<QByteArray, quint64>& requests)
+{
+    bool hasWorked = !requests.isEmpty();
+    for (auto disk = requests.cbegin(); disk != requests.cend(); ++disk) {
+        const auto before = since.constFind(disk.key());
+        if (before == since.cend()) {
+            since.insert(disk.key(), disk.value());
+            hasWorked = false;
+        } else if (*before == disk.value()) {
+            hasWorked = false;
+        }
+    }
+    if (hasWorked)
+        since = requests;
+    return hasWorked;
 }
 
 } // namespace
@@ -275,13 +296,11 @@ ClientManager::Standstill ClientManager::look(const Channel& service, const QStr
         looks_ = {.process = process};
     looks_.last = now;
     // Read only where a thread waits in the system: one asleep waits for no disk, however busy.
-    const std::optional<quint64> diskRequests =
+    const std::optional<QHash<QByteArray, quint64>> diskRequests =
         state.isWaiting && state.waitsInTheSystem
             ? diskRequestsOf(serviceLooks_.systemRoot, folder, mountsOfOpenFiles(folder, files))
             : std::nullopt;
-    const bool hasDiskWorked = diskRequests && looks_.diskRequests && *diskRequests != *looks_.diskRequests;
-    if (diskRequests)
-        looks_.diskRequests = diskRequests;
+    const bool hasDiskWorked = diskRequests && hasEachDiskWorked(looks_.diskRequests, *diskRequests);
     if (!state.isStopped)
         looks_.stoppedSince.reset();
     else if (!looks_.stoppedSince)

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -77,9 +78,9 @@ public:
         Clock::duration asleep{};
         /// The same, threads that wait in the system among them, as on the disk: one on a file system that a program
         /// runs and that has stopped answering waits there too, as on a page that another process waits for. Where a
-        /// thread waits in the system and a disk that holds the call's files has completed requests since the last
-        /// look, that is its work: a slow disk keeps its requests completing, one that has hung does not, and a file
-        /// system that a program runs has no disk of its own.
+        /// thread waits in the system and each disk that holds the call's open files has completed requests since
+        /// the count last started, that is its work: a slow disk keeps its requests completing, one that has hung
+        /// does not, and a file system that a program runs has no disk of its own, which leaves out any disk beside it.
         Clock::duration waiting{};
 
         Clock::duration longest() const { return std::max(stopped, asleep); }
@@ -114,8 +115,9 @@ private:
         std::chrono::nanoseconds asleepWork{};
         std::optional<Clock::time_point> waitingSince;
         std::chrono::nanoseconds waitingWork{};
-        /// The requests that the disks of the call's files had completed, as of the last look that could tell.
-        std::optional<quint64> diskRequests;
+        /// The requests that each disk of the call's files had completed, by its MAJOR:MINOR, as of the last look
+        /// that found every one of them at work, or the first that found the disk.
+        QHash<QByteArray, quint64> diskRequests;
 
         /// As of the last look.
         Standstill standing() const;

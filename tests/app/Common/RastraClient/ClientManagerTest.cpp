@@ -132,9 +132,9 @@ struct LookedAtService {
     }
 
     /// Its threads in the states of `threads`, no processor time taken, and the file `open` held open on the mount of
-    /// `device` (MAJOR:MINOR), and `onAMountOfAProgram` on a mount that a program runs, where not null.
+    /// `device` (MAJOR:MINOR), and `elsewhere` on the mount of `elsewhereDevice` under `/net`, where not null.
     void holds(const std::string& threads, const std::string& open, const std::string& device,
-               const char* onAMountOfAProgram = nullptr)
+               const char* elsewhere = nullptr, const std::string& elsewhereDevice = {})
     {
         write(process / "stat", "1 (Rastra2) S 1 1 1 0 -1 0 0 0 0 0 7 3 0 0 20 0 7 0");
         for (size_t thread = 0; thread < threads.size(); ++thread)
@@ -146,10 +146,10 @@ struct LookedAtService {
         write(process / "fdinfo/7", "pos:\t0\nflags:\t0100000\nmnt_id:\t41\nino:\t12\n");
         std::string mounts = "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 " + device +
                              " / /books rw,relatime - ext4 /dev/sdb1 rw\n";
-        if (onAMountOfAProgram) {
-            std::filesystem::create_symlink(onAMountOfAProgram, process / "fd/8");
+        if (elsewhere) {
+            std::filesystem::create_symlink(elsewhere, process / "fd/8");
             write(process / "fdinfo/8", "pos:\t0\nflags:\t0100000\nmnt_id:\t42\nino:\t3\n");
-            mounts += "42 29 0:52 / /net rw,nosuid,nodev - fuse.sshfs host:/books rw\n";
+            mounts += "42 29 " + elsewhereDevice + " / /net rw,nosuid,nodev - fuse.sshfs host:/books rw\n";
         }
         write(process / "mountinfo", mounts);
     }
@@ -184,9 +184,13 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
         bool completes;
         bool hasSys;
         bool isKept;
-        const char* onAMountOfAProgram = nullptr;
+        /// A still held open under `/net`, on a mount of `elsewhereDevice`.
+        const char* elsewhere = nullptr;
+        const char* elsewhereDevice = nullptr;
+        bool elsewhereCompletes = false;
     };
-    for (const auto& [what, threads, open, device, completes, hasSys, isKept, onAMountOfAProgram] : {
+    for (const auto& [what, threads, open, device, completes, hasSys, isKept, elsewhere, elsewhereDevice,
+                      elsewhereCompletes] : {
              Case{"a slow disk", "SSSSSSD", "/books/still.jpg", "8:17", true, true, true},
              Case{"a temporary file beside the output", "SSSSSSD", "/books/.page.jpg.tmp", "8:17", true, true, true},
              Case{"a hung disk", "SSSSSSD", "/books/still.jpg", "8:17", false, true, false},
@@ -197,18 +201,25 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
              // The still on a mount that does not answer, its copy beside the output on a disk that others keep busy:
              // the disk's progress is not the call's.
              Case{"a still on a mount of a program, copied to a busy disk", "SSSSSSD", "/books/.page.jpg.tmp", "8:17",
-                  true, true, false, "/net/still.jpg"},
+                  true, true, false, "/net/still.jpg", "0:52"},
+             Case{"a still on a hung disk, copied to a busy disk", "SSSSSSD", "/books/.page.jpg.tmp", "8:17", true,
+                  true, false, "/net/still.jpg", "8:33"},
+             Case{"a still on a slow disk, copied to another disk", "SSSSSSD", "/books/.page.jpg.tmp", "8:17", true,
+                  true, true, "/net/still.jpg", "8:33", true},
          }) {
         LookedAtService service;
         ASSERT_TRUE(service.channel->isOpen());
-        service.holds(threads, open, device, onAMountOfAProgram);
-        const QStringList files{onAMountOfAProgram ? onAMountOfAProgram : "/books/still.jpg", "/books/page.jpg"};
+        service.holds(threads, open, device, elsewhere, elsewhere ? elsewhereDevice : "");
+        const QStringList files{elsewhere ? elsewhere : "/books/still.jpg", "/books/page.jpg"};
         ClientManager::Standstill standstill;
         // Requests 10 s apart, as a throttled disk's writes of a page came in bursts; looks a quarter of a second
         // apart.
         for (int look = 0; look <= 70 * 4; ++look) {
             if (hasSys && look % 40 == 0)
                 service.completed(device, completes ? 100 + look : 100, 4);
+            // The other disk's bursts between the first's.
+            if (hasSys && look % 40 == 20 && elsewhere && !std::string(elsewhereDevice).starts_with("0:"))
+                service.completed(elsewhereDevice, elsewhereCompletes ? 100 + look : 100, 1);
             standstill = service.manager.look(*service.channel, files);
             service.now += 250ms;
         }
