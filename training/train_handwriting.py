@@ -1015,12 +1015,15 @@ class HeldOut:
     floors but the mean of the kinds' print gives way by so much (a share: 0.005 is half a point), so that a gain of
     several points on all the pen is not thrown away for a tenth of a point on one of them. The kinds' crops are
     drawn with `ruled_pen` as `Crops` draws them. `photo_count` pages of `measure.photographed_page`, drawn with
-    `photo_seed`, join the first pages: their print and pen count with theirs."""
+    `photo_seed`, join the first pages: their pen counts with theirs, and their print too unless `plain_offset`, which
+    finds the offset on the first pages' print alone: so that the photographed pages, which lose more of their print
+    at any offset, do not set the offset that the plain pages are then erased at."""
 
     def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0,
                  kinds=KIND_SHARES, pen_kinds=(), across_apart=False, across_rules=0.0, slack=0.0, ruled_pen=False,
-                 photo_count=0, photo_seed=0):
+                 photo_count=0, photo_seed=0, plain_offset=False):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
+        self._plain_pages = count if plain_offset else None
         self._pen_kinds, self._slack = tuple(pen_kinds), slack
         self._keep_checked = keep_checked
         drawn_inks, pen_ink = [], pen.pen_ink
@@ -1071,8 +1074,8 @@ class HeldOut:
             torch.save({"state": self.best, "step": self.best_step, "offset": self.best_offset}, self._keep)
 
     def margins(self, network):
-        """The handwriting score above the larger of the others, as the library sees it, at the print, the pen and
-        the black writing beside print."""
+        """The handwriting score above the larger of the others, as the library sees it, at the print that sets the
+        offset, the pen and the black writing beside print."""
         printed, written, black = [], [], []
         with torch.no_grad():
             for image, print_mask, pen_mask, black_beside in self._pages:
@@ -1081,7 +1084,8 @@ class HeldOut:
                 written.append(margin[pen_mask])
                 if black_beside:
                     black.append(margin[pen_mask])
-        return np.concatenate(printed), np.concatenate(written), np.concatenate(black or [np.zeros(0)])
+        return (np.concatenate(printed[:self._plain_pages]), np.concatenate(written),
+                np.concatenate(black or [np.zeros(0)]))
 
     def neat_margins(self, network):
         with torch.no_grad():
@@ -1236,6 +1240,9 @@ def main():
         parser.add_argument("--photo-held-out", type=int, default=0, metavar="PAGES",
                             help="photographed pages (measure.py --photographed) that join the held-out pages")
         parser.add_argument("--photo-held-out-seed", type=int, default=6119, help="their generator's seed")
+        parser.add_argument("--offset-on-plain", action="store_true",
+                            help="find the offset on the print of the --held-out pages alone, not of the "
+                                 "photographed pages too (their pen still counts)")
         parser.add_argument("--photo-share", type=float, default=0.0, metavar="SHARE",
                             help="crops seen as a phone or a webcam sees a page, far beyond the photographed view")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
@@ -1313,9 +1320,11 @@ def main():
                                  "process have passed, to go on later with the same command (0: run to the end)")
         parser.add_argument("--leave-at", type=int, default=0, metavar="STEP",
                             help="with --resume, leave at this step's checkpoint (0: none)")
-        parser.add_argument("--export-kept", type=Path, metavar="FILE",
+        parser.add_argument("--export-kept", type=Path, nargs="+", metavar="FILE",
                             help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
-                                 ".kept.pt) into --out, offset anew on the held-out pages")
+                                 ".kept.pt) into --out, offset anew on the held-out pages; given several files (the "
+                                 "checks of --keep-checked, the first check first), choose among them anew, as a run "
+                                 "chooses among its checks")
     options, rng = learning.start(__doc__, steps=8500, add_options=add_options, minutes=True,
                                    shipped="the files")
     if options.crop_px < 64 or options.crop_px % 32:
@@ -1356,12 +1365,13 @@ def main():
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep, options.keep_checked,
                        options.neat_held_out, options.kinds_held_out, kinds, pen_kinds, options.across_apart,
                        options.across_rules, options.floor_slack / 100, options.ruled_pen, options.photo_held_out,
-                       options.photo_held_out_seed) if options.held_out else None
+                       options.photo_held_out_seed, options.offset_on_plain) if options.held_out else None
     if options.export_kept:
-        state = torch.load(options.export_kept)["state"]
-        network = segmenter_for(state)
-        network.load_state_dict(state)
-        held_out(network.eval(), "kept")
+        for path in options.export_kept:
+            state = torch.load(path)["state"]
+            network = segmenter_for(state)
+            network.load_state_dict(state)
+            held_out(network.eval(), path.name if len(options.export_kept) > 1 else "kept")
     else:
         shares = {kind: getattr(options, f"{kind}_share") for kind in KIND_SHARES}
         def crops_of(rng):
