@@ -29,6 +29,7 @@
 #include <future>
 #include <limits>
 #include <numeric>
+#include <random>
 #include <thread>
 
 namespace skrim::test {
@@ -386,6 +387,16 @@ QByteArray nextMessageBytes(int socket)
     return read == length ? bytes : QByteArray();
 }
 
+/// A message as the array of its four values gives it, which is how its bytes were made before a call's arguments were
+/// written straight into it.
+QByteArray asTheArrayGivesIt(ChannelMessage::Kind kind, qint64 id, const QString& name, const QCborValue& payload)
+{
+    const QByteArray body = QCborValue(QCborArray{int(kind), id, name, payload}).toCbor();
+    QByteArray bytes(ChannelMessage::kLengthBytes, '\0');
+    qToBigEndian(quint32(body.size()), bytes.data());
+    return bytes + body;
+}
+
 // A call's or a notice's arguments are written into its message straight from their values, a frame's pixels without
 // copies of their own; the peer reads the same bytes as those of the array that the values make.
 TEST(ChannelMessage, ArgumentsWrittenStraightAreTheBytesOfTheArrayOfTheirValues)
@@ -398,7 +409,7 @@ TEST(ChannelMessage, ArgumentsWrittenStraightAreTheBytesOfTheArrayOfTheirValues)
         channel.callAsync(
             method, [](const auto&) {}, arguments...);
         const QByteArray expected =
-            ChannelMessage{ChannelMessage::Kind::Call, ++calls, method.name, toWire(std::tuple(arguments...))}.encode();
+            asTheArrayGivesIt(ChannelMessage::Kind::Call, ++calls, method.name, toWire(std::tuple(arguments...)));
         const QByteArray sent = nextMessageBytes(theirs.get());
         EXPECT_TRUE(sent == expected) << method.name << ": " << sent.size() << " bytes sent, " << expected.size()
                                       << " expected, from " << sent.left(48).toHex().constData();
@@ -420,8 +431,121 @@ TEST(ChannelMessage, ArgumentsWrittenStraightAreTheBytesOfTheArrayOfTheirValues)
 
     channel.send(Notice<QByteArray, int>{"frame", Delivery::NewestWins}, frame, 7);
     const QByteArray expected =
-        ChannelMessage{ChannelMessage::Kind::Notice, 0, "frame", toWire(std::tuple(frame, 7))}.encode();
+        asTheArrayGivesIt(ChannelMessage::Kind::Notice, 0, "frame", toWire(std::tuple(frame, 7)));
     EXPECT_TRUE(nextMessageBytes(theirs.get()) == expected);
+}
+
+/// A tree of the values that messages carry, numbers at the edges of each width of their heads, texts beyond the
+/// first plane and byte arrays longer than 16 bits can count among them.
+QCborValue randomWireValue(std::mt19937_64& draws, int depth)
+{
+    const auto below = [&](quint64 bound) { return draws() % bound; };
+    static const qint64 edges[] = {0,
+                                   23,
+                                   24,
+                                   255,
+                                   256,
+                                   65535,
+                                   65536,
+                                   0xffffffffLL,
+                                   0x100000000LL,
+                                   std::numeric_limits<qint64>::max(),
+                                   std::numeric_limits<qint64>::min()};
+    switch (below(depth < 4 ? 12 : 8)) {
+    case 0: {
+        // A negative number's head holds -1 - n: each edge's complement is the negative one at the same edge.
+        const qint64 edge = edges[below(std::size(edges))];
+        return below(3) == 0 ? qint64(draws()) : below(2) ? edge : ~edge;
+    }
+    case 1: {
+        static const double specials[] = {qQNaN(), -qQNaN(), qInf(), -qInf(), -0.0, 0.1, 1e300, 5e-324};
+        const quint64 bits = draws();
+        double random = 0;
+        std::memcpy(&random, &bits, sizeof random);
+        return below(2) ? random : specials[below(std::size(specials))];
+    }
+    case 2: {
+        static const char32_t letters[] = {U'a', U'\0', U'\x7f', U'ü', U'页', U'\xffff', U'😀', U'\U0010ffff'};
+        std::u32string text(below(below(8) ? 12 : 300), U' ');
+        for (char32_t& letter : text)
+            letter = letters[below(std::size(letters))];
+        return QString::fromUcs4(text.data(), text.size());
+    }
+    case 3: {
+        QByteArray bytes(qsizetype(below(below(16) ? 40 : 70000)), Qt::Uninitialized);
+        for (char& byte : bytes)
+            byte = char(draws());
+        return bytes;
+    }
+    case 4:
+        return bool(below(2));
+    case 5:
+        return QCborValue(nullptr);
+    case 6:
+        return QCborValue(QCborValue::Undefined);
+    case 7:
+        return QCborValue(QCborSimpleType(below(2) ? 0 : 255));
+    case 8:
+    case 9: {
+        QCborArray array;
+        for (quint64 n = below(6); n > 0; --n)
+            array.append(randomWireValue(draws, depth + 1));
+        return array;
+    }
+    case 10: {
+        QCborMap map;
+        for (quint64 n = below(5); n > 0; --n)
+            map.insert(below(2) ? QCborValue(qint64(draws())) : randomWireValue(draws, 4),
+                       randomWireValue(draws, depth + 1));
+        return map;
+    }
+    default:
+        return QCborValue(QCborTag(below(2) ? 100 : 0x1'0000'0000ULL), randomWireValue(draws, depth + 1));
+    }
+}
+
+// Random trees of values, untyped and typed, against the bytes of the array of the message's four values. More rounds,
+// each of its own trees, for a longer search: SKRIM_WIRE_ROUNDS.
+TEST(ChannelMessage, RandomArgumentsAreTheBytesThatTheArrayGives)
+{
+    auto [ours, theirs] = socketPair();
+    Channel channel(std::move(ours));
+    channel.start();
+    const int rounds = std::max(200, qEnvironmentVariableIntValue("SKRIM_WIRE_ROUNDS"));
+    std::mt19937_64 draws(testing::UnitTest::GetInstance()->random_seed());
+    const Method<int(QByteArray, QList<Sheet>, std::optional<double>, QString, qint64, QStringList)> kTyped{"typed"};
+    qint64 calls = 0;
+    for (int round = 0; round < rounds && !testing::Test::HasFailure(); ++round) {
+        const QCborValue tree = randomWireValue(draws, 0);
+        const QByteArray asCall = asTheArrayGivesIt(ChannelMessage::Kind::Call, ++calls, "untyped", tree);
+        ASSERT_EQ(ChannelMessage({ChannelMessage::Kind::Call, calls, "untyped", tree}).encode().toHex(), asCall.toHex())
+            << tree.toDiagnosticNotation().toStdString();
+        channel.callWireAsync("untyped", tree, [](const Channel::WireReply&) {});
+        ASSERT_EQ(nextMessageBytes(theirs.get()).toHex(), asCall.toHex()) << tree.toDiagnosticNotation().toStdString();
+        channel.sendWire("untyped", Delivery::InOrder, tree);
+        ASSERT_EQ(nextMessageBytes(theirs.get()).toHex(),
+                  asTheArrayGivesIt(ChannelMessage::Kind::Notice, 0, "untyped", tree).toHex());
+
+        const QByteArray bytes = tree.isByteArray() ? tree.toByteArray() : tree.toCbor();
+        QList<Sheet> sheets(qsizetype(draws() % 3));
+        for (Sheet& sheet : sheets)
+            sheet = {tree.toDiagnosticNotation().left(40),
+                     int(draws()),
+                     draws() % 2 ? std::optional(qint64(draws())) : std::nullopt,
+                     {QRect(qint16(draws()), qint16(draws()), qint16(draws()), qint16(draws()))}};
+        const std::optional<double> number = draws() % 2 ? std::optional(tree.toDouble(qQNaN())) : std::nullopt;
+        const QString text = tree.toString(tree.toDiagnosticNotation());
+        const qint64 integer = tree.toInteger(qint64(draws()));
+        QStringList texts;
+        if (draws() % 2)
+            texts << text << QString() << text.left(3);
+        channel.callAsync(
+            kTyped, [](const auto&) {}, bytes, sheets, number, text, integer, texts);
+        ASSERT_EQ(nextMessageBytes(theirs.get()).toHex(),
+                  asTheArrayGivesIt(ChannelMessage::Kind::Call, ++calls, kTyped.name,
+                                    toWire(std::tuple(bytes, sheets, number, text, integer, texts)))
+                      .toHex());
+    }
 }
 
 TEST(Channel, GarbageClosesTheConnection)
