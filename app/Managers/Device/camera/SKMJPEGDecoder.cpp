@@ -179,12 +179,18 @@ bool shufflesBytes()
 }
 #endif
 
+std::atomic<SKMJPEGDecoder::HalvingSteps> halvingSteps{SKMJPEGDecoder::HalvingSteps::All};
+
 /// Of a picture whose pixels are `kInBytes` long, red at `kRed` and blue at `kBlue`: `to`'s `height` rows of `width`
 /// pixels, each the mean of the four that it covers, the last column and row of an odd picture twice.
 template <int kInBytes, int kRed, int kBlue>
 void halve(const uchar* from, qsizetype fromPitch, QSize fromSize, uchar* to, QSize size)
 {
     const int wholePairs = fromSize.width() / 2;
+#if defined(__SSE2__)
+    const SKMJPEGDecoder::HalvingSteps steps = halvingSteps.load(std::memory_order_relaxed);
+    const bool shuffles = steps == SKMJPEGDecoder::HalvingSteps::All && shufflesBytes();
+#endif
     for (int y = 0; y < size.height(); ++y) {
         const uchar* top = from + fromPitch * (2 * y);
         const uchar* bottom = from + fromPitch * std::min(2 * y + 1, fromSize.height() - 1);
@@ -200,11 +206,13 @@ void halve(const uchar* from, qsizetype fromPitch, QSize fromSize, uchar* to, QS
         };
         int x = 0;
 #if defined(__SSE2__)
-        if constexpr (kInBytes == 4 && kRed == 2 && kBlue == 0)
-            x = shufflesBytes() ? halveFourAtATimeByShuffles<4>(top, bottom, out, wholePairs)
-                                : halveFourAtATime(top, bottom, out, wholePairs);
-        else if constexpr (kInBytes == 3 && kRed == 0 && kBlue == 2)
-            x = shufflesBytes() ? halveFourAtATimeByShuffles<3>(top, bottom, out, wholePairs) : 0;
+        if (steps != SKMJPEGDecoder::HalvingSteps::None) {
+            if constexpr (kInBytes == 4 && kRed == 2 && kBlue == 0)
+                x = shuffles ? halveFourAtATimeByShuffles<4>(top, bottom, out, wholePairs)
+                             : halveFourAtATime(top, bottom, out, wholePairs);
+            else if constexpr (kInBytes == 3 && kRed == 0 && kBlue == 2)
+                x = shuffles ? halveFourAtATimeByShuffles<3>(top, bottom, out, wholePairs) : 0;
+        }
 #endif
         for (; x < wholePairs; ++x)
             mean(x, 2 * x * kInBytes, (2 * x + 1) * kInBytes);
@@ -374,6 +382,11 @@ SKMJPEGDecoder::Both SKMJPEGDecoder::decodeBoth(const QByteArray& jpeg, int leas
         return failed();
     return {size == videoSize_ || videoSize_.isEmpty() ? picture : scaled(picture, videoSize_),
             halves ? std::move(half) : picture};
+}
+
+void SKMJPEGDecoder::setHalvingSteps(HalvingSteps steps)
+{
+    halvingSteps.store(steps, std::memory_order_relaxed);
 }
 
 std::optional<VideoFrame> SKMJPEGDecoder::decodeReduced(const QByteArray& jpeg, int leastWidth)

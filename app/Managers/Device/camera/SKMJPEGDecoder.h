@@ -26,6 +26,11 @@ public:
     };
     [[nodiscard]] Both decodeBoth(const QByteArray& jpeg, int leastWidth);
 
+    /// The processor's steps that halving takes: all that it has, as a rule. Each way gives the same bytes, which tests
+    /// show by narrowing them, on a processor that has them all, to those that every one of its kind has, or to none.
+    enum class HalvingSteps { All, WithoutShuffles, None };
+    static void setHalvingSteps(HalvingSteps steps);
+
 private:
     /// A picture of `size` for the painter's pixels of the next frame, in memory that a frame before it held where no
     /// frame holds that any more: a stream's frames do not each take fresh memory, which the kernel clears page by page

@@ -158,6 +158,49 @@ TEST(MjpegDecoder, DecodesOnceForThePictureAndForTheDetection)
         }
 }
 
+// The processor's steps that halving takes, each way, give the means of the four pixels that each covers: on every
+// width that leaves a few pixels to each of them or none to the steps at all, on rows that begin anywhere, and on odd
+// rows and columns.
+TEST(MjpegDecoder, HalvesAlikeByEachWayOfTheProcessor)
+{
+    using Steps = SKMJPEGDecoder::HalvingSteps;
+    const auto restore = qScopeGuard([] { SKMJPEGDecoder::setHalvingSteps(Steps::All); });
+    std::mt19937 draws(11);
+    for (int width = 1; width <= 40; ++width)
+        for (const int height : {1, 2, 5}) {
+            QImage noise(width, height, QImage::Format_RGB32);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    noise.setPixel(x, y, QRgb(draws()));
+            QBuffer buffer;
+            noise.save(&buffer, "JPG", 95);
+            for (const bool painted : {false, true})
+                for (const Steps steps : {Steps::All, Steps::WithoutShuffles, Steps::None}) {
+                    SKMJPEGDecoder::setHalvingSteps(steps);
+                    SKMJPEGDecoder decoder({}, painted);
+                    const SKMJPEGDecoder::Both both = decoder.decodeBoth(buffer.data(), 0);
+                    ASSERT_TRUE(both.shown && both.reduced);
+                    const QImage whole = both.shown->image().convertToFormat(QImage::Format_RGB32);
+                    ASSERT_EQ(whole.size(), noise.size());
+                    QByteArray means;
+                    for (int y = 0; y < height; y += 2)
+                        for (int x = 0; x < width; x += 2) {
+                            const int right = std::min(x + 1, width - 1), bottom = std::min(y + 1, height - 1);
+                            const QRgb four[] = {whole.pixel(x, y), whole.pixel(right, y), whole.pixel(x, bottom),
+                                                 whole.pixel(right, bottom)};
+                            for (const int shift : {16, 8, 0}) { // Red, green, blue.
+                                int sum = 2;
+                                for (const QRgb pixel : four)
+                                    sum += int(pixel >> shift) & 0xff;
+                                means.append(char(sum >> 2));
+                            }
+                        }
+                    ASSERT_EQ(both.reduced->rgb.toHex(), means.toHex())
+                        << width << "x" << height << (painted ? ", painted" : ", packed") << ", steps " << int(steps);
+                }
+        }
+}
+
 TEST(MjpegDecoder, DropsDamagedFramesAndGoesOn)
 {
     SKMJPEGDecoder decoder({320, 240});
