@@ -1035,6 +1035,7 @@ void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
     const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
     deleting_.removeAll(held);
     deletingStamps_.remove(held.get());
+    deletingRecordings_.removeAll(held);
     letBacksStandAloneOf(held);
     takeBacksAlongWith(held);
     std::erase_if(backsLeftAlone_, [&](const auto& left) { return left.second.lock() == held; });
@@ -1070,8 +1071,12 @@ qint64 SKFileManager::journalAsDeleted(const ImageModels& entries, bool isMoveTr
     for (const ImageModelPtr& entry : std::as_const(deleting_))
         wereDeleting << entry.get();
     for (const ImageModelPtr& entry : entries) {
-        if (imageList_.indexOf(entry) < 0)
+        if (imageList_.indexOf(entry) < 0) {
+            // A quit waits for them as for pages, or those still to go stay in their folder.
+            if (videoAndImageList_.indexOf(entry) >= 0 && !deletingRecordings_.contains(entry))
+                deletingRecordings_ << entry;
             continue;
+        }
         if (!deleting_.contains(entry)) {
             deleting_ << entry;
             if (isMoveTrash)
@@ -1163,6 +1168,7 @@ void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
     deletingStamps_.remove(entry.get());
     if (deleting_.removeAll(entry) > 0)
         recordSoon();
+    deletingRecordings_.removeAll(entry);
     tellIfDeletionsEnded();
 }
 
@@ -1174,7 +1180,7 @@ void SKFileManager::whenDeletionsEnd(QObject* context, std::function<void()> cal
 
 void SKFileManager::tellIfDeletionsEnded()
 {
-    if (!deleting_.isEmpty())
+    if (hasDeletionsUnderWay())
         return;
     for (auto& [context, callback] : std::exchange(deletionsEnd_, {}))
         postToMainThread(context, std::move(callback));

@@ -146,11 +146,12 @@ public:
     /// Why entries stay whose deletion could not be journaled, for the user, before the list of their names.
     static QString deletionNotJournaled();
     void keepUndeletedImageModel(const ImageModelPtr& entry);
-    /// Calls back once no deletion is under way: every entry that `journalAsDeleted` took has been unlisted or kept.
-    /// At once where none is. The journal names the files of those under way, which a quit removes with it.
+    /// Calls back once no deletion is under way: every entry that `journalAsDeleted` took has been unlisted or kept,
+    /// recordings and screenshots of the booth too. At once where none is. The journal names the files of the pages
+    /// under way, which a quit removes with it.
     void whenDeletionsEnd(QObject* context, std::function<void()> callback);
     /// Some entry that `journalAsDeleted` took is still listed, its file on its way out.
-    bool hasDeletionsUnderWay() const { return !deleting_.isEmpty(); }
+    bool hasDeletionsUnderWay() const { return !deleting_.isEmpty() || !deletingRecordings_.isEmpty(); }
     /// Waits until the journal has taken what it was handed. Any thread but the journal's.
     void waitUntilJournaled();
     /// A missing file counts as deleted.
@@ -228,6 +229,8 @@ private:
     bool journalIsStale_ = false;
     /// Listed, and journaled as deleted.
     ImageModels deleting_;
+    /// Listed among the recordings and screenshots, and on their way out. No journal names them.
+    ImageModels deletingRecordings_;
     /// Of `deleting_`, those whose files go to the Trash.
     QSet<const SKImageModel*> deletingToTrash_;
     /// Of those, their files as a journal last found them at their places, which the next journal carries on once they

@@ -486,6 +486,32 @@ QStringList busyCaptions(QWidget& window)
     return captions;
 }
 
+/// A deletion of the entries whose first turn waits behind the queue until it is let go, at the latest at its end.
+class HeldDeletion {
+public:
+    HeldDeletion(const ImageModels& entries, QObject* context)
+    {
+        deletionQueue().post([held = held_.get_future().share()] { held.wait(); });
+        deletePages(entries, false, context, {}, [warning = warning_](const QString& told) { *warning = told; });
+    }
+    HeldDeletion(const HeldDeletion&) = delete;
+    HeldDeletion& operator=(const HeldDeletion&) = delete;
+    ~HeldDeletion() { letGo(); }
+
+    void letGo()
+    {
+        if (!std::exchange(isLetGo_, true))
+            held_.set_value();
+    }
+    /// What it told at its end, if it has ended.
+    const std::optional<QString>& warning() const { return *warning_; }
+
+private:
+    std::promise<void> held_;
+    bool isLetGo_ = false;
+    std::shared_ptr<std::optional<QString>> warning_ = std::make_shared<std::optional<QString>>();
+};
+
 // A deletion goes on in turns after the question that asked for it, each waiting for its journal: a quit meanwhile
 // emptied the home folder, journals and all, and the files still to go stayed in the book's folder, 35 of the 60 here,
 // which the user had deleted, with no journal to have the next start finish it. The quit waits for it, and says so:
@@ -503,16 +529,7 @@ TEST(Quit, WaitsForADeletionOfPagesToEndAndSaysSo)
         deleted << addFile(formatText("image%05d.jpg", i));
     addFile("image00061.jpg");
     // The deletion waits for its first journal until the quit has begun.
-    std::promise<void> quitBegins;
-    bool isReleased = false;
-    const auto release = [&] {
-        if (!std::exchange(isReleased, true))
-            quitBegins.set_value();
-    };
-    const auto releaseAtTheEnd = qScopeGuard(release);
-    deletionQueue().post([begun = quitBegins.get_future().share()] { begun.wait(); });
-    std::optional<QString> warning;
-    deletePages(deleted, false, &app.window(), {}, [&warning](const QString& told) { warning = told; });
+    HeldDeletion deletion(deleted, &app.window());
 
     app.window().close();
     click("confirm");
@@ -522,11 +539,41 @@ TEST(Quit, WaitsForADeletionOfPagesToEndAndSaysSo)
         << busyCaptions(app.window()).join(" | ").toStdString();
     app.screenshot("quit-waits-for-deletion");
     EXPECT_EQ(app.ending(), Ending::None);
-    release();
+    deletion.letGo();
     ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None; }));
-    EXPECT_EQ(warning, QString());
+    EXPECT_EQ(deletion.warning(), QString());
     EXPECT_EQ(QDir(userDirectory()).entryList(QDir::Files), QStringList{"image00061.jpg"});
     EXPECT_EQ(homeEntries(), QStringList());
+}
+
+// The recordings and screenshots of the booth are deleted in turns too, but no journal names them: the quit did not
+// wait for them, and ended with all 60 that the user had deleted still in their folder, nothing said. It waits for them
+// as for pages, and says so.
+TEST(Quit, WaitsForADeletionOfRecordingsToEndAndSaysSo)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    DocumentList& recordings = SKFileManager::sharedFileManager().videoAndImageList();
+    ImageModels deleted;
+    for (int i = 1; i <= 60; ++i) {
+        const QString path = userDirectory() + formatText("/screenshot%05d.jpg", i);
+        makeFile(path, "shot");
+        deleted << SKImageModel::initWithPath(path);
+    }
+    recordings.insert(0, deleted);
+    HeldDeletion deletion(deleted, &app.window());
+
+    app.window().close();
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return busyCaptions(app.window()) == QStringList{localized("正在删除文件…")}; }))
+        << busyCaptions(app.window()).join(" | ").toStdString();
+    EXPECT_EQ(app.ending(), Ending::None);
+    deletion.letGo();
+    ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None; }));
+    EXPECT_EQ(busyCaptions(app.window()), QStringList());
+    EXPECT_EQ(deletion.warning(), QString());
+    EXPECT_EQ(QDir(userDirectory()).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(recordings.isEmpty());
 }
 
 // A start made while the application ended, after the question, brought forward the window that was going, and ended
