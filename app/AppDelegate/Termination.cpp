@@ -274,6 +274,8 @@ void Termination::applicationWillTerminate()
     store().whenDeletionsEnd(this, [this, deleting] {
         if (deleting)
             deleting->dismiss();
+        if (stoppingNotice_)
+            stoppingNotice_->show();
         store().whenJournaled(this, [this] {
             // A password just saved is still on its way to the desktop's store, which may be slow or not answer at all.
             SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] { endAfterPreviews(); });
@@ -281,11 +283,12 @@ void Termination::applicationWillTerminate()
     });
 }
 
-/// The notice of the recognition's stop, which has ended by now, would lie under it, captions overlapping.
+/// The notice of the recognition's stop, which stands until the end, would lie under it, captions overlapping: it is
+/// put away meanwhile.
 SkrimScannerHUD* Termination::showDeletionWait()
 {
     if (stoppingNotice_)
-        stoppingNotice_->dismiss();
+        stoppingNotice_->hide();
     return SkrimScannerHUD::showOnView(&window_, SkrimScannerHUD::Style::Busy, localized("正在删除文件…"));
 }
 

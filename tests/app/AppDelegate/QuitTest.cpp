@@ -516,12 +516,18 @@ private:
 // emptied the home folder, journals and all, and the files still to go stayed in the book's folder, 35 of the 60 here,
 // which the user had deleted, with no journal to have the next start finish it. The quit waits for it, and says so:
 // the window stood blank under its overlay, as if hung, for as long as thousands of files or a slow disk took. The
-// recognition that stopped first leaves no notice of its own beneath, whose caption would show through.
+// recognition that stopped first leaves no notice of its own beneath, whose caption would show through; its notice
+// comes back once the deletion has ended, and stands until the end, as where nothing was being deleted: the window
+// stood blank for as long as the rest of the quit took.
 TEST(Quit, WaitsForADeletionOfPagesToEndAndSaysSo)
 {
     std::function<void()> stopped;
+    std::function<void()> previewsEnded;
     Features features = bareScreens();
     features.recognition = {[] { return 1; }, [&stopped](auto callback) { stopped = callback; }, std::chrono::hours(1)};
+    features.previewsEnd = [&previewsEnded](QObject*, std::function<void()> ended) {
+        previewsEnded = std::move(ended);
+    };
     RunningApplication app(features);
     app.enter(Screen::FileList);
     ImageModels deleted;
@@ -540,6 +546,10 @@ TEST(Quit, WaitsForADeletionOfPagesToEndAndSaysSo)
     app.screenshot("quit-waits-for-deletion");
     EXPECT_EQ(app.ending(), Ending::None);
     deletion.letGo();
+    ASSERT_TRUE(waitUntil([&] { return previewsEnded != nullptr; }));
+    EXPECT_EQ(busyCaptions(app.window()), QStringList{localized("正在卸载引擎...")});
+    EXPECT_EQ(app.ending(), Ending::None);
+    previewsEnded();
     ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None; }));
     EXPECT_EQ(deletion.warning(), QString());
     EXPECT_EQ(QDir(userDirectory()).entryList(QDir::Files), QStringList{"image00061.jpg"});
