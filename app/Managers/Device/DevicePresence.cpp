@@ -13,7 +13,12 @@
 namespace skrim {
 namespace {
 
+/// After a question that the helper left unanswered, or whose answer a change dropped.
 constexpr std::chrono::seconds kReconnectDelay{2};
+/// After the helper's answer: it tells of the device as it comes, so this only finds one that it found and could not
+/// open, or a right granted again, without the user's help. Each ask is a check of the user's right and lines in the
+/// helper's log.
+constexpr std::chrono::seconds kAskAfterAnswer{30};
 /// Longer than the helper takes to answer a connect, unless a stream start holds it, as of a device that leaves its
 /// requests unanswered: a connect asked again meanwhile is answered after the first, and only its answer counts.
 constexpr std::chrono::seconds kUnansweredConnect{30};
@@ -112,6 +117,7 @@ void DevicePresence::connectedCallback(int code)
         logError("Device connect error (%d)", code);
     // Asked again whatever the answer: a helper that found no device reports it as it appears, but one that could not
     // open it, that refuses, or that has gone, does not.
+    helperAnswered_ = code != SKDeviceHelperDriver::kNoAnswer;
     enter(State::Absent);
 }
 
@@ -132,13 +138,16 @@ void DevicePresence::deviceConnectedCallback(bool connected)
     if (state_ == State::Idle)
         return;
     if (connected)
-        identify();
-    else
-        enter(State::Absent);
+        return identify();
+    // Gone while present, or come and not opened while absent: either way the helper has told. Gone while a connect or
+    // an identification is under way drops its answer, which is asked for again soon.
+    helperAnswered_ = state_ == State::Present || state_ == State::Absent;
+    enter(State::Absent);
 }
 
 void DevicePresence::connectionBroken()
 {
+    helperAnswered_ = false;
     if (state_ != State::Idle)
         enter(State::Absent);
 }
@@ -189,7 +198,7 @@ void DevicePresence::followWithTimer()
     // Whatever comes meanwhile, the device is asked for until it is there or given up: a change of state drops the
     // answer to the question before it, and so must ask again.
     if (state_ == State::Absent)
-        reconnectTimer_.start(kReconnectDelay);
+        reconnectTimer_.start(helperAnswered_ ? kAskAfterAnswer : kReconnectDelay);
     else if (state_ == State::Connecting)
         reconnectTimer_.start(kUnansweredConnect);
     else

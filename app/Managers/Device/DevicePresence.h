@@ -12,8 +12,9 @@ class SKCommand;
 class SKDevice;
 
 /// Keeps the device connected: asks the helper for it, finds out who it is each time it appears, and tells the
-/// settings. From `connectDevice` until `giveUp`, while the device is not there, it asks again two seconds after each
-/// answer or loss, and after 30 s without an answer. Main thread.
+/// settings. From `connectDevice` until `giveUp`, while the device is not there, it asks again: two seconds after a
+/// loss of the link or of an answer, 30 s after the helper's answer or its word that the device has gone, as the helper
+/// tells of the device as it comes, and after 30 s without an answer. Main thread.
 class DevicePresence : public QObject {
     Q_OBJECT
 
@@ -67,6 +68,8 @@ private:
     /// The code of the last connect that failed, logged once for as long as it stays the same.
     std::optional<int> lastFailure_;
     bool helperRefusing_ = false;
+    /// The helper has said where the device is, and will tell when it comes.
+    bool helperAnswered_ = false;
     State state_ = State::Idle;
     /// Counts the changes of state. An answer to a question from before a change is about another device, or none.
     int epoch_ = 0;

@@ -167,6 +167,9 @@ public: // To the table's events too.
 struct Interleaving {
     const char* name;
     std::function<void(Presence&)> events;
+    /// Soon where the last question went unanswered, or its answer was dropped; seldom where the helper answered, as
+    /// it tells of the device's arrival itself.
+    std::chrono::milliseconds nextAsk = 2000ms;
 };
 
 void PrintTo(const Interleaving& interleaving, std::ostream* out)
@@ -176,14 +179,14 @@ void PrintTo(const Interleaving& interleaving, std::ostream* out)
 
 class EachInterleaving : public Presence, public testing::WithParamInterface<Interleaving> {};
 
-// Whatever comes while the device is not there, the session asks again within two seconds, and a reply to a request
-// from before the last change connects nothing; asked again, it finds the device.
+// Whatever comes while the device is not there, the session asks again, and a reply to a request from before the last
+// change connects nothing; asked again, it finds the device.
 TEST_P(EachInterleaving, TheSessionAsksAgainUntilItFindsTheDevice)
 {
     GetParam().events(*this);
     EXPECT_FALSE(presence.isPresent());
     EXPECT_EQ(device.deviceSerialNumber(), "");
-    ASSERT_EQ(nextAskIn(), 2000ms) << "it has stopped asking";
+    ASSERT_EQ(nextAskIn(), GetParam().nextAsk) << "it has stopped asking, or asks at another pace";
 
     const int asked = helper.asked();
     timeIsUp();
@@ -202,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Presence, EachInterleaving,
                                                       [](Presence& test) {
                                                           test.ask();
                                                           test.answer(kNoDevice);
-                                                      }},
+                                                      },
+                                                      30s},
                                          Interleaving{"NoHelper",
                                                       [](Presence& test) {
                                                           test.ask();
@@ -213,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Presence, EachInterleaving,
                                                           test.ask();
                                                           test.answer(SKDeviceHelperDriver::kRefused);
                                                           EXPECT_TRUE(test.presence.isHelperRefusing());
-                                                      }},
+                                                      },
+                                                      30s},
                                          Interleaving{"GoneWhileAConnectIsUnderWay",
                                                       [](Presence& test) {
                                                           test.ask();
@@ -253,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Presence, EachInterleaving,
                                                       [](Presence& test) {
                                                           test.connect();
                                                           test.notice(false);
-                                                      }},
+                                                      },
+                                                      30s},
                                          Interleaving{"TheHelperRestartsWhilePresent",
                                                       [](Presence& test) {
                                                           test.connect();
@@ -267,7 +273,16 @@ INSTANTIATE_TEST_SUITE_P(Presence, EachInterleaving,
                                                           test.answer(kNoDevice);
                                                           test.notice(true);
                                                           test.notice(false);
-                                                      }}),
+                                                      },
+                                                      30s},
+                                         Interleaving{"BackButNotOpened",
+                                                      [](Presence& test) {
+                                                          test.ask();
+                                                          test.answer(kNoDevice);
+                                                          test.notice(
+                                                              false); // The helper found it, but failed to open it.
+                                                      },
+                                                      30s}),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(Presence, AReplyThatNeverComesIsAskedAgain)
@@ -280,6 +295,26 @@ TEST_F(Presence, AReplyThatNeverComesIsAskedAgain)
     answer(helper::kSuccess);
     EXPECT_FALSE(presence.isPresent()) << "by the reply to a request given up";
     answer(helper::kSuccess);
+    EXPECT_TRUE(presence.isPresent());
+}
+
+// A day's hours with the scanner unplugged: the helper, which tells of the device as it comes, is asked now and then
+// only in case it could not open it, not every two seconds, each a check of the user's right and lines in its log.
+TEST_F(Presence, AnUnpluggedDeviceIsAskedForSeldom)
+{
+    connect();
+    notice(false);
+    std::chrono::milliseconds waited{};
+    int asked = 0;
+    while (waited < 1h) {
+        ASSERT_TRUE(nextAskIn().has_value()) << "it has stopped asking";
+        waited += *nextAskIn();
+        timeIsUp();
+        ++asked;
+        answer(kNoDevice);
+    }
+    EXPECT_LE(asked, 120);
+    notice(true);
     EXPECT_TRUE(presence.isPresent());
 }
 
