@@ -139,9 +139,10 @@ void DevicePresence::deviceConnectedCallback(bool connected)
         return;
     if (connected)
         return identify();
-    // Gone while present, or come and not opened while absent: either way the helper has told. Gone while a connect or
-    // an identification is under way drops its answer, which is asked for again soon.
-    helperAnswered_ = state_ == State::Present || state_ == State::Absent;
+    // Gone while present: the helper tells of its return. Come and not opened while absent, as a device busy just after
+    // it is plugged in, or gone while a connect or an identification is under way, whose answer is dropped: asked for
+    // again soon.
+    helperAnswered_ = state_ == State::Present;
     enter(State::Absent);
 }
 

@@ -279,8 +279,17 @@ INSTANTIATE_TEST_SUITE_P(Presence, EachInterleaving,
                                                       [](Presence& test) {
                                                           test.ask();
                                                           test.answer(kNoDevice);
-                                                          test.notice(
-                                                              false); // The helper found it, but failed to open it.
+                                                          // The helper found it, but failed to open it, as one busy
+                                                          // just after it was plugged in.
+                                                          test.notice(false);
+                                                      }},
+                                         Interleaving{"BackButNotOpenedAndAskedAgainInVain",
+                                                      [](Presence& test) {
+                                                          test.ask();
+                                                          test.answer(kNoDevice);
+                                                          test.notice(false);
+                                                          test.timeIsUp();
+                                                          test.answer(-6);
                                                       },
                                                       30s}),
                          [](const auto& test) { return test.param.name; });
