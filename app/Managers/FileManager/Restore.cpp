@@ -1146,8 +1146,10 @@ void putInsertsInTheirPlaces(ImageModels& entries)
                 page = lastBehind.value(page.get());
             lastBehind.insert(page.get(), pages.back());
             row = others.indexOf(page) + 1;
-            // Those that came before it, listed behind the page while it was on its way, as the run listed them.
-            while (row < others.size() && place.follows.contains(others[row]->UUID))
+            // Those that came before it, listed behind the page while it was on its way, as the run listed them; never
+            // one whose turn has not come, which came after it.
+            while (row < others.size() && !unplaced.contains(others[row].get()) &&
+                   place.follows.contains(others[row]->UUID))
                 ++row;
         }
         logInfo("the inserted capture %@ goes %@ %@", pages.front()->originalImagePath,

@@ -3512,6 +3512,37 @@ TEST_F(Restore, AnInsertThatNoJournalNamedFollowsThoseThatWereOnTheirWayBeforeIt
     EXPECT_EQ(listed(), "image00001=1 image00002=4 image00005=5 image00006=6 image00003=2 image00004=3");
 }
 
+// What a capture record says an insert follows is only ever the captures that came before it: one that it names but
+// that came after it, as no run writes, is not passed over, and values of other kinds, its own UUID and names far
+// longer than any UUID hold no place either.
+TEST_F(Restore, AnInsertFollowsNoCaptureThatCameAfterItWhateverItsRecordSays)
+{
+    const auto cases = [](const QString& own, const QString& later) {
+        return QList<QJsonValue>{QJsonArray{later}, QJsonArray{own, later}, QJsonArray{1, QJsonObject(), QJsonValue()},
+                                 QJsonArray{QString(64 * 1024, u'x'), later}, later};
+    };
+    for (qsizetype index = 0; index < 5; ++index) {
+        for (const int number : {1, 2, 3})
+            scan(recorded(capture(number), folder));
+        const InsertPlace behindTheLast{row(2)->UUID, row(2)->filePath, true};
+        store.reset();
+        const ImageModelPtr inserted = capture(4), later = capture(5);
+        const QJsonValue follows = cases(inserted->UUID, later->UUID)[index];
+        SCOPED_TRACE(QJsonDocument(QJsonArray{follows}).toJson(QJsonDocument::Compact).left(80).toStdString());
+        recorded(inserted, folder, {}, behindTheLast);
+        recorded(later, folder);
+        const QString path = QString(inserted->originalImagePath).replace("_o.jpg", "_c.json");
+        QJsonObject record = QJsonDocument::fromJson(fileBytes(path)).object();
+        QJsonObject place = record["insertAt"].toObject();
+        place["follows"] = follows;
+        record["insertAt"] = place;
+        makeFile(path, QJsonDocument(record).toJson());
+        restore();
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5");
+        startAfresh();
+    }
+}
+
 // The page that a re-scan cut short was to replace is listed but gone, its file and its still with it: nothing makes it
 // again, and the re-scan is all that is left of that page. It is offered at the end of the list, as any pair that no
 // journal named; the page that it was to replace counted as standing, and both were gone.
