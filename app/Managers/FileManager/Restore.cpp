@@ -855,9 +855,11 @@ bool finishDeletion(const QString& path, const SKImageStoreModel& page, bool toT
     return true;
 }
 
-/// A file that was on its way to the Trash and is at its place again, changed since a journal last found it there: it
-/// went there before the crash, and the user has put it back. A file system that keeps no time of change shows none,
-/// and the deletion is finished as it was asked for. Not where a plan names the page, whose moves change the file too.
+/// A file that was on its way to the Trash and is at its place again, the same file changed since a journal last found
+/// it there: it went there before the crash, and the user has put it back, a move away and back within its disk, which
+/// keeps its inode. A file system that keeps no time of change shows none, and one that numbers its files afresh at
+/// each mount, as FAT does, gives it another inode after a power cut: the deletion is then finished as it was asked
+/// for. Not where a plan names the page, whose moves change the file too.
 bool isPutBackFromTheTrash(const PageDeletion& deletion, const ImageModels& listed)
 {
     const QString clean = QDir::cleanPath(deletion.page.filePath);
@@ -865,7 +867,8 @@ bool isPutBackFromTheTrash(const PageDeletion& deletion, const ImageModels& list
     if (!deletion.toTrash || deletion.isListed || deletion.inode == 0 || std::ranges::any_of(listed, holds))
         return false;
     const std::optional<FileStamp> now = fileStampOf(deletion.page.filePath);
-    return now && *now != deletion.stamp() && isFileOfPage(deletion.page.filePath, deletion.page);
+    return now && now->inode == deletion.inode && *now != deletion.stamp() &&
+           isFileOfPage(deletion.page.filePath, deletion.page);
 }
 
 /// The pages being deleted that the journal leaves out of its list: those whose files cannot be removed now either are

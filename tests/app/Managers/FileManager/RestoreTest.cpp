@@ -3769,7 +3769,8 @@ TEST_F(Restore, APageDeletedToTheTrashAndPutBackFromThereIsNotListedAgain)
 // A page's deletion to the Trash is journaled, and the crash comes before the journal stops naming it. Where the file
 // had gone to the Trash, and the user puts it back from there before the next start, the start finds it changed since
 // the journal saw it, and lists it again in its row: it was sent to the Trash once more. A file that is still in the
-// Trash stays there, and one that the crash kept from going goes, as the user asked.
+// Trash stays there, and one that the crash kept from going goes, as the user asked, though it has another inode since,
+// as a file system that numbers its files afresh at each mount gives it after a power cut.
 TEST_F(Restore, APageThatTheUserPutsBackFromTheTrashAfterACrashCutItsDeletionShortIsListedAgain)
 {
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
@@ -3777,11 +3778,14 @@ TEST_F(Restore, APageThatTheUserPutsBackFromTheTrashAfterACrashCutItsDeletionSho
         const char* name;
         bool hasGone;
         bool isPutBack;
+        bool isAnotherInode;
         const char* left;
     };
-    for (const Case& each : {Case{"before it went", false, false, "image00001=1 image00003=3"},
-                             Case{"left in the Trash", true, false, "image00001=1 image00003=3"},
-                             Case{"put back", true, true, "image00001=1 image00002=2 image00003=3"}}) {
+    for (const Case& each :
+         {Case{"before it went", false, false, false, "image00001=1 image00003=3"},
+          Case{"before it went, another inode since", false, false, true, "image00001=1 image00003=3"},
+          Case{"left in the Trash", true, false, false, "image00001=1 image00003=3"},
+          Case{"put back", true, true, false, "image00001=1 image00002=2 image00003=3"}}) {
         SCOPED_TRACE(each.name);
         for (int number = 1; number <= 3; ++number)
             scan(capture(number));
@@ -3793,7 +3797,7 @@ TEST_F(Restore, APageThatTheUserPutsBackFromTheTrashAfterACrashCutItsDeletionSho
             ASSERT_TRUE(moveToTrash(path));
         }
         store.reset();
-        if (each.isPutBack) {
+        if (each.isPutBack || each.isAnotherInode) {
             // A change from now on has a later time.
             const QString probe = folder + "/.probe";
             ASSERT_TRUE(waitUntil([&] {
@@ -3803,9 +3807,17 @@ TEST_F(Restore, APageThatTheUserPutsBackFromTheTrashAfterACrashCutItsDeletionSho
                        std::pair(journaled->changedSeconds, journaled->changedNanoseconds);
             }));
             ASSERT_TRUE(QFile::remove(probe));
+        }
+        if (each.isPutBack) {
             // As a file manager puts it back.
             ASSERT_TRUE(QFile::rename(trash + "/files/image00002.jpg", path));
             ASSERT_TRUE(QFile::remove(trash + "/info/image00002.jpg.trashinfo"));
+        }
+        if (each.isAnotherInode) {
+            ASSERT_TRUE(QFile::copy(path, path + ".copy"));
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QFile::rename(path + ".copy", path));
+            ASSERT_NE(fileStampOf(path).value_or(FileStamp()).inode, journaled->inode);
         }
 
         restore();
