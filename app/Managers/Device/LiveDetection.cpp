@@ -286,10 +286,6 @@ void LiveDetection::discardAll()
     // The stream has ended, and the helper drops the still that it holds: a press begun in it brings no pair.
     pendingPress_.reset();
     isPendingPressRetaken_ = false;
-    // The next stream may be another device's, or of stills of another size: a figure of this one's, shorter than its
-    // time, would place its presses later than they were made, and a press in mid-turn would hide the turn.
-    askedFrames_.clear();
-    sentFrames_.clear();
     ++pagePointDiscards_;
     pagePointQueue_.cancelWaiting();
 }

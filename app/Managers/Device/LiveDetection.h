@@ -86,7 +86,7 @@ public:
     /// has to reach it first, and without the wait behind the commands queued before it, which a press does not wait
     /// in. The longest time from the asking holds a turn: once one has been seen, each turn recognised waits as many
     /// frames and one more before it is reported, so that a press made in its stillness, whose still may take longer
-    /// than the quickest request's, is seen in time. Both are forgotten at the end of the stream (`discardAll`).
+    /// than the quickest request's, is seen in time.
     void askedShotBegan(qint64 askedAt, int request, qint64 begunAt);
     /// The request of the shot numbered `request` goes to the device now. The commands' thread.
     void photoSent(int request);

@@ -534,15 +534,13 @@ struct HeldTurnCase {
     /// Of the still that begins after frame 11, the eleventh: a press, with its pair or not, or a shot asked for
     /// that is judged late; or a press after frame 5, in mid-turn; or one after frame 6, made as the stillness began,
     /// or after frame 13, whose still came late in the hold. Before any shot was asked for: one after frame 6, made in
-    /// the last moving frame, also where the stream ended after frame 5, or one after frame 10, made as the stillness
-    /// began.
+    /// the last moving frame, or after frame 10, made as the stillness began.
     enum class Still {
         None,
         PressWithPair,
         PressAsItsStillnessBegan,
         PressLateInTheHold,
         PressInTheLastMovingFrame,
-        PressInTheLastMovingFrameOfANewStream,
         PressAsTheTurnIsRecognised,
         PressLost,
         PressLostAfterTheLongestHold,
@@ -571,8 +569,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HeldTurnCase{"TakenWhenAutomaticCaptureIsSwitchedOff", HeldTurnCase::Still::SwitchedOff, 1},
                     HeldTurnCase{"TakenAfterAPressInItsLastMovingFrameBeforeAnyShot",
                                  HeldTurnCase::Still::PressInTheLastMovingFrame, 1, false},
-                    HeldTurnCase{"TakenAfterAPressInItsLastMovingFrameBeforeAnyShotOfTheStream",
-                                 HeldTurnCase::Still::PressInTheLastMovingFrameOfANewStream, 1},
                     HeldTurnCase{"HiddenByAPressAsItsStillnessBeganBeforeAnyShot",
                                  HeldTurnCase::Still::PressAsTheTurnIsRecognised, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -603,14 +599,10 @@ TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
     showFrames(4, 5);
     if (GetParam().isAShotAsked)
         detection.askedShotBegan(1, 1, 4);
-    // The device may be another now, or take longer over stills of another size.
-    const bool isANewStream = still == Still::PressInTheLastMovingFrameOfANewStream;
-    if (isANewStream)
-        detection.discardAll();
     if (still == Still::PressInMidTurn)
         press(5, true);
     showFrames(6, 6);
-    if (still == Still::PressAsItsStillnessBegan || still == Still::PressInTheLastMovingFrame || isANewStream)
+    if (still == Still::PressAsItsStillnessBegan || still == Still::PressInTheLastMovingFrame)
         press(6, true);
     if (still == Still::PressAsTheTurnIsRecognised) {
         showFrames(7, 9);
@@ -622,7 +614,7 @@ TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
         showFrames(7, 10);
     }
     // That press has taken the spread: the turn is not held for it.
-    if (still != Still::PressAsItsStillnessBegan && GetParam().isAShotAsked && !isANewStream) {
+    if (still != Still::PressAsItsStillnessBegan && GetParam().isAShotAsked) {
         ASSERT_TRUE(waitUntil([&] { return detection.holdsTurn(); }));
         EXPECT_EQ(turns, 0);
     }
@@ -632,7 +624,6 @@ TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
         showFrames(11, 14);
         break;
     case Still::PressInTheLastMovingFrame:
-    case Still::PressInTheLastMovingFrameOfANewStream:
     case Still::PressAsTheTurnIsRecognised:
         break;
     case Still::None:
