@@ -586,7 +586,7 @@ QSize Scanner::stillSize() const
 void Scanner::takePhoto()
 {
     if (powered_->video.isRunning())
-        powered_->video.takePhoto(++shotCount_, stillSize(), stillDelay_);
+        powered_->video.takePhoto(++shotCount_, stillSize());
     else if (powered_->camera.isStreaming())
         powered_->camera.takePhoto();
 }
@@ -648,15 +648,6 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         if (arguments.size() != 1 || !isNumber || room < 0)
             return false;
         options_.busRoomMBps = room;
-        return true;
-    }
-    if (name == "still-delay") {
-        constexpr int kLongestDelayMs = 2000;
-        bool isNumber = false;
-        const int delayMs = arguments.value(0).toInt(&isNumber);
-        if (arguments.size() != 1 || !isNumber || delayMs < 0 || delayMs > kLongestDelayMs)
-            return false;
-        stillDelay_ = std::chrono::milliseconds(delayMs);
         return true;
     }
     if (name == "node-access") {

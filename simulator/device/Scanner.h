@@ -161,9 +161,6 @@ private:
     /// `driver-quirks NAME…`: see `BusDevice::driverQuirks`.
     QStringList driverQuirks_;
     int shotCount_ = 0;
-    /// `still-delay MS`: how long the device takes from a request or a press to the pair, as a real one takes a few
-    /// frames; none at first.
-    std::chrono::milliseconds stillDelay_{0};
     std::optional<Clock::time_point> turnAt_;
     std::optional<Clock::time_point> leaveAt_;
     std::optional<Clock::time_point> returnAt_;

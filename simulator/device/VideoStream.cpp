@@ -115,9 +115,9 @@ bool VideoStream::isRunning() const
     return committed_ && (transport_ == VideoTransport::Bulk || setting_ > 0);
 }
 
-void VideoStream::takePhoto(int shotNumber, QSize stillSize, std::chrono::milliseconds delay)
+void VideoStream::takePhoto(int shotNumber, QSize stillSize)
 {
-    captures_.push_back({shotNumber, camera_.firstPageOfStills(), camera_.stillPair(stillSize), Clock::now() + delay});
+    captures_.push_back({shotNumber, camera_.firstPageOfStills(), camera_.stillPair(stillSize)});
 }
 
 QByteArray VideoStream::pendingSizes() const
@@ -140,7 +140,7 @@ BusReply VideoStream::read()
     const Clock::time_point now = Clock::now();
     if (lateLaser_ && now >= lateLaser_->second) {
         sendStill(std::exchange(lateLaser_, std::nullopt)->first, reply);
-    } else if (!lateLaser_ && !captures_.empty() && captures_.front().stills->ready && now >= captures_.front().due) {
+    } else if (!lateLaser_ && !captures_.empty() && captures_.front().stills->ready) {
         sendPair(captures_.front(), reply);
         captures_.pop_front();
     } else if (now >= nextFrameAt_ && faults_.strikes(Fault::StreamStops, {.isVideoFrame = true})) {

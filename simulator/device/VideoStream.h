@@ -30,8 +30,8 @@ public:
     bool isRunning() const;
     QSize frameSize() const { return frameSize_; }
 
-    /// The pair goes out once it is rendered, and no sooner than `delay` from now.
-    void takePhoto(int shotNumber, QSize stillSize, std::chrono::milliseconds delay);
+    /// The pair goes out once it is rendered.
+    void takePhoto(int shotNumber, QSize stillSize);
     /// The two byte counts of the oldest pair that is not acknowledged; zeros without one.
     QByteArray pendingSizes() const;
     void acknowledge();
@@ -46,7 +46,6 @@ private:
         int number;
         int firstPage;
         std::shared_ptr<const Rendering> stills;
-        Clock::time_point due;
     };
 
     QByteArray negotiated(QByteArray wish) const;

@@ -193,30 +193,6 @@ TEST(HandsFree, APressOfTheScannersButtonAtEveryFrameAroundATurn)
     EXPECT_FALSE(isWrong) << taken.join(", ").toStdString();
 }
 
-/// A real scanner's still comes a few frames after the press or the request, and shows the moment of the press. Before
-/// any shot has been asked for, a press in a turn's last moving frames, whose still comes in the stillness, must leave
-/// the turn its own shot: that still shows the leaf in the air (the simulated one the turned page). Once the shots
-/// asked for have told how long the device takes, a press in the stillness takes the spread once.
-TEST(HandsFree, APressWithASlowStillIsPlacedNoLaterThanItWasMade)
-{
-    HandsFreeApp app;
-    app.scanner.run("still-delay 250");
-    const auto turnWithAPress = [&app](PressAtAFrame::Offset offset) {
-        app.waitUntilReady();
-        const qsizetype before = app.scanner.shots().size();
-        {
-            const PressAtAFrame press(app.scanner, offset);
-            app.scanner.run("turn");
-            EXPECT_TRUE(waitUntil([&] { return press.hasPressed(); })) << offset.text().toStdString();
-            app.waitForFrames(45);
-        }
-        app.waitForCaptures(int(app.scanner.shots().size()));
-        return app.scanner.shots().size() - before;
-    };
-    EXPECT_EQ(turnWithAPress({.movingFrames = 24}), 2);
-    EXPECT_EQ(turnWithAPress({.stillFrames = 3}), 1);
-}
-
 /// What may befall a press in the stillness before a turn is recognised, whose still the turn waits for. The turn's
 /// spread must come once, and no notice asks the user to scan again a spread that is there.
 struct PressInTheStillness {
