@@ -249,10 +249,9 @@ void LiveDetection::stillJudged()
 
 void LiveDetection::pressBegan(qint64 begunAt)
 {
-    // Until a shot has been asked for, nothing tells how long before its still the press came: it is placed as long
-    // before as a turn is held at most. Placed at its still, a press in the turn's last moving frame whose still came
-    // later would hide the turn; placed too early, one in the stillness gives the spread twice.
-    pendingPress_ = begunAt - (sentFrames_.empty() ? kMostHeldFrames : longest(sentFrames_));
+    // Until a shot has been asked for, nothing tells how long before its still the press came: it is placed there,
+    // no later than it was placed at its pair before.
+    pendingPress_ = begunAt - longest(sentFrames_);
     logInfo("a press of the device's button whose first still came after frame %lld is placed after frame %lld",
             begunAt, *pendingPress_);
     isPendingPressRetaken_ = false;

@@ -97,9 +97,8 @@ public:
     /// The shot whose first still came after frame `begunAt` was a press of the device's own button. It is taken to
     /// have been made as long before as the slowest shot asked for took from its going to the device, rather than
     /// later: a press in mid-turn, whose still shows the leaf in the air, must leave the turn's own shot to come.
-    /// Before any shot was asked for, as long before it as a turn is held at most (`kMostHeldFrames`), though no turn
-    /// is held then. A turn whose spread it may have taken waits for its pair (`pressEnded`), and is hidden only once
-    /// that has come.
+    /// Before any shot was asked for, at its first still. A turn whose spread it may have taken waits for its pair
+    /// (`pressEnded`), and is hidden only once that has come.
     void pressBegan(qint64 begunAt);
     /// `came`: the pair of the press has come, rather than been given up. Gives whether the shot of a turn that the
     /// press lost would have hidden takes its spread: the turn held for it, or taken while its pair was awaited.

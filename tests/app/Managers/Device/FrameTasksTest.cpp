@@ -526,22 +526,18 @@ TEST_F(Detection, AShotHidesOnlyTheTurnThatHadComeToRestBeforeIt)
 /// of a press that may have taken its spread: as many frames as the slowest shot asked for took to begin from its
 /// asking, and one more; and, past those, until a still begun meanwhile has been judged and the pair of a press that
 /// hides it has come. A press is placed as long before its still as the slowest shot took from its request's going to
-/// the device: the wait behind the commands before it is not the device's. Before any shot was asked for, a press is
-/// placed as long before its still as a turn is held at most, and no turn is held. Frames are numbered by their
-/// arrival, and the turn ends on the tenth, whose stillness began on the fifth.
+/// the device: the wait behind the commands before it is not the device's. Frames are numbered by their arrival, and
+/// the turn ends on the tenth, whose stillness began on the fifth.
 struct HeldTurnCase {
     const char* name;
     /// Of the still that begins after frame 11, the eleventh: a press, with its pair or not, or a shot asked for
     /// that is judged late; or a press after frame 5, in mid-turn; or one after frame 6, made as the stillness began,
-    /// or after frame 13, whose still came late in the hold. Before any shot was asked for: one after frame 6, made in
-    /// the last moving frame, or after frame 10, made as the stillness began.
+    /// or after frame 13, whose still came late in the hold.
     enum class Still {
         None,
         PressWithPair,
         PressAsItsStillnessBegan,
         PressLateInTheHold,
-        PressInTheLastMovingFrame,
-        PressAsTheTurnIsRecognised,
         PressLost,
         PressLostAfterTheLongestHold,
         JudgedLate,
@@ -550,7 +546,6 @@ struct HeldTurnCase {
         SwitchedOff
     } still;
     int turns;
-    bool isAShotAsked = true;
 };
 
 class HeldTurn : public Detection, public testing::WithParamInterface<HeldTurnCase> {};
@@ -566,11 +561,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HeldTurnCase{"TakenOnceAStillIsJudgedNoPress", HeldTurnCase::Still::JudgedLate, 1},
                     HeldTurnCase{"TakenAfterAPressInMidTurn", HeldTurnCase::Still::PressInMidTurn, 1},
                     HeldTurnCase{"TakenWhenNoFrameComes", HeldTurnCase::Still::NoFrameAfter, 1},
-                    HeldTurnCase{"TakenWhenAutomaticCaptureIsSwitchedOff", HeldTurnCase::Still::SwitchedOff, 1},
-                    HeldTurnCase{"TakenAfterAPressInItsLastMovingFrameBeforeAnyShot",
-                                 HeldTurnCase::Still::PressInTheLastMovingFrame, 1, false},
-                    HeldTurnCase{"HiddenByAPressAsItsStillnessBeganBeforeAnyShot",
-                                 HeldTurnCase::Still::PressAsTheTurnIsRecognised, 0, false}),
+                    HeldTurnCase{"TakenWhenAutomaticCaptureIsSwitchedOff", HeldTurnCase::Still::SwitchedOff, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
@@ -594,37 +585,24 @@ TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
     detector.turnsOnlyAt = {10};
     detector.release.set_value();
     showFrames(1, 3);
-    if (GetParam().isAShotAsked)
-        detection.photoSent(1);
+    detection.photoSent(1);
     showFrames(4, 5);
-    if (GetParam().isAShotAsked)
-        detection.askedShotBegan(1, 1, 4);
+    detection.askedShotBegan(1, 1, 4);
     if (still == Still::PressInMidTurn)
         press(5, true);
     showFrames(6, 6);
-    if (still == Still::PressAsItsStillnessBegan || still == Still::PressInTheLastMovingFrame)
+    if (still == Still::PressAsItsStillnessBegan)
         press(6, true);
-    if (still == Still::PressAsTheTurnIsRecognised) {
-        showFrames(7, 9);
-        // Judged before the turn's report is taken on this thread.
-        showFrame(10);
-        press(10, true);
-        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == 10; }));
-    } else {
-        showFrames(7, 10);
-    }
+    showFrames(7, 10);
     // That press has taken the spread: the turn is not held for it.
-    if (still != Still::PressAsItsStillnessBegan && GetParam().isAShotAsked) {
+    if (still != Still::PressAsItsStillnessBegan) {
         ASSERT_TRUE(waitUntil([&] { return detection.holdsTurn(); }));
-        EXPECT_EQ(turns, 0);
     }
+    EXPECT_EQ(turns, 0);
 
     switch (still) {
     case Still::PressAsItsStillnessBegan:
         showFrames(11, 14);
-        break;
-    case Still::PressInTheLastMovingFrame:
-    case Still::PressAsTheTurnIsRecognised:
         break;
     case Still::None:
     case Still::PressInMidTurn:
