@@ -629,6 +629,20 @@ private:
     QString pageFolder_;
 };
 
+/// Puts back what a crash left and starts a run that continues it: the list holds `pages`, each a file of its own, and
+/// its screen is kept as `screenshot`.
+void expectRestored(const LeftAtTheEnd& atTheEnd, const QList<int>& pages, const char* screenshot)
+{
+    atTheEnd.putBack();
+    ScanningApp app({.application = {.continuesLastRun = true}});
+    ASSERT_TRUE(
+        waitUntil([&] { return app.entries().size() >= pages.size() && SKFileManager::sharedFileManager().isIdle(); }));
+    EXPECT_EQ(app.pageNumbers(), pages);
+    EXPECT_EQ(app.fileNames().count(".jpg"), pages.size());
+    app.back();
+    app.running.screenshot(screenshot);
+}
+
 // The same restart while the image service makes nothing for longer than a quit waits for it: nobody is asked, so the
 // re-scan is not given up but kept for the next start, which puts it in the place of its page once the user restores
 // the list (the old page, 3, stood and nothing was offered), and a start after that has nothing more to offer. A
@@ -841,13 +855,7 @@ TEST(ScanningPlacement, AnInsertThatNoJournalTookComesBackInItsPlaceAfterACrash)
         ASSERT_EQ(crashing.entries().size(), 4);
         atTheEnd.take(QFileInfo(crashing.entries().at(0)->filePath).path());
     }
-    atTheEnd.putBack();
-    ScanningApp app({.application = {.continuesLastRun = true}});
-    ASSERT_TRUE(waitUntil([&] { return app.entries().size() >= 4 && SKFileManager::sharedFileManager().isIdle(); }));
-    EXPECT_EQ(app.pageNumbers(), QList({2, 5, 3, 4}));
-    EXPECT_EQ(app.fileNames().count(".jpg"), 4);
-    app.back();
-    app.running.screenshot("file-list-insert-restored");
+    expectRestored(atTheEnd, {2, 5, 3, 4}, "file-list-insert-restored");
 }
 
 // Two captures inserted behind a page, the second come before the first was listed: the screen lists the second behind
@@ -927,13 +935,7 @@ TEST(ScanningPlacement, TwoInsertsBehindAPageThatCameAtOnceComeBackInTheirOrderA
             << "the first is journaled, the second is not";
         atTheEnd.take(QFileInfo(crashing.entries().at(0)->filePath).path());
     }
-    atTheEnd.putBack();
-    ScanningApp app({.application = {.continuesLastRun = true}});
-    ASSERT_TRUE(waitUntil([&] { return app.entries().size() >= 5 && SKFileManager::sharedFileManager().isIdle(); }));
-    EXPECT_EQ(app.pageNumbers(), QList({2, 5, 6, 3, 4}));
-    EXPECT_EQ(app.fileNames().count(".jpg"), 5);
-    app.back();
-    app.running.screenshot("file-list-two-inserts-restored");
+    expectRestored(atTheEnd, {2, 5, 6, 3, 4}, "file-list-two-inserts-restored");
 }
 
 // The home folder fills as the screen is left, and no journal can take the re-scan's commit: the old page stands, and
