@@ -349,7 +349,7 @@ Status removeFile(const QString& path)
     return attempt(FileOperation::Remove, path, [&] { return unlink(native(path).c_str()) == 0 || errno == ENOENT; });
 }
 
-Status moveToTrash(const QString& path)
+Status moveToTrash(const QString& path, QString* trashedAs)
 {
     // Without the user's data folder, Qt makes the trash in the working folder and says it succeeded.
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -360,19 +360,20 @@ Status moveToTrash(const QString& path)
         QString trashed;
         if (!QFileInfo::exists(path) || !QFile::moveToTrash(path, &trashed))
             return !QFileInfo::exists(path);
-        if (QFileInfo(trashed).isAbsolute())
+        if (QFileInfo(trashed).isAbsolute()) {
+            if (trashedAs)
+                *trashedAs = trashed;
             return true;
+        }
         std::ignore = moveFile(trashed, path);
         return false;
     });
 }
 
-std::optional<FileStamp> fileStampOf(const QString& path)
+QString trashInfoOf(const QString& trashedAs)
 {
-    struct stat facts {};
-    if (lstat(native(path).c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
-        return std::nullopt;
-    return FileStamp{qint64(facts.st_ino), qint64(facts.st_ctim.tv_sec), qint64(facts.st_ctim.tv_nsec)};
+    const QFileInfo file(trashedAs);
+    return QFileInfo(file.path()).path() + "/info/" + file.fileName() + ".trashinfo";
 }
 
 Status flushFolder(const QString& folder)

@@ -101,19 +101,11 @@ Status flushFolder(const QString& folder);
 
 /// A file that is not there counts as removed.
 Status removeFile(const QString& path);
-Status moveToTrash(const QString& path);
-
-/// What tells a file from itself moved away and back since, as through the Trash: a rename changes the time of its
-/// last change of any kind, and a copy its inode too. A file system that keeps no such time shows no change.
-struct FileStamp {
-    qint64 inode = 0;
-    qint64 changedSeconds = 0;
-    qint64 changedNanoseconds = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-/// Of the regular file at the path, not followed through a link; nothing for any other.
-std::optional<FileStamp> fileStampOf(const QString& path);
+/// Into the user's Trash, whose files folder keeps it under `trashedAs`, a name of the Trash's choosing, and whose info
+/// folder beside it says where it came from (`trashInfoOf`).
+Status moveToTrash(const QString& path, QString* trashedAs = nullptr);
+/// The Trash's record of where the file that it keeps at `trashedAs` came from.
+QString trashInfoOf(const QString& trashedAs);
 
 /// With its parents, which are on the disk when success is reported. `OwnerOnly` also tightens a folder that exists.
 Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);

@@ -273,11 +273,14 @@ TEST_F(SafeFile, TheTrashIsTheUsersEvenBeforeTheirDataFolderExists)
     QDir::setCurrent(folder + "/working");
     makeFile(source, "page");
 
-    const Status trashed = moveToTrash(source);
+    QString trashedAs;
+    const Status trashed = moveToTrash(source, &trashedAs);
     QDir::setCurrent(workingFolder);
     qputenv("XDG_DATA_HOME", dataHome);
     ASSERT_TRUE(trashed);
-    EXPECT_EQ(fileBytes(folder + "/data/Trash/files/source.jpg"), "page");
+    EXPECT_EQ(trashedAs, folder + "/data/Trash/files/source.jpg");
+    EXPECT_EQ(fileBytes(trashedAs), "page");
+    EXPECT_TRUE(fileBytes(trashInfoOf(trashedAs)).startsWith("[Trash Info]"));
     EXPECT_TRUE(QDir(folder + "/working").isEmpty());
 }
 

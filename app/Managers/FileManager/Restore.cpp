@@ -855,19 +855,16 @@ bool finishDeletion(const QString& path, const SKImageStoreModel& page, bool toT
     return true;
 }
 
-/// A file that was on its way to the Trash and is at its place again, the same file changed since a journal last found
-/// it there: it went there before the crash, and the user has put it back, a move away and back within its disk, which
-/// keeps its inode. A file system that keeps no time of change shows none, and one that numbers its files afresh at
-/// each mount, as FAT does, gives it another inode after a power cut: the deletion is then finished as it was asked
-/// for. Not where a plan names the page, whose moves change the file too.
+/// A file whose move to the Trash the journal names: where the Trash no longer has it, nor its record of where it came
+/// from, and the page's file is at its place again, the user has put it back. Where the Trash has it still, the
+/// deletion is done, whatever has come to its place since. Another program's change to the file in place, as of its
+/// mode, tells nothing of the kind: a deletion whose move no journal names is finished as it was asked for.
 bool isPutBackFromTheTrash(const PageDeletion& deletion, const ImageModels& listed)
 {
     const QString clean = QDir::cleanPath(deletion.page.filePath);
     const auto holds = [&](const ImageModelPtr& entry) { return QDir::cleanPath(entry->filePath) == clean; };
-    if (!deletion.toTrash || deletion.isListed || deletion.inode == 0 || std::ranges::any_of(listed, holds))
-        return false;
-    const std::optional<FileStamp> now = fileStampOf(deletion.page.filePath);
-    return now && now->inode == deletion.inode && *now != deletion.stamp() &&
+    return !QFileInfo::exists(deletion.trashedAs) && !QFileInfo::exists(trashInfoOf(deletion.trashedAs)) &&
+           QFileInfo(deletion.page.filePath).isFile() && !std::ranges::any_of(listed, holds) &&
            isFileOfPage(deletion.page.filePath, deletion.page);
 }
 
@@ -880,11 +877,14 @@ void finishDeletionsLeftOut(ImageModels& entries, const QList<PageDeletion>& del
     for (const PageDeletion& deletion : deletions) {
         if (deletion.isListed)
             continue;
-        if (isPutBackFromTheTrash(deletion, entries))
-            logInfo("%@ was put back from the Trash since the last run began to delete it; it is listed again",
+        if (deletion.toTrash && !deletion.trashedAs.isEmpty()) {
+            if (!isPutBackFromTheTrash(deletion, entries))
+                continue;
+            logInfo("%@ was put back from the Trash since the last run deleted it; it is listed again",
                     deletion.page.filePath);
-        else if (finishDeletion(deletion.page.filePath, deletion.page, deletion.toTrash, entries))
+        } else if (finishDeletion(deletion.page.filePath, deletion.page, deletion.toTrash, entries)) {
             continue;
+        }
         entries.insert(std::clamp<qsizetype>(deletion.row + relisted++, 0, entries.size()),
                        SKImageModel::fromStoreModel(deletion.page));
     }

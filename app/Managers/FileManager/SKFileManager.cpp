@@ -6,6 +6,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "platform/Log.h"
+#include "platform/SafeFile.h"
 
 #include <QCollator>
 #include <QDir>
@@ -93,10 +94,10 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
           imageList_, journal_, processor, [this](const ImageModelPtr& entry) { return deleting_.contains(entry); },
           [this] {
               journalIsStale_ = false;
-              return journal_.recordNow(snapshot());
+              return recordNow();
           }),
       editing_(
-          imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); },
+          imageList_, processor, [this](const FilePlan& plan) { return recordNow(plan); },
           [this](const ImageModelPtr& entry) { return prepareRewrite(entry); })
 {
     logDebug("has unfinished task: %d.", hasPendingTasks());
@@ -136,23 +137,18 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
     // A plan names entries by their rows in the list, so there the pages being deleted stay in theirs.
     const bool leavesOutDeleting = plan.isEmpty();
     QList<PageDeletion> deletions;
-    QHash<const SKImageModel*, FileStamp> stamps;
     for (qsizetype row = 0, listed = 0; row < entries.size(); ++row) {
         const ImageModelPtr& entry = entries[row];
         if (!deleting_.contains(entry)) {
             ++listed;
         } else if (!entry->isUnfinished()) {
-            const bool toTrash = deletingToTrash_.contains(entry.get());
-            deletions.append({leavesOutDeleting ? listed : row, *entry, toTrash, !leavesOutDeleting});
-            // Once the file has gone to the Trash, as it was last seen at its place.
-            if (const std::optional<FileStamp> seen = toTrash ? fileStampOf(entry->filePath) : std::nullopt)
-                stamps.insert(entry.get(), *seen);
-            else if (toTrash && deletingStamps_.contains(entry.get()))
-                stamps.insert(entry.get(), deletingStamps_.value(entry.get()));
-            deletions.back().setStamp(stamps.value(entry.get()));
+            deletions.append({leavesOutDeleting ? listed : row, *entry, deletingToTrash_.contains(entry.get()),
+                              !leavesOutDeleting, trashedAs_.value(entry.get())});
         }
     }
-    deletingStamps_ = std::move(stamps);
+    // Not beside a plan, whose rows a page listed again would put off.
+    for (const TrashedPage& trashed : leavesOutDeleting ? trashedPages_ : QList<TrashedPage>())
+        deletions.append(trashed.deletion);
     if (leavesOutDeleting)
         entries.removeIf([this](const ImageModelPtr& entry) { return deleting_.contains(entry); });
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
@@ -172,6 +168,32 @@ void SKFileManager::record(JournalFile file)
 {
     journalIsStale_ = false;
     journal_.record(snapshot(), file);
+    forgetTrashedPagesOnceWritten();
+}
+
+Status SKFileManager::recordNow(const FilePlan& plan)
+{
+    Status recorded = journal_.recordNow(snapshot(plan));
+    if (plan.isEmpty())
+        forgetTrashedPagesOnceWritten();
+    return recorded;
+}
+
+/// After a snapshot without a plan is handed in: the pages in the Trash that it is the first to carry leave the next
+/// one once it is on the disk.
+void SKFileManager::forgetTrashedPagesOnceWritten()
+{
+    QSet<quint64> carried;
+    for (TrashedPage& trashed : trashedPages_) {
+        if (!std::exchange(trashed.isCarried, true))
+            carried << trashed.number;
+    }
+    if (carried.isEmpty())
+        return;
+    journal_.whenWritten(this, [this, carried] {
+        if (trashedPages_.removeIf([&](const TrashedPage& trashed) { return carried.contains(trashed.number); }) > 0)
+            recordSoon();
+    });
 }
 
 /// Once for all the changes of this turn of the event loop.
@@ -196,7 +218,7 @@ PlanRecorder SKFileManager::planRecorder()
             recordSoon();
             return Status();
         }
-        return journal_.recordNow(snapshot(plan));
+        return recordNow(plan);
     };
 }
 
@@ -405,7 +427,7 @@ Status SKFileManager::keepUnmadeRescan(const ImageModelPtr& capture, const Image
     logInfo("the re-scan of %@ is still being made; it is put in place once it is made", capture->fileName);
     unmadeRescans_ << capture;
     journalIsStale_ = false;
-    Status kept = journal_.recordNow(snapshot());
+    Status kept = recordNow();
     // It stays kept all the same: a later journal may carry it yet, and this run puts it in place once it is made.
     if (!kept)
         logError("the re-scan of %@ could not be journaled, and is lost if the run ends before it is made: %@",
@@ -670,7 +692,7 @@ PageEditing::RewriteReadiness SKFileManager::prepareRewrite(const ImageModelPtr&
 void SKFileManager::journalNow(const ImageModelPtr& entry)
 {
     journalIsStale_ = false;
-    if (Status recorded = journal_.recordNow(snapshot()); !recorded)
+    if (Status recorded = recordNow(); !recorded)
         logError("whether the front %@ awaits its back may be lost in a crash: %@", entry->fileName, recorded.reason());
 }
 
@@ -1021,7 +1043,7 @@ Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTr
         return Status::failure(deletionNotJournaled() + u'\n' + leftToRight(held->fileName));
     }
     if (isListed && !held->isUnfinished()) {
-        if (Status deleted = deleteFileWithPath(held->filePath, isMoveTrash); !deleted) {
+        if (Status deleted = deleteFileOf(held, isMoveTrash); !deleted) {
             keepUndeletedImageModel(held);
             return deleted;
         }
@@ -1033,8 +1055,8 @@ Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTr
 void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
 {
     const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
+    keepNamingTrashedPage(held);
     deleting_.removeAll(held);
-    deletingStamps_.remove(held.get());
     deletingRecordings_.removeAll(held);
     letBacksStandAloneOf(held);
     takeBacksAlongWith(held);
@@ -1165,7 +1187,7 @@ void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
             back->frontUUID = entry->UUID;
         return true;
     });
-    deletingStamps_.remove(entry.get());
+    trashedAs_.remove(entry.get());
     if (deleting_.removeAll(entry) > 0)
         recordSoon();
     deletingRecordings_.removeAll(entry);
@@ -1202,6 +1224,32 @@ Status SKFileManager::waitUntilDeletionJournaled(qint64 sequence)
 QString SKFileManager::deletionNotJournaled()
 {
     return localized("无法保存恢复记录，以下文件未删除，仍保留在列表中。请检查磁盘空间：");
+}
+
+Status SKFileManager::deleteFileOf(const ImageModelPtr& entry, bool isMoveTrash)
+{
+    QString trashedAs;
+    Status deleted = isMoveTrash ? moveToTrash(entry->filePath, &trashedAs) : removeFile(entry->filePath);
+    if (!deleted)
+        logError("Unable to delete file: %@", deleted.reason());
+    else if (!trashedAs.isEmpty() && deleting_.contains(entry))
+        trashedAs_.insert(entry.get(), trashedAs);
+    return deleted;
+}
+
+/// A page whose file has gone to the Trash leaves the list, but the journal names its deletion, with where the Trash
+/// keeps the file, until one that does so is on the disk: a start after a crash before then tells from the Trash
+/// whether the user has put the file back. Without that journal, it finishes the deletion as it was asked for.
+void SKFileManager::keepNamingTrashedPage(const ImageModelPtr& entry)
+{
+    const QString trashedAs = trashedAs_.take(entry.get());
+    const qsizetype row = imageList_.indexOf(entry);
+    if (trashedAs.isEmpty() || row < 0 || entry->isUnfinished())
+        return;
+    const ImageModels before = imageList_.entries().first(row);
+    const qsizetype listed =
+        std::ranges::count_if(before, [this](const ImageModelPtr& other) { return !deleting_.contains(other); });
+    trashedPages_.append({++trashedPagesCounted_, {listed, *entry, true, false, trashedAs}});
 }
 
 Status SKFileManager::deleteFileWithPath(const QString& path, bool isMoveTrash)

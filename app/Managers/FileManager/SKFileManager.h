@@ -154,6 +154,9 @@ public:
     bool hasDeletionsUnderWay() const { return !deleting_.isEmpty() || !deletingRecordings_.isEmpty(); }
     /// Waits until the journal has taken what it was handed. Any thread but the journal's.
     void waitUntilJournaled();
+    /// Deletes the file of an entry that `journalAsDeleted` took, on the way to `unlistDeletedImageModel`: where it
+    /// goes to the Trash, the journal names where the Trash keeps it. A missing file counts as deleted.
+    Status deleteFileOf(const ImageModelPtr& entry, bool isMoveTrash);
     /// A missing file counts as deleted.
     static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
     /// Empties the home folder: stills, capture records, work files and journals. Nothing is journaled afterwards. Only
@@ -201,6 +204,7 @@ private:
     void takeBacksAlongWith(const ImageModelPtr& front);
     void takeBacksAwayFrom(const ImageModelPtr& front);
     void unlistBack(const ImageModelPtr& back);
+    void keepNamingTrashedPage(const ImageModelPtr& entry);
     void tellIfDeletionsEnded();
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.
@@ -219,6 +223,9 @@ private:
     SKBackupListModel snapshot(const FilePlan& plan = {}) const;
     void knowStill(const QString& original);
     void record(TaskJournal::File file);
+    /// Waits for the disk.
+    Status recordNow(const FilePlan& plan = {});
+    void forgetTrashedPagesOnceWritten();
     void recordSoon();
     PlanRecorder planRecorder();
 
@@ -233,9 +240,17 @@ private:
     ImageModels deletingRecordings_;
     /// Of `deleting_`, those whose files go to the Trash.
     QSet<const SKImageModel*> deletingToTrash_;
-    /// Of those, their files as a journal last found them at their places, which the next journal carries on once they
-    /// have gone to the Trash. Each snapshot finds them anew.
-    mutable QHash<const SKImageModel*, FileStamp> deletingStamps_;
+    /// Of those, where the Trash keeps the files that have gone there.
+    QHash<const SKImageModel*, QString> trashedAs_;
+    /// Pages whose files have gone to the Trash and that have left the list: the journals name their deletions until
+    /// one that does, the first to carry them, is on the disk.
+    struct TrashedPage {
+        quint64 number = 0;
+        PageDeletion deletion;
+        bool isCarried = false;
+    };
+    QList<TrashedPage> trashedPages_;
+    quint64 trashedPagesCounted_ = 0;
     /// Called back once `deleting_` is empty.
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> deletionsEnd_;
     /// Of each entry of `deleting_`, the sequence of the first snapshot that left it out.

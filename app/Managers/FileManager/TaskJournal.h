@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Managers/FileManager/SKImageModel.h"
-#include "platform/SafeFile.h"
 #include "platform/WorkQueue.h"
 
 #include <QDateTime>
@@ -80,29 +79,16 @@ struct PageDeletion {
     SKImageStoreModel page;
     bool toTrash = false;
     bool isListed = false;
-    /// Of a file that goes to the Trash, as a journal last found it at its place (`FileStamp`): a start that finds it
-    /// there changed since finds it put back from the Trash by the user, where the crash came once it had gone there.
-    /// 0 for none, and in journals of earlier versions, which earlier builds pass over.
-    qint64 inode = 0;
-    qint64 changedSeconds = 0;
-    qint64 changedNanoseconds = 0;
+    /// Of a file that has gone to the Trash: where the Trash keeps it, as the move said. A start that finds the Trash's
+    /// entries of it gone and the page's file at its place again finds it put back by the user. Empty until the move
+    /// is done, for a deletion for good, and in journals of earlier versions; earlier builds pass over it.
+    QString trashedAs;
 
     static constexpr auto fields()
     {
         using R = PageDeletion;
-        return std::tuple{Field{"row", &R::row},
-                          Field{"page", &R::page},
-                          Field{"toTrash", &R::toTrash},
-                          Field{"isListed", &R::isListed},
-                          Field{"inode", &R::inode},
-                          Field{"changedSeconds", &R::changedSeconds},
-                          Field{"changedNanoseconds", &R::changedNanoseconds}};
-    }
-    FileStamp stamp() const { return {inode, changedSeconds, changedNanoseconds}; }
-    void setStamp(const FileStamp& stamp)
-    {
-        std::tie(inode, changedSeconds, changedNanoseconds) =
-            std::tuple(stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds);
+        return std::tuple{Field{"row", &R::row}, Field{"page", &R::page}, Field{"toTrash", &R::toTrash},
+                          Field{"isListed", &R::isListed}, Field{"trashedAs", &R::trashedAs}};
     }
 };
 

@@ -72,9 +72,8 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
         // The file goes from where the entry has it by then, on the thread that renames files: a renumbering since the
         // turn began moves it, and puts another page's file at the name that it had.
         worker.run(&store, journal, [=, &store](const Status& wasJournaled) {
-            const Status deleted = !wasJournaled || entry->isUnfinished()
-                                       ? wasJournaled
-                                       : SKFileManager::deleteFileWithPath(entry->filePath, run->isMoveTrash);
+            const Status deleted =
+                !wasJournaled || entry->isUnfinished() ? wasJournaled : store.deleteFileOf(entry, run->isMoveTrash);
             if (deleted) {
                 store.unlistDeletedImageModel(entry);
             } else {

@@ -30,6 +30,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cmath>
 #include <future>
 #include <mutex>
 #include <numeric>
@@ -3766,64 +3768,64 @@ TEST_F(Restore, APageDeletedToTheTrashAndPutBackFromThereIsNotListedAgain)
     }
 }
 
-// A page's deletion to the Trash is journaled, and the crash comes before the journal stops naming it. Where the file
-// had gone to the Trash, and the user puts it back from there before the next start, the start finds it changed since
-// the journal saw it, and lists it again in its row: it was sent to the Trash once more. A file that is still in the
-// Trash stays there, and one that the crash kept from going goes, as the user asked, though it has another inode since,
-// as a file system that numbers its files afresh at each mount gives it after a power cut.
-TEST_F(Restore, APageThatTheUserPutsBackFromTheTrashAfterACrashCutItsDeletionShortIsListedAgain)
+// A page is deleted to the Trash, and the program ends at a step of its deletion: before its file goes, once it has
+// gone but before a journal names where the Trash keeps it, or once one does, before the journal that no longer names
+// the deletion. Before the next start, another program changes the file's mode where it still is, or the user puts it
+// back from the Trash. Only a move that a journal names, whose file the Trash no longer has and is at its place again,
+// is put back: the page is listed again in its row. Any other deletion is finished, as the user asked: the file's mode
+// changed in place brought the page back, and so did a put-back that no journal could tell from a file that never went.
+TEST_F(Restore, APageDeletedToTheTrashComesBackAfterACrashOnlyWhereTheUserPutsItBack)
 {
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    enum class Crash { BeforeTheMove, BeforeItsRecord, AfterItsRecord };
     struct Case {
         const char* name;
-        bool hasGone;
+        Crash crash;
         bool isPutBack;
-        bool isAnotherInode;
         const char* left;
     };
     for (const Case& each :
-         {Case{"before it went", false, false, false, "image00001=1 image00003=3"},
-          Case{"before it went, another inode since", false, false, true, "image00001=1 image00003=3"},
-          Case{"left in the Trash", true, false, false, "image00001=1 image00003=3"},
-          Case{"put back", true, true, false, "image00001=1 image00002=2 image00003=3"}}) {
+         {Case{"before the move, its mode changed since", Crash::BeforeTheMove, false, "image00001=1 image00003=3"},
+          Case{"before its record, left in the Trash", Crash::BeforeItsRecord, false, "image00001=1 image00003=3"},
+          Case{"before its record, put back", Crash::BeforeItsRecord, true, "image00001=1 image00003=3"},
+          Case{"after its record, left in the Trash", Crash::AfterItsRecord, false, "image00001=1 image00003=3"},
+          Case{"after its record, put back", Crash::AfterItsRecord, true, "image00001=1 image00002=2 image00003=3"}}) {
         SCOPED_TRACE(each.name);
         for (int number = 1; number <= 3; ++number)
             scan(capture(number));
         const QString path = row(1)->filePath;
-        ASSERT_TRUE(store->waitUntilDeletionJournaled(store->journalAsDeleted({row(1)}, true)));
-        const std::optional<FileStamp> journaled = fileStampOf(path);
-        ASSERT_TRUE(journaled);
-        if (each.hasGone) {
-            ASSERT_TRUE(moveToTrash(path));
-        }
+        // From the step on, the disk takes nothing more, as with the program gone. The journal's thread asks too.
+        enum Step { Deleting, Moved, Ended };
+        std::atomic<Step> step = Deleting;
+        setFileFaultHook([&](FileOperation operation, const QString& at) {
+            if (step == Ended)
+                return EIO;
+            if (operation == FileOperation::Remove && at == path) {
+                step = each.crash == Crash::AfterItsRecord ? Moved : Ended;
+                return each.crash == Crash::BeforeTheMove ? EIO : 0;
+            }
+            if (step == Moved && operation == FileOperation::Rename && QFileInfo(at).suffix() == "json")
+                step = Ended;
+            return 0;
+        });
+        std::ignore = store->deleteImageModel(row(1), true);
+        ASSERT_TRUE(waitUntil([&] { return step == Ended; }));
+        waitUntilIdle(*store);
         store.reset();
-        if (each.isPutBack || each.isAnotherInode) {
-            // A change from now on has a later time.
-            const QString probe = folder + "/.probe";
-            ASSERT_TRUE(waitUntil([&] {
-                makeFile(probe, {});
-                const FileStamp now = fileStampOf(probe).value_or(FileStamp());
-                return std::pair(now.changedSeconds, now.changedNanoseconds) >
-                       std::pair(journaled->changedSeconds, journaled->changedNanoseconds);
-            }));
-            ASSERT_TRUE(QFile::remove(probe));
+        setFileFaultHook({});
+        if (each.crash == Crash::BeforeTheMove) {
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         }
         if (each.isPutBack) {
             // As a file manager puts it back.
             ASSERT_TRUE(QFile::rename(trash + "/files/image00002.jpg", path));
             ASSERT_TRUE(QFile::remove(trash + "/info/image00002.jpg.trashinfo"));
         }
-        if (each.isAnotherInode) {
-            ASSERT_TRUE(QFile::copy(path, path + ".copy"));
-            ASSERT_TRUE(QFile::remove(path));
-            ASSERT_TRUE(QFile::rename(path + ".copy", path));
-            ASSERT_NE(fileStampOf(path).value_or(FileStamp()).inode, journaled->inode);
-        }
 
         restore();
         EXPECT_EQ(listed(), QString(each.left));
         EXPECT_EQ(onDisk(), listed());
-        EXPECT_EQ(QFileInfo::exists(trash + "/files/image00002.jpg"), !each.isPutBack);
+        EXPECT_EQ(QFileInfo::exists(trash + "/files/image00002.jpg"), !listed().contains("=2"));
         ASSERT_TRUE(QDir(trash).removeRecursively());
         startAfresh();
     }
