@@ -39,8 +39,10 @@ QCborValue WireFormat<double>::write(const double& value)
 
 bool WireFormat<double>::read(const QCborValue& wire, double& value)
 {
-    value = wire.toDouble();
-    return wire.isDouble() || wire.isInteger();
+    // JSON has no number that is none, and writes one as null: it reads back as none, not as a record that cannot be
+    // read for one such number.
+    value = wire.isNull() ? std::numeric_limits<double>::quiet_NaN() : wire.toDouble();
+    return wire.isDouble() || wire.isInteger() || wire.isNull();
 }
 
 QCborValue WireFormat<float>::write(const float& value)

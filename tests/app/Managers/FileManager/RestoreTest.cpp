@@ -3716,6 +3716,42 @@ TEST_F(Restore, ATornJournalOfAnInsertListsTheCaptureBesideThePageThatStillHasIt
     EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({1, 2, 3, 7})) << onDisk().toStdString();
 }
 
+// The journal writes a number that is none, as a corner of a page may be, as null. The page whose record holds one is
+// restored in its row, from a whole journal and from what a torn one still holds: the record was dropped, the whole
+// journal taken as damaged, and the page's stills offered at the end of the list as made after it.
+TEST_F(Restore, APageWhoseCornerIsNoNumberIsRestoredInItsRow)
+{
+    scan(capture(1));
+    const ImageModelPtr second = capture(2);
+    second->pageRectPoints = {{std::numeric_limits<double>::quiet_NaN(), 5}, {30, 0}, {30, 20}, {0, 20}};
+    processor = failing({2});
+    scan(second);
+    processor = copyingProcessor;
+    scan(capture(3));
+    store.reset();
+    const QHash<QString, QByteArray> home = filesIn(appHomeDirectory()), pages = filesIn(folder);
+    const QString newer =
+        SKBackupListModel::parse(home["after_pro.json"]).value_or(SKBackupListModel()).sequence >
+                SKBackupListModel::parse(home["before_pro.json"]).value_or(SKBackupListModel()).sequence
+            ? "after_pro.json"
+            : "before_pro.json";
+    const QByteArray journal = home[newer];
+    ASSERT_TRUE(journal.contains("[null,5]")) << journal.toStdString();
+    // Cut within the record of the last page, whose file is on the disk.
+    const QByteArray torn = journal.first(journal.lastIndexOf("\n{") + 20);
+    for (const QByteArray& text : {journal, torn}) {
+        SCOPED_TRACE(text == journal ? "whole" : "torn");
+        putBackFiles(appHomeDirectory(), home);
+        putBackFiles(folder, pages);
+        makeFile(appHomeDirectory() + "/before_pro.json", text);
+        ASSERT_TRUE(removeFile(appHomeDirectory() + "/after_pro.json"));
+        restore();
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+        EXPECT_TRUE(std::isnan(row(1)->pageRectPoints.value(0).x()));
+        EXPECT_EQ(store->takeLostListNotice().isEmpty(), text == journal);
+    }
+}
+
 // The crash comes in the same turn of the event loop as the deletion, before anything else is journaled: the deleted
 // pages do not come back from their stills, whether they went to the Trash or for good.
 TEST_F(Restore, APageDeletedJustBeforeTheCrashDoesNotComeBackFromItsStill)
