@@ -10,6 +10,8 @@
 #include "tests/support/Sandbox.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -194,6 +196,71 @@ void reportJournalsOfManyRecordsOfOnePage(const QByteArray& listJournal)
     bench::report("store.read_journal_of_four_times_the_records", manyMs / fewMs);
 }
 
+/// Captures inserted behind one page in a burst, each while all those before it were still on their way, whose journals
+/// a crash took: the start puts each in its place from its capture record, behind those that it follows. The time from
+/// the start to the list queued again, before any page is made, at two counts. Each record names all the captures
+/// before it, so that the records grow with the square of the count (19 MB for 1000): the start read each of them five
+/// times, 0.6 to 1.2 s for 1000, and reads the captures that they follow once now.
+double placeInsertsMs(int count)
+{
+    const QString folder = QDir::homePath() + "/inserts";
+    if (!QDir(folder).removeRecursively() || !emptyFolder(appHomeDirectory()) || !makeFolder(folder))
+        std::abort();
+    const QString run = "skrim_" + QDateTime::currentDateTime().toString("yyyyMMddHHmmss");
+    const auto captureOfRun = [&](int number) {
+        const QString prefix = formatText("%@_%d", run, number);
+        const QString still = appHomeDirectory() + u'/' + prefix + "_o.jpg";
+        test::makeFile(still, test::numberedJpeg(number % 200));
+        return SKImageModel::initWithFiles(still, still, prefix, SKImageProcessingMethod::FlatSinglePage,
+                                           SKImageColorMode::Color, ImageCutType::LeftPageFirst);
+    };
+    QStringList order;
+    {
+        SKFileManager crashed(test::copyingProcessor);
+        crashed.targetFolder().setUserSelectedDirectory(folder);
+        const ImageModelPtr page = captureOfRun(1);
+        crashed.addNewImageModel(page);
+        crashed.appendingXPCQueueWithModel(page);
+        test::waitUntilIdle(crashed);
+        order << page->originalImagePath;
+        InsertPlace behind{page->UUID, page->filePath, true};
+        for (int number = 2; number <= count + 1; ++number) {
+            const ImageModelPtr inserted = captureOfRun(number);
+            QList<SKImageStoreModel> entries;
+            for (const ImageModelPtr& entry : keptPagesOf(inserted))
+                entries << *entry;
+            if (!writeCaptureRecord(entries, folder, {}, behind))
+                std::abort();
+            behind.follows << inserted->UUID;
+            order << inserted->originalImagePath;
+        }
+    }
+    SKFileManager* restored = nullptr;
+    const double ms = bench::elapsedMs([&] {
+        restored = new SKFileManager([](const PageParamModel&, std::optional<QSize>) { return std::nullopt; });
+        restored->loadBeforeTask();
+    });
+    QStringList listed;
+    std::ranges::transform(restored->imageList().entries(), std::back_inserter(listed),
+                           &SKImageModel::originalImagePath);
+    restored->cancelProcessingImageTasks();
+    delete restored;
+    if (listed != order) {
+        std::fprintf(stderr, "the inserts are out of order\n%s\n", qPrintable(listed.mid(0, 8).join(u' ')));
+        std::abort();
+    }
+    return ms;
+}
+
+void reportInsertsBehindOnePage()
+{
+    const double fewMs = placeInsertsMs(250);
+    const double manyMs = placeInsertsMs(1000);
+    bench::report("store.place_250_inserts_behind_one_page_ms", fewMs);
+    bench::report("store.place_1000_inserts_behind_one_page_ms", manyMs);
+    bench::report("store.place_four_times_the_inserts", manyMs / fewMs);
+}
+
 int main(int argc, char** argv)
 {
     const test::PrivateHome home;
@@ -280,4 +347,5 @@ int main(int argc, char** argv)
     bench::report("store.publish_journal_unflushed_ms", bench::median(unflushed));
     reportWithTheStillsOfTheBook(store, listed);
     reportJournalsOfManyRecordsOfOnePage(journal);
+    reportInsertsBehindOnePage();
 }

@@ -20,6 +20,9 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <mutex>
+
+#include <sys/stat.h>
 
 namespace skrim {
 namespace {
@@ -102,16 +105,24 @@ struct CaptureRecord {
     std::optional<InsertPlace> insertAt;
 };
 
-std::optional<CaptureRecord> readCaptureRecord(const QString& original)
+/// A record as its file holds it, but for the captures that an insert follows where they are not asked for: only the
+/// placing of inserts reads them, and in a long burst of inserts they are the bulk of its records.
+struct RecordOfFile {
+    QList<SKImageStoreModel> entries;
+    QString pageFolder;
+    QString rescanOf;
+    std::optional<InsertPlace> insertAt;
+};
+
+std::optional<RecordOfFile> parseCaptureRecord(const QString& path, const QString& original, bool withFollows)
 {
-    const QString path = captureRecordOf(original);
     QByteArray bytes;
     if (const Status read = readFile(path, bytes, kMaxRecordBytes); !read) {
         if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
             logWarning("the capture record %@ cannot be read: %@", path, read.reason());
         return std::nullopt;
     }
-    QList<SKImageStoreModel> stored;
+    RecordOfFile record;
     const QJsonDocument json = QJsonDocument::fromJson(bytes);
     const QJsonValue entries = json.isArray() ? QJsonValue(json.array()) : json.object().value(kRecordEntriesKey);
     const QJsonValue pageFolder = json.isArray() ? QJsonValue(QString()) : json.object().value(kRecordFolderKey);
@@ -122,17 +133,11 @@ std::optional<CaptureRecord> readCaptureRecord(const QString& original)
     };
     const bool isFolder =
         pageFolder.isString() && (pageFolder.toString().isEmpty() || QDir::isAbsolutePath(pageFolder.toString()));
-    if (!entries.isArray() || !fromJson(entries.toArray(), stored) || stored.isEmpty() ||
-        !std::ranges::all_of(stored, isOfThisPair) || !isFolder) {
+    if (!entries.isArray() || !fromJson(entries.toArray(), record.entries) || record.entries.isEmpty() ||
+        !std::ranges::all_of(record.entries, isOfThisPair) || !isFolder) {
         logWarning("the capture record %@ is damaged", path);
         return std::nullopt;
     }
-    CaptureRecord record;
-    for (SKImageStoreModel& entry : stored) {
-        entry.state = PageState::Waiting;
-        record.captures << SKImageModel::fromStoreModel(entry);
-    }
-    linkPairs(record.captures);
     if (!pageFolder.toString().isEmpty())
         record.pageFolder = QDir::cleanPath(pageFolder.toString());
     record.rescanOf = json.isArray() ? QString() : json.object().value(kRecordRescanKey).toString();
@@ -140,11 +145,72 @@ std::optional<CaptureRecord> readCaptureRecord(const QString& original)
         !place.value(kInsertUUIDKey).toString().isEmpty()) {
         record.insertAt = InsertPlace{place.value(kInsertUUIDKey).toString(), place.value(kInsertFileKey).toString(),
                                       place.value(kInsertBehindKey).toBool()};
-        for (const QJsonValue& follows : place.value(kInsertFollowsKey).toArray()) {
+        for (const QJsonValue& follows : withFollows ? place.value(kInsertFollowsKey).toArray() : QJsonArray()) {
             if (follows.isString() && !follows.toString().isEmpty())
                 record.insertAt->follows << follows.toString();
         }
     }
+    return record;
+}
+
+/// A start reads each record several times, for the folders to look for pages in, the captures, their pages' folders
+/// and their places: 1000 inserts behind one page, each following all those before it, were 19 MB of records read
+/// five times. A record is read again only where its file is another since, or has changed.
+class CaptureRecordsRead {
+public:
+    std::optional<RecordOfFile> read(const QString& path, const QString& original, bool withFollows)
+    {
+        struct stat facts {};
+        const bool isThere = ::stat(QFile::encodeName(path).constData(), &facts) == 0;
+        const Stamp stamp{facts.st_dev,          facts.st_ino,         facts.st_size,        facts.st_mtim.tv_sec,
+                          facts.st_mtim.tv_nsec, facts.st_ctim.tv_sec, facts.st_ctim.tv_nsec};
+        if (isThere && !withFollows) {
+            const std::scoped_lock lock(mutex_);
+            if (const auto known = known_.constFind(path); known != known_.cend() && known->stamp == stamp)
+                return known->record;
+        }
+        std::optional<RecordOfFile> record = parseCaptureRecord(path, original, withFollows);
+        const std::scoped_lock lock(mutex_);
+        if (!record || !isThere) {
+            known_.remove(path);
+            return record;
+        }
+        if (known_.size() >= kMostKnown)
+            known_.clear();
+        RecordOfFile kept = *record;
+        if (kept.insertAt)
+            kept.insertAt->follows.clear();
+        known_.insert(path, {stamp, std::move(kept)});
+        return record;
+    }
+
+private:
+    using Stamp = std::tuple<dev_t, ino_t, off_t, time_t, long, time_t, long>;
+    struct Known {
+        Stamp stamp;
+        RecordOfFile record;
+    };
+    static constexpr qsizetype kMostKnown = 10'000;
+    std::mutex mutex_;
+    QHash<QString, Known> known_;
+};
+
+/// With the captures that an insert follows where `withFollows`.
+std::optional<CaptureRecord> readCaptureRecord(const QString& original, bool withFollows = false)
+{
+    static CaptureRecordsRead records;
+    std::optional<RecordOfFile> read = records.read(captureRecordOf(original), original, withFollows);
+    if (!read)
+        return std::nullopt;
+    CaptureRecord record;
+    for (SKImageStoreModel& entry : read->entries) {
+        entry.state = PageState::Waiting;
+        record.captures << SKImageModel::fromStoreModel(entry);
+    }
+    linkPairs(record.captures);
+    record.pageFolder = std::move(read->pageFolder);
+    record.rescanOf = std::move(read->rescanOf);
+    record.insertAt = std::move(read->insertAt);
     return record;
 }
 
@@ -1127,7 +1193,7 @@ void putInsertsInTheirPlaces(ImageModels& entries)
         for (const ImageModelPtr& page : pages)
             unplaced.remove(page.get());
         const std::optional<CaptureRecord> record =
-            readCaptureRecord(QDir::cleanPath(pages.front()->originalImagePath));
+            readCaptureRecord(QDir::cleanPath(pages.front()->originalImagePath), true);
         // A page made for the other page of its spread, which is on the disk, stays beside it.
         const bool staysPut = std::ranges::any_of(pages, [&pages](const ImageModelPtr& page) {
             const ImageModelPtr partner = page->partner();
