@@ -3490,6 +3490,24 @@ TEST_F(Restore, AnInsertThatNoJournalNamedIsListedInItsPlace)
     EXPECT_EQ(listed(), "image00001=1 image00004=5 image00005=6 image00006=4 image00002=2 image00003=3 image00007=7");
 }
 
+// A start reads each capture record once: one that has changed since an earlier start read it, as when a later run
+// wrote another pair under its name, is read again. Here the pair that was a capture of its own is a re-scan of a
+// listed page by then, and is not offered beside it.
+TEST_F(Restore, ACaptureRecordThatChangedSinceAnEarlierStartIsReadAgain)
+{
+    for (const int number : {1, 2, 3})
+        scan(recorded(capture(number), folder));
+    const QString second = row(1)->UUID;
+    store.reset();
+    const ImageModelPtr pair = recorded(capture(4), folder);
+    restart();
+    ASSERT_TRUE(store->hasPendingTasks());
+    store.reset();
+    recorded(pair, folder, second);
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+}
+
 // Captures that came behind one page while earlier ones were on their way: the run listed each behind the one before
 // it, and its record names those it follows. Behind a journaled one it goes, as behind one that no journal named
 // either; one that it follows but that never came to the list (refused) holds no place.
