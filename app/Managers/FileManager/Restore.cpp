@@ -145,7 +145,7 @@ std::optional<RecordOfFile> parseCaptureRecord(const QString& path, const QStrin
         !place.value(kInsertUUIDKey).toString().isEmpty()) {
         record.insertAt = InsertPlace{place.value(kInsertUUIDKey).toString(), place.value(kInsertFileKey).toString(),
                                       place.value(kInsertBehindKey).toBool()};
-        for (const QJsonValue& follows : withFollows ? place.value(kInsertFollowsKey).toArray() : QJsonArray()) {
+        for (const auto& follows : withFollows ? place.value(kInsertFollowsKey).toArray() : QJsonArray()) {
             if (follows.isString() && !follows.toString().isEmpty())
                 record.insertAt->follows << follows.toString();
         }
