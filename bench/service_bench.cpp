@@ -193,7 +193,7 @@ void reportMemory(RastraClient& client, const PageParamModel& spread, const Page
 }
 
 /// A live frame too large for the channel, refused by the client, against one encoding of its request, in turns: the
-/// refusal is the channel's own encoding and the copy of the frame into the request, so a ratio near 1.
+/// channel refuses it as its encoding passes the limit, without copying the frame, so a ratio far below 1.
 void reportRefusedFrame(RastraClient& client)
 {
     constexpr int kWidth = 8192;

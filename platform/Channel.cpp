@@ -198,8 +198,7 @@ public:
     {
         qint64 id = 0;
         change([&] { waitingCalls_.emplace(id = ++lastId_, std::move(done)); });
-        QByteArray bytes = ChannelMessage::encode(Kind::Call, id, name, arguments.bytes, arguments.write);
-        if (const Posted posted = post(name, std::move(bytes)); posted != Posted::Queued)
+        if (const Posted posted = post(name, encoded(Kind::Call, id, name, arguments)); posted != Posted::Queued)
             finishCall(id, {std::nullopt, posted == Posted::TooLarge});
     }
 
@@ -216,19 +215,31 @@ public:
 
     enum class Posted { Queued, Closed, TooLarge };
 
-    Posted post(const ChannelMessage& message) { return post(message.name, message.encode()); }
-
-    /// The message of `name` in `bytes`, its length in front.
-    Posted post(const QString& name, QByteArray bytes, Delivery delivery = Delivery::InOrder)
+    Posted post(const ChannelMessage& message)
     {
-        const qsizetype size = bytes.size();
-        if (size - ChannelMessage::kLengthBytes > kMaxMessageBytes) {
-            logError("channel: %@ is too large to send (%d bytes)", name, size);
+        return post(message.name,
+                    encoded(message.kind, message.id, message.name,
+                            {0, [&message](QCborStreamWriter& writer) { message.payload.toCbor(writer); }}));
+    }
+
+    /// A message of at most the largest size, or nothing and its size: one over it is not copied whole to learn so.
+    static ChannelMessage::Encoded encoded(Kind kind, qint64 id, const QString& name, const WireArguments& arguments)
+    {
+        return ChannelMessage::encodeWithin(kMaxMessageBytes, kind, id, name, arguments.bytes, arguments.write);
+    }
+
+    /// The message of `name`, its length in front.
+    Posted post(const QString& name, ChannelMessage::Encoded message, Delivery delivery = Delivery::InOrder)
+    {
+        if (!message.bytes) {
+            logError("channel: %@ is too large to send (%d bytes)", name,
+                     message.bodyBytes + ChannelMessage::kLengthBytes);
             return Posted::TooLarge;
         }
+        const qsizetype size = message.bytes->size();
         const std::scoped_lock lock(mutex_);
         if (open_)
-            outgoing_.push({++lastPosted_, std::move(bytes)}, size,
+            outgoing_.push({++lastPosted_, std::move(*message.bytes)}, size,
                            delivery == Delivery::NewestWins ? name : QString());
         changed_.notify_all();
         return open_ ? Posted::Queued : Posted::Closed;
@@ -241,7 +252,7 @@ public:
         const bool peerIsStuck = open_ && delivery == Delivery::InOrder && outgoing_.isFull();
         lock.unlock();
         if (!peerIsStuck) {
-            post(name, ChannelMessage::encode(Kind::Notice, 0, name, arguments.bytes, arguments.write), delivery);
+            post(name, encoded(Kind::Notice, 0, name, arguments), delivery);
             return;
         }
         logError("channel: the peer has left more than %d bytes unread; closing", kBacklogMessages * kMaxMessageBytes);

@@ -1,10 +1,12 @@
 #include "platform/ChannelMessage.h"
 
-#include <QBuffer>
 #include <QCborArray>
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
+#include <QIODevice>
 #include <QtEndian>
+
+#include <limits>
 
 namespace skrim {
 namespace {
@@ -16,25 +18,64 @@ constexpr qsizetype kDecodedContainerBytes = 160;
 // Deeper than Qt decodes.
 constexpr int kMostNesting = 1024;
 
+/// Appends what is written to its bytes until they would pass `mostBytes`, and from then on only counts: a message over
+/// a channel's limit is refused without having been copied whole, as a frame of ten times the limit took as much
+/// memory again before it was refused.
+class BoundedBuffer : public QIODevice {
+public:
+    BoundedBuffer(QByteArray& bytes, qsizetype mostBytes) : bytes_(bytes), mostBytes_(mostBytes)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool isWhole() const { return isWhole_; }
+    qsizetype size() const override { return size_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        size_ += size;
+        isWhole_ = isWhole_ && size_ <= mostBytes_;
+        if (isWhole_)
+            bytes_.append(data, size);
+        return size;
+    }
+
+private:
+    QByteArray& bytes_;
+    const qsizetype mostBytes_;
+    qsizetype size_ = 0;
+    bool isWhole_ = true;
+};
+
 } // namespace
 
 QByteArray ChannelMessage::encode() const
 {
-    return encode(kind, id, name, 0, [this](QCborStreamWriter& writer) { payload.toCbor(writer); });
+    return *encodeWithin(std::numeric_limits<qsizetype>::max(), kind, id, name, 0, [this](QCborStreamWriter& writer) {
+                payload.toCbor(writer);
+            }).bytes;
 }
 
 QByteArray ChannelMessage::encode(Kind kind, qint64 id, const QString& name, qsizetype payloadBytes,
                                   const std::function<void(QCborStreamWriter&)>& writePayload)
+{
+    return *encodeWithin(std::numeric_limits<qsizetype>::max(), kind, id, name, payloadBytes, writePayload).bytes;
+}
+
+ChannelMessage::Encoded ChannelMessage::encodeWithin(qsizetype maxBodyBytes, Kind kind, qint64 id, const QString& name,
+                                                     qsizetype payloadBytes,
+                                                     const std::function<void(QCborStreamWriter&)>& writePayload)
 {
     // Room for the heads of the array and its items, the kind and the id; a name takes three bytes a character at most.
     constexpr qsizetype kHeadBytes = 64;
     // Written behind the room for its length, which is filled in last: putting the length in front of a finished
     // message would move the whole of it once more, a megabyte for each live frame.
     QByteArray bytes(kLengthBytes, '\0');
-    bytes.reserve(kLengthBytes + kHeadBytes + name.size() * 3 + payloadBytes);
+    bytes.reserve(kLengthBytes + std::min(kHeadBytes + name.size() * 3 + payloadBytes, maxBodyBytes));
+    BoundedBuffer behindTheLength(bytes, maxBodyBytes);
     {
-        QBuffer behindTheLength(&bytes);
-        behindTheLength.open(QIODevice::WriteOnly | QIODevice::Append);
         QCborStreamWriter writer(&behindTheLength);
         // As the array of the four would be written.
         writer.startArray(4);
@@ -44,8 +85,10 @@ QByteArray ChannelMessage::encode(Kind kind, qint64 id, const QString& name, qsi
         writePayload(writer);
         writer.endArray();
     }
+    if (!behindTheLength.isWhole())
+        return {std::nullopt, behindTheLength.size()};
     qToBigEndian(quint32(bytes.size() - kLengthBytes), bytes.data());
-    return bytes;
+    return {std::move(bytes), behindTheLength.size()};
 }
 
 std::optional<ChannelMessage> ChannelMessage::decode(const QByteArray& body)

@@ -28,6 +28,17 @@ struct ChannelMessage {
     static QByteArray encode(Kind kind, qint64 id, const QString& name, qsizetype payloadBytes,
                              const std::function<void(QCborStreamWriter&)>& writePayload);
 
+    struct Encoded {
+        /// With the length in front; nothing where the message is over the bound.
+        std::optional<QByteArray> bytes;
+        /// What it takes after the length, or would.
+        qsizetype bodyBytes = 0;
+    };
+    /// `encode`, but a message that would take more than `maxBodyBytes` after its length is only counted, not kept:
+    /// the memory that it takes stays within the bound, however large the message.
+    static Encoded encodeWithin(qsizetype maxBodyBytes, Kind kind, qint64 id, const QString& name,
+                                qsizetype payloadBytes, const std::function<void(QCborStreamWriter&)>& writePayload);
+
     /// From the bytes after the length; nothing when they are not exactly one message.
     static std::optional<ChannelMessage> decode(const QByteArray& body);
 

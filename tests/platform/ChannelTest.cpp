@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <limits>
@@ -92,6 +93,43 @@ TEST_F(ChannelToProcess, TwoStillsPassButAnOversizedCallOnlyFails)
     const Channel::Answer<QByteArray> failed = channel.ask(kBytesOf, int(Channel::kMaxMessageBytes));
     EXPECT_FALSE(failed.result) << "a reply too large to send fails its call";
     EXPECT_FALSE(failed.wasTooLarge) << "the request was sent";
+    EXPECT_EQ(channel.call(kEcho, "afterwards"), "afterwards");
+}
+
+/// The most memory that this process has held since the peak was last set back, in bytes.
+qint64 peakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6)) << 10;
+    }
+    return -1;
+}
+
+// A frame of ten times the limit was copied whole into its message before the message was refused: 640 MB more, for
+// nothing that was sent. Refused before it is encoded whole, it takes no more than the limit, however large.
+TEST_F(ChannelToProcess, ARequestOverTheLimitIsRefusedWithoutBeingCopiedWhole)
+{
+    for (const qsizetype size : {Channel::kMaxMessageBytes + 1, 3 * Channel::kMaxMessageBytes}) {
+        const QByteArray frame(size, 'x');
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const qint64 before = peakMemory();
+        const Channel::Answer<QByteArray> refused = channel.ask(kEcho, frame);
+        const qint64 grown = peakMemory() - before;
+        EXPECT_TRUE(refused.wasTooLarge) << size;
+        EXPECT_LT(grown, Channel::kMaxMessageBytes / 4) << size << " bytes took " << (grown >> 20) << " MB more";
+        // Many small items over the limit, of a tool's untyped call.
+        QCborArray names;
+        for (qsizetype name = 0; name <= size / (1 << 15); ++name)
+            names.append(QString(1 << 15, QChar(u'n')));
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const qint64 beforeNames = peakMemory();
+        EXPECT_FALSE(channel.callWire(QString::fromLatin1(kEcho.name), QCborArray{names}));
+        const qint64 grownByNames = peakMemory() - beforeNames;
+        EXPECT_LE(grownByNames, Channel::kMaxMessageBytes * 5 / 4)
+            << size << ": names took " << (grownByNames >> 20) << " MB more";
+    }
     EXPECT_EQ(channel.call(kEcho, "afterwards"), "afterwards");
 }
 
