@@ -558,6 +558,11 @@ void removeOwnTemporaryFiles(const QString& folder)
     }
 }
 
+bool isTemporaryFileOf(const QString& name, pid_t writer)
+{
+    return name.startsWith(formatText("%@%d-", QString(kTemporaryPrefix), writer));
+}
+
 /// Opens without blocking, so that a FIFO that no writer opens holds nobody up, and then reads only what is a regular
 /// file. A link is followed: a page or a setting may be one.
 UniqueFd openRegularFile(const QString& path, Status& status, qint64* size)

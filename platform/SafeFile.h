@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <sys/types.h>
+
 #include <functional>
 #include <optional>
 
@@ -131,6 +133,8 @@ Status emptyFolder(const QString& path, const std::function<bool(const QString& 
 void removeStaleTemporaryFiles(const QString& folder);
 /// Removes this process's own temporary files in a folder: for a writer that gives its work up and ends.
 void removeOwnTemporaryFiles(const QString& folder);
+/// Whether `name`, a file's name without its folder, is that of a temporary file that the process `writer` makes.
+bool isTemporaryFileOf(const QString& name, pid_t writer);
 
 /// No page, import or setting is larger. A file that says it is, or grows past it while read, is refused.
 inline constexpr qint64 kMaxReadBytes = qint64(1) << 30;

@@ -1,6 +1,7 @@
 #include "app/Common/RastraClient/ClientManager.h"
 
 #include "platform/Log.h"
+#include "platform/SafeFile.h"
 #include "platform/ServiceProcess.h"
 #include "protocol/RastraProtocol.h"
 
@@ -116,28 +117,47 @@ QString folderOf(const QString& path)
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
+/// The name of the file at `path`, without its folder.
+QString nameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
 /// The ids of the mounts that hold the files that the process holds open among `files` or in their folders, as the
 /// temporary file of an output lies beside it. From the names of its open files and their `fdinfo`, which ask
-/// nothing of the file systems.
-QSet<QByteArray> mountsOfOpenFiles(const QString& processFolder, const QStringList& files)
+/// nothing of the file systems. Those names are the links' targets where a call names its files through a link, as a
+/// folder of pages may be one: so an open file of the name of one of `files`, or a temporary file that the process
+/// writes, is the call's too, and so is what lies in its folder.
+QSet<QByteArray> mountsOfOpenFiles(const QString& processFolder, pid_t process, const QStringList& files)
 {
     QSet<QString> folders;
+    QSet<QString> names;
     for (const QString& file : files) {
-        if (file.startsWith('/'))
-            folders << folderOf(QDir::cleanPath(file));
+        if (file.startsWith('/')) {
+            const QString path = QDir::cleanPath(file);
+            folders << folderOf(path);
+            names << nameOf(path);
+        }
     }
     QSet<QByteArray> mounts;
     DIR* const openFiles = folders.isEmpty() ? nullptr : opendir(QFile::encodeName(processFolder + "/fd").constData());
     if (!openFiles)
         return mounts;
+    QList<std::pair<QByteArray, QString>> open;
     while (const dirent* entry = readdir(openFiles)) {
         const QByteArray number(entry->d_name);
         char target[PATH_MAX];
         const ssize_t length =
             readlink(QFile::encodeName(processFolder + "/fd/").append(number).constData(), target, sizeof target);
-        if (length <= 0 || target[0] != '/')
-            continue;
-        const QString path = QFile::decodeName(QByteArray(target, length));
+        if (length > 0 && target[0] == '/')
+            open.append({number, QFile::decodeName(QByteArray(target, length))});
+    }
+    closedir(openFiles);
+    for (const auto& [number, path] : open) {
+        if (names.contains(nameOf(path)) || isTemporaryFileOf(nameOf(path), process))
+            folders << folderOf(path);
+    }
+    for (const auto& [number, path] : open) {
         if (!folders.contains(path) && !folders.contains(folderOf(path)))
             continue;
         for (const QByteArray& line : smallFile(processFolder + "/fdinfo/" + QString::fromLatin1(number)).split('\n')) {
@@ -145,46 +165,100 @@ QSet<QByteArray> mountsOfOpenFiles(const QString& processFolder, const QStringLi
                 mounts << line.mid(7).trimmed();
         }
     }
-    closedir(openFiles);
     return mounts;
 }
 
+/// The requests that a disk's stat file counts as completed: reads, writes, discards and flushes.
+std::optional<quint64> completedRequestsIn(const QByteArray& stat)
+{
+    constexpr std::array kCompleted{0, 4, 11, 15};
+    const QList<QByteArray> fields = stat.simplified().split(' ');
+    if (fields.size() < 7)
+        return std::nullopt;
+    quint64 completed = 0;
+    for (const int field : kCompleted)
+        completed += field < fields.size() ? fields[field].toULongLong() : 0;
+    return completed;
+}
+
+/// The entries of a folder of `/sys`, by name.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+}
+
+/// The stat files of the disks of the btrfs volume on the device `source` (`/dev/sdb2`, `/dev/mapper/NAME`), whose
+/// mounts give a number of no device: `/sys/fs/btrfs/<its uuid>/devices` names them all. None where none is found.
+QStringList btrfsDiskStats(const QString& systemRoot, const QString& source)
+{
+    QString disk = nameOf(source);
+    if (source.startsWith(QLatin1String("/dev/mapper/"))) {
+        const QString mapped = systemRoot + "/sys/block/";
+        const QStringList devices = entriesOf(mapped);
+        const auto entry = std::ranges::find_if(devices, [&](const QString& device) {
+            return device.startsWith(QLatin1String("dm-")) &&
+                   smallFile(mapped + device + "/dm/name").trimmed() == QFile::encodeName(disk);
+        });
+        disk = entry == devices.end() ? QString() : *entry;
+    }
+    const QString volumes = systemRoot + "/sys/fs/btrfs/";
+    for (const QString& volume : entriesOf(volumes)) {
+        const QString devices = volumes + volume + "/devices/";
+        const QStringList disks = entriesOf(devices);
+        if (!disk.isEmpty() && disks.contains(disk)) {
+            QStringList stats;
+            for (const QString& each : disks)
+                stats << devices + each + "/stat";
+            return stats;
+        }
+    }
+    return {};
+}
+
 /// The requests that each disk under the mounts `mounts` of the process has completed so far, reads, writes,
-/// discards and flushes together, by its MAJOR:MINOR; nothing where one of the mounts is on no disk, as a file system
-/// that a program runs is not, or its disk's counts cannot be read: the thread that waits may wait on that one,
-/// whatever the others do.
+/// discards and flushes together, by its MAJOR:MINOR, or those of a btrfs volume's disks together, as a read of one
+/// kept on two disks is made on either; nothing where one of the mounts is on no disk, as a file system that a program
+/// runs is not, or its disk's counts cannot be read: the thread that waits may wait on that one, whatever the others
+/// do.
 std::optional<QHash<QByteArray, quint64>> diskRequestsOf(const QString& systemRoot, const QString& processFolder,
                                                          const QSet<QByteArray>& mounts)
 {
     if (mounts.isEmpty())
         return std::nullopt;
-    // A mount's line: its id, its parent's, the device as MAJOR:MINOR, ...; the major number 0 is no block device.
-    QSet<QByteArray> devices;
+    // A mount's line: its id, its parent's, the device as MAJOR:MINOR, ..., a dash, its type and its source; the major
+    // number 0 is no block device, of which a btrfs volume's mounts are all.
+    QHash<QByteArray, QStringList> diskStats;
     QSet<QByteArray> found;
     for (const QByteArray& line : smallFile(processFolder + "/mountinfo").split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() <= 2 || !mounts.contains(fields[0]))
             continue;
-        if (fields[2].startsWith("0:"))
-            return std::nullopt;
         found << fields[0];
-        devices << fields[2];
+        if (!fields[2].startsWith("0:")) {
+            // Each device's own counts; a partition of a kernel that has none, its disk's.
+            const QString folder = systemRoot + "/sys/dev/block/" + QString::fromLatin1(fields[2]);
+            diskStats[fields[2]] = {smallFile(folder + "/stat").isEmpty() ? folder + "/../stat" : folder + "/stat"};
+            continue;
+        }
+        const qsizetype dash = fields.indexOf("-");
+        if (dash < 0 || dash + 2 >= fields.size() || fields[dash + 1] != "btrfs")
+            return std::nullopt;
+        const QString source = QFile::decodeName(fields[dash + 2]);
+        const QStringList stats = btrfsDiskStats(systemRoot, source);
+        if (stats.isEmpty())
+            return std::nullopt;
+        diskStats["btrfs " + fields[dash + 2]] = stats;
     }
     if (found.size() != mounts.size())
         return std::nullopt;
-    // Each device's own counts; a partition of a kernel that has none, its disk's.
-    constexpr std::array kCompleted{0, 4, 11, 15};
     QHash<QByteArray, quint64> requests;
-    for (const QByteArray& device : devices) {
-        const QString folder = systemRoot + "/sys/dev/block/" + QString::fromLatin1(device);
-        QByteArray stat = smallFile(folder + "/stat");
-        if (stat.isEmpty())
-            stat = smallFile(folder + "/../stat");
-        const QList<QByteArray> fields = stat.simplified().split(' ');
-        if (fields.size() < 7)
-            return std::nullopt;
-        for (const int field : kCompleted)
-            requests[device] += field < fields.size() ? fields[field].toULongLong() : 0;
+    for (auto disk = diskStats.cbegin(); disk != diskStats.cend(); ++disk) {
+        for (const QString& statFile : disk.value()) {
+            const std::optional<quint64> completed = completedRequestsIn(smallFile(statFile));
+            if (!completed)
+                return std::nullopt;
+            requests[disk.key()] += *completed;
+        }
     }
     return requests;
 }
@@ -298,7 +372,7 @@ ClientManager::Standstill ClientManager::look(const Channel& service, const QStr
     // Read only where a thread waits in the system: one asleep waits for no disk, however busy.
     const std::optional<QHash<QByteArray, quint64>> diskRequests =
         state.isWaiting && state.waitsInTheSystem
-            ? diskRequestsOf(serviceLooks_.systemRoot, folder, mountsOfOpenFiles(folder, files))
+            ? diskRequestsOf(serviceLooks_.systemRoot, folder, mountsOfOpenFiles(folder, process, files))
             : std::nullopt;
     const bool hasDiskWorked = diskRequests && hasEachDiskWorked(looks_.diskRequests, *diskRequests);
     if (!state.isStopped)

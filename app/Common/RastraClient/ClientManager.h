@@ -90,7 +90,8 @@ public:
     /// may have worked meanwhile. Nothing stands still that is not that channel's process, or cannot be read.
     /// `files` are those of the call, whose disks' progress counts as its work (`Standstill::waiting`). Nothing here
     /// asks their file systems, which may be the ones that do not answer: the disks are those of the files that the
-    /// service holds open in their folders, read from `/proc` and `/sys`.
+    /// service holds open in their folders, or under their names or as its temporary files where a link leads
+    /// elsewhere, read from `/proc` and `/sys`.
     Standstill look(const Channel& service, const QStringList& files = {});
     /// What the looks at the running process found, as of the last, or nothing where that is `kLongestGap` old.
     Standstill standstill() const;

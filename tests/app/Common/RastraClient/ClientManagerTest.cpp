@@ -132,9 +132,12 @@ struct LookedAtService {
     }
 
     /// Its threads in the states of `threads`, no processor time taken, and the file `open` held open on the mount of
-    /// `device` (MAJOR:MINOR), and `elsewhere` on the mount of `elsewhereDevice` under `/net`, where not null.
+    /// `device` (MAJOR:MINOR), and `elsewhere` on the mount of `elsewhereDevice` under `/net`, where not null. Where
+    /// `btrfsDisk` is not null, the first mount is a btrfs volume on that disk (`sdb2`, or `mapper/NAME` for a mapped
+    /// one), `device` its disk's number, and the mount has a number of no device, as btrfs gives.
     void holds(const std::string& threads, const std::string& open, const std::string& device,
-               const char* elsewhere = nullptr, const std::string& elsewhereDevice = {})
+               const char* elsewhere = nullptr, const std::string& elsewhereDevice = {},
+               const char* btrfsDisk = nullptr)
     {
         write(process / "stat", "1 (Rastra2) S 1 1 1 0 -1 0 0 0 0 0 7 3 0 0 20 0 7 0");
         for (size_t thread = 0; thread < threads.size(); ++thread)
@@ -142,10 +145,29 @@ struct LookedAtService {
                   std::string("1 (Rastra2) ") + threads[thread]);
         std::filesystem::create_directories(process / "fd");
         std::filesystem::create_symlink("socket:[1234]", process / "fd/0");
-        std::filesystem::create_symlink(open, process / "fd/7");
+        std::string target = open;
+        if (const size_t at = target.find("{pid}"); at != std::string::npos)
+            target.replace(at, 5, std::to_string(manager.pid()));
+        std::filesystem::create_symlink(target, process / "fd/7");
         write(process / "fdinfo/7", "pos:\t0\nflags:\t0100000\nmnt_id:\t41\nino:\t12\n");
         std::string mounts = "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 " + device +
                              " / /books rw,relatime - ext4 /dev/sdb1 rw\n";
+        if (btrfsDisk) {
+            const std::string disk = btrfsDisk;
+            std::string entry = disk;
+            if (disk.starts_with("mapper/")) {
+                entry = "dm-3";
+                write(root.path() / "sys/block" / entry / "dm/name", disk.substr(7) + "\n");
+            }
+            const std::filesystem::path devices =
+                root.path() / "sys/fs/btrfs/0f3c2a4e-7d1b-4c8e-9a6f-2b5d8e1c3a70/devices";
+            std::filesystem::create_directories(devices);
+            std::filesystem::create_symlink(root.path() / "sys/devices/disk" / device, devices / entry);
+            std::filesystem::create_directories(root.path() / "sys/fs/btrfs/features");
+            mounts =
+                "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 0:44 /books /books rw,relatime - btrfs /dev/" +
+                disk + " rw,ssd,space_cache=v2,subvolid=256,subvol=/books\n";
+        }
         if (elsewhere) {
             std::filesystem::create_symlink(elsewhere, process / "fd/8");
             write(process / "fdinfo/8", "pos:\t0\nflags:\t0100000\nmnt_id:\t42\nino:\t3\n");
@@ -188,9 +210,13 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
         const char* elsewhere = nullptr;
         const char* elsewhereDevice = nullptr;
         bool elsewhereCompletes = false;
+        /// The folder that the call names for `/books`, as a link to it.
+        const char* calledIn = "/books";
+        /// The disk of a btrfs volume at `/books`, whose disk's number is `device`.
+        const char* btrfsDisk = nullptr;
     };
     for (const auto& [what, threads, open, device, completes, hasSys, isKept, elsewhere, elsewhereDevice,
-                      elsewhereCompletes] : {
+                      elsewhereCompletes, calledIn, btrfsDisk] : {
              Case{"a slow disk", "SSSSSSD", "/books/still.jpg", "8:17", true, true, true},
              Case{"a temporary file beside the output", "SSSSSSD", "/books/.page.jpg.tmp", "8:17", true, true, true},
              Case{"a hung disk", "SSSSSSD", "/books/still.jpg", "8:17", false, true, false},
@@ -206,11 +232,30 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
                   true, false, "/net/still.jpg", "8:33"},
              Case{"a still on a slow disk, copied to another disk", "SSSSSSD", "/books/.page.jpg.tmp", "8:17", true,
                   true, true, "/net/still.jpg", "8:33", true},
+             // The kernel names the open files by the links' targets.
+             Case{"a still in a folder named through a link", "SSSSSSD", "/books/still.jpg", "8:17", true, true, true,
+                  nullptr, nullptr, false, "/home/me/Books"},
+             Case{"a page written in a folder named through a link", "SSSSSSD", "/books/.skrim-tmp-{pid}-0a1b2c3d.jpg",
+                  "8:17", true, true, true, nullptr, nullptr, false, "/home/me/Books"},
+             Case{"a hung disk in a folder named through a link", "SSSSSSD", "/books/still.jpg", "8:17", false, true,
+                  false, nullptr, nullptr, false, "/home/me/Books"},
+             Case{"another program's file on a busy disk, the call's folder named through a link", "SSSSSSD",
+                  "/books/.skrim-tmp-1-0a1b2c3d.jpg", "8:17", true, true, false, nullptr, nullptr, false,
+                  "/home/me/Books"},
+             // Its mounts give no disk's number; `/sys/fs/btrfs` names the disks of each volume.
+             Case{"a still on btrfs", "SSSSSSD", "/books/still.jpg", "8:18", true, true, true, nullptr, nullptr, false,
+                  "/books", "sdb2"},
+             Case{"a still on btrfs on a mapped disk", "SSSSSSD", "/books/still.jpg", "254:3", true, true, true,
+                  nullptr, nullptr, false, "/books", "mapper/luks-5d1e"},
+             Case{"a still on btrfs whose disk has hung", "SSSSSSD", "/books/still.jpg", "8:18", false, true, false,
+                  nullptr, nullptr, false, "/books", "sdb2"},
          }) {
         LookedAtService service;
         ASSERT_TRUE(service.channel->isOpen());
-        service.holds(threads, open, device, elsewhere, elsewhere ? elsewhereDevice : "");
-        const QStringList files{elsewhere ? elsewhere : "/books/still.jpg", "/books/page.jpg"};
+        service.holds(threads, open, device, elsewhere, elsewhere ? elsewhereDevice : "", btrfsDisk);
+        const QString folder = QString::fromLatin1(calledIn);
+        const QStringList files{elsewhere ? QString::fromLatin1(elsewhere) : folder + "/still.jpg",
+                                folder + "/page.jpg"};
         ClientManager::Standstill standstill;
         // Requests 10 s apart, as a throttled disk's writes of a page came in bursts; looks a quarter of a second
         // apart.
