@@ -2,12 +2,21 @@
 
 #include "platform/Log.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace skrim {
 namespace {
 
 constexpr int kPagePointInterval = 6;
+/// Enough to tell a leaf in the air from the spread that it brings, and cheap beside a frame's decoding.
+constexpr QSize kGlimpseSize(64, 48);
+/// The presses placed by their pages that are kept: the device's button is not held back by the controls' rest.
+constexpr size_t kPressesByTheirPagesKept = 4;
 
 } // namespace
 
@@ -46,16 +55,16 @@ void LiveDetection::detectPagePoints(const VideoFrame& frame, bool multiple)
 
 void LiveDetection::autoScanDetect(const std::shared_ptr<SharedDecoding>& decoding)
 {
-    if (detectPageTurn([this, decoding] { return decoding->take(turnDecoder_); }))
+    if (detectPageTurn([this, decoding] { return decoding->take(turnDecoder_); }, true))
         decoding->want();
 }
 
 void LiveDetection::autoScanDetect(const VideoFrame& frame)
 {
-    std::ignore = detectPageTurn([frame] { return std::optional(frame); });
+    std::ignore = detectPageTurn([frame] { return std::optional(frame); }, false);
 }
 
-bool LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf)
+bool LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf, bool isGlimpsed)
 {
     const int discards = pageTurnDiscards_;
     const int restarts = pageTurnRestarts_;
@@ -77,10 +86,12 @@ bool LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
                 emit(this->*signal)();
         });
     };
-    const auto detect = [this, frameOf, report, notify, restarts] {
+    const auto detect = [this, frameOf, report, notify, restarts, frameNumber, isGlimpsed] {
         const std::optional<VideoFrame> frame = frameOf();
         if (!frame)
             return;
+        if (isGlimpsed && isGlimpsing_)
+            keepGlimpse(frameNumber, *frame);
         // What the detector saw before a discard must not end a turn after it.
         const bool afresh = std::exchange(askedAfterRestarts_, restarts) != restarts;
         const std::optional<bool> turned = detector_->hasPageTurned(*frame, afresh);
@@ -125,6 +136,7 @@ bool LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
 
 void LiveDetection::turnRecognised(qint64 frame)
 {
+    updateWhetherGlimpsed();
     if (isHidden(frame))
         return logInfo("a shot has taken the spread of the page turn recognised on frame %lld", frame);
     const int hold = heldFrames();
@@ -152,7 +164,113 @@ bool LiveDetection::hides(std::optional<qint64> shotFrame, qint64 turnFrame)
 
 bool LiveDetection::isHidden(qint64 turnFrame) const
 {
-    return hides(lastShotFrame_, turnFrame);
+    return hides(lastShotFrame_, turnFrame) ||
+           std::ranges::any_of(pressesByTheirPages_, [this, turnFrame](const PressByItsPage& press) {
+               return hides(placeByItsPage(press), turnFrame);
+           });
+}
+
+LiveDetection::Glimpse LiveDetection::glimpseOf(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    const QImage grey = image.scaled(kGlimpseSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_Grayscale8);
+    Glimpse glimpse;
+    glimpse.reserve(size_t(kGlimpseSize.width() * kGlimpseSize.height()));
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        glimpse.insert(glimpse.end(), line, line + grey.width());
+    }
+    // A still and a frame of the same moment differ in exposure and processing, not in what they show.
+    const float count = float(glimpse.size());
+    float mean = 0;
+    for (const float value : glimpse)
+        mean += value / count;
+    float variance = 0;
+    for (const float value : glimpse)
+        variance += (value - mean) * (value - mean) / count;
+    const float spread = std::max(1.0F, std::sqrt(variance));
+    for (float& value : glimpse)
+        value = (value - mean) / spread;
+    return glimpse;
+}
+
+float LiveDetection::difference(const Glimpse& one, const Glimpse& other)
+{
+    if (one.empty() || one.size() != other.size())
+        return std::numeric_limits<float>::infinity();
+    float sum = 0;
+    for (size_t index = 0; index < one.size(); ++index)
+        sum += std::abs(one[index] - other[index]);
+    return sum / float(one.size());
+}
+
+void LiveDetection::keepGlimpse(qint64 frame, const VideoFrame& picture)
+{
+    Glimpse glimpse = glimpseOf(picture.image());
+    const std::scoped_lock lock(glimpsesMutex_);
+    frameGlimpses_.emplace_back(frame, std::move(glimpse));
+    while (frameGlimpses_.size() > kGlimpsesKept)
+        frameGlimpses_.pop_front();
+}
+
+qint64 LiveDetection::placeByItsPage(const PressByItsPage& press) const
+{
+    const std::scoped_lock lock(glimpsesMutex_);
+    qint64 place = press.begunAt;
+    float least = std::numeric_limits<float>::infinity();
+    // The latest of frames alike: those of a stillness all show its spread.
+    for (auto each = frameGlimpses_.rbegin(); each != frameGlimpses_.rend(); ++each) {
+        const auto& [frame, glimpse] = *each;
+        if (frame > press.begunAt)
+            continue;
+        if (frame <= press.begunAt - kFramesBeforeAStill)
+            break;
+        if (const float unlike = difference(press.page, glimpse); unlike < least) {
+            least = unlike;
+            place = frame;
+        }
+    }
+    return place;
+}
+
+void LiveDetection::updateWhetherGlimpsed()
+{
+    // Past these frames, such a press hides no turn that the detector has yet to recognise.
+    const qint64 oldest = framesArrived_ - qint64(kGlimpsesKept);
+    while (!pressesByTheirPages_.empty() &&
+           (pressesByTheirPages_.front().begunAt < oldest || pressesByTheirPages_.size() > kPressesByTheirPagesKept))
+        pressesByTheirPages_.pop_front();
+    isGlimpsing_ = sentFrames_.empty() || !pressesByTheirPages_.empty();
+    if (!isGlimpsing_) {
+        const std::scoped_lock lock(glimpsesMutex_);
+        frameGlimpses_.clear();
+    }
+}
+
+void LiveDetection::pairHandedIn(const QByteArray& pageJpeg)
+{
+    Glimpse glimpse;
+    if (!pageJpeg.isEmpty() && isGlimpsing_) {
+        QBuffer buffer;
+        buffer.setData(pageJpeg);
+        QImageReader reader(&buffer);
+        // Decoded at a fraction of its size, as the codec can.
+        reader.setScaledSize(kGlimpseSize * 4);
+        glimpse = glimpseOf(reader.read());
+    }
+    postToMainThread(self_,
+                     [this, glimpse = std::move(glimpse)]() mutable { pairGlimpses_.push_back(std::move(glimpse)); });
+}
+
+void LiveDetection::pairCame()
+{
+    cameGlimpse_.clear();
+    if (!pairGlimpses_.empty()) {
+        cameGlimpse_ = std::move(pairGlimpses_.front());
+        pairGlimpses_.pop_front();
+    }
 }
 
 qint64 LiveDetection::longest(const std::deque<qint64>& frames)
@@ -232,6 +350,7 @@ void LiveDetection::askedShotBegan(qint64 askedAt, int request, qint64 begunAt)
     // the device's time.
     if (sentAt && *sentAt <= begunAt)
         remember(sentFrames_, begunAt - *sentAt);
+    updateWhetherGlimpsed();
     logInfo("shot request %d: its first still came %lld frames after it was asked and %lld after it went out", request,
             begunAt - askedAt, sentAt ? begunAt - *sentAt : -1);
 }
@@ -250,7 +369,8 @@ void LiveDetection::stillJudged()
 void LiveDetection::pressBegan(qint64 begunAt)
 {
     // Until a shot has been asked for, nothing tells how long before its still the press came: it is placed there,
-    // no later than it was placed at its pair before.
+    // no later than it was made, until its page tells.
+    isPendingPressByItsPage_ = sentFrames_.empty();
     pendingPress_ = begunAt - longest(sentFrames_);
     logInfo("a press of the device's button whose first still came after frame %lld is placed after frame %lld",
             begunAt, *pendingPress_);
@@ -260,10 +380,23 @@ void LiveDetection::pressBegan(qint64 begunAt)
 bool LiveDetection::pressEnded(bool came)
 {
     const std::optional<qint64> press = std::exchange(pendingPress_, std::nullopt);
+    const bool isByItsPage = std::exchange(isPendingPressByItsPage_, false);
     // A turn still held is taken now, unless a later shot takes its spread first.
     const bool isRetaken = std::exchange(isPendingPressRetaken_, false) || (heldTurn_ && hides(press, *heldTurn_));
-    if (press && came)
+    if (press && came && isByItsPage && !cameGlimpse_.empty()) {
+        // Placed at its first still, a press in a turn's last moving frame whose still came in the stillness would
+        // hide the turn, and its spread would be lost; placed earlier by a guess, one made as the leaf came to rest
+        // would fall among the moving frames, and the turn would take the spread again.
+        pressesByTheirPages_.push_back({*press, std::exchange(cameGlimpse_, {})});
+        logInfo("a press of the device's button whose first still came after frame %lld is placed by its page, for "
+                "now after frame %lld",
+                *press, placeByItsPage(pressesByTheirPages_.back()));
+        updateWhetherGlimpsed();
+        if (heldTurn_ && isHidden(*heldTurn_))
+            releaseHeldTurn();
+    } else if (press && came) {
         shotPlaced(*press);
+    }
     if (isHoldOver_)
         holdEnds();
     return press && !came && isRetaken;
@@ -285,6 +418,7 @@ void LiveDetection::discardAll()
     // The stream has ended, and the helper drops the still that it holds: a press begun in it brings no pair.
     pendingPress_.reset();
     isPendingPressRetaken_ = false;
+    isPendingPressByItsPage_ = false;
     ++pagePointDiscards_;
     pagePointQueue_.cancelWaiting();
 }

@@ -4,6 +4,7 @@
 #include "app/Managers/Device/camera/SharedDecoding.h"
 #include "platform/WorkQueue.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace skrim {
 
@@ -97,12 +99,19 @@ public:
     /// The shot whose first still came after frame `begunAt` was a press of the device's own button. It is taken to
     /// have been made as long before as the slowest shot asked for took from its going to the device, rather than
     /// later: a press in mid-turn, whose still shows the leaf in the air, must leave the turn's own shot to come.
-    /// Before any shot was asked for, at its first still. A turn whose spread it may have taken waits for its pair
-    /// (`pressEnded`), and is hidden only once that has come.
+    /// Before any shot was asked for, nothing tells that time: the press is placed at the frame that its page shows
+    /// once its pair has come, and meanwhile at its first still. A turn whose spread it may have taken waits for its
+    /// pair (`pressEnded`), and is hidden only once that has come.
     void pressBegan(qint64 begunAt);
     /// `came`: the pair of the press has come, rather than been given up. Gives whether the shot of a turn that the
     /// press lost would have hidden takes its spread: the turn held for it, or taken while its pair was awaited.
     bool pressEnded(bool came);
+    /// A pair of the device, whose page is `pageJpeg`, is handed to the writer; empty for a still taken from the
+    /// stream. While a press may have to be placed by what its page shows, a glimpse of the page is kept for the pair's
+    /// coming. Link thread, before the pair is handed in.
+    void pairHandedIn(const QByteArray& pageJpeg);
+    /// The oldest pair handed in has come to the main thread, before anything is told of it.
+    void pairCame();
     /// A turn recognised is waiting for the still of a press that may come.
     bool holdsTurn() const { return heldTurn_.has_value(); }
     /// Reports a turn held, unless a shot has taken its spread: the turns so far are about to be discarded, or the
@@ -126,8 +135,30 @@ signals:
     void holdsTurnChanged();
 
 private:
-    /// `frameOf` runs on the detection's thread. Whether the frame was taken into the queue.
-    [[nodiscard]] bool detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf);
+    /// A small grey picture of a frame or a still, its brightness and contrast evened out, to tell which frame a
+    /// still shows; empty where there was no picture.
+    using Glimpse = std::vector<float>;
+    static Glimpse glimpseOf(const QImage& image);
+    /// The mean difference of two glimpses' pixels.
+    static float difference(const Glimpse& one, const Glimpse& other);
+    /// A press placed by what its page shows: its first still came after frame `begunAt`.
+    struct PressByItsPage {
+        qint64 begunAt = 0;
+        Glimpse page;
+    };
+
+    /// `frameOf` runs on the detection's thread. Whether the frame was taken into the queue. `isGlimpsed`: a frame of
+    /// the helper's stream, among whose stills a press may have to be placed by its page.
+    [[nodiscard]] bool detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf, bool isGlimpsed);
+    /// The detection's thread.
+    void keepGlimpse(qint64 frame, const VideoFrame& picture);
+    /// The latest frame, no later than its first still, that the press's page looks most like among those kept, as
+    /// the moment that the device took it: the still of a press in mid-turn shows the leaf in the air, that of one
+    /// made as the leaf came to rest the spread that it brought. Its first still's frame where none is kept.
+    qint64 placeByItsPage(const PressByItsPage& press) const;
+    /// Glimpses are kept while no figure tells how long the device takes, or a press placed by its page may yet hide
+    /// a turn.
+    void updateWhetherGlimpsed();
     /// The detector has reported a turn on the frame that arrived as `frame`.
     void turnRecognised(qint64 frame);
     /// A shot placed after the frame that arrived as `frame`: a turn recognised on it, or on one of the first five
@@ -165,6 +196,22 @@ private:
     bool isPendingPressRetaken_ = false;
     /// Stills that have begun a shot and that the main thread has yet to judge.
     std::atomic<int> stillsUnjudged_ = 0;
+    /// The frames kept of the last frames looked at, those left out passed over, while `isGlimpsing_`. Main thread
+    /// and the detection's.
+    static constexpr size_t kGlimpsesKept = 64;
+    /// The frames before its first still among which a press is placed by its page: a second.
+    static constexpr qint64 kFramesBeforeAStill = 15;
+    std::atomic<bool> isGlimpsing_ = true;
+    mutable std::mutex glimpsesMutex_;
+    std::deque<std::pair<qint64, Glimpse>> frameGlimpses_;
+    /// Of the pairs handed in and yet to come, and of the pair that came last, the glimpse of the page, if one was
+    /// wanted. Main thread.
+    std::deque<Glimpse> pairGlimpses_;
+    Glimpse cameGlimpse_;
+    /// The presses whose pairs have come before any figure was known, which turns recognised later may set against
+    /// what their pages show; the place of such a press pending is its first still until its pair comes.
+    std::deque<PressByItsPage> pressesByTheirPages_;
+    bool isPendingPressByItsPage_ = false;
     /// The frames to the first still of the last shots asked for: from the asking, and from the request's going to
     /// the device.
     std::deque<qint64> askedFrames_;

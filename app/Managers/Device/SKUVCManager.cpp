@@ -77,6 +77,7 @@ void SKUVCManager::listenToHelper()
     };
     onLinkThread(&SKDeviceHelperDriver::videoStreamCallback, [this](const QByteArray& jpeg) { frames_.push(jpeg); });
     onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const QByteArray& big, const QByteArray& small) {
+        detection_.pairHandedIn(big);
         stills_.write(big, small, StillPairWriter::Source::Device);
     });
     onLinkThread(&SKDeviceHelperDriver::stillBegun, [this](int shot) {
@@ -150,7 +151,10 @@ void SKUVCManager::listenToPageTurns()
 
 void SKUVCManager::listenToStills()
 {
-    connect(&stills_, &StillPairWriter::pending, this, [this] { emit pendingReceviedPictures(true); });
+    connect(&stills_, &StillPairWriter::pending, this, [this] {
+        detection_.pairCame();
+        emit pendingReceviedPictures(true);
+    });
     connect(&stills_, &StillPairWriter::written, this, &SKUVCManager::receivedPairFiles);
     connect(&stills_, &StillPairWriter::failed, this, [this](const QString& reason) {
         emit pendingReceviedPictures(false);
@@ -398,6 +402,7 @@ void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFram
     if (!isTakePhoto_.exchange(false))
         return;
     const QByteArray jpeg = jpegOfFrame();
+    detection_.pairHandedIn({});
     stills_.write(jpeg, jpeg, StillPairWriter::Source::Stream);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <future>
 #include <mutex>
@@ -649,6 +650,99 @@ TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
     }
     ASSERT_TRUE(waitUntil([&] { return !detection.holdsTurn(); }));
     QCoreApplication::processEvents();
+    EXPECT_EQ(turns, GetParam().turns);
+}
+
+/// Before any shot has been asked for, nothing tells how long the device takes over a press of its own button: one
+/// whose still begins in a turn's stillness may have been made in its last moving frames, and its page then shows the
+/// leaf in the air. The press is placed at the frame that its page shows, no later than its still began. Here a dark
+/// leaf moves across the first ten frames of a book in six steps and lies still from the eleventh, and the detector
+/// recognises the turn on the sixteenth; the still begins after frame 12.
+struct PressByItsPageCase {
+    const char* name;
+    /// The frame whose picture the press's page shows.
+    int shownFrame;
+    /// The pair comes before the turn is recognised, as behind a busy detector, rather than while the turn waits.
+    bool comesFirst;
+    int turns;
+};
+
+class PressByItsPage : public Detection, public testing::WithParamInterface<PressByItsPageCase> {
+protected:
+    /// Frames are told apart by their width, as the detector knows them.
+    static QByteArray frameOfTheTurn(int frame, QSize size)
+    {
+        const double leafAt = frame <= 4 ? 0.05 : frame <= 10 ? 0.05 + (frame - 4) * 0.1 : 0.75;
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(qRgb(235, 230, 220));
+        QPainter painter(&image);
+        painter.fillRect(QRectF(leafAt * size.width(), 0, 0.2 * size.width(), size.height()), QColor(30, 30, 40));
+        painter.end();
+        QBuffer buffer;
+        image.save(&buffer, "JPG");
+        return buffer.data();
+    }
+
+    void showFrames(int first, int last)
+    {
+        for (int frame = first; frame <= last; ++frame) {
+            detection.frameArrived();
+            detection.autoScanDetect(leftToTheDetection(frameOfTheTurn(frame, {100 + frame, 60})));
+        }
+    }
+
+    /// Until the detector has answered every frame shown, and the main thread has heard each answer.
+    void waitForTheDetector(int frames)
+    {
+        showFrames(frames + 1, frames + 1);
+        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == frames + 1; }));
+        QCoreApplication::processEvents();
+    }
+
+    void pairOfThePressComes()
+    {
+        detection.pairHandedIn(frameOfTheTurn(GetParam().shownFrame, {320, 240}));
+        QCoreApplication::processEvents();
+        detection.pairCame();
+        EXPECT_FALSE(detection.pressEnded(true));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Detection, PressByItsPage,
+    testing::Values(PressByItsPageCase{"TakenAfterAPressInItsLastMovingFrame", 10, false, 1},
+                    PressByItsPageCase{"TakenAfterAPressInItsLastMovingFrameWhosePairCameFirst", 10, true, 1},
+                    PressByItsPageCase{"TakenAfterAPressBeforeItWhoseStillCameLate", 3, false, 1},
+                    PressByItsPageCase{"HiddenByAPressAsItsLeafCameToRest", 12, false, 0},
+                    PressByItsPageCase{"HiddenByAPressAsItsLeafCameToRestWhosePairCameFirst", 12, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(PressByItsPage, BeforeAnyShotAsked)
+{
+    detector.turnsOnlyAt = {116};
+    const auto pressBegins = [&] {
+        detection.stillBegan();
+        detection.pressBegan(12);
+        detection.stillJudged();
+    };
+    if (GetParam().comesFirst) {
+        showFrames(1, 16);
+        pressBegins();
+        pairOfThePressComes();
+        detector.release.set_value();
+        waitForTheDetector(16);
+    } else {
+        detector.release.set_value();
+        showFrames(1, 12);
+        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == 12; }));
+        pressBegins();
+        showFrames(13, 16);
+        ASSERT_TRUE(waitUntil([&] { return detection.holdsTurn(); })) << "the press's pair is on its way";
+        EXPECT_EQ(turns, 0);
+        pairOfThePressComes();
+        waitForTheDetector(16);
+    }
+    EXPECT_FALSE(detection.holdsTurn());
     EXPECT_EQ(turns, GetParam().turns);
 }
 
