@@ -660,7 +660,7 @@ TEST_P(HeldTurn, WaitsForAPressThatMayHaveTakenItsSpread)
 /// recognises the turn on the sixteenth; the still begins after frame 12.
 struct PressByItsPageCase {
     const char* name;
-    /// The frame whose picture the press's page shows.
+    /// The frame whose picture the press's page shows; none, for a page that is no picture, as one damaged on the way.
     int shownFrame;
     /// The pair comes before the turn is recognised, as behind a busy detector, rather than while the turn waits.
     bool comesFirst;
@@ -701,7 +701,8 @@ protected:
 
     void pairOfThePressComes()
     {
-        detection.pairHandedIn(frameOfTheTurn(GetParam().shownFrame, {320, 240}));
+        const int shown = GetParam().shownFrame;
+        detection.pairHandedIn(shown > 0 ? frameOfTheTurn(shown, {320, 240}) : QByteArray(4096, '\0'));
         QCoreApplication::processEvents();
         detection.pairCame();
         EXPECT_FALSE(detection.pressEnded(true));
@@ -714,7 +715,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PressByItsPageCase{"TakenAfterAPressInItsLastMovingFrameWhosePairCameFirst", 10, true, 1},
                     PressByItsPageCase{"TakenAfterAPressBeforeItWhoseStillCameLate", 3, false, 1},
                     PressByItsPageCase{"HiddenByAPressAsItsLeafCameToRest", 12, false, 0},
-                    PressByItsPageCase{"HiddenByAPressAsItsLeafCameToRestWhosePairCameFirst", 12, true, 0}),
+                    PressByItsPageCase{"HiddenByAPressAsItsLeafCameToRestWhosePairCameFirst", 12, true, 0},
+                    // Placed at its first still, as no page tells otherwise.
+                    PressByItsPageCase{"HiddenByAPressWhosePageIsNoPicture", 0, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(PressByItsPage, BeforeAnyShotAsked)
