@@ -177,7 +177,7 @@ LiveDetection::Glimpse LiveDetection::glimpseOf(const QImage& image)
     const QImage grey = image.scaled(kGlimpseSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_Grayscale8);
     Glimpse glimpse;
-    glimpse.reserve(size_t(kGlimpseSize.width() * kGlimpseSize.height()));
+    glimpse.reserve(size_t(kGlimpseSize.width()) * size_t(kGlimpseSize.height()));
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* line = grey.constScanLine(y);
         glimpse.insert(glimpse.end(), line, line + grey.width());
