@@ -1012,6 +1012,8 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
 
 Status SKFileManager::renameImageModels(const QList<Renaming>& renamings)
 {
+    // A file moved under its removal would stay in its folder, and another page's file that took its name would go.
+    fileRemovals_.finishUnderWay();
     Status renamed = renameFiles(imageList_.entries(), renamings, planRecorder());
     if (!renamings.isEmpty())
         emit imageList_.changed();
@@ -1229,12 +1231,25 @@ QString SKFileManager::deletionNotJournaled()
 Status SKFileManager::deleteFileOf(const ImageModelPtr& entry, bool isMoveTrash)
 {
     QString trashedAs;
-    Status deleted = isMoveTrash ? moveToTrash(entry->filePath, &trashedAs) : removeFile(entry->filePath);
-    if (!deleted)
-        logError("Unable to delete file: %@", deleted.reason());
-    else if (!trashedAs.isEmpty() && deleting_.contains(entry))
-        trashedAs_.insert(entry.get(), trashedAs);
+    Status deleted = FileRemovals::removeNow(entry->filePath, isMoveTrash, trashedAs);
+    noteTrashed(entry, deleted, trashedAs);
     return deleted;
+}
+
+void SKFileManager::deleteFileInTurn(const ImageModelPtr& entry, bool isMoveTrash, WorkQueue& queue,
+                                     std::function<void(const Status&)> done)
+{
+    fileRemovals_.remove(entry->filePath, isMoveTrash, queue,
+                         [this, entry, done = std::move(done)](const Status& deleted, const QString& trashedAs) {
+                             noteTrashed(entry, deleted, trashedAs);
+                             done(deleted);
+                         });
+}
+
+void SKFileManager::noteTrashed(const ImageModelPtr& entry, const Status& deleted, const QString& trashedAs)
+{
+    if (deleted && !trashedAs.isEmpty() && deleting_.contains(entry))
+        trashedAs_.insert(entry.get(), trashedAs);
 }
 
 /// A page whose file has gone to the Trash leaves the list, but the journal names its deletion, with where the Trash

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Managers/FileManager/FileRemovals.h"
 #include "app/Managers/FileManager/FolderImport.h"
 #include "app/Managers/FileManager/PageEditing.h"
 #include "app/Managers/FileManager/PageQueue.h"
@@ -159,6 +160,10 @@ public:
     Status deleteFileOf(const ImageModelPtr& entry, bool isMoveTrash);
     /// A missing file counts as deleted.
     static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
+    /// `deleteFileOf` on `queue`, from where the entry has it now: a slow disk does not hold the window meanwhile. A
+    /// renaming waits for it. `done` comes on the main thread.
+    void deleteFileInTurn(const ImageModelPtr& entry, bool isMoveTrash, WorkQueue& queue,
+                          std::function<void(const Status&)> done);
     /// Empties the home folder: stills, capture records, work files and journals. Nothing is journaled afterwards. Only
     /// the stills and records of captures that no entry of this run or the earlier ones has held, and whose original
     /// still is there, stay: the next start offers them as unfinished pages. The journals go last, and only once all
@@ -205,6 +210,7 @@ private:
     void takeBacksAwayFrom(const ImageModelPtr& front);
     void unlistBack(const ImageModelPtr& back);
     void keepNamingTrashedPage(const ImageModelPtr& entry);
+    void noteTrashed(const ImageModelPtr& entry, const Status& deleted, const QString& trashedAs);
     void tellIfDeletionsEnded();
     /// Each page that the kept re-scan is to replace is listed still: the user may have deleted it, or another re-scan
     /// may have taken its place.
@@ -231,6 +237,7 @@ private:
 
     DocumentList imageList_;
     DocumentList videoAndImageList_;
+    FileRemovals fileRemovals_{this};
     TargetFolder targetFolder_;
     TaskJournal journal_;
     bool journalIsStale_ = false;

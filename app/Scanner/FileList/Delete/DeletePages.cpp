@@ -9,7 +9,7 @@
 namespace skrim {
 namespace {
 
-/// Files go faster than their rows do, so the main thread is handed no more than this in one turn.
+/// The journal takes the deletion of this many entries at a time, rather than of each, whose files then go in turn.
 constexpr qsizetype kEntriesPerTurn = 25;
 
 struct Deletion {
@@ -52,45 +52,45 @@ void finish(const Deletion& run)
         run.done(warningAbout(run));
 }
 
+void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run);
+
+/// The entries of a turn one after another, each file on the worker and each entry on the main thread, in between.
+void deleteEach(qsizetype i, qsizetype end, const Status& journaled, const std::shared_ptr<Deletion>& run)
+{
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    if (i == end)
+        return end < run->entries.size() ? deleteFrom(end, run) : finish(*run);
+    const ImageModelPtr entry = run->entries[i];
+    // An unfinished page has no file, and whatever lies at its path is not its own. Without a journal that has the
+    // deletion, a crash would make the page again of its still once its file is gone: it stays, file and all.
+    // A recording or a screenshot of the booth is in no journal.
+    const Status wasJournaled = store.imageList().indexOf(entry) >= 0 ? journaled : Status();
+    const auto settle = [=, &store](const Status& deleted) {
+        if (deleted) {
+            store.unlistDeletedImageModel(entry);
+        } else {
+            store.keepUndeletedImageModel(entry);
+            (wasJournaled ? run->failures : run->unjournaled) << entry->fileName;
+        }
+        if (run->listener && run->progress)
+            run->progress(i + 1);
+        postToMainThread(&store, [=] { deleteEach(i + 1, end, journaled, run); });
+    };
+    if (!wasJournaled || entry->isUnfinished())
+        return settle(wasJournaled);
+    // The file goes from where the entry has it by now: a renumbering since the turn began has moved it, and put
+    // another page's file at the name that it had.
+    store.deleteFileInTurn(entry, run->isMoveTrash, deletionQueue(), settle);
+}
+
 void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
 {
-    WorkQueue& worker = deletionQueue();
     SKFileManager& store = SKFileManager::sharedFileManager();
     const qsizetype end = std::min(first + kEntriesPerTurn, run->entries.size());
-
     const qint64 sequence = store.journalAsDeleted(run->entries.mid(first, end - first), run->isMoveTrash);
-    // The worker alone reads and writes it, in turn.
-    const auto journaled = std::make_shared<Status>();
-    worker.post([&store, journaled, sequence] { *journaled = store.waitUntilDeletionJournaled(sequence); });
-    for (qsizetype i = first; i < end; ++i) {
-        const ImageModelPtr entry = run->entries[i];
-        // An unfinished page has no file, and whatever lies at its path is not its own. Without a journal that has the
-        // deletion, a crash would make the page again of its still once its file is gone: it stays, file and all.
-        // A recording or a screenshot of the booth is in no journal.
-        const bool isPage = store.imageList().indexOf(entry) >= 0;
-        const auto journal = [journaled, isPage] { return isPage ? *journaled : Status(); };
-        // The file goes from where the entry has it by then, on the thread that renames files: a renumbering since the
-        // turn began moves it, and puts another page's file at the name that it had.
-        worker.run(&store, journal, [=, &store](const Status& wasJournaled) {
-            const Status deleted =
-                !wasJournaled || entry->isUnfinished() ? wasJournaled : store.deleteFileOf(entry, run->isMoveTrash);
-            if (deleted) {
-                store.unlistDeletedImageModel(entry);
-            } else {
-                store.keepUndeletedImageModel(entry);
-                (wasJournaled ? run->failures : run->unjournaled) << entry->fileName;
-            }
-            if (run->listener && run->progress)
-                run->progress(i + 1);
-        });
-    }
-    const auto goOn = [=] {
-        if (end < run->entries.size())
-            deleteFrom(end, run);
-        else
-            finish(*run);
-    };
-    worker.post([goOn, context = QPointer<QObject>(&store)] { postToMainThread(context, goOn); });
+    deletionQueue().run(
+        &store, [&store, sequence] { return store.waitUntilDeletionJournaled(sequence); },
+        [=](const Status& journaled) { deleteEach(first, end, journaled, run); });
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/List/FileListView.h"
 #include "app/Scanner/FileList/Printing.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "platform/SafeFile.h"
+#include "platform/WorkQueue.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 
 #include <QCheckBox>
@@ -29,8 +32,10 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -240,6 +245,118 @@ TEST(Delete, APathIsDeletedOnceSinceAnotherPageMayHaveTakenItSince)
     setFileFaultHook({});
     EXPECT_EQ(removed, QStringList{"image2.jpg"});
     EXPECT_EQ(filesIn(folder), (QStringList{"image1.jpg", "image3.jpg"}));
+}
+
+/// The main thread's longest wait between two ticks of a 10 ms timer, while this lives.
+class MainThreadTicks {
+public:
+    MainThreadTicks()
+    {
+        timer_.callOnTimeout([this] {
+            const auto now = std::chrono::steady_clock::now();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+        timer_.start(std::chrono::milliseconds(10));
+    }
+    std::chrono::steady_clock::duration longest() const { return longest_; }
+
+private:
+    QTimer timer_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longest_{};
+};
+
+// A file that its disk was slow to let go held the window still for as long, to the Trash or for good: the files were
+// removed on the main thread, which waited 3 s here between two ticks of its timer. The page stays listed until its
+// file has gone, and goes then.
+TEST(Delete, AFileThatIsSlowToGoDoesNotHoldTheWindow)
+{
+    for (const bool toTrash : {true, false}) {
+        SCOPED_TRACE(toTrash ? "to the Trash" : "for good");
+        FileListApp app;
+        const QString folder = app.importPages(3);
+        std::promise<void> release;
+        const std::shared_future<void> letGo = release.get_future().share();
+        std::atomic<bool> isHeld = false;
+        setFileFaultHook([&isHeld, letGo, folder](FileOperation operation, const QString& path) {
+            if (operation == FileOperation::Remove && path.startsWith(folder)) {
+                isHeld = true;
+                letGo.wait_for(std::chrono::seconds(3)); // A busy disk.
+            }
+            return 0;
+        });
+        const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+        const MainThreadTicks ticks;
+        app.clickRow(1);
+        click("deleteButton");
+        if (!toTrash)
+            click("moveToTrash");
+        click("confirm");
+        ASSERT_TRUE(waitUntil([&] { return isHeld.load(); }));
+        EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image2.jpg", "image3.jpg"}));
+        release.set_value();
+        ASSERT_TRUE(waitUntil([&] { return app.list().size() == 2; }));
+        EXPECT_LT(ticks.longest(), std::chrono::seconds(1));
+        EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image3.jpg"}));
+        EXPECT_EQ(filesIn(folder), app.names());
+    }
+}
+
+/// A task of the deletions' queue that holds it until it is let go, at the latest at its end.
+class QueueHold {
+public:
+    QueueHold()
+    {
+        deletionQueue().post([this, held = held_.get_future().share()] {
+            isHolding_ = true;
+            held.wait();
+        });
+    }
+    QueueHold(const QueueHold&) = delete;
+    QueueHold& operator=(const QueueHold&) = delete;
+    ~QueueHold() { letGo(); }
+
+    bool isHolding() const { return isHolding_; }
+    void letGo()
+    {
+        if (!std::exchange(isLetGo_, true))
+            held_.set_value();
+    }
+
+private:
+    std::promise<void> held_;
+    std::atomic<bool> isHolding_ = false;
+    bool isLetGo_ = false;
+};
+
+// A renaming while a deleted page's file waits for its removal makes that removal first: the file moved under it, and
+// the removal took the file of the page that had the name by then, the third page's here, while the deleted page's
+// stayed under its new name.
+TEST(Delete, ARenamingMakesTheRemovalThatWaitsFirst)
+{
+    FileListApp app;
+    const QString folder = app.importPages(3);
+    const std::optional<QByteArray> third = readFile(folder + "/image3.jpg");
+    // The first holds the wait for the journal until the second is in the queue, which then holds the file's removal.
+    auto journalHold = std::make_unique<QueueHold>();
+    app.clickRow(1);
+    click("deleteButton");
+    click("moveToTrash");
+    click("confirm");
+    QueueHold fileHold;
+    journalHold->letGo();
+    ASSERT_TRUE(waitUntil([&] { return fileHold.isHolding() && deletionQueue().pendingCount() == 2; }));
+
+    const auto named = [&](qsizetype row, const QString& name) {
+        return Renaming{app.list().at(row), {folder + u'/' + name, SKNameRule::getNameRuleFromName(name)}};
+    };
+    EXPECT_TRUE(SKFileManager::sharedFileManager().renameImageModels({named(1, "image4.jpg"), named(2, "image2.jpg")}));
+    fileHold.letGo();
+    ASSERT_TRUE(waitUntil([&] { return app.list().size() == 2; }));
+    EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image2.jpg"}));
+    EXPECT_EQ(filesIn(folder), app.names());
+    EXPECT_EQ(readFile(folder + "/image2.jpg"), third);
 }
 
 TEST(Delete, ARunWithNoPagesEndsAtOnce)
