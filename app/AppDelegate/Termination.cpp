@@ -13,6 +13,7 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Setting/SKSettingViewController.h"
 #include "platform/Log.h"
+#include "platform/WorkQueue.h"
 
 #include <QApplication>
 
@@ -71,14 +72,16 @@ void Termination::applicationShouldTerminate()
 
 bool Termination::isQuitting() const
 {
-    return (state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::Ending) &&
+    return (state_ == State::SavingEdits || state_ == State::StoppingRecognition ||
+            state_ == State::WaitingForDeletions || state_ == State::Ending) &&
            !app().tagAppRelaunch;
 }
 
 void Termination::sessionEnds()
 {
     hasSessionEnded_ = true;
-    if (state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::Ending)
+    if (state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::WaitingForDeletions ||
+        state_ == State::Ending)
         return;
     if (app().isFirmwareUpgrading() || CloseBlocker::blocks(&window_)) {
         // Nobody can ask again once the session has ended, and it kills what is left after a while: the quit follows
@@ -243,8 +246,10 @@ void Termination::abandonRecognition()
 
 void Termination::applicationWillTerminate()
 {
-    if (state_ == State::Ending)
+    if (state_ == State::Ending || state_ == State::WaitingForDeletions)
         return;
+    if (store().hasDeletionsUnderWay())
+        return waitForDeletions();
     SKMainViewController* content = window_.mainViewController();
     // A re-scan taken after the question, as by the scanner's button while recognition stopped, was given up by
     // nobody: it is kept for the next start, also one that has failed, which the end of the visit would refuse. Where
@@ -267,20 +272,55 @@ void Termination::applicationWillTerminate()
     }
     if (app().useDeviceHelper() && !objectForBehaviorKey(keys::DeviceHelperIntallError).toBool())
         SKUVCManager::sharedUVCManager().disconnectDevice();
-    // A deletion goes on in turns, and its files that are still to go would stay in the book's folder once the journals
-    // that name them went with the home folder. Thousands of files or a slow disk take a while, which a blank window
-    // would pass off as a hang.
-    const QPointer deleting = store().hasDeletionsUnderWay() ? showDeletionWait() : nullptr;
-    store().whenDeletionsEnd(this, [this, deleting] {
-        if (deleting)
-            deleting->dismiss();
-        if (stoppingNotice_)
-            stoppingNotice_->show();
-        store().whenJournaled(this, [this] {
-            // A password just saved is still on its way to the desktop's store, which may be slow or not answer at all.
-            SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] { endAfterPreviews(); });
+    store().whenJournaled(this, [this] {
+        // A password just saved is still on its way to the desktop's store, which may be slow or not answer at all.
+        SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] { endAfterPreviews(); });
+    });
+}
+
+/// A deletion goes on in turns, and its files that are still to go would stay in the book's folder once the journals
+/// that name them went with the home folder. Thousands of files or a slow disk take a while, which a blank window would
+/// pass off as a hang. A file that stays, told by the screen that asked for the deletion, would be told as the window
+/// went: the quit asks about it first, while the application still runs, the scanner connected.
+void Termination::waitForDeletions()
+{
+    const State was = std::exchange(state_, State::WaitingForDeletions);
+    const QPointer deleting = showDeletionWait();
+    const auto kept = std::make_shared<QStringList>();
+    store().tellFilesKeptTo(this, [kept](const QStringList& names) { *kept += names; });
+    store().whenDeletionsEnd(this, [this, was, deleting, kept] {
+        // The deletion that has ended tells of its files kept right after this.
+        postToMainThread(this, [this, was, deleting, kept] {
+            store().tellFilesKeptTo(nullptr, {});
+            if (deleting)
+                deleting->dismiss();
+            state_ = was;
+            if (!kept->isEmpty() && !hasSessionEnded_)
+                return askAboutFilesKept(*kept);
+            if (stoppingNotice_)
+                stoppingNotice_->show();
+            applicationWillTerminate();
         });
     });
+}
+
+void Termination::askAboutFilesKept(const QStringList& names)
+{
+    if (stoppingNotice_)
+        stoppingNotice_->dismiss();
+    state_ = State::Asking;
+    const QString message =
+        localized("以下文件无法删除：") + u'\n' + listedForWarning(names) + "\n\n" +
+        localized("退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。");
+    SKWarningViewController::present(&window_, {.message = message,
+                                                .warningType = WarningType::Question,
+                                                .confirm = [this](bool) { applicationWillTerminate(); },
+                                                .cancel =
+                                                    [this] {
+                                                        state_ = State::Running;
+                                                        app().tagAppRelaunch = false;
+                                                    },
+                                                .confirmTitle = localized("退出")});
 }
 
 /// The notice of the recognition's stop, which stands until the end, would lie under it, captions overlapping: it is

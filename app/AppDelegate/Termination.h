@@ -66,7 +66,7 @@ signals:
     void terminated(bool relaunch);
 
 private:
-    enum class State { Running, Asking, SavingEdits, StoppingRecognition, Ending };
+    enum class State { Running, Asking, SavingEdits, StoppingRecognition, WaitingForDeletions, Ending };
 
     bool refuse();
     void askAboutEdits();
@@ -77,6 +77,8 @@ private:
     void quitAfterRecognition();
     void abandonRecognition();
     void applicationWillTerminate();
+    void waitForDeletions();
+    void askAboutFilesKept(const QStringList& names);
     SkrimScannerHUD* showDeletionWait();
     void endAfterPreviews();
     void cleanUp();

@@ -1202,6 +1202,20 @@ void SKFileManager::whenDeletionsEnd(QObject* context, std::function<void()> cal
     tellIfDeletionsEnded();
 }
 
+void SKFileManager::tellFilesKeptTo(QObject* receiver, std::function<void(const QStringList& names)> take)
+{
+    filesKeptReceiver_ = receiver;
+    takeFilesKept_ = std::move(take);
+}
+
+bool SKFileManager::handOverFilesKept(const QStringList& names)
+{
+    if (!filesKeptReceiver_)
+        return false;
+    takeFilesKept_(names);
+    return true;
+}
+
 void SKFileManager::tellIfDeletionsEnded()
 {
     if (hasDeletionsUnderWay())

@@ -151,6 +151,12 @@ public:
     /// recordings and screenshots of the booth too. At once where none is. The journal names the files of the pages
     /// under way, which a quit removes with it.
     void whenDeletionsEnd(QObject* context, std::function<void()> callback);
+    /// While `receiver` lives, the names of the files that a deletion could not delete, which stay listed, go to `take`
+    /// as that deletion ends, in place of the warning of the screen that asked for it: for a quit, which asks about
+    /// them itself, since that screen goes with it.
+    void tellFilesKeptTo(QObject* receiver, std::function<void(const QStringList& names)> take);
+    /// For a deletion that ends: false where nobody takes them, and the screen that asked tells of them.
+    bool handOverFilesKept(const QStringList& names);
     /// Some entry that `journalAsDeleted` took is still listed, its file on its way out.
     bool hasDeletionsUnderWay() const { return !deleting_.isEmpty() || !deletingRecordings_.isEmpty(); }
     /// Waits until the journal has taken what it was handed. Any thread but the journal's.
@@ -258,6 +264,8 @@ private:
     };
     QList<TrashedPage> trashedPages_;
     quint64 trashedPagesCounted_ = 0;
+    QPointer<QObject> filesKeptReceiver_;
+    std::function<void(const QStringList&)> takeFilesKept_;
     /// Called back once `deleting_` is empty.
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> deletionsEnd_;
     /// Of each entry of `deleting_`, the sequence of the first snapshot that left it out.

@@ -586,6 +586,51 @@ TEST(Quit, WaitsForADeletionOfRecordingsToEndAndSaysSo)
     EXPECT_TRUE(recordings.isEmpty());
 }
 
+// A file that could not be deleted while the quit waited was told by the sheet that asked for the deletion, which the
+// end took away at once, and the file stayed in its folder once the list had gone. The quit asks first, naming it:
+// cancelled, the application stays, the page listed, where the user can see to it; confirmed, the quit goes on and the
+// file stays where it is. The sheet tells nothing of its own on top.
+TEST(Quit, AFileThatCannotBeDeletedIsAskedAboutBeforeTheQuitGoesOn)
+{
+    for (const bool quitsAllTheSame : {false, true}) {
+        SCOPED_TRACE(quitsAllTheSame ? "confirmed" : "cancelled");
+        RunningApplication app(bareScreens());
+        app.enter(Screen::FileList);
+        const ImageModels pages{addFile("image00001.jpg"), addFile("image00002.jpg")};
+        setFileFaultHook([](FileOperation operation, const QString& path) {
+            return operation == FileOperation::Remove && path.endsWith("image00002.jpg") ? EACCES : 0;
+        });
+        const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+        HeldDeletion deletion(pages, &app.window());
+
+        app.window().close();
+        click("confirm");
+        ASSERT_TRUE(waitUntil([&] { return busyCaptions(app.window()) == QStringList{localized("正在删除文件…")}; }));
+        deletion.letGo();
+        const QString asked = question();
+        app.screenshot("quit-with-a-file-kept");
+        EXPECT_TRUE(asked.contains("image00002.jpg") && !asked.contains("image00001.jpg")) << asked.toStdString();
+        EXPECT_TRUE(asked.startsWith(localized("以下文件无法删除：")));
+        EXPECT_EQ(deletion.warning(), QString());
+        EXPECT_EQ(busyCaptions(app.window()), QStringList());
+        EXPECT_EQ(app.ending(), Ending::None);
+        EXPECT_EQ(SKFileManager::sharedFileManager().imageList().entries(), ImageModels{pages[1]});
+        if (quitsAllTheSame) {
+            click("confirm");
+            ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None; }));
+        } else {
+            click("cancel");
+            EXPECT_FALSE(findShown<SKSheet>());
+            EXPECT_EQ(app.ending(), Ending::None);
+            EXPECT_TRUE(app.window().isVisible());
+            app.quit();
+            EXPECT_EQ(app.ending(), Ending::Quit);
+        }
+        EXPECT_EQ(QDir(userDirectory()).entryList(QDir::Files), QStringList{"image00002.jpg"});
+        EXPECT_EQ(homeEntries(), QStringList());
+    }
+}
+
 // A start made while the application ended, after the question, brought forward the window that was going, and ended
 // as its call was answered: no window came. It is told that the application is ending, and waits for it. At the
 // question it still comes forward, as the quit may be cancelled, and during a relaunch too, whose window comes again.

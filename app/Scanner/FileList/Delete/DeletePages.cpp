@@ -48,8 +48,10 @@ void finish(const Deletion& run)
         emit Notifications::shared().failureConsequence(SKFileManager::deletionNotJournaled() + u'\n' +
                                                         listedForWarning(isolated(run.unjournaled)));
     }
+    const bool isTakenOver =
+        !run.failures.isEmpty() && SKFileManager::sharedFileManager().handOverFilesKept(isolated(run.failures));
     if (run.listener)
-        run.done(warningAbout(run));
+        run.done(isTakenOver ? QString() : warningAbout(run));
 }
 
 void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run);
