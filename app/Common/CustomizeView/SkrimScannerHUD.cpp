@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWindow>
 
@@ -22,6 +23,9 @@ constexpr int kFadeInMs = 200;
 constexpr int kFadeOutMs = 300;
 constexpr int kPanelRadius = 10;
 constexpr int kCaptionPx = 40;
+constexpr int kCaptionInsetPx = 10;
+/// Above and below a caption, as a line of it has in the strip of `kCaptionPx`.
+constexpr int kCaptionMarginPx = 8;
 constexpr int kCaptionFontPx = 16;
 constexpr int kMessageFontPx = 14;
 constexpr int kDotCount = 10;
@@ -183,21 +187,27 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
 {
     const bool small = kind_ == Kind::Small;
     const QColor content = small ? indicatorColor_ : kWhite;
-    const QRect panel = centredPanel(small ? QSize(100, 100) : QSize(200, 200));
+    const int sidePx = small ? 100 : 200;
+    QFont captionFont = painter.font();
+    captionFont.setPixelSize(kCaptionFontPx);
+    const int captionWidthPx = sidePx - 2 * kCaptionInsetPx;
+    constexpr int kFlags = int(Qt::AlignCenter) | Qt::TextWordWrap;
+    // A caption of several lines, as many are in German, takes the room it needs below the wheel, which keeps its
+    // size: in the strip of one line, a second stood on the panel's bottom edge.
+    const int textPx = QFontMetrics(captionFont).boundingRect(0, 0, captionWidthPx, 1 << 16, kFlags, title_).height();
+    const int captionPx = title_.isEmpty() ? 0 : std::max(kCaptionPx, textPx + 2 * kCaptionMarginPx);
+    const QRect panel = centredPanel(QSize(sidePx, sidePx + std::max(0, captionPx - kCaptionPx)));
     paintBox(painter, panel, small ? kLightPanel : kDarkPanel, Qt::transparent, kPanelRadius);
 
-    const int captionPx = title_.isEmpty() ? 0 : kCaptionPx;
     if (captionPx > 0) {
-        const QRectF caption(panel.left(), panel.top() + panel.height() - captionPx, panel.width(), captionPx);
-        QFont captionFont = painter.font();
-        captionFont.setPixelSize(kCaptionFontPx);
+        const QRectF caption(panel.left(), panel.bottom() + 1 - captionPx, panel.width(), captionPx);
         painter.setFont(captionFont);
         painter.setPen(content);
-        painter.drawText(caption.adjusted(10, 0, -10, 0), int(Qt::AlignCenter) | Qt::TextWordWrap, title_);
+        painter.drawText(caption.adjusted(kCaptionInsetPx, 0, -kCaptionInsetPx, 0), kFlags, title_);
     }
     // The wheel is a square over the caption. Its first dot stands 30 to the right of the wheel's left edge and 80
     // above its bottom edge; the others follow it clockwise.
-    const qreal wheelSide = panel.width() - captionPx;
+    const qreal wheelSide = panel.height() - captionPx;
     const QPointF centre(panel.left() + panel.width() / 2.0, panel.top() + wheelSide / 2);
     const QPointF first(30 - wheelSide / 2, wheelSide / 2 - 80);
     const qreal wheelRadius = std::hypot(first.x(), first.y());

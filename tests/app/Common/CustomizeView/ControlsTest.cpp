@@ -470,6 +470,49 @@ TEST_F(ControlsTest, HudPanelsHaveTheSizeOfTheirKindAndNoticesStayAsLongAsTheirK
     EXPECT_TRUE(waitUntil([&] { return kept.isNull(); }));
 }
 
+// A caption of two lines, as the German of the quit's "Deleting files…", stood on the panel's bottom edge, and one of
+// three lines ran past it. The panel grows below the wheel by what the caption needs, with room above and below it.
+TEST_F(ControlsTest, AHudCaptionOfSeveralLinesHasRoomInItsPanel)
+{
+    auto* host = add(new QWidget);
+    host->setFixedSize(400, 400);
+    host->setAutoFillBackground(true);
+    QPalette colours = host->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    host->setPalette(colours);
+    constexpr int kPanelLeft = 100;
+    constexpr int kWheelPx = 160;
+    std::optional<std::pair<int, int>> oneLine;
+    for (const QString caption :
+         {"Saving", "Dateien werden gelöscht …", "Texterkennung wird beendet, und die Dateien werden gelöscht …"}) {
+        SCOPED_TRACE(caption.toStdString());
+        SkrimScannerHUD* hud = SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, caption);
+        const QImage shown = host->grab().toImage();
+        hud->dismiss();
+        // Six into the panel neither the dots nor the text come, and its rounded corners take a row at most.
+        QList<int> panelRows, textRows;
+        for (int y = 0; y < shown.height(); ++y) {
+            const QColor side = shown.pixelColor(kPanelLeft + 6, y);
+            if (side.red() < 100 && side.green() < 100)
+                panelRows << y;
+            if (widthOf(shown.copy(kPanelLeft + 8, y, 184, 1), 0, Qt::white) > 0)
+                textRows << y;
+        }
+        ASSERT_FALSE(panelRows.isEmpty());
+        const int wheelBottom = panelRows.first() + kWheelPx;
+        textRows.removeIf([&](int y) { return y < wheelBottom || y > panelRows.last(); });
+        ASSERT_GT(textRows.size(), 6);
+        const int roomAbove = textRows.first() - wheelBottom;
+        const int roomBelow = panelRows.last() - textRows.last();
+        EXPECT_GE(roomBelow, 6);
+        // As much as one line has in the strip below the wheel, the letters' own room above them counted.
+        if (!oneLine)
+            oneLine = {roomAbove, roomBelow};
+        EXPECT_NEAR(roomAbove, oneLine->first, 2);
+        EXPECT_NEAR(roomBelow, oneLine->second, 2);
+    }
+}
+
 TEST(PresentViewAnimator, SlidesAPanelInFromTheLeftOverItsHostAndOutAgain)
 {
     QWidget host;
