@@ -382,13 +382,13 @@ void SKUVCManager::endStream(bool keepsPageTurns)
 void SKUVCManager::wantStill()
 {
     shotAskedAt_ = std::chrono::steady_clock::now();
-    isTakePhoto_ = true;
+    ++wantedStills_;
 }
 
 void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFrame,
                                    std::chrono::steady_clock::time_point doneBy)
 {
-    if (!isTakePhoto_)
+    if (wantedStills_ == 0)
         return;
     // Held while the still is handed in, so that a withdrawal of the shot comes either before the still is taken, or
     // after it has been handed in and so before its pair is announced.
@@ -399,8 +399,11 @@ void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFram
         logInfo("a frame that the camera sent before the shot was asked for is not its still");
         return;
     }
-    if (!isTakePhoto_.exchange(false))
-        return;
+    int wanted = wantedStills_;
+    do {
+        if (wanted == 0)
+            return;
+    } while (!wantedStills_.compare_exchange_weak(wanted, wanted - 1));
     const QByteArray jpeg = jpegOfFrame();
     detection_.pairHandedIn({});
     stills_.write(jpeg, jpeg, StillPairWriter::Source::Stream);
@@ -409,7 +412,7 @@ void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFram
 void SKUVCManager::dropWantedStill()
 {
     // Never waits for a frame being made a still, which the main thread must not: that still was taken before.
-    isTakePhoto_ = false;
+    wantedStills_ = 0;
 }
 
 HeardClock::time_point SKUVCManager::helperTime() const
@@ -436,7 +439,7 @@ void SKUVCManager::withdrawShots(std::function<void()> then)
     command_.post([this, then = std::move(then)] {
         {
             const std::lock_guard lock(takePhotoMutex_);
-            isTakePhoto_ = false;
+            wantedStills_ = 0;
         }
         stills_.afterWaitingPairs(then);
     });

@@ -197,7 +197,8 @@ private:
     /// A stream started again at once into the same view keeps the page turns that are still being looked for: each
     /// takes the page from the frames that follow.
     void endStream(bool keepsPageTurns = false);
-    /// The next frame of the stream becomes a still pair, as the take-photo packet cannot reach the device.
+    /// The next frame of the stream becomes a still pair, as the take-photo packet cannot reach the device; of shots
+    /// asked before a frame comes, each takes a frame of its own, one after another.
     void wantStill();
     /// Makes the frame the still of the shot asked for, when one is wanted; `jpegOfFrame` runs only then. Any thread.
     /// A frame that the camera had sent whole by `doneBy`, before the shot was asked for, is of the page before it, and
@@ -286,8 +287,9 @@ private:
     std::atomic<bool> isScreenshot_ = false;
     /// A withdrawal of the shot waits on the commands' queue while a frame is made its still.
     std::mutex takePhotoMutex_;
-    std::atomic<bool> isTakePhoto_ = false;
-    /// When `isTakePhoto_` was last set.
+    /// Shots asked for whose stills are yet to be taken: the screens wait for a pair of each, as the device sends.
+    std::atomic<int> wantedStills_ = 0;
+    /// When a still was last wanted.
     std::atomic<std::chrono::steady_clock::time_point> shotAskedAt_{};
     QByteArray tempFrame_;
 

@@ -767,6 +767,24 @@ TEST_F(SystemCameraSession, EachTakePhotoGivesAPairNumberedInOrder)
     EXPECT_EQ(received[0].pageCrc, received[0].laserCrc);
 }
 
+// A click and a page turn recognised in the same moment ask two shots before the next frame, as the helper's road
+// answers each with a pair: the screens wait for two, and would tell the second as missing 15 s later.
+TEST_F(SystemCameraSession, TwoShotsAskedBeforeTheNextFrameGiveTwoPairsOfFramesAfterBoth)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    QStringList pages;
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
+                     [&](const QString& page, const QString&) { pages << page; });
+    session->command().skrim_takePhoto();
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return pages.size() == 2; }, 10s)) << pages.size();
+    QTest::qWait(500);
+    EXPECT_EQ(pages.size(), 2);
+    EXPECT_NE(pages[0], pages[1]);
+    EXPECT_EQ(QImage(pages[1]).size(), QSize(1536, 1152));
+}
+
 // Frames with no bytes used, marked as errors or cut short, as a shot is asked, are no still: the shot is taken once,
 // whole, from the first frame that can be read after them.
 TEST_F(SystemCameraSession, AShotAskedAsFramesComeThatCannotBeReadIsTakenOnceFromTheNextWholeFrame)
