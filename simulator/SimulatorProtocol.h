@@ -257,8 +257,10 @@ inline constexpr Method<SourceSize(int address, int driverBinding)> kCameraSourc
 /// answered with before the driver looks at it, ENODEV where the node's device has gone, else 0, or the error of a
 /// fault. The device may be unplugged just as the call is made.
 /// With it, how many milliseconds the driver takes before it answers, as one that waits for the camera in vain.
+/// `onMainThread` where the program's main thread makes the call, which a driver may hold for seconds.
 using DriverCallReply = std::tuple<int, int>;
-inline constexpr Method<DriverCallReply(int address, int driverBinding, int call)> kDriverCall{"driverCall"};
+inline constexpr Method<DriverCallReply(int address, int driverBinding, int call, bool onMainThread)> kDriverCall{
+    "driverCall"};
 inline constexpr int kMapCall = 256;
 
 /// What a VIDIOC_DQBUF hands the program in place of the next buffer filled, as a faulty driver might.

@@ -467,9 +467,11 @@ ProbedFrame Scanner::cameraProbe(int address, int driverBinding, quint32 pixelFo
     return probed;
 }
 
-DriverCallReply Scanner::driverCall(int address, int driverBinding, int call)
+DriverCallReply Scanner::driverCall(int address, int driverBinding, int call, bool onMainThread)
 {
     const std::lock_guard lock(mutex_);
+    if (onMainThread)
+        record(formatText("call %d on the main thread", call));
     if (cameraAnswersAt(address, driverBinding) &&
         faults_.strikes(Fault::UnplugAtCall, {.selector = call, .isVideoFrame = true})) {
         record(formatText("unplug at call %d", call));

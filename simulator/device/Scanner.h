@@ -78,7 +78,7 @@ public:
     CameraFrame cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     ProbedFrame cameraProbe(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     SourceSize cameraSource(int address, int driverBinding);
-    DriverCallReply driverCall(int address, int driverBinding, int call);
+    DriverCallReply driverCall(int address, int driverBinding, int call, bool onMainThread);
     HandedBuffer handedBuffer(int address, int driverBinding, int handedLast);
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
     bool nodeOpened(const QString& path, bool onMainThread);

@@ -1289,7 +1289,7 @@ int Camera::callError(int call)
             return whileDisconnecting(call);
     }
     const auto [error, waitMs] =
-        cable_.call(kDriverCall, address_, binding_, call).value_or(DriverCallReply{ENODEV, 0});
+        cable_.call(kDriverCall, address_, binding_, call, gettid() == getpid()).value_or(DriverCallReply{ENODEV, 0});
     // The driver waited for the camera's answer in vain.
     std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     const std::lock_guard lock(mutex_);

@@ -591,9 +591,10 @@ void SKUVCManager::stopAVCaptureSession()
 void SKUVCManager::closeCamera(std::shared_ptr<CaptureSession> session)
 {
     // The driver may take seconds over the close of a camera that answers no more, which would hold the window still.
-    // The commands' queue closes it before it opens the camera again, which the open would find held otherwise.
+    // The commands' queue closes it before it opens the camera again, which the open would find held otherwise. The
+    // session is moved there: a copy left here was the last one where the queue came to it first, and closed it here.
     if (session)
-        command_.post([session]() mutable { session.reset(); });
+        command_.post([session = std::move(session)]() mutable { session.reset(); });
 }
 
 void SKUVCManager::tellIfScaledUp(const SampleBuffer& buffer, int ends)

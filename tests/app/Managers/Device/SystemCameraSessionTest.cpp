@@ -1184,6 +1184,24 @@ TEST_F(SystemCameraSession, TheWindowDoesNotWaitForTheCloseOfTheCameraWhichTheNe
     EXPECT_EQ(sim->log().filter("call 19 waits").size(), 2);
 }
 
+// Nor does the main thread make any other call of the driver as streams start and stop: the commands' queue closes each
+// camera, and the main thread's hold of it must be let go before that close, not after it.
+TEST_F(SystemCameraSession, TheMainThreadMakesNoCallOfTheDriverAsStreamsStartAndStop)
+{
+    session->command().waitUntilIdle();
+    sim->run("clear-log");
+    // Of 20 stops, one or none closed its camera on the main thread before, as the queue came to it first or not.
+    constexpr int kRounds = 50;
+    for (int round = 0; round < kRounds; ++round) {
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        session->stopStreaming();
+    }
+    session->command().waitUntilIdle();
+    EXPECT_EQ(sim->log().filter("on the main thread"), QStringList());
+    EXPECT_EQ(sim->log().filter(QRegularExpression("^stream on")).size(), kRounds);
+}
+
 // The driver answers EBUSY at whichever step another open holds the camera: the setting of the format or the start of
 // the stream, which are asked again as a camera may refuse its probe or its commit for a moment, or the request of
 // buffers. Each is told so, and the next open streams once it has let go.
