@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <linux/videodev2.h>
 
@@ -1200,6 +1201,36 @@ TEST_F(SystemCameraSession, TheMainThreadMakesNoCallOfTheDriverAsStreamsStartAnd
     session->command().waitUntilIdle();
     EXPECT_EQ(sim->log().filter("on the main thread"), QStringList());
     EXPECT_EQ(sim->log().filter(QRegularExpression("^stream on")).size(), kRounds);
+}
+
+// uvcvideo may hold a call of the stream for its USB timeout of seconds where the camera answers no more: the agreement
+// of the format or the rate, the request of buffers, the start of the stream, its stop at the close, or the setting of
+// the mains frequency. The window goes on meanwhile, as a timer of its thread shows.
+TEST_F(SystemCameraSession, TheWindowGoesOnWhileTheDriverHoldsACallOfTheStreamForSeconds)
+{
+    QElapsedTimer sinceTick;
+    qint64 longestGapMs = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { longestGapMs = std::max(longestGapMs, sinceTick.restart()); });
+    for (const unsigned long call :
+         {VIDIOC_S_FMT, VIDIOC_S_PARM, VIDIOC_REQBUFS, VIDIOC_STREAMON, VIDIOC_STREAMOFF, VIDIOC_S_CTRL}) {
+        SCOPED_TRACE(_IOC_NR(call));
+        session->command().waitUntilIdle();
+        sim->run("clear-log");
+        sim->run(formatText("fault slow-call selector=%d ms=2000", _IOC_NR(call)));
+        longestGapMs = 0;
+        sinceTick.start();
+        tick.start(10);
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        session->stopStreaming();
+        std::atomic<bool> closed = false;
+        session->command().post([&closed] { closed = true; });
+        ASSERT_TRUE(waitUntil([&] { return closed.load(); }, 20s));
+        tick.stop();
+        EXPECT_EQ(sim->log().filter(formatText("call %d waits", _IOC_NR(call))).size(), 1);
+        EXPECT_LT(longestGapMs, 1000);
+    }
 }
 
 // The driver answers EBUSY at whichever step another open holds the camera: the setting of the format or the start of
