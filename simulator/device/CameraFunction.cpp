@@ -137,6 +137,14 @@ CameraFrame CameraFunction::frame(quint32 pixelFormat, QSize size)
         jpeg = atAnotherSize(jpeg);
     if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::NoHuffmanTables, {.isVideoFrame = true}))
         jpeg = withoutHuffmanTables(jpeg);
+    // A camera that leaves its frame id as it was at the start of a frame has the driver take it for the rest of the
+    // one before, whose buffer then holds both pictures.
+    if (pixelFormat == V4L2_PIX_FMT_MJPEG) {
+        const QByteArray own = jpeg;
+        if (const std::optional<Faults::Order> two = faults_.strikes(Fault::TwoPictures, {.isVideoFrame = true}))
+            jpeg = (two->cut ? lastPicture_.first(lastPicture_.size() / 2) : lastPicture_) + jpeg;
+        lastPicture_ = own;
+    }
     std::optional<QByteArray> converted = convertedFrame(jpeg, pixelFormat, size);
     if (!converted)
         return {.status = LIBUSB_ERROR_INVALID_PARAM};

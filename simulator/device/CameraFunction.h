@@ -68,6 +68,8 @@ private:
     Clock::time_point lastFrameAt_;
     bool stillWanted_ = false;
     std::shared_ptr<const Rendering> pendingStill_;
+    /// The MJPEG picture of the frame before, for `two-pictures`.
+    QByteArray lastPicture_;
 };
 
 /// The picture converted to a pixel format of the camera, or nothing for one that it does not have. MJPEG is the

@@ -60,6 +60,7 @@ constexpr NamedFault kFaults[] = {
     {"source-change", {.fault = Fault::SourceChange, .onVideo = true}},
     {"slow-call", {.fault = Fault::SlowCall, .delayMs = 5000, .onVideo = true}},
     {"thumbnail", {.fault = Fault::Thumbnail, .onVideo = true}},
+    {"two-pictures", {.fault = Fault::TwoPictures, .onVideo = true}},
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {
@@ -73,8 +74,8 @@ bool applyOption(const QString& option, Faults::Order& order)
         order.count = kAlways;
         return true;
     }
-    if (option == "keep") {
-        order.keeps = true;
+    if (option == "keep" || option == "cut") {
+        (option == "keep" ? order.keeps : order.cut) = true;
         return true;
     }
     if (option == "on=video" || option == "on=still") {

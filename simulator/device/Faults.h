@@ -50,6 +50,7 @@ enum class Fault {
     SourceChange,
     SlowCall,
     Thumbnail,
+    TwoPictures,
 };
 
 /// What the device is doing when it asks whether to go wrong.
@@ -78,10 +79,12 @@ public:
         QSize size;
         /// Of `source-change keep`: a size that the bridge's scaler lists beside the source's own; empty for none.
         QSize alsoListed;
+        /// Of `two-pictures cut`: the picture of the frame before comes cut short, as the camera broke it off.
+        bool cut = false;
     };
 
     /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME] [keep] [size=WxH]
-    /// [also=WxH]", or "none" to drop all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOMEM, ENOTTY, EPIPE and
+    /// [also=WxH] [cut]", or "none" to drop all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOMEM, ENOTTY, EPIPE and
     /// ETIMEDOUT.
     [[nodiscard]] bool order(const QStringList& words);
 

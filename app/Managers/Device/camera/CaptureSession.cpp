@@ -232,6 +232,24 @@ qsizetype endOfPictureIn(const uint8_t* bytes, size_t length)
     return end < 0 ? -1 : qsizetype(start - bytes) + end;
 }
 
+/// Where the picture of an MJPEG frame begins that the frame holds whole, past those cut short before it: a camera
+/// that leaves its frame id unchanged at the start of a frame has the driver take its bytes for the rest of the frame
+/// before, and a buffer then holds the picture of that one, cut short where the camera broke it off, and its own after
+/// it, whose start-of-image marker ends the coded data of the first as the decoder walks it. Every such frame was
+/// dropped. Of two whole pictures, the first is the one that the driver stamped the buffer for.
+const uint8_t* pastPicturesCutShort(const uint8_t* bytes, size_t byteCount)
+{
+    for (const uint8_t* start = startOfImage(bytes, byteCount);;) {
+        const QByteArrayView picture(reinterpret_cast<const char*>(start), qsizetype(bytes + byteCount - start));
+        qsizetype at = nextJpegMarker(picture, 2);
+        while (at >= 0 && jpegByte(picture, at + 1) != 0xD9 && jpegByte(picture, at + 1) != 0xD8)
+            at = nextJpegSegment(picture, at);
+        if (at < 0 || jpegByte(picture, at + 1) == 0xD9)
+            return start;
+        start += at;
+    }
+}
+
 /// Whether a compressed frame that could not be read overflowed its buffer: it fills the buffer to its end, and its
 /// picture begins there but does not end. A camera sends its frames whole; uvcvideo hands on the bytes of one that
 /// fitted, marked as an error or not.
@@ -963,10 +981,14 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             logError("the driver hands frames of %@ bytes for %@, whose pictures hold %@; they are dropped",
                      quint64(measured), CaptureDeviceFormat{stream->pixelFormat, stream->size}.description(),
                      quint64(picture));
+        // A compressed frame told with its own length holds what the camera sent for it alone; one told with its
+        // buffer's whole length may hold pictures of earlier moments after the one that it begins with.
+        const auto* bytes = static_cast<const uint8_t*>(stream->mappings[buffer.index].start);
+        const uint8_t* from =
+            isJpeg && told < stream->mappings[buffer.index].length ? pastPicturesCutShort(bytes, used) : bytes;
         if (!seenBefore && !(buffer.flags & V4L2_BUF_FLAG_ERROR) && !misfit)
-            sample = sampleBufferOf(stream->pixelFormat, isJpeg ? stream->outputSize : stream->size,
-                                    static_cast<const uint8_t*>(stream->mappings[buffer.index].start), used, &sentSize,
-                                    stream->bytesPerLine);
+            sample = sampleBufferOf(stream->pixelFormat, isJpeg ? stream->outputSize : stream->size, from,
+                                    used - size_t(from - bytes), &sentSize, stream->bytesPerLine);
         // The planes are even in both directions: a frame of an odd size loses its last column or row.
         const QSize evenOutput(stream->outputSize.width() & ~1, stream->outputSize.height() & ~1);
         if (sample.isValid() && stream->size != stream->outputSize && sample.size != evenOutput)

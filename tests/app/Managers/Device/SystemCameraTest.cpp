@@ -822,14 +822,17 @@ TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
 
 // Some cameras send bytes before the picture of each MJPEG frame, and their buffer holds what they did not clear after
 // it; some send their frames at another size than the one agreed with the driver, which passes them on as they come;
-// many leave out the standard Huffman tables. Every frame would be dropped, and the picture never come: they reach the
-// receiver whole, at the size agreed, which the stills and the view are made for.
+// many leave out the standard Huffman tables; one that leaves its frame id unchanged at a frame's start has the driver
+// put two pictures in one buffer, the first of them cut short where the camera broke it off. Every frame would be
+// dropped, and the picture never come: they reach the receiver whole, at the size agreed, which the stills and the view
+// are made for. Of two whole pictures, the first is the one that the driver stamped the buffer for.
 TEST_F(SystemCamera, MjpegFramesAsSomeCamerasSendThemArriveWholeAtTheSizeAgreed)
 {
     const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
     for (const char* fault :
-         {"fault stray-bytes count=always", "fault frame-size count=always", "fault no-huffman-tables count=always"}) {
+         {"fault stray-bytes count=always", "fault frame-size count=always", "fault no-huffman-tables count=always",
+          "fault two-pictures count=always", "fault two-pictures cut count=always"}) {
         sim.run("fault none");
         sim.run(fault);
         Frames frames;
