@@ -256,9 +256,11 @@ void SKCommand::skrim_takePhoto()
             });
         });
         logDebug("Notice device to take photo");
-        // The system's driver does not mark the device's still in the stream: the frame after the packet is kept.
+        // The system's driver does not mark the device's still in the stream, and the kernel keeps the packet from a
+        // unit that the driver holds: the frame after the request is kept, at once. Behind the requests on the queue,
+        // as a poll of a button that the camera leaves unanswered for seconds, the page may have been turned by then.
         if (!SKApplication::useDeviceHelper())
-            post([this] { takeNextFrame_(); });
+            takeNextFrame_();
         break;
     case AppType::Tesh:
     case AppType::TeshPlus:

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <linux/uvcvideo.h>
 #include <linux/videodev2.h>
 
 #include <condition_variable>
@@ -685,6 +686,8 @@ TEST_F(SystemCameraSession, ADragOfTheExposureBehindAnUnansweredRequestWritesOnl
         session->command().skrim_setManualExposureValue(1000 + 100 * step);
     session->command().skrim_takePhoto();
     ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 25s));
+    // The still waits for none of them; the packet of its shot comes after the writes.
+    session->command().waitUntilIdle();
     EXPECT_EQ(sim->log().filter("1/15 6:"), QStringList{"SET 1/15 6: 7A 30 B9 54 0B A7 (busy)"});
 }
 
@@ -784,6 +787,25 @@ TEST_F(SystemCameraSession, TwoShotsAskedBeforeTheNextFrameGiveTwoPairsOfFramesA
     EXPECT_EQ(pages.size(), 2);
     EXPECT_NE(pages[0], pages[1]);
     EXPECT_EQ(QImage(pages[1]).size(), QSize(1536, 1152));
+}
+
+// The kernel keeps the take-photo packet from the device on this road, and the still is the stream's frame: it waits
+// for none of the requests on the commands' queue, as a poll of a button that the camera leaves unanswered for seconds,
+// after which the page that it shows may have been turned, and the next spread taken twice.
+TEST_F(SystemCameraSession, AShotWaitsForNoRequestOfTheCameraBeforeItsFrameIsTaken)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    session->command().waitUntilIdle();
+    sim->run(formatText("fault slow-call selector=%d ms=3000", _IOC_NR(UVCIOC_CTRL_QUERY)));
+    session->command().skrim_getHardshotStatus();
+    QElapsedTimer asked;
+    asked.start();
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(receives(1));
+    EXPECT_LT(asked.elapsed(), 1500);
+    EXPECT_EQ(sim->log().filter(formatText("call %d waits", _IOC_NR(UVCIOC_CTRL_QUERY))).size(), 1);
 }
 
 // Frames with no bytes used, marked as errors or cut short, as a shot is asked, are no still: the shot is taken once,
