@@ -1,5 +1,6 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/Device/camera/FramePipeline.h"
 #include "app/Managers/Device/camera/SKMJPEGDecoder.h"
@@ -18,7 +19,8 @@
 
 // A book scanned hands-free through all the real programs, timed from each pair's arrival to its pages on the disk,
 // and from the application's request for the shot to the pair listed and to its pages on the disk; what each thread
-// of the application takes of the processor for a spread, and for each second between spreads.
+// of the application takes of the processor for a spread, and for each second between spreads, and what the live image
+// service, which looks at every frame for a turn, takes meanwhile.
 // And what drawing a live frame by the painter costs the main thread, with the frame decoded into 32-bit pixels or
 // packed ones converted at the paint.
 using namespace skrim;
@@ -56,17 +58,28 @@ struct Figures {
     CpuMsByThread cpuMsByThread;
     /// Between spreads, with only the live picture and the turn detector at work: for each second.
     CpuMsByThread idleCpuMsPerSByThread;
+    /// The live image service's processor time, all its threads, for a spread and for each second between spreads.
+    std::vector<double> liveServiceSpreadCpuMs, liveServiceIdleCpuMsPerS;
 };
 
 /// What each thread of the application had of the processor while `busy` ran, or, `perSecond`, for each second of it.
-void addCpuByThread(CpuMsByThread& figures, const std::function<void()>& busy, bool perSecond = false)
+/// `liveService` gets the live image service's, all its threads together.
+void addCpuByThread(CpuMsByThread& figures, std::vector<double>& liveService, const std::function<void()>& busy,
+                    bool perSecond = false)
 {
+    const pid_t service = RastraClient::serviceClient().manager2().pid();
+    if (service == 0)
+        throw std::runtime_error("the live image service is not running");
     const std::map<std::string, double> before = bench::threadCpuMsByName();
     const double totalBefore = bench::cpuMs();
+    const double serviceBefore = bench::cpuMs(service);
     QElapsedTimer busyFor;
     busyFor.start();
     busy();
     const double divisor = perSecond ? double(busyFor.nsecsElapsed()) / 1e9 : 1;
+    if (RastraClient::serviceClient().manager2().pid() != service)
+        throw std::runtime_error("the live image service was started again");
+    liveService.push_back((bench::cpuMs(service) - serviceBefore) / divisor);
     const double total = bench::cpuMs() - totalBefore;
     double live = 0;
     for (const auto& [name, ms] : bench::threadCpuMsByName()) {
@@ -125,7 +138,8 @@ void scanSpread(test::ScanningApp& app, Figures& figures)
     // The last spread's thumbnails come first.
     app.waitForFrames(kSettlingFrames);
     addCpuByThread(
-        figures.idleCpuMsPerSByThread, [&] { app.waitForFrames(kRestFrames - kSettlingFrames); }, true);
+        figures.idleCpuMsPerSByThread, figures.liveServiceIdleCpuMsPerS,
+        [&] { app.waitForFrames(kRestFrames - kSettlingFrames); }, true);
 
     QElapsedTimer sinceCapture;
     std::optional<StallWatch> stalls;
@@ -148,7 +162,7 @@ void scanSpread(test::ScanningApp& app, Figures& figures)
     const StallWatch holds;
     const QSignalSpy drawn(test::findShown<SKOpenGLView>(), &SKOpenGLView::frameDrawn);
     const double cpuBefore = test::threadCpuMs();
-    addCpuByThread(figures.cpuMsByThread,
+    addCpuByThread(figures.cpuMsByThread, figures.liveServiceSpreadCpuMs,
                    [] { runUntil(SKFileManager::sharedFileManager(), &SKFileManager::processingCompleted); });
     figures.busyMainThreadCpuMs += test::threadCpuMs() - cpuBefore;
 
@@ -335,6 +349,8 @@ int main(int argc, char** argv)
     bench::report("scanning.application_peak_mb", bench::peakResidentMb());
     report("scanning.spread_cpu_ms_of_thread_", figures.cpuMsByThread);
     report("scanning.idle_cpu_ms_per_s_of_thread_", figures.idleCpuMsPerSByThread);
+    bench::report("scanning.spread_cpu_ms_of_the_live_service", bench::median(figures.liveServiceSpreadCpuMs));
+    bench::report("scanning.idle_cpu_ms_per_s_of_the_live_service", bench::median(figures.liveServiceIdleCpuMsPerS));
     reportFloorsOfTheApplication(figures, app.settings.compressionQuality());
     reportPainting(test::findShown<SKOpenGLView>()->shownFrame().size);
 }
