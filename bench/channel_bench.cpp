@@ -87,18 +87,28 @@ int main()
     bench::report("channel.frame_arguments_written_straight_to_through_their_values", written.ratio);
     bench::report("channel.frame_messages_differing_by_the_way_of_their_arguments", straight() != message.encode());
 
-    // What the peer does with the bytes after their length: weighs them, decodes them and takes the frame out.
+    // What the peer does with the bytes after their length: weighs them, reads them and takes the frame out, straight
+    // from the bytes as a handler now reads it, against decoding them into a value and reading it out of that, which
+    // copied the pixels twice.
     const QByteArray body = message.encode().sliced(ChannelMessage::kLengthBytes);
-    std::vector<double> reads;
-    for (int round = 0; round < kRounds; ++round)
-        reads.push_back(messagesMs([&] {
-            std::tuple<QByteArray, int, int, int, qint64> arguments;
-            const std::optional<ChannelMessage> read =
-                ChannelMessage::decodedBytes(body) ? ChannelMessage::decode(body) : std::nullopt;
-            if (!read || !fromWire(read->payload, arguments) || std::get<0>(arguments).size() != pixels.size())
-                std::abort();
-        }));
-    bench::report("channel.frame_message_read_ms", bench::median(reads));
+    using Arguments = std::tuple<QByteArray, int, int, int, qint64>;
+    const auto readOf = [&](ChannelMessage::Payload payload) {
+        const std::optional<ChannelMessage> read =
+            ChannelMessage::decodedBytes(body) ? ChannelMessage::decode(body, payload) : std::nullopt;
+        if (!read)
+            std::abort();
+        return Channel::argumentsFrom<QByteArray, int, int, int, qint64>(*read);
+    };
+    const bench::Turns reads = bench::inTurns(
+        kRounds, [&] { return messagesMs([&] { std::ignore = readOf(ChannelMessage::Payload::LeftInTheBody); }); },
+        [&] { return messagesMs([&] { std::ignore = readOf(ChannelMessage::Payload::Decoded); }); });
+    bench::report("channel.frame_message_read_ms", reads.measured);
+    bench::report("channel.frame_message_read_ms_through_its_value", reads.against);
+    bench::report("channel.frame_message_read_to_through_its_value", reads.ratio);
+    const Arguments straightFromTheBytes = readOf(ChannelMessage::Payload::LeftInTheBody);
+    bench::report("channel.frame_messages_read_differing_by_the_way_of_their_reading",
+                  straightFromTheBytes != readOf(ChannelMessage::Payload::Decoded) ||
+                      std::get<0>(straightFromTheBytes) != pixels);
 
     auto [ours, theirs] = socketPair();
     Channel caller(std::move(ours));

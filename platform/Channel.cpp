@@ -100,7 +100,7 @@ class Channel::Link : public std::enable_shared_from_this<Link> {
 public:
     struct Handler {
         Delivery delivery;
-        WireHandler run;
+        MessageHandler run;
     };
     /// Takes the reply over: the reading thread keeps no share of it, so that the caller's thread alone reads and
     /// frees it.
@@ -297,7 +297,8 @@ private:
             logError("channel: the peer sent a message that would take %d bytes decoded; closing", *decodedBytes);
             return false;
         }
-        std::optional<ChannelMessage> message = decodedBytes ? ChannelMessage::decode(body) : std::nullopt;
+        std::optional<ChannelMessage> message =
+            decodedBytes ? ChannelMessage::decode(body, ChannelMessage::Payload::LeftInTheBody) : std::nullopt;
         if (!message) {
             logError("channel: the peer sent a malformed message; closing");
             return false;
@@ -314,7 +315,7 @@ private:
         // Every call gets one reply, so a peer that answers a call that does not wait has lost track of its calls: the
         // answer that the waiting ones would get may be another's.
         const qint64 id = message->id;
-        if (finishCall(id, {message->kind == Kind::Reply ? WireReply(std::move(message->payload)) : std::nullopt}))
+        if (finishCall(id, {message->kind == Kind::Reply ? WireReply(message->payloadValue()) : std::nullopt}))
             return true;
         if (isOpen())
             logError("channel: the peer answered call %d, which does not wait for an answer; closing", id);
@@ -392,7 +393,7 @@ private:
             return std::nullopt;
         }
         try {
-            return handler->second.run(message.payload);
+            return handler->second.run(message);
         } catch (const std::exception& error) {
             logFault(Fault::Failed, formatText("channel: %@ failed: %@", message.name.left(80), error.what()));
             return std::nullopt;
@@ -467,7 +468,27 @@ Channel::~Channel()
 
 void Channel::handleWire(const QString& name, Delivery delivery, WireHandler handler)
 {
+    handleMessage(name, delivery, [handler = std::move(handler)](const ChannelMessage& message) {
+        return handler(message.payloadValue());
+    });
+}
+
+void Channel::handleMessage(const QString& name, Delivery delivery, MessageHandler handler)
+{
     link_->handlers[name] = {delivery, std::move(handler)};
+}
+
+bool Channel::readByteArray(QCborStreamReader& reader, QByteArray& bytes, qsizetype mostBytes)
+{
+    if (reader.length() > quint64(mostBytes))
+        return false;
+    bytes = QByteArray(qsizetype(reader.length()), Qt::Uninitialized);
+    // A byte array of known length is one chunk, which its end follows.
+    const QCborStreamReader::StringResult<qsizetype> chunk = reader.readStringChunk(bytes.data(), bytes.size());
+    if (chunk.status == QCborStreamReader::EndOfString)
+        return bytes.isEmpty();
+    return chunk.status == QCborStreamReader::Ok && chunk.data == bytes.size() &&
+           reader.readStringChunk(nullptr, 0).status == QCborStreamReader::EndOfString;
 }
 
 void Channel::onClosed(std::function<void()> handler)

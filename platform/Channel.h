@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/ChannelMessage.h"
 #include "platform/UniqueFd.h"
 #include "platform/Wire.h"
 
+#include <QCborStreamReader>
 #include <QCborStreamWriter>
 
 #include <chrono>
@@ -57,16 +59,16 @@ public:
     template <class Result, class... Args, class Handler>
     void handle(Method<Result(Args...)> method, Handler handler)
     {
-        handleWire(method.name, Delivery::InOrder, [handler](const QCborValue& wire) mutable {
-            return toWire<Result>(std::apply(handler, argumentsFrom<Args...>(wire)));
+        handleMessage(method.name, Delivery::InOrder, [handler](const ChannelMessage& message) mutable {
+            return toWire<Result>(std::apply(handler, argumentsFrom<Args...>(message)));
         });
     }
 
     template <class... Args, class Handler>
     void handle(Notice<Args...> notice, Handler handler)
     {
-        handleWire(notice.name, notice.delivery, [handler](const QCborValue& wire) mutable {
-            std::apply(handler, argumentsFrom<Args...>(wire));
+        handleMessage(notice.name, notice.delivery, [handler](const ChannelMessage& message) mutable {
+            std::apply(handler, argumentsFrom<Args...>(message));
             return QCborValue();
         });
     }
@@ -159,8 +161,46 @@ public:
     void callWireAsync(const QString& name, const QCborValue& arguments, std::function<void(const WireReply&)> done);
     void sendWire(const QString& name, Delivery delivery, const QCborValue& arguments);
 
+    /// The arguments as `fromWire` reads them from the payload's value; where the payload was left in the message's
+    /// bytes, straight from there, each byte array into its own with one copy, rather than one into the value and
+    /// another out of it: a live frame's pixels were copied twice as they came.
+    /// Throws where they do not fit `Args`.
+    template <class... Args>
+    static std::tuple<Args...> argumentsFrom(const ChannelMessage& message)
+    {
+        std::tuple<Args...> arguments;
+        bool fit = false;
+        if (message.payloadOffset < 0) {
+            fit = fromWire(message.payload, arguments);
+        } else {
+            const qsizetype bytes = message.body.size() - message.payloadOffset;
+            QCborStreamReader reader(message.body.constData() + message.payloadOffset, bytes);
+            fit = reader.isArray() && reader.enterContainer() &&
+                  std::apply([&](auto&... argument) { return (readArgument(reader, argument, bytes) && ...); },
+                             arguments) &&
+                  !reader.hasNext();
+        }
+        if (!fit)
+            throw std::invalid_argument("the arguments do not fit the method");
+        return arguments;
+    }
+
 private:
     class Link;
+
+    /// The argument at `reader`, of no more than `mostBytes`, as `fromWire` reads its value.
+    template <class Arg>
+    static bool readArgument(QCborStreamReader& reader, Arg& argument, qsizetype mostBytes)
+    {
+        if (!reader.hasNext())
+            return false;
+        if constexpr (std::is_same_v<Arg, QByteArray>) {
+            if (reader.isByteArray() && reader.isLengthKnown())
+                return readByteArray(reader, argument, mostBytes);
+        }
+        return fromWire(QCborValue::fromCbor(reader), argument);
+    }
+    [[nodiscard]] static bool readByteArray(QCborStreamReader& reader, QByteArray& bytes, qsizetype mostBytes);
 
     /// A message's arguments, written straight into it before the call or the send returns: the array that
     /// `toWire(std::tuple(arguments...))` would make, with the same bytes, but a byte array written from its own bytes,
@@ -220,14 +260,8 @@ private:
         return {resultFrom<Result>(answer.reply), answer.wasTooLarge};
     }
 
-    template <class... Args>
-    static std::tuple<Args...> argumentsFrom(const QCborValue& wire)
-    {
-        std::tuple<Args...> arguments;
-        if (!fromWire(wire, arguments))
-            throw std::invalid_argument("the arguments do not fit the method");
-        return arguments;
-    }
+    using MessageHandler = std::function<QCborValue(const ChannelMessage& message)>;
+    void handleMessage(const QString& name, Delivery delivery, MessageHandler handler);
 
     template <class Result>
     static std::optional<Result> resultFrom(const WireReply& reply)

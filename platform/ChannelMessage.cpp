@@ -49,6 +49,42 @@ private:
     bool isWhole_ = true;
 };
 
+/// Reads past the item at `reader`, checking it as `QCborValue::fromCbor` would, but for a byte array at the top of
+/// an array, which it passes over: only its length and its chunks' can be wrong, and passing checks those.
+bool passItem(QCborStreamReader& reader)
+{
+    if (!reader.isArray())
+        return QCborValue::fromCbor(reader), reader.lastError() == QCborError::NoError;
+    if (!reader.enterContainer())
+        return false;
+    while (reader.lastError() == QCborError::NoError && reader.hasNext()) {
+        if (reader.isByteArray())
+            reader.next();
+        else
+            QCborValue::fromCbor(reader);
+    }
+    return reader.lastError() == QCborError::NoError && reader.leaveContainer();
+}
+
+std::optional<ChannelMessage> headOf(QCborStreamReader& reader)
+{
+    if (!reader.isArray() || !reader.enterContainer())
+        return std::nullopt;
+    QCborValue parts[3];
+    for (QCborValue& part : parts) {
+        if (!reader.hasNext())
+            return std::nullopt;
+        part = QCborValue::fromCbor(reader);
+    }
+    if (reader.lastError() != QCborError::NoError || !reader.hasNext())
+        return std::nullopt;
+    // A double would be cut to an integer, which is undefined for a large one.
+    const qint64 kind = parts[0].isInteger() ? parts[0].toInteger() : -1;
+    if (kind < 0 || kind > int(ChannelMessage::Kind::Notice) || !parts[1].isInteger() || !parts[2].isString())
+        return std::nullopt;
+    return ChannelMessage{ChannelMessage::Kind(kind), parts[1].toInteger(), parts[2].toString(), {}};
+}
+
 } // namespace
 
 QByteArray ChannelMessage::encode() const
@@ -91,8 +127,21 @@ ChannelMessage::Encoded ChannelMessage::encodeWithin(qsizetype maxBodyBytes, Kin
     return {std::move(bytes), behindTheLength.size()};
 }
 
-std::optional<ChannelMessage> ChannelMessage::decode(const QByteArray& body)
+std::optional<ChannelMessage> ChannelMessage::decode(const QByteArray& body, Payload payload)
 {
+    if (payload == Payload::LeftInTheBody) {
+        QCborStreamReader reader(body.constData(), body.size());
+        std::optional<ChannelMessage> message = headOf(reader);
+        if (!message)
+            return std::nullopt;
+        message->body = body;
+        message->payloadOffset = reader.currentOffset();
+        if (!passItem(reader) || reader.hasNext() || !reader.leaveContainer() ||
+            reader.lastError() != QCborError::NoError || reader.currentOffset() != body.size())
+            return std::nullopt;
+        return message;
+    }
+
     QCborStreamReader reader(body);
     const QCborArray parts = QCborValue::fromCbor(reader).toArray();
     if (reader.lastError() != QCborError::NoError || reader.currentOffset() != body.size() || parts.size() != 4)
@@ -103,6 +152,14 @@ std::optional<ChannelMessage> ChannelMessage::decode(const QByteArray& body)
     if (kind < 0 || kind > int(Kind::Notice) || !parts.at(1).isInteger() || !parts.at(2).isString())
         return std::nullopt;
     return ChannelMessage{Kind(kind), parts.at(1).toInteger(), parts.at(2).toString(), parts.at(3)};
+}
+
+QCborValue ChannelMessage::payloadValue() const
+{
+    if (payloadOffset < 0)
+        return payload;
+    QCborStreamReader reader(body.constData() + payloadOffset, body.size() - payloadOffset);
+    return QCborValue::fromCbor(reader);
 }
 
 std::optional<qsizetype> ChannelMessage::decodedBytes(const QByteArray& body)

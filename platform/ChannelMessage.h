@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class QCborStreamReader;
 class QCborStreamWriter;
 
 namespace skrim {
@@ -18,6 +19,10 @@ struct ChannelMessage {
     qint64 id = 0;
     QString name;
     QCborValue payload;
+    /// Where the payload was left unread (`Payload::LeftInTheBody`): the bytes after the length, which it ends, and its
+    /// first byte among them; -1 where `payload` holds it.
+    QByteArray body;
+    qsizetype payloadOffset = -1;
 
     /// With the length in front.
     QByteArray encode() const;
@@ -39,8 +44,17 @@ struct ChannelMessage {
     static Encoded encodeWithin(qsizetype maxBodyBytes, Kind kind, qint64 id, const QString& name,
                                 qsizetype payloadBytes, const std::function<void(QCborStreamWriter&)>& writePayload);
 
+    enum class Payload {
+        Decoded,
+        /// Checked as a decoding would check it, but left in the body, so that a handler can read its arguments
+        /// straight from there: decoded into a value, each byte array would be copied into the value, and copied again
+        /// as it is read out of it.
+        LeftInTheBody,
+    };
     /// From the bytes after the length; nothing when they are not exactly one message.
-    static std::optional<ChannelMessage> decode(const QByteArray& body);
+    static std::optional<ChannelMessage> decode(const QByteArray& body, Payload payload = Payload::Decoded);
+    /// `payload`, or where it was left in the body, its value decoded from there.
+    QCborValue payloadValue() const;
 
     /// About as much memory as the message would take decoded, from the bytes after the length, which it can exceed
     /// a hundredfold: every array, map or tag is a container of its own. Nothing when they are not one CBOR item.

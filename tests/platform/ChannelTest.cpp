@@ -586,6 +586,115 @@ TEST(ChannelMessage, RandomArgumentsAreTheBytesThatTheArrayGives)
     }
 }
 
+/// The bytes after the length of a message of these four values, the payload's bytes as they stand.
+QByteArray bodyWithPayloadBytes(ChannelMessage::Kind kind, qint64 id, const QString& name, const QByteArray& payload)
+{
+    QByteArray head = QCborValue(QCborArray{int(kind), id, name}).toCbor();
+    head[0] = char(0x84); // An array of four, the payload after the three.
+    return head + payload;
+}
+
+// The channel leaves a payload in the message's bytes until a handler reads its arguments from there: it refuses the
+// same messages as a decoding into a value, and what it reads is that value, for random trees, cut short or with
+// bytes changed, and for the forms that another writer may choose: arrays and byte arrays of unknown length, whose
+// byte arrays come in chunks, heads longer than they need be, and text that is no UTF-8.
+TEST(ChannelMessage, LeftInTheBodyIsCheckedAndReadAsTheDecodedValue)
+{
+    using Payload = ChannelMessage::Payload;
+    std::mt19937_64 draws(testing::UnitTest::GetInstance()->random_seed());
+    QList<QByteArray> bodies;
+    const QByteArray frame = QByteArray::fromHex("00ff7f80") + QByteArray(70000, 'f');
+    const QByteArray eightByteHead = QByteArray::fromHex("5b") + QByteArray(7, '\0') + char(4);
+    for (const QByteArray& payload :
+         {QByteArray::fromHex("9f") + QCborValue(frame).toCbor() + QByteArray::fromHex("0103ff"),
+          QByteArray::fromHex("835f4201024003ff0102"), QByteArray::fromHex("82") + eightByteHead + "abcd" + "\x01",
+          QByteArray::fromHex("824062c328"), QByteArray::fromHex("815f4101"), QByteArray::fromHex("80"),
+          QCborValue(frame).toCbor()})
+        bodies << bodyWithPayloadBytes(ChannelMessage::Kind::Call, 3, "frame", payload);
+    for (int round = 0; round < 300; ++round) {
+        const QCborValue tree = randomWireValue(draws, 0);
+        QByteArray body = bodyWithPayloadBytes(ChannelMessage::Kind(draws() % 4), qint64(draws()), "tree",
+                                               (draws() % 2 ? QCborValue(QCborArray{tree, frame}) : tree).toCbor());
+        bodies << body << body.left(qsizetype(draws() % quint64(body.size())));
+        for (int changed = 0; changed < 3; ++changed)
+            body[qsizetype(draws() % quint64(body.size()))] = char(draws());
+        bodies << body;
+    }
+    int accepted = 0;
+    for (const QByteArray& body : std::as_const(bodies)) {
+        const std::optional<ChannelMessage> decoded = ChannelMessage::decode(body);
+        const std::optional<ChannelMessage> left = ChannelMessage::decode(body, Payload::LeftInTheBody);
+        ASSERT_EQ(left.has_value(), decoded.has_value()) << body.left(64).toHex().constData();
+        if (!decoded)
+            continue;
+        ++accepted;
+        EXPECT_EQ(left->kind, decoded->kind);
+        EXPECT_EQ(left->id, decoded->id);
+        EXPECT_EQ(left->name, decoded->name);
+        EXPECT_EQ(left->payloadValue().toCbor().toHex(), decoded->payload.toCbor().toHex());
+    }
+    EXPECT_GT(accepted, 300);
+}
+
+// A typed handler reads its arguments straight from the message's bytes, each byte array with one copy: the same
+// values as their decoding gives, in each form that another writer may choose, and a call whose arguments do not fit
+// fails as before.
+TEST(Channel, TypedArgumentsReadFromTheMessagesBytesAreTheirValues)
+{
+    auto [ours, theirs] = socketPair();
+    Channel channel(std::move(ours));
+    using Arguments = std::tuple<QByteArray, int, QByteArray, QList<Sheet>>;
+    std::optional<Arguments> received;
+    channel.handle(Method<int(QByteArray, int, QByteArray, QList<Sheet>)>{"typed"},
+                   [&](const QByteArray& frame, int width, const QByteArray& other, const QList<Sheet>& sheets) {
+                       received.emplace(frame, width, other, sheets);
+                       return 1;
+                   });
+    channel.start();
+    QByteArray frame(768 * 576 * 3, Qt::Uninitialized);
+    for (qsizetype i = 0; i < frame.size(); ++i)
+        frame[i] = char((i * 31) % 251);
+    const QByteArray sheets = toWire(QList<Sheet>{{"/页/ü😀.jpg", -600, 5, {QRect(1, -2, 3, 4)}}}).toCbor();
+    const QByteArray framed = QCborValue(frame).toCbor();
+    const QByteArray eightByteHead = QByteArray::fromHex("5b") + QByteArray(7, '\0') + char(3) + "abc";
+    const struct {
+        QByteArray payload;
+        bool fits;
+    } cases[] = {
+        {QByteArray::fromHex("84") + framed + QByteArray::fromHex("1903004100") + sheets, true},
+        {QByteArray::fromHex("9f") + framed + QByteArray::fromHex("1903004100") + sheets + QByteArray::fromHex("ff"),
+         true},
+        {QByteArray::fromHex("845f420102410340ff") + QByteArray::fromHex("20") + eightByteHead + sheets, true},
+        {QByteArray::fromHex("84400040") + sheets, true},
+        {QByteArray::fromHex("84") + framed + QByteArray::fromHex("0061") + "a" + sheets, false},
+        {QByteArray::fromHex("83") + framed + QByteArray::fromHex("0040"), false},
+        {QByteArray::fromHex("85") + framed + QByteArray::fromHex("0040") + sheets + QByteArray::fromHex("00"), false},
+    };
+    qint64 id = 0;
+    for (const auto& [payload, fits] : cases) {
+        received.reset();
+        const QByteArray body = bodyWithPayloadBytes(ChannelMessage::Kind::Call, ++id, "typed", payload);
+        QByteArray bytes(ChannelMessage::kLengthBytes, '\0');
+        qToBigEndian(quint32(body.size()), bytes.data());
+        bytes += body;
+        ASSERT_EQ(write(theirs.get(), bytes.constData(), size_t(bytes.size())), bytes.size());
+        const QByteArray reply = nextMessageBytes(theirs.get());
+        const std::optional<ChannelMessage> answer =
+            ChannelMessage::decode(reply.sliced(std::min(reply.size(), ChannelMessage::kLengthBytes)));
+        ASSERT_TRUE(answer) << id;
+        EXPECT_EQ(answer->kind, fits ? ChannelMessage::Kind::Reply : ChannelMessage::Kind::Failure) << id;
+        Arguments expected;
+        ASSERT_EQ(fromWire(ChannelMessage::decode(body)->payload, expected), fits) << id;
+        ASSERT_EQ(received.has_value(), fits) << id;
+        if (fits) {
+            EXPECT_TRUE(std::get<0>(*received) == std::get<0>(expected)) << id;
+            EXPECT_EQ(std::get<1>(*received), std::get<1>(expected)) << id;
+            EXPECT_EQ(std::get<2>(*received), std::get<2>(expected)) << id;
+            EXPECT_EQ(toWire(std::get<3>(*received)).toCbor(), toWire(std::get<3>(expected)).toCbor()) << id;
+        }
+    }
+}
+
 TEST(Channel, GarbageClosesTheConnection)
 {
     const QByteArray deeplyNested = QByteArray::fromHex("00010000") + QByteArray(0x10000, char(0x81));

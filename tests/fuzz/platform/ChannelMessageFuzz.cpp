@@ -1,5 +1,5 @@
-// A message from a peer, as the channel reads it after the length: the message itself, then its payload as the page
-// service and the helper take it in.
+// A message from a peer, as the channel reads it after the length: the message itself, decoded and with its payload
+// left in its bytes, which must refuse and give alike, then its payload as the page service and the helper take it in.
 
 #include "platform/ChannelMessage.h"
 #include "protocol/PageParamModel.h"
@@ -11,8 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::optional<qsizetype> decodedBytes = skrim::ChannelMessage::decodedBytes(body);
     const std::optional<skrim::ChannelMessage> message = skrim::ChannelMessage::decode(body);
+    const std::optional<skrim::ChannelMessage> left =
+        skrim::ChannelMessage::decode(body, skrim::ChannelMessage::Payload::LeftInTheBody);
+    FUZZ_CHECK(left.has_value() == message.has_value());
     if (!message)
         return 0;
+    FUZZ_CHECK(left->payloadValue().toCbor() == message->payload.toCbor());
     // Whatever decodes is weighed, and at no less than its size.
     FUZZ_CHECK(decodedBytes && *decodedBytes >= body.size());
 
