@@ -49,11 +49,13 @@ private:
     template <class Result, class... Args, class Operation>
     void answer(Method<Result(Args...)> method, const std::type_identity_t<Result>& failure, Operation operation)
     {
+        // Made once, not for each of the live frames.
+        const QString failureText = formatText("%@ failed", method.name);
         channel_.handle(method, [=, this](const Args&... arguments) {
             memory_.noteUse();
             std::ignore = engine::takeWantOfMemory(); // Whatever an earlier request left noted is not this one's.
             Result reply = failure;
-            engine::attempt(formatText("%@ failed", method.name), [&] {
+            engine::attempt(failureText, [&] {
                 rastra_.engine();
                 reply = operation(arguments...);
             });

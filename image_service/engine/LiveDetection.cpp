@@ -28,16 +28,30 @@ constexpr LayoutShape shapeOf(FrameLayout layout)
     return kShapes[size_t(layout)];
 }
 
-cv::Mat bgrOf(const Frame& frame)
+/// The frame's own bytes, read only.
+cv::Mat wrapped(const Frame& frame)
 {
     const LayoutShape shape = shapeOf(frame.layout);
     const qint64 rows = qint64(frame.height) * shape.halfRowsPerRow / 2;
     if (frame.width <= 0 || frame.height <= 0 || frame.bytes.size() / shape.channels / frame.width < rows)
         throw std::invalid_argument("the frame's bytes do not fill its size");
-    const cv::Mat wrapped(int(rows), frame.width, CV_8UC(shape.channels), const_cast<char*>(frame.bytes.data()));
+    return {int(rows), frame.width, CV_8UC(shape.channels), const_cast<char*>(frame.bytes.data())};
+}
+
+cv::Mat bgrOf(const Frame& frame)
+{
     cv::Mat bgr;
-    cv::cvtColor(wrapped, bgr, shape.toBgr);
+    cv::cvtColor(wrapped(frame), bgr, shapeOf(frame.layout).toBgr);
     return bgr;
+}
+
+/// The frame as the page-turn detector reads it: one with red first in its own bytes, which the detector reads in
+/// their order to the same figures, the others turned to blue first.
+std::pair<cv::Mat, skcv::FrameColours> turnFrameOf(const Frame& frame)
+{
+    if (frame.layout == FrameLayout::Rgb)
+        return {wrapped(frame), skcv::FrameColours::RedFirst};
+    return {bgrOf(frame), skcv::FrameColours::BlueFirst};
 }
 
 std::vector<skcv::PageCorners> detectPages(const Frame& frame, bool multiPage)
@@ -57,12 +71,12 @@ int PageTurnDetection::pageTurningDetectorWork(const Frame& frame, int forceInit
     attempt("检测翻页视频预览异常", [&] {
         // A forced start that fails is still owed, to the next frame.
         pageTurningInit_ = pageTurningInit_ && forceInit != 1;
-        cv::Mat image = bgrOf(frame);
+        auto [image, colours] = turnFrameOf(frame);
         if (!pageTurningInit_) {
-            skcv::init_page_turning(image, skcv::ScanDeviceType(appType == 1 || appType == 2 ? appType : 0));
+            skcv::init_page_turning(image, skcv::ScanDeviceType(appType == 1 || appType == 2 ? appType : 0), colours);
             pageTurningInit_ = true;
         }
-        answer = skcv::has_detect_page_turning(image) ? rastra::kPageTurned : rastra::kNoPageTurn;
+        answer = skcv::has_detect_page_turning(image, colours) ? rastra::kPageTurned : rastra::kNoPageTurn;
     });
     return answer;
 }

@@ -173,13 +173,13 @@ void idcard_icon_segmentation(unsigned char* src, unsigned char*& dst, _InputDat
     });
 }
 
-void init_page_turning(cv::Mat& frame, ScanDeviceType device)
+void init_page_turning(cv::Mat& frame, ScanDeviceType device, FrameColours colours)
 {
     run_entry_point({"init_page_turning mat interface", kToolsFile, 137}, [&] {
         PageTurningDetector& detector = page_turning_detector();
         if (device != ScanDeviceType::Type2)
             detector.moving_needed = detector.still_needed = kSlowTurnFrames;
-        detector.init(frame);
+        detector.init(frame, 0, colours);
     });
 }
 
@@ -191,10 +191,10 @@ void init_page_turning(unsigned char* data, _InputDataInfo& info, ScanDeviceType
     });
 }
 
-bool has_detect_page_turning(cv::Mat& frame)
+bool has_detect_page_turning(cv::Mat& frame, FrameColours colours)
 {
     return run_entry_point({"has_detect_page_turning mat interface", kToolsFile, 166},
-                           [&] { return page_turning_detector().detect(frame); });
+                           [&] { return page_turning_detector().detect(frame, 0, colours); });
 }
 
 bool has_detect_page_turning(unsigned char* data, _InputDataInfo& info)

@@ -6,6 +6,7 @@
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/img_repair_v2/FingerRemoverGloveAndPiece.h"
 #include "skcv_scan/img_repair_v2/repair_types.h"
+#include "skcv_scan/optional/PageTurningDetector.h"
 
 #include <opencv2/core/mat.hpp>
 
@@ -84,11 +85,12 @@ void set_alpha_by_mask(const cv::Mat& mask, cv::Mat& bgra);
 
 /// Starts watching for page turns from this preview frame. There is one detector for the process, and calls to it
 /// must not overlap. Any device but `Type2` raises the frames that make a turn to 6 moving and 6 still, for good.
-void init_page_turning(cv::Mat& frame, ScanDeviceType device);
+/// A frame that puts red first is read in its own order with `FrameColours::RedFirst`, as alike in each call.
+void init_page_turning(cv::Mat& frame, ScanDeviceType device, FrameColours colours = FrameColours::BlueFirst);
 void init_page_turning(unsigned char* data, _InputDataInfo& info, ScanDeviceType device);
 
 /// Takes the next preview frame. True once for each completed turn; always false before `init_page_turning`.
-[[nodiscard]] bool has_detect_page_turning(cv::Mat& frame);
+[[nodiscard]] bool has_detect_page_turning(cv::Mat& frame, FrameColours colours = FrameColours::BlueFirst);
 [[nodiscard]] bool has_detect_page_turning(unsigned char* data, _InputDataInfo& info);
 
 } // namespace skcv

@@ -37,11 +37,17 @@ double share_with_edge(const cv::Mat& grey, const cv::Rect& area, cv::Point step
     return cv::countNonZero(strongest >= kEdgeStep) / static_cast<double>(strongest.total());
 }
 
+/// Resizing treats each colour alike, so the grey of a frame read in its own order is that of its blue-first form.
+cv::ColorConversionCodes grey_of(FrameColours colours)
+{
+    return colours == FrameColours::RedFirst ? cv::COLOR_RGB2GRAY : cv::COLOR_BGR2GRAY;
+}
+
 } // namespace
 
-void PageTurningDetector::init(const cv::Mat& frame, double sample)
+void PageTurningDetector::init(const cv::Mat& frame, double sample, FrameColours colours)
 {
-    prepare_frame(frame, reference);
+    prepare_frame(frame, reference, colours);
     moving_count = 0;
     still_count = 0;
     history.assign(history_length, sample);
@@ -49,27 +55,27 @@ void PageTurningDetector::init(const cv::Mat& frame, double sample)
     suppress_next = false;
 }
 
-bool PageTurningDetector::detect(const cv::Mat& frame, double sample) noexcept
+bool PageTurningDetector::detect(const cv::Mat& frame, double sample, FrameColours colours) noexcept
 try {
     if (reference.empty())
         return false;
     follow_sample(sample);
     cv::Mat prepared;
-    prepare_frame(frame, prepared);
+    prepare_frame(frame, prepared, colours);
     count(classify_motion(prepared));
     reference = prepared;
-    return completes_turn(frame);
+    return completes_turn(frame, colours);
 } catch (const std::exception& error) {
     LOG(WARNING) << "page-turn detection skipped a frame: " << error.what();
     return false;
 }
 
-void PageTurningDetector::prepare_frame(const cv::Mat& frame, cv::Mat& prepared)
+void PageTurningDetector::prepare_frame(const cv::Mat& frame, cv::Mat& prepared, FrameColours colours)
 {
     cv::Mat small;
     cv::resize(frame, small, {kWorkWidth, kWorkHeight});
     cv::Mat grey;
-    cv::cvtColor(small, grey, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(small, grey, grey_of(colours));
     cv::blur(grey, prepared, {3, 3});
 }
 
@@ -83,10 +89,10 @@ PageTurningDetector::Motion PageTurningDetector::classify_motion(const cv::Mat& 
     return changed <= still_threshold ? Motion::Still : Motion::Undecided;
 }
 
-bool PageTurningDetector::is_featureless(const cv::Mat& frame) const
+bool PageTurningDetector::is_featureless(const cv::Mat& frame, FrameColours colours) const
 {
     cv::Mat grey;
-    cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(frame, grey, grey_of(colours));
     const float scale = kWorkWidth / static_cast<float>(std::max(grey.rows, grey.cols));
     cv::resize(grey, grey, {}, scale, scale);
     cv::medianBlur(grey, grey, kFeatureMedianPx);
@@ -128,7 +134,7 @@ void PageTurningDetector::count(Motion motion)
     }
 }
 
-bool PageTurningDetector::completes_turn(const cv::Mat& frame)
+bool PageTurningDetector::completes_turn(const cv::Mat& frame, FrameColours colours)
 {
     if (still_count < still_needed)
         return false;
@@ -138,7 +144,7 @@ bool PageTurningDetector::completes_turn(const cv::Mat& frame)
         return false;
     }
     still_count = 0;
-    if (is_featureless(frame))
+    if (is_featureless(frame, colours))
         return false;
     const bool swallowed = sample_rise && std::exchange(suppress_next, false);
     return !swallowed;

@@ -6,8 +6,13 @@
 
 namespace skcv {
 
-/// Watches preview frames (BGR or BGRA) for a page turn: enough moving frames, then enough still ones, and something
-/// to see at the end. One caller at a time.
+/// The order of a preview frame's colours. The library's images put blue first; a frame that comes with red first, as
+/// the live picture's do, is read as it is, each step taking its colours in their order, rather than turned round
+/// first: the same figures, without a pass over the frame and a copy of it.
+enum class FrameColours { BlueFirst, RedFirst };
+
+/// Watches preview frames (BGR or BGRA, or red first) for a page turn: enough moving frames, then enough still ones,
+/// and something to see at the end. One caller at a time.
 ///
 /// `sample` is any figure that the caller follows alongside the frames. After it has jumped up, one turn is swallowed.
 class PageTurningDetector {
@@ -26,21 +31,22 @@ public:
     double edge_fraction = 0.015;
 
     /// Starts afresh from this frame. Throws OpenCV's error for one that is empty or grey.
-    void init(const cv::Mat& frame, double sample = 0);
+    void init(const cv::Mat& frame, double sample = 0, FrameColours colours = FrameColours::BlueFirst);
 
     /// True on the frame that completes a turn. False before `init`, and for a frame that cannot be read.
-    [[nodiscard]] bool detect(const cv::Mat& frame, double sample = 0) noexcept;
+    [[nodiscard]] bool detect(const cv::Mat& frame, double sample = 0,
+                              FrameColours colours = FrameColours::BlueFirst) noexcept;
 
     /// 640 x 480, grey and smoothed.
-    static void prepare_frame(const cv::Mat& frame, cv::Mat& prepared);
+    static void prepare_frame(const cv::Mat& frame, cv::Mat& prepared, FrameColours colours = FrameColours::BlueFirst);
     [[nodiscard]] Motion classify_motion(const cv::Mat& prepared) const;
-    [[nodiscard]] bool is_featureless(const cv::Mat& frame) const;
+    [[nodiscard]] bool is_featureless(const cv::Mat& frame, FrameColours colours = FrameColours::BlueFirst) const;
     [[nodiscard]] bool is_dark_flat(const cv::Mat& frame) const;
 
 private:
     void follow_sample(double sample);
     void count(Motion motion);
-    [[nodiscard]] bool completes_turn(const cv::Mat& frame);
+    [[nodiscard]] bool completes_turn(const cv::Mat& frame, FrameColours colours);
 
     cv::Mat reference; ///< The previous frame, prepared.
     int moving_count = 0;

@@ -41,15 +41,17 @@ TEST_F(ImageService, APageTurnIsReportedOnceWhenTheBookHasComeToRest)
     EXPECT_EQ(ask(kPageTurningDetectorWork, "short", 1, kPreview.width, kPreview.height, 0), kPageTurnFailed);
 
     constexpr int kFramesBefore = 4, kFramesTurning = 14, kFramesAfter = 14;
-    const auto turnedAt = [&](qint64 appType) {
+    // The frames that report a turn, in either layout: red first, as the application sends them, or BGRA.
+    const auto turnedAt = [&](qint64 appType, bool redFirst = false) {
         QList<int> frames;
         sim::Scene scene;
         for (int i = 0; i < kFramesBefore + kFramesTurning + kFramesAfter; ++i) {
             scene.noiseSeed = i;
             scene.turnProgress = std::clamp(double(i - kFramesBefore) / kFramesTurning, 0.0, 1.0);
             // The first frame of each book starts the detector afresh.
-            const int answer = ask(kPageTurningDetectorWorkWithBGRAData, frameOf(scene, cv::COLOR_BGR2BGRA),
-                                   i == 0 ? 1 : 0, kPreview.width, kPreview.height, appType);
+            const int answer = ask(redFirst ? kPageTurningDetectorWork : kPageTurningDetectorWorkWithBGRAData,
+                                   frameOf(scene, redFirst ? cv::COLOR_BGR2RGB : cv::COLOR_BGR2BGRA), i == 0 ? 1 : 0,
+                                   kPreview.width, kPreview.height, appType);
             if (answer != kNoPageTurn)
                 frames.append(i * answer);
         }
@@ -57,8 +59,10 @@ TEST_F(ImageService, APageTurnIsReportedOnceWhenTheBookHasComeToRest)
     };
     // The scanners of app type 2 see a turn sooner; those of app type 5 are treated as most others.
     const QList<int> quick = turnedAt(2);
+    EXPECT_EQ(turnedAt(2, true), quick);
     for (const qint64 appType : {0, 5}) {
         const QList<int> frames = turnedAt(appType);
+        EXPECT_EQ(turnedAt(appType, true), frames) << appType;
         ASSERT_EQ(frames.size(), 1) << appType;
         EXPECT_GT(frames[0], kFramesBefore + kFramesTurning) << appType;
         ASSERT_EQ(quick.size(), 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -165,6 +166,50 @@ TEST(PageTurning, AFrameHasFeaturesWhereMoreThanOneAndAHalfPercentOfItsMiddleHol
         cv::Mat frame(480, 640, CV_8UC3, cv::Scalar::all(128));
         frame(cv::Rect(0, 0, 64 + 8, 48 + rows)) = cv::Scalar::all(0);
         EXPECT_EQ(PageTurningDetector().is_featureless(frame), featureless) << rows;
+    }
+}
+
+// A frame that puts red first, as the live picture comes, is read in its own order to the same prepared frame, to the
+// byte, and to the same verdicts as the frame turned to blue first: of a book turning its pages at the size that the
+// application sends and at the detector's own, where resizing only copies, and of noise.
+TEST(PageTurning, AFrameWithRedFirstGivesWhatItsBlueFirstFormGives)
+{
+    cv::RNG random(7);
+    for (const cv::Size size : {cv::Size(768, 576), kPreview}) {
+        SCOPED_TRACE(testing::Message() << size);
+        std::vector<cv::Mat> frames;
+        sim::Scene scene;
+        for (int i = 0; i < 40; ++i) {
+            scene.noiseSeed = i;
+            scene.turnProgress = std::clamp((i - 6) / 14.0, 0.0, 1.0);
+            frames.push_back(sim::renderFrame(scene, size));
+        }
+        cv::Mat noise(size, CV_8UC3);
+        random.fill(noise, cv::RNG::UNIFORM, 0, 256);
+        frames.push_back(noise);
+
+        PageTurningDetector blueFirst;
+        PageTurningDetector redFirst;
+        int turns = 0;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            cv::Mat rgb;
+            cv::cvtColor(frames[i], rgb, cv::COLOR_BGR2RGB);
+            cv::Mat prepared;
+            cv::Mat preparedInOrder;
+            PageTurningDetector::prepare_frame(frames[i], prepared);
+            PageTurningDetector::prepare_frame(rgb, preparedInOrder, FrameColours::RedFirst);
+            ASSERT_EQ(cv::norm(prepared, preparedInOrder, cv::NORM_INF), 0);
+            ASSERT_EQ(blueFirst.is_featureless(frames[i]), redFirst.is_featureless(rgb, FrameColours::RedFirst));
+            if (i == 0) {
+                blueFirst.init(frames[i]);
+                redFirst.init(rgb, 0, FrameColours::RedFirst);
+            }
+            const bool turned = blueFirst.detect(frames[i]);
+            ASSERT_EQ(redFirst.detect(rgb, 0, FrameColours::RedFirst), turned);
+            turns += turned;
+        }
+        EXPECT_EQ(turns, 1);
     }
 }
 
