@@ -107,7 +107,7 @@ void reportIdleProcessor(RastraClient& client)
     report("service.idle_cpu_percent", 100 * idleMs / std::chrono::duration<double, std::milli>(kIdle).count());
 }
 
-std::vector<QByteArray> framesOfAPageTurn()
+std::vector<QByteArray> framesOfAPageTurn(cv::Size size = sim::kLaserFrameSize)
 {
     std::vector<QByteArray> frames;
     sim::Scene scene;
@@ -115,10 +115,32 @@ std::vector<QByteArray> framesOfAPageTurn()
         scene.noiseSeed = i;
         scene.turnProgress = std::min(i / 12.0, 1.0);
         cv::Mat rgb;
-        cv::cvtColor(sim::renderFrame(scene, sim::kLaserFrameSize), rgb, cv::COLOR_BGR2RGB);
+        cv::cvtColor(sim::renderFrame(scene, size), rgb, cv::COLOR_BGR2RGB);
         frames.emplace_back(rgb.ptr<char>(), qsizetype(rgb.total() * rgb.elemSize()));
     }
     return frames;
+}
+
+/// The live service's processor time for a page-turn frame as the application sends one, the stream's halved in RGB,
+/// where it does nothing else: the median of rounds of a turn's frames.
+void reportPageTurnFrameCpu(RastraClient& client)
+{
+    constexpr int kRounds = 9;
+    const cv::Size size(sim::kLaserFrameSize.width / 2, sim::kLaserFrameSize.height / 2);
+    const auto frames = framesOfAPageTurn(size);
+    const auto detect = [&](const QByteArray& frame, int forceInit) {
+        if (client.pageTurningDetectorWork(frame, forceInit, size.width, size.height, 0) == rastra::kPageTurnFailed)
+            throw std::runtime_error("page-turn detection failed");
+    };
+    detect(frames.front(), 1);
+    std::vector<double> perFrame;
+    for (int round = 0; round < kRounds; ++round) {
+        const double before = bench::cpuMs(client.manager2().pid());
+        for (const QByteArray& frame : frames)
+            detect(frame, 0);
+        perFrame.push_back((bench::cpuMs(client.manager2().pid()) - before) / double(frames.size()));
+    }
+    report("service.page_turn_frame_cpu_ms", bench::median(perFrame));
 }
 
 void reportPageTurnsWhileBusy(RastraClient& client, const PageParamModel& job)
@@ -238,6 +260,7 @@ int main(int argc, char** argv)
     reportAgainstFloor("spread", client, spread);
     reportAgainstFloor("flat_page", client, sheet);
     reportIdleProcessor(client);
+    reportPageTurnFrameCpu(client);
     reportProcessorToOneCore(client, spread, folder.path(), QString::fromStdString(folder.file("cots/laser.data")));
     reportPageTurnsWhileBusy(client, spread);
     reportRefusedFrame(client);
