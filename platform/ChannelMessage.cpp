@@ -90,7 +90,7 @@ std::optional<ChannelMessage> headOf(QCborStreamReader& reader)
 QByteArray ChannelMessage::encode() const
 {
     return *encodeWithin(std::numeric_limits<qsizetype>::max(), kind, id, name, 0, [this](QCborStreamWriter& writer) {
-                payload.toCbor(writer);
+                payloadValue().toCbor(writer);
             }).bytes;
 }
 

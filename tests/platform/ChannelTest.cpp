@@ -632,6 +632,7 @@ TEST(ChannelMessage, LeftInTheBodyIsCheckedAndReadAsTheDecodedValue)
         EXPECT_EQ(left->id, decoded->id);
         EXPECT_EQ(left->name, decoded->name);
         EXPECT_EQ(left->payloadValue().toCbor().toHex(), decoded->payload.toCbor().toHex());
+        EXPECT_EQ(left->encode().toHex(), decoded->encode().toHex());
     }
     EXPECT_GT(accepted, 300);
 }
