@@ -275,7 +275,7 @@ void ServiceProcess::endApart(std::unique_ptr<ServiceProcess> service, std::func
         all.endedApart.notify_all();
     };
     // Shared, so that a thread that cannot be started leaves the service to be ended here.
-    const auto ending = std::make_shared<Ending>(std::move(service), std::move(ended));
+    const auto ending = std::make_shared<Ending>(Ending{std::move(service), std::move(ended)});
     try {
         std::thread([ending, end] { end(*ending); }).detach();
     } catch (const std::system_error& error) {
