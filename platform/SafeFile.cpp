@@ -370,12 +370,6 @@ Status moveToTrash(const QString& path, QString* trashedAs)
     });
 }
 
-QString trashInfoOf(const QString& trashedAs)
-{
-    const QFileInfo file(trashedAs);
-    return QFileInfo(file.path()).path() + "/info/" + file.fileName() + ".trashinfo";
-}
-
 Status flushFolder(const QString& folder)
 {
     return attempt(FileOperation::FlushFolder, folder, [&] { return flushByName(folder); });

@@ -104,10 +104,8 @@ Status flushFolder(const QString& folder);
 /// A file that is not there counts as removed.
 Status removeFile(const QString& path);
 /// Into the user's Trash, whose files folder keeps it under `trashedAs`, a name of the Trash's choosing, and whose info
-/// folder beside it says where it came from (`trashInfoOf`).
+/// folder beside it says where it came from.
 Status moveToTrash(const QString& path, QString* trashedAs = nullptr);
-/// The Trash's record of where the file that it keeps at `trashedAs` came from.
-QString trashInfoOf(const QString& trashedAs);
 
 /// With its parents, which are on the disk when success is reported. `OwnerOnly` also tightens a folder that exists.
 Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);

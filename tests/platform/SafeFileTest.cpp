@@ -280,7 +280,7 @@ TEST_F(SafeFile, TheTrashIsTheUsersEvenBeforeTheirDataFolderExists)
     ASSERT_TRUE(trashed);
     EXPECT_EQ(trashedAs, folder + "/data/Trash/files/source.jpg");
     EXPECT_EQ(fileBytes(trashedAs), "page");
-    EXPECT_TRUE(fileBytes(trashInfoOf(trashedAs)).startsWith("[Trash Info]"));
+    EXPECT_TRUE(fileBytes(folder + "/data/Trash/info/source.jpg.trashinfo").startsWith("[Trash Info]"));
     EXPECT_TRUE(QDir(folder + "/working").isEmpty());
 }
 

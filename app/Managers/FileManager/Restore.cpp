@@ -921,17 +921,17 @@ bool finishDeletion(const QString& path, const SKImageStoreModel& page, bool toT
     return true;
 }
 
-/// A file whose move to the Trash the journal names: where the Trash no longer has it, nor its record of where it came
-/// from, and the page's file is at its place again, the user has put it back. Where the Trash has it still, the
-/// deletion is done, whatever has come to its place since. Another program's change to the file in place, as of its
-/// mode, tells nothing of the kind: a deletion whose move no journal names is finished as it was asked for.
+/// A file whose move to the Trash the journal names: where the Trash no longer has it and the page's file is at its
+/// place again, the user has put it back, as a file manager does or by moving it out of the Trash by hand, which leaves
+/// the Trash's record of where it came from behind. Where the Trash has it still, the deletion is done, whatever has
+/// come to its place since. Another program's change to the file in place, as of its mode, tells nothing of the kind: a
+/// deletion whose move no journal names is finished as it was asked for.
 bool isPutBackFromTheTrash(const PageDeletion& deletion, const ImageModels& listed)
 {
     const QString clean = QDir::cleanPath(deletion.page.filePath);
     const auto holds = [&](const ImageModelPtr& entry) { return QDir::cleanPath(entry->filePath) == clean; };
-    return !QFileInfo::exists(deletion.trashedAs) && !QFileInfo::exists(trashInfoOf(deletion.trashedAs)) &&
-           QFileInfo(deletion.page.filePath).isFile() && !std::ranges::any_of(listed, holds) &&
-           isFileOfPage(deletion.page.filePath, deletion.page);
+    return !QFileInfo::exists(deletion.trashedAs) && QFileInfo(deletion.page.filePath).isFile() &&
+           !std::ranges::any_of(listed, holds) && isFileOfPage(deletion.page.filePath, deletion.page);
 }
 
 /// The pages being deleted that the journal leaves out of its list: those whose files cannot be removed now either are

@@ -112,6 +112,18 @@ QHash<QString, QByteArray> journalsNow()
     return journals;
 }
 
+/// The journal that a start takes, where both are whole.
+SKBackupListModel newestJournal()
+{
+    SKBackupListModel newest;
+    for (const QByteArray& bytes : journalsNow()) {
+        SKBackupListModel journal = SKBackupListModel::parse(bytes).value_or(SKBackupListModel());
+        if (journal.sequence >= newest.sequence)
+            newest = std::move(journal);
+    }
+    return newest;
+}
+
 void putBack(const QHash<QString, QByteArray>& journals)
 {
     for (const auto& [name, bytes] : journals.asKeyValueRange())
@@ -3800,6 +3812,9 @@ TEST_F(Restore, APageDeletedToTheTrashAndPutBackFromThereIsNotListedAgain)
         scan(capture(3));
         const QString deleted = row(1)->filePath;
         ASSERT_TRUE(store->deleteImageModel(row(1), true));
+        // Until the journal names the deletion no longer: the user who puts the file back before then has it listed
+        // again after a crash.
+        ASSERT_TRUE(waitUntil([] { return newestJournal().deletions.isEmpty(); }));
         waitUntilIdle(*store);
         if (isRelaunch) {
             store->deleteJournalsAndUsedStills();
@@ -3825,29 +3840,50 @@ TEST_F(Restore, APageDeletedToTheTrashAndPutBackFromThereIsNotListedAgain)
 // A page is deleted to the Trash, and the program ends at a step of its deletion: before its file goes, once it has
 // gone but before a journal names where the Trash keeps it, or once one does, before the journal that no longer names
 // the deletion. Before the next start, another program changes the file's mode where it still is, or the user puts it
-// back from the Trash. Only a move that a journal names, whose file the Trash no longer has and is at its place again,
-// is put back: the page is listed again in its row. Any other deletion is finished, as the user asked: the file's mode
-// changed in place brought the page back, and so did a put-back that no journal could tell from a file that never went.
+// back from the Trash, as a file manager does or by moving it out of the Trash's files folder by hand, which leaves
+// the Trash's record of it behind. Only a move that a journal names, whose file the Trash no longer has and is at its
+// place again, is put back: the page is listed again in its row, also where the Trash held a file of its name already
+// and gave it another. Any other deletion is finished, as the user asked: the file's mode changed in place brought the
+// page back, and so did a put-back that no journal could tell from a file that never went; one put back by hand stayed
+// unlisted in the folder.
 TEST_F(Restore, APageDeletedToTheTrashComesBackAfterACrashOnlyWhereTheUserPutsItBack)
 {
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
     enum class Crash { BeforeTheMove, BeforeItsRecord, AfterItsRecord };
+    enum class PutBack { No, AsAFileManagerDoes, ByHand };
     struct Case {
         const char* name;
         Crash crash;
-        bool isPutBack;
+        PutBack putBack;
+        bool isNameTaken;
         const char* left;
     };
-    for (const Case& each :
-         {Case{"before the move, its mode changed since", Crash::BeforeTheMove, false, "image00001=1 image00003=3"},
-          Case{"before its record, left in the Trash", Crash::BeforeItsRecord, false, "image00001=1 image00003=3"},
-          Case{"before its record, put back", Crash::BeforeItsRecord, true, "image00001=1 image00003=3"},
-          Case{"after its record, left in the Trash", Crash::AfterItsRecord, false, "image00001=1 image00003=3"},
-          Case{"after its record, put back", Crash::AfterItsRecord, true, "image00001=1 image00002=2 image00003=3"}}) {
+    for (const Case& each : {Case{"before the move, its mode changed since", Crash::BeforeTheMove, PutBack::No, false,
+                                  "image00001=1 image00003=3"},
+                             Case{"before its record, left in the Trash", Crash::BeforeItsRecord, PutBack::No, false,
+                                  "image00001=1 image00003=3"},
+                             Case{"before its record, put back", Crash::BeforeItsRecord, PutBack::AsAFileManagerDoes,
+                                  false, "image00001=1 image00003=3"},
+                             Case{"after its record, left in the Trash", Crash::AfterItsRecord, PutBack::No, false,
+                                  "image00001=1 image00003=3"},
+                             Case{"after its record, put back", Crash::AfterItsRecord, PutBack::AsAFileManagerDoes,
+                                  false, "image00001=1 image00002=2 image00003=3"},
+                             Case{"after its record, put back by hand", Crash::AfterItsRecord, PutBack::ByHand, false,
+                                  "image00001=1 image00002=2 image00003=3"},
+                             Case{"after its record, left in the Trash beside another of its name",
+                                  Crash::AfterItsRecord, PutBack::No, true, "image00001=1 image00003=3"},
+                             Case{"after its record, put back from beside another of its name", Crash::AfterItsRecord,
+                                  PutBack::AsAFileManagerDoes, true, "image00001=1 image00002=2 image00003=3"}}) {
         SCOPED_TRACE(each.name);
         for (int number = 1; number <= 3; ++number)
             scan(capture(number));
         const QString path = row(1)->filePath;
+        // A page of that name that the user deleted from another book.
+        const QString trashedName = each.isNameTaken ? "image00002.jpg-0001" : "image00002.jpg";
+        if (each.isNameTaken) {
+            makeFile(trash + "/files/image00002.jpg", numberedJpeg(7));
+            makeFile(trash + "/info/image00002.jpg.trashinfo", "[Trash Info]\n");
+        }
         // From the step on, the disk takes nothing more, as with the program gone. The journal's thread asks too.
         enum Step { Deleting, Moved, Ended };
         std::atomic<Step> step = Deleting;
@@ -3870,16 +3906,20 @@ TEST_F(Restore, APageDeletedToTheTrashComesBackAfterACrashOnlyWhereTheUserPutsIt
         if (each.crash == Crash::BeforeTheMove) {
             ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         }
-        if (each.isPutBack) {
-            // As a file manager puts it back.
-            ASSERT_TRUE(QFile::rename(trash + "/files/image00002.jpg", path));
-            ASSERT_TRUE(QFile::remove(trash + "/info/image00002.jpg.trashinfo"));
+        if (each.putBack != PutBack::No) {
+            ASSERT_TRUE(QFile::rename(trash + "/files/" + trashedName, path));
+        }
+        if (each.putBack == PutBack::AsAFileManagerDoes) {
+            ASSERT_TRUE(QFile::remove(trash + "/info/" + trashedName + ".trashinfo"));
         }
 
         restore();
         EXPECT_EQ(listed(), QString(each.left));
         EXPECT_EQ(onDisk(), listed());
-        EXPECT_EQ(QFileInfo::exists(trash + "/files/image00002.jpg"), !listed().contains("=2"));
+        EXPECT_EQ(QFileInfo::exists(trash + "/files/" + trashedName), !listed().contains("=2"));
+        if (each.isNameTaken) {
+            EXPECT_EQ(numberIn(trash + "/files/image00002.jpg"), 7);
+        }
         ASSERT_TRUE(QDir(trash).removeRecursively());
         startAfresh();
     }
