@@ -50,7 +50,8 @@ double experienceDpiOf(const SKImageModel& entry)
 
 double qualityOf(const SKImageModel& entry, const PageSource& source, int compressionQuality)
 {
-    if (entry.level != 0)
+    // A level that is no number, as a journal's null reads back, is none.
+    if (entry.level > 0)
         return entry.level;
     if (source.fromPath)
         return kQualityFactor;

@@ -119,6 +119,21 @@ TEST_F(Writer, AnImportedPageKeepsItsExifItsDpiAndItsCreationDate)
     }
 }
 
+// A quality that is no number, as a journal's null reads back, is none: the page is written at the usual quality, not
+// at the lowest (1, which left a page's pixels in blocks).
+TEST_F(Writer, APageWhoseQualityIsNoNumberIsWrittenAtTheUsualQuality)
+{
+    scan(capture(1));
+    QStringList estimates;
+    for (const double level : {0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        makeFile(row(0)->filePath, encodeJpeg(noisyPicture({32, 24}, QImage::Format_RGB32)));
+        row(0)->level = level;
+        ASSERT_TRUE(save(row(0), {.fromPath = true}));
+        estimates << exiftool({"-JPEGQualityEstimate", row(0)->filePath});
+    }
+    EXPECT_EQ(estimates.value(1), estimates.value(0));
+}
+
 /// A JPEG with an EXIF header of orientation 6 and 150 dpi in its main directory, whose EXIF directory holds this user
 /// comment and a link to a GPS directory of `links` links to EXIF, GPS and interoperability directories, each of them
 /// to itself.
