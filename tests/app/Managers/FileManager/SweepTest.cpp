@@ -1143,10 +1143,11 @@ TEST_F(PlanRestore, AKillOrAPowerCutAtAnyFileOperationOfABatchDeletionLeavesNoFi
             running.waitUntilJournaled();
         });
     };
-    // Into the Trash too, where no file that the start finds as the kill left it is taken for one put back from there.
-    // Not with the power cut, whose pictures of the folders are hard links that change the files' times of change.
-    for (const auto& [cuts, trash] : {std::pair(false, false), std::pair(true, false), std::pair(false, true)}) {
-        SCOPED_TRACE(cuts ? "with the power cut" : trash ? "killed, to the Trash" : "killed");
+    // Into the Trash too, where no file that the start finds as the kill or the power cut left it is taken for one put
+    // back from there: the page folder as it was at its last flush, its file there again, is not the user's put-back.
+    for (const auto& [cuts, trash] :
+         {std::pair(false, false), std::pair(true, false), std::pair(false, true), std::pair(true, true)}) {
+        SCOPED_TRACE(std::string(cuts ? "with the power cut" : "killed") + (trash ? ", to the Trash" : ""));
         cutsThePower = cuts;
         toTrash = trash;
         const int kills = killedAtEachFileOperation(saved, true, deleteInABatch, {}, [&] {
