@@ -137,6 +137,22 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
     // A plan names entries by their rows in the list, so there the pages being deleted stay in theirs.
     const bool leavesOutDeleting = plan.isEmpty();
     QList<PageDeletion> deletions;
+    // A page in the Trash goes where it stood among the pages listed now: behind the entry that stood before it as it
+    // left the list, or behind the page in the Trash that did, which may have left since too. Its row as it left
+    // counted pages that may have left since, and put it behind a later one where the user put it back (1 4 3 5 for
+    // 1 3 4 5, where 2 went after 3). Not beside a plan, whose rows a page listed again would put off.
+    QSet<quint64> placed;
+    const auto placeTrashedBehind = [&](const auto& self, const SKImageModel* before, qsizetype listed) -> void {
+        for (const TrashedPage& trashed : leavesOutDeleting ? trashedPages_ : QList<TrashedPage>()) {
+            if (trashed.before.get() != before || placed.contains(trashed.number))
+                continue;
+            placed << trashed.number;
+            deletions.append(trashed.deletion);
+            deletions.back().row = listed;
+            self(self, trashed.page.get(), listed);
+        }
+    };
+    placeTrashedBehind(placeTrashedBehind, nullptr, 0);
     for (qsizetype row = 0, listed = 0; row < entries.size(); ++row) {
         const ImageModelPtr& entry = entries[row];
         if (!deleting_.contains(entry)) {
@@ -145,10 +161,13 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
             deletions.append({leavesOutDeleting ? listed : row, *entry, deletingToTrash_.contains(entry.get()),
                               !leavesOutDeleting, trashedAs_.value(entry.get())});
         }
+        placeTrashedBehind(placeTrashedBehind, entry.get(), listed);
     }
-    // Not beside a plan, whose rows a page listed again would put off.
-    for (const TrashedPage& trashed : leavesOutDeleting ? trashedPages_ : QList<TrashedPage>())
-        deletions.append(trashed.deletion);
+    // One whose neighbours have left the list by other ways keeps the row that it had.
+    for (const TrashedPage& trashed : leavesOutDeleting ? trashedPages_ : QList<TrashedPage>()) {
+        if (!placed.contains(trashed.number))
+            deletions.append(trashed.deletion);
+    }
     if (leavesOutDeleting)
         entries.removeIf([this](const ImageModelPtr& entry) { return deleting_.contains(entry); });
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
@@ -1278,7 +1297,10 @@ void SKFileManager::keepNamingTrashedPage(const ImageModelPtr& entry)
     const ImageModels before = imageList_.entries().first(row);
     const qsizetype listed =
         std::ranges::count_if(before, [this](const ImageModelPtr& other) { return !deleting_.contains(other); });
-    trashedPages_.append({++trashedPagesCounted_, {listed, *entry, true, false, trashedAs}});
+    trashedPages_.append({++trashedPagesCounted_,
+                          {listed, *entry, true, false, trashedAs},
+                          entry,
+                          before.isEmpty() ? nullptr : before.back()});
 }
 
 Status SKFileManager::deleteFileWithPath(const QString& path, bool isMoveTrash)

@@ -260,6 +260,9 @@ private:
     struct TrashedPage {
         quint64 number = 0;
         PageDeletion deletion;
+        ImageModelPtr page;
+        /// The entry that stood before it as it left the list; none for the first.
+        ImageModelPtr before;
         bool isCarried = false;
     };
     QList<TrashedPage> trashedPages_;

@@ -3925,6 +3925,37 @@ TEST_F(Restore, APageDeletedToTheTrashComesBackAfterACrashOnlyWhereTheUserPutsIt
     }
 }
 
+// The third page goes to the Trash, then the second, and the program ends as the second's file goes: the journal on
+// the disk names the third in the Trash and the second as being deleted. The user puts the third back: it is listed
+// again where it stood, behind the first, and the second's deletion is finished. It was listed behind the fourth, its
+// row counted with the second before it.
+TEST_F(Restore, APagePutBackFromTheTrashIsListedWhereItStoodThoughAPageBeforeItWentSince)
+{
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    for (int number = 1; number <= 5; ++number)
+        scan(capture(number));
+    const QString third = row(2)->filePath, second = row(1)->filePath;
+    std::atomic<bool> hasEnded = false;
+    setFileFaultHook([&](FileOperation operation, const QString& at) {
+        if (operation == FileOperation::Remove && at == second)
+            hasEnded = true;
+        return hasEnded ? EIO : 0;
+    });
+    ASSERT_TRUE(store->deleteImageModel(row(2), true));
+    std::ignore = store->deleteImageModel(row(1), true);
+    waitUntilIdle(*store);
+    store.reset();
+    setFileFaultHook({});
+    ASSERT_TRUE(QFile::rename(trash + "/files/image00003.jpg", third));
+    ASSERT_TRUE(QFile::remove(trash + "/info/image00003.jpg.trashinfo"));
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00003=3 image00004=4 image00005=5");
+    EXPECT_EQ(onDisk(), listed());
+    EXPECT_EQ(numberIn(trash + "/files/image00002.jpg"), 2);
+    ASSERT_TRUE(QDir(trash).removeRecursively());
+}
+
 // The deletion of ticked pages removes their files once a journal off the main thread has them as deleted, and unlists
 // them: a crash before the journal that leaves them out does not bring them back from their stills.
 TEST_F(Restore, PagesDeletedInABatchDoNotComeBackAfterACrashBeforeTheyLeaveTheList)
