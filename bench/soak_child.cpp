@@ -47,12 +47,10 @@ FakeClock::FakeClock() : file_(QDir::home().filePath(".clock-offset")) {}
 
 bool FakeClock::fakeIn(QProcessEnvironment& environment) const
 {
-    QProcess probe;
-    probe.start("faketime", {"-m", "-f", "+0", "printenv", "LD_PRELOAD"});
-    if (!probe.waitForFinished() || probe.exitCode() != 0)
+    if (!test::hasFaketime())
         return false;
     setOffset(0);
-    environment.insert("LD_PRELOAD", QString::fromUtf8(probe.readAllStandardOutput()).trimmed());
+    test::preloadFaketime(environment, "libfaketimeMT.so.1");
     environment.insert("FAKETIME_TIMESTAMP_FILE", file_);
     environment.insert("FAKETIME_CACHE_DURATION", "1");
     environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <csignal>
+#include <ctime>
 
 namespace skrim::test {
 namespace {
@@ -133,6 +135,42 @@ TEST(GuiSupport, AWindowHasItsLastFrameOnceTheWindowManagerHasCaughtUp)
     EXPECT_EQ(displayedSize(window.winId()), QSize(640, 480));
     EXPECT_EQ(window.size(), QSize(640, 480));
     EXPECT_FALSE(window.isMaximized());
+}
+
+// Run again under the faked clock, the test has a monotonic clock at the wall clock's time.
+TEST(FakedClock, RunsTheTestAgainUnderIt)
+{
+    if (!hasFaketime())
+        GTEST_SKIP() << "without faketime";
+    if (!isUnderFakedClock())
+        return;
+    timespec faked{};
+    clock_gettime(CLOCK_MONOTONIC, &faked);
+    EXPECT_NEAR(double(faked.tv_sec), double(QDateTime::currentSecsSinceEpoch()), 60);
+}
+
+// The faketime command names a semaphore and a shared memory segment after its process id, and one that was killed
+// leaves them behind: each later command that got the same id refused to run, and a test run again under the faked
+// clock failed at once. Here every id of a process namespace of our own has them left, in a /dev/shm of its own.
+TEST(FakedClock, ARunIsNotRefusedForWhatAKilledFaketimeLeftBehind)
+{
+    if (!hasFaketime())
+        GTEST_SKIP() << "without faketime";
+    if (QProcess::execute("unshare", {"--pid", "--fork", "--mount", "true"}) != 0)
+        GTEST_SKIP() << "no namespace of our own";
+    const QString plantAndRun = "mount -t tmpfs none /dev/shm || exit 9\n"
+                                "i=1; while [ $i -le 2000 ]; do\n"
+                                "    : > /dev/shm/sem.faketime_sem_$i; : > /dev/shm/faketime_shm_$i; i=$((i + 1))\n"
+                                "done\n"
+                                "exec \"$0\" --gtest_filter=FakedClock.RunsTheTestAgainUnderIt\n";
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start("unshare", {"--pid", "--fork", "--mount", "--mount-proc", "sh", "-c", plantAndRun,
+                          QCoreApplication::applicationFilePath()});
+    ASSERT_TRUE(run.waitForFinished(120'000));
+    const QByteArray output = run.readAll();
+    EXPECT_EQ(run.exitCode(), 0) << output.right(3000).toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.right(3000).toStdString();
 }
 
 } // namespace

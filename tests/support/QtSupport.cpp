@@ -38,6 +38,11 @@ namespace skrim::test {
 namespace {
 
 constexpr const char* kChildRun = "SKRIM_TEST_CHILD_RUN";
+constexpr const char* kFakedClockRun = "SKRIM_TEST_FAKED_CLOCK";
+/// Where the faketime command finds the libraries that it preloads: the loader names the folder of its own libraries
+/// $LIB.
+constexpr const char* kFaketimeFolder = "/usr/$LIB/faketime/";
+constexpr double kSecondsInAYear = 365.0 * 24 * 3600;
 
 } // namespace
 
@@ -46,19 +51,34 @@ bool hasFaketime()
     return !QStandardPaths::findExecutable("faketime").isEmpty();
 }
 
+void preloadFaketime(QProcessEnvironment& environment, const QString& library)
+{
+    const QString preloaded = environment.value("LD_PRELOAD");
+    const QString ours = kFaketimeFolder + library;
+    environment.insert("LD_PRELOAD", preloaded.isEmpty() ? ours : ours + ' ' + preloaded);
+}
+
 bool isUnderFakedClock()
 {
-    if (qEnvironmentVariableIsSet("SKRIM_TEST_FAKED_CLOCK"))
+    if (qEnvironmentVariableIsSet(kFakedClockRun)) {
+        // A library that could not be preloaded leaves the true clock, and the test would prove nothing.
+        timespec faked{};
+        clock_gettime(CLOCK_MONOTONIC, &faked);
+        EXPECT_GT(double(faked.tv_sec) - systemSeconds(), kSecondsInAYear) << "the monotonic clock is not faked";
         return true;
+    }
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("SKRIM_TEST_FAKED_CLOCK", "1");
+    environment.insert(kFakedClockRun, "1");
+    preloadFaketime(environment);
+    environment.insert("FAKETIME", "+0");
     child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    child.start("faketime", {"-f", "+0", QCoreApplication::applicationFilePath(),
-                             QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
     EXPECT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().right(2000).toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().right(2000).toStdString();
     return false;
 }
 

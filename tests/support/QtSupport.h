@@ -29,9 +29,17 @@ bool isChildRun();
 
 /// Whether faketime is there to run a test under.
 bool hasFaketime();
-/// Whether this is the run of the test that is running under faketime. Otherwise runs it again there, tells how that
-/// went, and the test is to return: faketime fakes the monotonic clock too unless it is told not to, and puts it at the
-/// wall clock's time, which the kernel's waits until a time of that clock do not see.
+/// Preloads faketime's `library` into the programs started with `environment`, before what it preloads already, as
+/// the faketime command does. The command is not run for it: it names a semaphore and a shared memory segment after
+/// its process id and removes them as it ends, so that one that was killed leaves them behind, and every later
+/// command that gets the same id refuses to run at once ("sem_open: File exists"). Ids come round again within
+/// minutes on a busy machine. The library alone makes its own under the first program's id, and goes on faking the
+/// clock where those names are taken.
+void preloadFaketime(QProcessEnvironment& environment, const QString& library = "libfaketime.so.1");
+/// Whether this is the run of the test that is running under faketime. Otherwise runs it again there, with faketime's
+/// library preloaded, tells how that went, and the test is to return: faketime fakes the monotonic clock too unless it
+/// is told not to, and puts it at the wall clock's time, which the kernel's waits until a time of that clock do not
+/// see.
 bool isUnderFakedClock();
 /// Seconds of the monotonic clock as the system keeps it, which faketime does not reach.
 double systemSeconds();
