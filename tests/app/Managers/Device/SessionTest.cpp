@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -431,6 +432,8 @@ TEST_F(Session, AStillForAFolderWhoseNameIsNotUtf8IsReportedNotWrittenBesideIt)
     const auto folders = [&] { return QDir(QFile::decodeName(state)).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
     const QByteArray latin = state + "/st\xE9";
     ASSERT_EQ(::mkdir(latin.constData(), 0700), 0);
+    // The state folder is the program's, so that a run of the test after this one would find the folder there.
+    const auto removed = qScopeGuard([&] { std::filesystem::remove_all(latin.constData()); });
     const QStringList before = folders();
     qputenv("XDG_STATE_HOME", QFile::encodeName(QFile::decodeName(latin)));
     const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", state); });
