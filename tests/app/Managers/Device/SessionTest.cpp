@@ -333,12 +333,14 @@ TEST_F(OnTheLiveService, FramesLeftOutBehindAStoppedServiceAreToldOnceAsNotLooke
     // Ended after the frames that wait behind it have filled the detector's queue, which takes 3 s.
     const std::chrono::milliseconds stoppedLimit = client.stoppedLimit.exchange(6s);
     const auto restoreLimit = qScopeGuard([&] { client.stoppedLimit = stoppedLimit; });
-    ASSERT_TRUE(scansABook());
-    ClientManager& live = client.manager2();
-    // The service of an earlier test may have ended, and the next may be held back. One that has answered nothing yet
-    // would be ended here as one that ends soon after its start, held back in turn after an earlier test's ends.
+    // The service of an earlier test may have ended, and the next may be held back, for up to 16 s after an earlier
+    // test's ends: a book scanned meanwhile is told so, which is not what this test looks at, and so it waits for one
+    // that answers first. One that has answered nothing yet would be ended here as one that ends soon after its start,
+    // held back in turn.
     const QByteArray frame(64 * 48 * 3, 'x');
     ASSERT_TRUE(waitUntil([&] { return client.detectSinglePagePoints(frame, 64, 48).has_value(); }, 30s));
+    ASSERT_TRUE(scansABook());
+    ClientManager& live = client.manager2();
     const pid_t service = live.pid();
     ASSERT_TRUE(stopChild(service));
     auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
