@@ -751,7 +751,10 @@ protected:
         ASSERT_TRUE(point == PausePoint::BeforeTheRequestIsRead || stopProcess(helper));
         const QDeadlineTimer standsStill(kWatch + 1s);
         ASSERT_TRUE(waitUntil([&] { return standsStill.hasExpired(); }));
-        ASSERT_EQ(kill(helper, SIGCONT), 0);
+        // A stopped helper ends only when it is killed: by the end of the simulator, whose death kills it, or by
+        // whoever else kills its id. Asked, the simulator tells which, or fails the test as one that has ended too.
+        ASSERT_EQ(kill(helper, SIGCONT), 0) << "the helper has gone, and the simulator that started it runs on with "
+                                            << sim->run("helper-pid").trimmed().toStdString() << " for its helper";
 
         // The helper waits 2 s for a partner, and gives a still up at the next frame: 40 frames come in no less.
         const int frames = view.frames;
