@@ -303,20 +303,31 @@ TEST(ScanningPlacement, APageThatNoProgramOpensSaysWhereItIs)
     auto* strip = findShown<QListView>("previewTableView");
     const QString nothing = QDir::home().filePath("no-programs");
     ASSERT_TRUE(QDir().mkpath(nothing));
+    // The toolkit keeps the opener that it has once found for as long as the program runs, as after an earlier test
+    // that opened a page: the stand-in of the test's home is moved away, not only out of the path.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    ASSERT_TRUE(opener.startsWith(QFileInfo(QDir::homePath()).path() + '/')) << opener.toStdString();
+    ASSERT_TRUE(QFile::rename(opener, opener + ".away"));
+    auto back = qScopeGuard([&] { QFile::rename(opener + ".away", opener); });
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", nothing.toUtf8());
     emit strip->doubleClicked(strip->model()->index(0, 0));
     qputenv("PATH", path);
+    back.dismiss();
+    ASSERT_TRUE(QFile::rename(opener + ".away", opener));
     const auto* warning = waitForShown<SKWarningViewController>();
     EXPECT_TRUE(warning->message().contains(app.entries()[0]->filePath)) << warning->message().toStdString();
     app.running.screenshot("scan-no-viewer");
     click("confirm");
     ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
 
-    emit strip->doubleClicked(strip->model()->index(0, 0));
+    // The home is the program's, and holds what earlier tests handed over.
     const QString handedOver = QDir::homePath() + "/handed-to-the-desktop";
-    EXPECT_TRUE(waitUntil([&] { return QFileInfo(handedOver).size() > 0; }));
-    EXPECT_EQ(QString(fileBytes(handedOver)).trimmed(), QUrl::fromLocalFile(app.entries()[0]->filePath).toString());
+    const qsizetype before = QFileInfo(handedOver).size();
+    emit strip->doubleClicked(strip->model()->index(0, 0));
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(handedOver).size() > before; }));
+    EXPECT_EQ(QString(fileBytes(handedOver).mid(before)).trimmed(),
+              QUrl::fromLocalFile(app.entries()[0]->filePath).toString());
     EXPECT_FALSE(findShown<SKWarningViewController>());
 }
 
