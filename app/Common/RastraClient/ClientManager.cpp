@@ -168,6 +168,24 @@ QSet<QByteArray> mountsOfOpenFiles(const QString& processFolder, pid_t process, 
     return mounts;
 }
 
+/// A field of `mountinfo` as it names the thing: a space, a tab, a line's end and a backslash stand there as `\` and
+/// three octal digits.
+QByteArray unescapedMountField(const QByteArray& field)
+{
+    const auto isOctal = [](char digit) { return digit >= '0' && digit <= '7'; };
+    QByteArray name;
+    for (qsizetype at = 0; at < field.size(); ++at) {
+        if (field[at] == '\\' && at + 3 < field.size() && isOctal(field[at + 1]) && isOctal(field[at + 2]) &&
+            isOctal(field[at + 3])) {
+            name += char((field[at + 1] - '0') << 6 | (field[at + 2] - '0') << 3 | (field[at + 3] - '0'));
+            at += 3;
+        } else {
+            name += field[at];
+        }
+    }
+    return name;
+}
+
 /// The requests that a disk's stat file counts as completed: reads, writes, discards and flushes.
 std::optional<quint64> completedRequestsIn(const QByteArray& stat)
 {
@@ -243,7 +261,7 @@ std::optional<QHash<QByteArray, quint64>> diskRequestsOf(const QString& systemRo
         const qsizetype dash = fields.indexOf("-");
         if (dash < 0 || dash + 2 >= fields.size() || fields[dash + 1] != "btrfs")
             return std::nullopt;
-        const QString source = QFile::decodeName(fields[dash + 2]);
+        const QString source = QFile::decodeName(unescapedMountField(fields[dash + 2]));
         const QStringList stats = btrfsDiskStats(systemRoot, source);
         if (stats.isEmpty())
             return std::nullopt;

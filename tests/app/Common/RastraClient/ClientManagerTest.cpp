@@ -164,9 +164,16 @@ struct LookedAtService {
             std::filesystem::create_directories(devices);
             std::filesystem::create_symlink(root.path() / "sys/devices/disk" / device, devices / entry);
             std::filesystem::create_directories(root.path() / "sys/fs/btrfs/features");
-            mounts =
-                "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 0:44 /books /books rw,relatime - btrfs /dev/" +
-                disk + " rw,ssd,space_cache=v2,subvolid=256,subvol=/books\n";
+            // The kernel writes a space, a tab, a line's end and a backslash of the source as octal escapes.
+            std::string source;
+            for (const char character : "/dev/" + disk) {
+                const bool isEscaped = character == ' ' || character == '\t' || character == '\n' || character == '\\';
+                source += isEscaped ? std::string{'\\', char('0' + (character >> 6)), char('0' + (character >> 3 & 7)),
+                                                  char('0' + (character & 7))}
+                                    : std::string(1, character);
+            }
+            mounts = "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 0:44 /books /books rw,relatime - btrfs " +
+                     source + " rw,ssd,space_cache=v2,subvolid=256,subvol=/books\n";
         }
         if (elsewhere) {
             std::filesystem::create_symlink(elsewhere, process / "fd/8");
@@ -247,6 +254,10 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
                   "/books", "sdb2"},
              Case{"a still on btrfs on a mapped disk", "SSSSSSD", "/books/still.jpg", "254:3", true, true, true,
                   nullptr, nullptr, false, "/books", "mapper/luks-5d1e"},
+             // A name that the mapper's tools keep only with its space as `\x20`, whose backslash the table of mounts
+             // escapes once more.
+             Case{"a still on btrfs on a mapped disk whose name holds a space", "SSSSSSD", "/books/still.jpg", "254:3",
+                  true, true, true, nullptr, nullptr, false, "/books", "mapper/old\\x20books"},
              Case{"a still on btrfs whose disk has hung", "SSSSSSD", "/books/still.jpg", "8:18", false, true, false,
                   nullptr, nullptr, false, "/books", "sdb2"},
          }) {
