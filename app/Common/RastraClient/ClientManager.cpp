@@ -234,10 +234,11 @@ QStringList btrfsDiskStats(const QString& systemRoot, const QString& source)
 }
 
 /// The requests that each disk under the mounts `mounts` of the process has completed so far, reads, writes,
-/// discards and flushes together, by its MAJOR:MINOR, or those of a btrfs volume's disks together, as a read of one
-/// kept on two disks is made on either; nothing where one of the mounts is on no disk, as a file system that a program
-/// runs is not, or its disk's counts cannot be read: the thread that waits may wait on that one, whatever the others
-/// do.
+/// discards and flushes together, by its MAJOR:MINOR, or by its stat file for each disk of a btrfs volume; nothing
+/// where one of the mounts is on no disk, as a file system that a program runs is not, or its disk's counts cannot be
+/// read: the thread that waits may wait on that one, whatever the others do. A volume's disks are counted each, as two
+/// disks are: a read of a volume that keeps its data on two waits on the one that it went to, and with that one hung
+/// the other's requests, added to it, kept the call for good.
 std::optional<QHash<QByteArray, quint64>> diskRequestsOf(const QString& systemRoot, const QString& processFolder,
                                                          const QSet<QByteArray>& mounts)
 {
@@ -245,7 +246,7 @@ std::optional<QHash<QByteArray, quint64>> diskRequestsOf(const QString& systemRo
         return std::nullopt;
     // A mount's line: its id, its parent's, the device as MAJOR:MINOR, ..., a dash, its type and its source; the major
     // number 0 is no block device, of which a btrfs volume's mounts are all.
-    QHash<QByteArray, QStringList> diskStats;
+    QHash<QByteArray, QString> diskStats;
     QSet<QByteArray> found;
     for (const QByteArray& line : smallFile(processFolder + "/mountinfo").split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
@@ -255,7 +256,7 @@ std::optional<QHash<QByteArray, quint64>> diskRequestsOf(const QString& systemRo
         if (!fields[2].startsWith("0:")) {
             // Each device's own counts; a partition of a kernel that has none, its disk's.
             const QString folder = systemRoot + "/sys/dev/block/" + QString::fromLatin1(fields[2]);
-            diskStats[fields[2]] = {smallFile(folder + "/stat").isEmpty() ? folder + "/../stat" : folder + "/stat"};
+            diskStats[fields[2]] = smallFile(folder + "/stat").isEmpty() ? folder + "/../stat" : folder + "/stat";
             continue;
         }
         const qsizetype dash = fields.indexOf("-");
@@ -265,18 +266,17 @@ std::optional<QHash<QByteArray, quint64>> diskRequestsOf(const QString& systemRo
         const QStringList stats = btrfsDiskStats(systemRoot, source);
         if (stats.isEmpty())
             return std::nullopt;
-        diskStats["btrfs " + fields[dash + 2]] = stats;
+        for (const QString& stat : stats)
+            diskStats[QFile::encodeName(stat)] = stat;
     }
     if (found.size() != mounts.size())
         return std::nullopt;
     QHash<QByteArray, quint64> requests;
     for (auto disk = diskStats.cbegin(); disk != diskStats.cend(); ++disk) {
-        for (const QString& statFile : disk.value()) {
-            const std::optional<quint64> completed = completedRequestsIn(smallFile(statFile));
-            if (!completed)
-                return std::nullopt;
-            requests[disk.key()] += *completed;
-        }
+        const std::optional<quint64> completed = completedRequestsIn(smallFile(disk.value()));
+        if (!completed)
+            return std::nullopt;
+        requests[disk.key()] = *completed;
     }
     return requests;
 }

@@ -134,7 +134,8 @@ struct LookedAtService {
     /// Its threads in the states of `threads`, no processor time taken, and the file `open` held open on the mount of
     /// `device` (MAJOR:MINOR), and `elsewhere` on the mount of `elsewhereDevice` under `/net`, where not null. Where
     /// `btrfsDisk` is not null, the first mount is a btrfs volume on that disk (`sdb2`, or `mapper/NAME` for a mapped
-    /// one), `device` its disk's number, and the mount has a number of no device, as btrfs gives.
+    /// one), `device` its disk's number, and the mount has a number of no device, as btrfs gives; a second disk of the
+    /// volume after a space (`sdb2 sdc2`) has the number `elsewhereDevice`.
     void holds(const std::string& threads, const std::string& open, const std::string& device,
                const char* elsewhere = nullptr, const std::string& elsewhereDevice = {},
                const char* btrfsDisk = nullptr)
@@ -153,7 +154,12 @@ struct LookedAtService {
         std::string mounts = "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 " + device +
                              " / /books rw,relatime - ext4 /dev/sdb1 rw\n";
         if (btrfsDisk) {
-            const std::string disk = btrfsDisk;
+            std::string disk = btrfsDisk;
+            std::string second;
+            if (const size_t space = disk.find(' '); space != std::string::npos) {
+                second = disk.substr(space + 1);
+                disk.resize(space);
+            }
             std::string entry = disk;
             if (disk.starts_with("mapper/")) {
                 entry = "dm-3";
@@ -163,6 +169,8 @@ struct LookedAtService {
                 root.path() / "sys/fs/btrfs/0f3c2a4e-7d1b-4c8e-9a6f-2b5d8e1c3a70/devices";
             std::filesystem::create_directories(devices);
             std::filesystem::create_symlink(root.path() / "sys/devices/disk" / device, devices / entry);
+            if (!second.empty())
+                std::filesystem::create_symlink(root.path() / "sys/devices/disk" / elsewhereDevice, devices / second);
             std::filesystem::create_directories(root.path() / "sys/fs/btrfs/features");
             // The kernel writes a space, a tab, a line's end and a backslash of the source as octal escapes.
             std::string source;
@@ -213,7 +221,7 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
         bool completes;
         bool hasSys;
         bool isKept;
-        /// A still held open under `/net`, on a mount of `elsewhereDevice`.
+        /// A still held open under `/net`, on a mount of `elsewhereDevice`, which is also a btrfs volume's second disk.
         const char* elsewhere = nullptr;
         const char* elsewhereDevice = nullptr;
         bool elsewhereCompletes = false;
@@ -258,12 +266,17 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
              // escapes once more.
              Case{"a still on btrfs on a mapped disk whose name holds a space", "SSSSSSD", "/books/still.jpg", "254:3",
                   true, true, true, nullptr, nullptr, false, "/books", "mapper/old\\x20books"},
+             // A read of a volume that keeps its data on two disks goes to one of them.
+             Case{"a still on btrfs of two disks whose disk has hung, the other busy", "SSSSSSD", "/books/still.jpg",
+                  "8:18", false, true, false, nullptr, "8:34", true, "/books", "sdb2 sdc2"},
+             Case{"a still on btrfs of two disks, both slow", "SSSSSSD", "/books/still.jpg", "8:18", true, true, true,
+                  nullptr, "8:34", true, "/books", "sdb2 sdc2"},
              Case{"a still on btrfs whose disk has hung", "SSSSSSD", "/books/still.jpg", "8:18", false, true, false,
                   nullptr, nullptr, false, "/books", "sdb2"},
          }) {
         LookedAtService service;
         ASSERT_TRUE(service.channel->isOpen());
-        service.holds(threads, open, device, elsewhere, elsewhere ? elsewhereDevice : "", btrfsDisk);
+        service.holds(threads, open, device, elsewhere, elsewhereDevice ? elsewhereDevice : "", btrfsDisk);
         const QString folder = QString::fromLatin1(calledIn);
         const QStringList files{elsewhere ? QString::fromLatin1(elsewhere) : folder + "/still.jpg",
                                 folder + "/page.jpg"};
@@ -274,7 +287,7 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
             if (hasSys && look % 40 == 0)
                 service.completed(device, completes ? 100 + look : 100, 4);
             // The other disk's bursts between the first's.
-            if (hasSys && look % 40 == 20 && elsewhere && !std::string(elsewhereDevice).starts_with("0:"))
+            if (hasSys && look % 40 == 20 && elsewhereDevice && !std::string(elsewhereDevice).starts_with("0:"))
                 service.completed(elsewhereDevice, elsewhereCompletes ? 100 + look : 100, 1);
             standstill = service.manager.look(*service.channel, files);
             service.now += 250ms;
