@@ -309,9 +309,13 @@ void Termination::askAboutFilesKept(const QStringList& names)
     if (stoppingNotice_)
         stoppingNotice_->dismiss();
     state_ = State::Asking;
+    // The restart that a change of language asks for comes here too, and goes on as a restart.
+    const bool restarts = app().tagAppRelaunch;
     const QString message =
         localized("以下文件无法删除：") + u'\n' + listedForWarning(names) + "\n\n" +
-        localized("退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。");
+        (restarts
+             ? localized("重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。")
+             : localized("退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。"));
     SKWarningViewController::present(&window_, {.message = message,
                                                 .warningType = WarningType::Question,
                                                 .confirm = [this](bool) { applicationWillTerminate(); },
@@ -320,7 +324,7 @@ void Termination::askAboutFilesKept(const QStringList& names)
                                                         state_ = State::Running;
                                                         app().tagAppRelaunch = false;
                                                     },
-                                                .confirmTitle = localized("退出")});
+                                                .confirmTitle = restarts ? localized("立即重启") : localized("退出")});
 }
 
 /// The notice of the recognition's stop, which stands until the end, would lie under it, captions overlapping: it is

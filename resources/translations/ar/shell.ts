@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>جارٍ حذف الملفات…</translation></message>
 <message><source>以下文件无法删除：</source><translation>تعذّر حذف هذه الملفات:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>إذا خرجت، فستبقى في مجلدها. اختر «إلغاء» لتبقى في القائمة، ثم تحقق من أذونات المجلد واحذفها مرة أخرى.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>إذا أعدت التشغيل، فستبقى في مجلدها. اختر «إلغاء» لتبقى في القائمة، ثم تحقق من أذونات المجلد واحذفها مرة أخرى.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>لا أخطاء أخرى. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>خطأ آخر واحد. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>خطآن آخران. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>%n أخطاء أخرى. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>%n خطأً آخر. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>%n خطأ آخر. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>⁦Skrim Scanner⁩ قيد التشغيل بالفعل.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>تعذّرت إعادة تشغيل ⁦Skrim Scanner⁩. شغّله مرة أخرى من سطح المكتب.</translation></message>

@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Mazání souborů…</translation></message>
 <message><source>以下文件无法删除：</source><translation>Tyto soubory se nepodařilo smazat:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Když aplikaci ukončíte, zůstanou ve své složce. Zvolte Zrušit, aby zůstaly v seznamu, zkontrolujte oprávnění ke složce a smažte je znovu.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Když aplikaci restartujete, zůstanou ve své složce. Zvolte Zrušit, aby zůstaly v seznamu, zkontrolujte oprávnění ke složce a smažte je znovu.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Ještě %n chyba. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyby. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyb. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner už běží.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner se nepodařilo znovu spustit. Spusťte jej znovu z plochy.</translation></message>

@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Dateien werden gelöscht …</translation></message>
 <message><source>以下文件无法删除：</source><translation>Diese Dateien konnten nicht gelöscht werden:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Wenn Sie beenden, bleiben sie in ihrem Ordner. Wählen Sie „Abbrechen“, damit sie in der Liste bleiben, prüfen Sie die Zugriffsrechte des Ordners und löschen Sie sie erneut.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Wenn Sie neu starten, bleiben sie in ihrem Ordner. Wählen Sie „Abbrechen“, damit sie in der Liste bleiben, prüfen Sie die Zugriffsrechte des Ordners und löschen Sie sie erneut.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n weiterer Fehler. Seiten, die nicht gespeichert werden konnten, sind in der Liste markiert.</numerusform><numerusform>%n weitere Fehler. Seiten, die nicht gespeichert werden konnten, sind in der Liste markiert.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner läuft bereits.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner konnte nicht neu gestartet werden. Starten Sie die Anwendung erneut über den Desktop.</translation></message>

@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Deleting files…</translation></message>
 <message><source>以下文件无法删除：</source><translation>These files could not be deleted:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>If you quit, they stay in their folder. Cancel to keep them in the list, check the folder's permissions and delete them again.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>If you restart, they stay in their folder. Cancel to keep them in the list, check the folder's permissions and delete them again.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n further failure. Pages that could not be saved are marked in the list.</numerusform><numerusform>%n further failures. Pages that could not be saved are marked in the list.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner is already running.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner could not start again. Start it again from the desktop.</translation></message>

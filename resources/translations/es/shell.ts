@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Eliminando archivos…</translation></message>
 <message><source>以下文件无法删除：</source><translation>Estos archivos no se pudieron eliminar:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Si sale, se quedarán en su carpeta. Elija Cancelar para mantenerlos en la lista, compruebe los permisos de la carpeta y vuelva a eliminarlos.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Si reinicia, se quedarán en su carpeta. Elija Cancelar para mantenerlos en la lista, compruebe los permisos de la carpeta y vuelva a eliminarlos.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n error más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform><numerusform>%n errores más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner ya se está ejecutando.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner no se ha podido reiniciar. Ábralo de nuevo desde el escritorio.</translation></message>

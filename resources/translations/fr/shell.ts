@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Suppression des fichiers…</translation></message>
 <message><source>以下文件无法删除：</source><translation>Ces fichiers n’ont pas pu être supprimés :</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Si vous quittez, ils restent dans leur dossier. Choisissez Annuler pour les garder dans la liste, vérifiez les droits d’accès au dossier et supprimez-les à nouveau.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Si vous redémarrez, ils restent dans leur dossier. Choisissez Annuler pour les garder dans la liste, vérifiez les droits d’accès au dossier et supprimez-les à nouveau.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n autre échec. Les pages qui n’ont pas pu être enregistrées sont signalées dans la liste.</numerusform><numerusform>%n autres échecs. Les pages qui n’ont pas pu être enregistrées sont signalées dans la liste.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner est déjà en cours d’exécution.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner n’a pas pu redémarrer. Relancez-le depuis le bureau.</translation></message>

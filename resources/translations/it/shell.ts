@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Eliminazione dei file…</translation></message>
 <message><source>以下文件无法删除：</source><translation>Non è stato possibile eliminare questi file:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Se esce, restano nella loro cartella. Scelga Annulla per tenerli nell’elenco, controlli i permessi della cartella e li elimini di nuovo.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Se riavvia, restano nella loro cartella. Scelga Annulla per tenerli nell’elenco, controlli i permessi della cartella e li elimini di nuovo.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n altro errore. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform><numerusform>Altri %n errori. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner è già in esecuzione.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Impossibile riavviare Skrim Scanner. Lo avvii di nuovo dal desktop.</translation></message>

@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>ファイルを削除中…</translation></message>
 <message><source>以下文件无法删除：</source><translation>次のファイルは削除できませんでした：</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>終了すると、これらはフォルダーに残ります。キャンセルすると一覧に残るので、フォルダーのアクセス権を確認してから、もう一度削除してください。</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>再起動すると、これらはフォルダーに残ります。キャンセルすると一覧に残るので、フォルダーのアクセス権を確認してから、もう一度削除してください。</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>ほかに %n 件のエラーがあります。保存できなかったページには一覧で印が付いています。</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner はすでに実行中です。</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner を再起動できませんでした。デスクトップからもう一度起動してください。</translation></message>

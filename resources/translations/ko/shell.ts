@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>파일을 삭제하는 중…</translation></message>
 <message><source>以下文件无法删除：</source><translation>다음 파일을 삭제하지 못했습니다:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>종료하면 파일이 해당 폴더에 남습니다. 취소하면 목록에 남으므로 폴더 권한을 확인한 뒤 다시 삭제하십시오.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>다시 시작하면 파일이 해당 폴더에 남습니다. 취소하면 목록에 남으므로 폴더 권한을 확인한 뒤 다시 삭제하십시오.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>오류가 %n개 더 있습니다. 저장하지 못한 페이지는 목록에 표시되어 있습니다.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner가 이미 실행 중입니다.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner를 다시 시작하지 못했습니다. 데스크톱에서 다시 실행하십시오.</translation></message>

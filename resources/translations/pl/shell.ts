@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Usuwanie plików…</translation></message>
 <message><source>以下文件无法删除：</source><translation>Nie udało się usunąć tych plików:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Jeśli zakończysz, pozostaną w swoim folderze. Wybierz Anuluj, aby zostały na liście, sprawdź uprawnienia do folderu i usuń je ponownie.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Jeśli uruchomisz ponownie, pozostaną w swoim folderze. Wybierz Anuluj, aby zostały na liście, sprawdź uprawnienia do folderu i usuń je ponownie.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Jeszcze %n błąd. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędy. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędów. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner jest już uruchomiony.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Nie udało się ponownie uruchomić Skrim Scanner. Uruchom aplikację ponownie z pulpitu.</translation></message>

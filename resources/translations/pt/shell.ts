@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Excluindo arquivos…</translation></message>
 <message><source>以下文件无法删除：</source><translation>Não foi possível excluir estes arquivos:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Se você sair, eles continuarão na pasta. Escolha Cancelar para mantê-los na lista, verifique as permissões da pasta e exclua-os novamente.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Se você reiniciar, eles continuarão na pasta. Escolha Cancelar para mantê-los na lista, verifique as permissões da pasta e exclua-os novamente.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Mais %n falha. As páginas que não puderam ser salvas estão marcadas na lista.</numerusform><numerusform>Mais %n falhas. As páginas que não puderam ser salvas estão marcadas na lista.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>O Skrim Scanner já está em execução.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Não foi possível reiniciar o Skrim Scanner. Abra-o novamente pela área de trabalho.</translation></message>

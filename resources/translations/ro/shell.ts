@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Se șterg fișierele…</translation></message>
 <message><source>以下文件无法删除：</source><translation>Aceste fișiere nu au putut fi șterse:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Dacă ieșiți, rămân în dosarul lor. Alegeți Anulează ca să rămână în listă, verificați permisiunile dosarului și ștergeți-le din nou.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Dacă reporniți, rămân în dosarul lor. Alegeți Anulează ca să rămână în listă, verificați permisiunile dosarului și ștergeți-le din nou.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Încă %n eroare. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n de erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner rulează deja.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner nu a putut reporni. Porniți-l din nou de pe desktop.</translation></message>

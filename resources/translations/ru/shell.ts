@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Удаление файлов…</translation></message>
 <message><source>以下文件无法删除：</source><translation>Не удалось удалить эти файлы:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Если выйти, они останутся в своей папке. Нажмите «Отмена», чтобы они остались в списке, проверьте права доступа к папке и удалите их снова.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Если перезапустить, они останутся в своей папке. Нажмите «Отмена», чтобы они остались в списке, проверьте права доступа к папке и удалите их снова.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Ещё %n ошибка. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform><numerusform>Ещё %n ошибки. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform><numerusform>Ещё %n ошибок. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner уже запущен.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Не удалось перезапустить Skrim Scanner. Запустите его снова с рабочего стола.</translation></message>

@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>Đang xóa tệp…</translation></message>
 <message><source>以下文件无法删除：</source><translation>Không thể xóa các tệp sau:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Nếu thoát, các tệp này sẽ ở lại trong thư mục. Chọn Hủy để giữ chúng trong danh sách, kiểm tra quyền của thư mục rồi xóa lại.</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Nếu khởi động lại, các tệp này sẽ ở lại trong thư mục. Chọn Hủy để giữ chúng trong danh sách, kiểm tra quyền của thư mục rồi xóa lại.</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Còn %n lỗi khác. Các trang không lưu được đã được đánh dấu trong danh sách.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner đã được mở.</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Không thể khởi động lại Skrim Scanner. Hãy mở lại từ màn hình nền.</translation></message>

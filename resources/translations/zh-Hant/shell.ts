@@ -108,6 +108,7 @@
 <message><source>正在删除文件…</source><translation>正在刪除檔案…</translation></message>
 <message><source>以下文件无法删除：</source><translation>以下檔案無法刪除：</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>結束後，它們會留在所在的資料夾中。取消則它們仍留在清單中，您可以檢查資料夾的權限後再刪除。</translation></message>
+<message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>重新啟動後，它們會留在所在的資料夾中。取消則它們仍留在清單中，您可以檢查資料夾的權限後再刪除。</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>另有 %n 個錯誤。無法儲存的頁面已在清單中標示。</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner 已在執行中。</translation></message>
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner 未能重新啟動，請從桌面再次開啟。</translation></message>

@@ -589,11 +589,21 @@ TEST(Quit, WaitsForADeletionOfRecordingsToEndAndSaysSo)
 // A file that could not be deleted while the quit waited was told by the sheet that asked for the deletion, which the
 // end took away at once, and the file stayed in its folder once the list had gone. The quit asks first, naming it:
 // cancelled, the application stays, the page listed, where the user can see to it; confirmed, the quit goes on and the
-// file stays where it is. The sheet tells nothing of its own on top.
+// file stays where it is. The sheet tells nothing of its own on top. The restart that a change of language asks for
+// asks too, but its button said "Quit" and its text spoke of quitting, while the application was to start again.
 TEST(Quit, AFileThatCannotBeDeletedIsAskedAboutBeforeTheQuitGoesOn)
 {
-    for (const bool quitsAllTheSame : {false, true}) {
-        SCOPED_TRACE(quitsAllTheSame ? "confirmed" : "cancelled");
+    struct Case {
+        const char* what;
+        bool restarts;
+        bool goesOn;
+        std::optional<Qt::Key> key;
+    };
+    for (const auto& [what, restarts, goesOn, key] :
+         {Case{"quit cancelled", false, false, {}}, Case{"quit confirmed", false, true, {}},
+          Case{"restart cancelled by Escape", true, false, Qt::Key_Escape},
+          Case{"restart confirmed by Return", true, true, Qt::Key_Return}}) {
+        SCOPED_TRACE(what);
         RunningApplication app(bareScreens());
         app.enter(Screen::FileList);
         const ImageModels pages{addFile("image00001.jpg"), addFile("image00002.jpg")};
@@ -603,31 +613,46 @@ TEST(Quit, AFileThatCannotBeDeletedIsAskedAboutBeforeTheQuitGoesOn)
         const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
         HeldDeletion deletion(pages, &app.window());
 
+        SKApplication::sharedApplication().tagAppRelaunch = restarts;
         app.window().close();
-        click("confirm");
+        if (!restarts)
+            click("confirm");
         ASSERT_TRUE(waitUntil([&] { return busyCaptions(app.window()) == QStringList{localized("正在删除文件…")}; }));
         deletion.letGo();
         const QString asked = question();
-        app.screenshot("quit-with-a-file-kept");
+        app.screenshot(restarts ? "restart-with-a-file-kept" : "quit-with-a-file-kept");
         EXPECT_TRUE(asked.contains("image00002.jpg") && !asked.contains("image00001.jpg")) << asked.toStdString();
         EXPECT_TRUE(asked.startsWith(localized("以下文件无法删除：")));
+        const QString after =
+            restarts
+                ? localized("重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。")
+                : localized("退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。");
+        EXPECT_TRUE(asked.endsWith(after)) << asked.toStdString();
+        EXPECT_EQ(waitForShown<QAbstractButton>("confirm")->text(),
+                  restarts ? localized("立即重启") : localized("退出"));
         EXPECT_EQ(deletion.warning(), QString());
         EXPECT_EQ(busyCaptions(app.window()), QStringList());
         EXPECT_EQ(app.ending(), Ending::None);
         EXPECT_EQ(SKFileManager::sharedFileManager().imageList().entries(), ImageModels{pages[1]});
-        if (quitsAllTheSame) {
-            click("confirm");
-            ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None; }));
+        if (key)
+            pressKey(findShown<SKSheet>(), *key);
+        else
+            click(goesOn ? "confirm" : "cancel");
+        if (goesOn) {
+            ASSERT_TRUE(waitUntil([&] { return app.ending() == (restarts ? Ending::Relaunch : Ending::Quit); }));
         } else {
-            click("cancel");
-            EXPECT_FALSE(findShown<SKSheet>());
+            EXPECT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+            EXPECT_FALSE(SKApplication::sharedApplication().tagAppRelaunch);
             EXPECT_EQ(app.ending(), Ending::None);
             EXPECT_TRUE(app.window().isVisible());
+            EXPECT_EQ(SKFileManager::sharedFileManager().imageList().entries(), ImageModels{pages[1]});
             app.quit();
             EXPECT_EQ(app.ending(), Ending::Quit);
         }
         EXPECT_EQ(QDir(userDirectory()).entryList(QDir::Files), QStringList{"image00002.jpg"});
-        EXPECT_EQ(homeEntries(), QStringList());
+        if (!restarts) {
+            EXPECT_EQ(homeEntries(), QStringList());
+        }
     }
 }
 
