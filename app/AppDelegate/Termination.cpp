@@ -328,12 +328,14 @@ void Termination::askAboutFilesKept(const QStringList& names)
 }
 
 /// The notice of the recognition's stop, which stands until the end, would lie under it, captions overlapping: it is
-/// put away meanwhile.
+/// put away meanwhile. The restart that the language page asks for comes with the settings in front, which would hide
+/// the wait and leave their buttons to be clicked meanwhile.
 SkrimScannerHUD* Termination::showDeletionWait()
 {
     if (stoppingNotice_)
         stoppingNotice_->hide();
-    return SkrimScannerHUD::showOnView(&window_, SkrimScannerHUD::Style::Busy, localized("正在删除文件…"));
+    QWidget* host = settingsAreInFront() ? QApplication::activeModalWidget() : &window_;
+    return SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, localized("正在删除文件…"));
 }
 
 /// A preview of a sheet or of the editor goes on after its sheet or tool has closed, and the image service writes it

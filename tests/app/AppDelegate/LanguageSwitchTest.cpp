@@ -1,4 +1,5 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
@@ -6,8 +7,10 @@
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Recognition/TaskList.h"
+#include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "app/Setting/SKSettingViewController.h"
 #include "platform/SafeFile.h"
+#include "platform/WorkQueue.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 #include "tests/support/RunningApplication.h"
@@ -24,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QXmlStreamReader>
+
+#include <future>
 
 namespace skrim::test {
 namespace {
@@ -315,6 +320,35 @@ TEST(LanguageSwitch, ARestartDuringTheImportOfAFolderLeavesItAndImportsNothingAf
     EXPECT_EQ(store.imageList().size(), 0);
     EXPECT_TRUE(pageFiles().isEmpty()) << pageFiles().join('\n').toStdString();
     EXPECT_EQ(folderFiles(), before);
+}
+
+// The restart waits for a deletion under way, as a quit does, but its "Deleting files…" lay on the main window, under
+// the settings, which stood as if nothing were happening, their buttons still to be clicked, for as long as a slow
+// disk took. It lies over the settings, and the restart follows once the files have gone.
+TEST(LanguageSwitch, TheWaitForADeletionUnderWayShowsOverTheSettings)
+{
+    FileListApp app;
+    const QString folder = app.importPages(3);
+    std::promise<void> held;
+    deletionQueue().post([letGo = held.get_future().share()] { letGo.wait(); });
+    FileListApp::clickRow(1);
+    click("deleteButton");
+    click("confirm");
+    chooseLanguage(app, languageIndex("de"), [&] {
+        auto* settings = waitForShown<SKSettingViewController>();
+        const auto isShown = [settings] {
+            const auto huds = settings->findChildren<SkrimScannerHUD*>();
+            return std::ranges::any_of(huds, [](const SkrimScannerHUD* hud) {
+                return hud->isVisible() && hud->accessibleName() == localized("正在删除文件…");
+            });
+        };
+        EXPECT_TRUE(waitUntil(isShown));
+        app.screenshot("restart-waits-for-deletion");
+        click(waitForShown<QRadioButton>(formatText("language%d", languageIndex("fr"))));
+        EXPECT_FALSE(findShown<SKWarningViewController>());
+        held.set_value();
+    });
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"image1.jpg", "image3.jpg"}));
 }
 
 // The restart ends the recognition service, and with it a task under way: the question must say so before it is too
