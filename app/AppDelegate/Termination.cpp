@@ -5,6 +5,7 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SecretStore.h"
@@ -63,11 +64,19 @@ void Termination::applicationShouldTerminate()
         return;
     const bool isAtWork = window_.mainViewController() && (!settingsAreInFront() || recognition_.unfinishedCount() > 0);
     if (refuse())
-        app().tagAppRelaunch = false;
+        giveUpRestart();
     else if (!isAtWork || app().tagAppRelaunch || app().isForce)
         saveEditsAndQuit(&Termination::applicationWillTerminate);
     else
         askAboutEdits();
+}
+
+/// The application goes on: a restart that was asked for is given up. The language page, which saved its language
+/// before asking, is told, or the next start would come in a language that the user now sees unchosen.
+void Termination::giveUpRestart()
+{
+    if (std::exchange(app().tagAppRelaunch, false))
+        emit Notifications::shared().restartGivenUp();
 }
 
 bool Termination::isQuitting() const
@@ -162,7 +171,7 @@ void Termination::ask()
                                                     .cancel =
                                                         [this] {
                                                             state_ = State::Running;
-                                                            app().tagAppRelaunch = false;
+                                                            giveUpRestart();
                                                         },
                                                     .confirmTitle = localized("退出")});
     // Tasks end and pages are made while the question stands: it would go on counting a task whose notice of its end
@@ -201,7 +210,7 @@ void Termination::saveEditsAndQuit(void (Termination::*quit)())
         if (mayQuit || self->hasSessionEnded_)
             return (self.data()->*quit)();
         self->state_ = State::Running;
-        app().tagAppRelaunch = false;
+        self->giveUpRestart();
     };
     SKMainViewController* content = window_.mainViewController();
     if (!content)
@@ -322,7 +331,7 @@ void Termination::askAboutFilesKept(const QStringList& names)
                                                 .cancel =
                                                     [this] {
                                                         state_ = State::Running;
-                                                        app().tagAppRelaunch = false;
+                                                        giveUpRestart();
                                                     },
                                                 .confirmTitle = restarts ? localized("立即重启") : localized("退出")});
 }

@@ -68,6 +68,7 @@ signals:
 private:
     enum class State { Running, Asking, SavingEdits, StoppingRecognition, WaitingForDeletions, Ending };
 
+    void giveUpRestart();
     bool refuse();
     void askAboutEdits();
     void ask();

@@ -98,6 +98,14 @@ void addLanguage(QVBoxLayout* column)
                     group, {.message = localized("无法保存所选的语言，软件不会重启。") + u'\n' + failure});
                 return;
             }
+            // The quit may refuse, or be cancelled at a question of its own: the language in use stays then.
+            QObject::connect(
+                &Notifications::shared(), &Notifications::restartGivenUp, group,
+                [group, current, inUse] {
+                    setupCurrentLanguage(inUse);
+                    group->setCurrent(current);
+                },
+                Qt::SingleShotConnection);
             app().tagAppRelaunch = true;
             emit Notifications::shared().terminateRequested();
         };

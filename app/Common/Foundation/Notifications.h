@@ -28,6 +28,8 @@ public:
 signals:
     /// The application is asked to quit. It may ask the user first, or refuse.
     void terminateRequested();
+    /// The restart that was asked for with `terminateRequested` does not come: the application goes on as it is.
+    void restartGivenUp();
     /// "notification_take_photo": a poll found the device's button pressed.
     void takePhoto();
     /// "DecodeBar": the barcodes of one live frame.

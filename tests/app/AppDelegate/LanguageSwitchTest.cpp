@@ -5,6 +5,7 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/Languages.h"
+#include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Recognition/TaskList.h"
 #include "app/Scanner/FileList/Delete/DeletePages.h"
@@ -349,6 +350,39 @@ TEST(LanguageSwitch, TheWaitForADeletionUnderWayShowsOverTheSettings)
         held.set_value();
     });
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"image1.jpg", "image3.jpg"}));
+}
+
+// A restart given up at a question of the quit's, as where a file that a deletion kept is asked about and the user
+// cancels, left the chosen language saved: the application went on in its own, the language page showed the other as
+// chosen, where a click on it did nothing, and the next start came in it all the same. The language in use stays.
+TEST(LanguageSwitch, ARestartGivenUpKeepsTheLanguageInUse)
+{
+    FileListApp app;
+    app.importPages(3);
+    setFileFaultHook([](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Remove && path.endsWith("image2.jpg") ? EACCES : 0;
+    });
+    const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+    std::promise<void> held;
+    deletionQueue().post([letGo = held.get_future().share()] { letGo.wait(); });
+    FileListApp::clickRow(1);
+    click("deleteButton");
+    click("confirm");
+    click("settingButton");
+    click("languagePage");
+    click(waitForShown<QRadioButton>(formatText("language%d", languageIndex("de"))));
+    pressKey(waitForShown<SKWarningViewController>(), Qt::Key_Return);
+    held.set_value();
+    ASSERT_TRUE(waitUntil([] {
+        const auto* asked = findShown<SKWarningViewController>();
+        return asked && asked->message().contains("image2.jpg");
+    }));
+    pressKey(findShown<SKWarningViewController>(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
+    EXPECT_EQ(app.ending(), RunningApplication::Ending::None);
+    EXPECT_EQ(SKApplication::appLanguage(), "en");
+    EXPECT_TRUE(waitForShown<QRadioButton>(formatText("language%d", languageIndex("en")))->isChecked());
+    EXPECT_FALSE(waitForShown<QRadioButton>(formatText("language%d", languageIndex("de")))->isChecked());
 }
 
 // The restart ends the recognition service, and with it a task under way: the question must say so before it is too
