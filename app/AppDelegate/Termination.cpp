@@ -89,8 +89,12 @@ bool Termination::isQuitting() const
 void Termination::sessionEnds()
 {
     hasSessionEnded_ = true;
-    if (state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::WaitingForDeletions ||
-        state_ == State::Ending)
+    const bool isOnItsWay =
+        state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::WaitingForDeletions;
+    // A restart still on its way, as one that waits for a deletion, would start again as the session ends.
+    if (isOnItsWay)
+        app().tagAppRelaunch = false;
+    if (isOnItsWay || state_ == State::Ending)
         return;
     if (app().isFirmwareUpgrading() || CloseBlocker::blocks(&window_)) {
         // Nobody can ask again once the session has ended, and it kills what is left after a while: the quit follows

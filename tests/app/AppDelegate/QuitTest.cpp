@@ -558,6 +558,22 @@ TEST(Quit, WaitsForADeletionOfPagesToEndAndSaysSo)
 
 // The recordings and screenshots of the booth are deleted in turns too, but no journal names them: the quit did not
 // wait for them, and ended with all 60 that the user had deleted still in their folder, nothing said. It waits for them
+
+// The session that ends while a restart waits for a deletion is no time to start again, as at any other moment: the
+// application started again once the files had gone, as the session was ending.
+TEST(Quit, TheEndOfTheSessionWhileARestartWaitsForADeletionEndsIt)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    HeldDeletion deletion({addFile("image00001.jpg")}, &app.window());
+    SKApplication::sharedApplication().tagAppRelaunch = true;
+    app.window().close();
+    ASSERT_TRUE(waitUntil([&] { return busyCaptions(app.window()) == QStringList{localized("正在删除文件…")}; }));
+    raise(SIGTERM);
+    deletion.letGo();
+    ASSERT_TRUE(waitUntil([&app] { return app.ending() != Ending::None; }));
+    EXPECT_EQ(app.ending(), Ending::Quit);
+}
 // as for pages, and says so.
 TEST(Quit, WaitsForADeletionOfRecordingsToEndAndSaysSo)
 {
