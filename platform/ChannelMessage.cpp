@@ -15,7 +15,7 @@ namespace {
 // map or a tag, also a container.
 constexpr qsizetype kDecodedItemBytes = 72;
 constexpr qsizetype kDecodedContainerBytes = 160;
-// Deeper than Qt decodes.
+// As deep as Qt decodes: arrays, maps and tags within each other, the outermost counted.
 constexpr int kMostNesting = 1024;
 
 /// Appends what is written to its bytes until they would pass `mostBytes`, and from then on only counts: a message over
@@ -48,6 +48,23 @@ private:
     qsizetype size_ = 0;
     bool isWhole_ = true;
 };
+
+/// Reads past the item at `reader`, false where it nests deeper than `levels` arrays, maps and tags: decoding the
+/// message counts them from its own array, and would refuse an item of the payload that decoding it alone takes in.
+bool nestsWithin(QCborStreamReader& reader, int levels)
+{
+    if (reader.isTag())
+        return levels > 0 && reader.next() && nestsWithin(reader, levels - 1);
+    if (!reader.isArray() && !reader.isMap())
+        return reader.next();
+    if (levels == 0 || !reader.enterContainer())
+        return false;
+    while (reader.lastError() == QCborError::NoError && reader.hasNext()) {
+        if (!nestsWithin(reader, levels - 1))
+            return false;
+    }
+    return reader.lastError() == QCborError::NoError && reader.leaveContainer();
+}
 
 /// Reads past the item at `reader`, checking it as `QCborValue::fromCbor` would, but for a byte array at the top of
 /// an array, which it passes over: only its length and its chunks' can be wrong, and passing checks those.
@@ -136,8 +153,10 @@ std::optional<ChannelMessage> ChannelMessage::decode(const QByteArray& body, Pay
             return std::nullopt;
         message->body = body;
         message->payloadOffset = reader.currentOffset();
-        if (!passItem(reader) || reader.hasNext() || !reader.leaveContainer() ||
-            reader.lastError() != QCborError::NoError || reader.currentOffset() != body.size())
+        QCborStreamReader nesting(body.constData() + message->payloadOffset, body.size() - message->payloadOffset);
+        if (!nestsWithin(nesting, kMostNesting - 1) || !passItem(reader) || reader.hasNext() ||
+            !reader.leaveContainer() || reader.lastError() != QCborError::NoError ||
+            reader.currentOffset() != body.size())
             return std::nullopt;
         return message;
     }

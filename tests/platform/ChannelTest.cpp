@@ -611,6 +611,14 @@ TEST(ChannelMessage, LeftInTheBodyIsCheckedAndReadAsTheDecodedValue)
           QByteArray::fromHex("824062c328"), QByteArray::fromHex("815f4101"), QByteArray::fromHex("80"),
           QCborValue(frame).toCbor()})
         bodies << bodyWithPayloadBytes(ChannelMessage::Kind::Call, 3, "frame", payload);
+    // Nested about as deep as decoding goes, where arrays, maps and tags count alike, the message's own array too.
+    for (int levels = 1020; levels <= 1025; ++levels) {
+        for (const QByteArray& level :
+             {QByteArray::fromHex("81"), QByteArray::fromHex("a100"), QByteArray::fromHex("c6")})
+            bodies << bodyWithPayloadBytes(ChannelMessage::Kind::Call, 3, "deep", level.repeated(levels) + '\0')
+                   << bodyWithPayloadBytes(ChannelMessage::Kind::Call, 3, "deep",
+                                           QByteArray::fromHex("824107") + level.repeated(levels) + '\0');
+    }
     for (int round = 0; round < 300; ++round) {
         const QCborValue tree = randomWireValue(draws, 0);
         QByteArray body = bodyWithPayloadBytes(ChannelMessage::Kind(draws() % 4), qint64(draws()), "tree",
@@ -699,14 +707,16 @@ TEST(Channel, TypedArgumentsReadFromTheMessagesBytesAreTheirValues)
 TEST(Channel, GarbageClosesTheConnection)
 {
     const QByteArray deeplyNested = QByteArray::fromHex("00010000") + QByteArray(0x10000, char(0x81));
-    for (const QByteArray& garbage :
-         {QByteArray::fromHex("ffffffff"), QByteArray::fromHex("00000000"), QByteArray::fromHex("00000003ffffff"),
-          QByteArray::fromHex("000000058409006000"), QByteArray::fromHex("000000095b7fffffffffffffff"), deeplyNested}) {
+    // Tagged deeper than decoding goes, which weighing lets pass: tags are no containers of their own.
+    const QByteArray deeplyTagged = QByteArray::fromHex("000004058403006081") + QByteArray(1023, char(0xc6)) + '\0';
+    for (const QByteArray& garbage : {QByteArray::fromHex("ffffffff"), QByteArray::fromHex("00000000"),
+                                      QByteArray::fromHex("00000003ffffff"), QByteArray::fromHex("000000058409006000"),
+                                      QByteArray::fromHex("000000095b7fffffffffffffff"), deeplyNested, deeplyTagged}) {
         auto [ours, theirs] = socketPair();
         Channel channel(std::move(ours));
         channel.start();
         ASSERT_EQ(write(theirs.get(), garbage.constData(), garbage.size()), garbage.size());
-        channel.waitUntilClosed();
+        ASSERT_TRUE(channel.waitUntilClosed(std::chrono::seconds(10))) << garbage.left(16).toHex().constData();
         EXPECT_FALSE(channel.call(kThrow));
     }
 }
