@@ -190,9 +190,18 @@ std::invoke_result_t<Work> SKCommand::exchange(Work work)
     return result.get();
 }
 
+void SKCommand::postSetting(std::function<void()> work)
+{
+    ++unmadeSettings_;
+    post([this, work = std::move(work)] {
+        work();
+        --unmadeSettings_;
+    });
+}
+
 void SKCommand::send(Control control, const QByteArray& packet)
 {
-    post([=, this] { channel().setDataWithoutWait(packet, control); });
+    postSetting([=, this] { channel().setDataWithoutWait(packet, control); });
 }
 
 void SKCommand::sendNewest(Control control, const QByteArray& packet, int commandBytes)
@@ -205,7 +214,7 @@ void SKCommand::sendNewest(Control control, const QByteArray& packet, int comman
         if (const auto waiting = std::exchange(unsentWrites_[command], superseded))
             *waiting = true;
     }
-    post([=, this] {
+    postSetting([=, this] {
         {
             // Not superseded, the command's entry is this write's own.
             const std::lock_guard lock(unsentMutex_);
@@ -259,8 +268,13 @@ void SKCommand::skrim_takePhoto()
         // The system's driver does not mark the device's still in the stream, and the kernel keeps the packet from a
         // unit that the driver holds: the frame after the request is kept, at once. Behind the requests on the queue,
         // as a poll of a button that the camera leaves unanswered for seconds, the page may have been turned by then.
-        if (!SKApplication::useDeviceHelper())
-            takeNextFrame_();
+        // A setting asked before the shot is made first, in its turn, as the shot is of the camera so set.
+        if (!SKApplication::useDeviceHelper()) {
+            if (unmadeSettings_ > 0)
+                post(takeNextFrame_);
+            else
+                takeNextFrame_();
+        }
         break;
     case AppType::Tesh:
     case AppType::TeshPlus:
@@ -394,12 +408,12 @@ void SKCommand::skrim_switch_iq(bool pictureProfile)
 
 void SKCommand::switchDocumentMode()
 {
-    post([this] { channel().switchDocumentMode(); });
+    postSetting([this] { channel().switchDocumentMode(); });
 }
 
 void SKCommand::skrim_autoFocus()
 {
-    post([this] { channel().autoFocus(); });
+    postSetting([this] { channel().autoFocus(); });
 }
 
 bool SKCommand::skrim_set_focus_mode()

@@ -149,6 +149,8 @@ private:
     template <class Work>
     std::invoke_result_t<Work> exchange(Work work);
 
+    /// Runs a write of a setting of the camera in its turn; a shot asked meanwhile wants its still after it.
+    void postSetting(std::function<void()> work);
     void send(Control control, const QByteArray& packet);
     /// As `send`, but waited for in its turn, unless a newer value of the same command, the packet's first
     /// `commandBytes` to the same control, is sent before this one's turn has come: then only the newer one is, in its
@@ -189,6 +191,8 @@ private:
     /// The writes of `sendNewest` not yet started, by their command; one that a newer write has superseded is flagged.
     std::mutex unsentMutex_;
     std::map<QByteArray, std::shared_ptr<std::atomic<bool>>> unsentWrites_;
+    /// Writes of settings posted and not yet made, on the system camera's road the still of a shot waits for.
+    std::atomic<int> unmadeSettings_ = 0;
     std::atomic<int> unansweredPhotos_ = 0;
     std::atomic<int> lastPhotoRequest_ = 0;
     std::function<void()> photoAnswered_;

@@ -808,6 +808,31 @@ TEST_F(SystemCameraSession, AShotWaitsForNoRequestOfTheCameraBeforeItsFrameIsTak
     EXPECT_EQ(sim->log().filter(formatText("call %d waits", _IOC_NR(UVCIOC_CTRL_QUERY))).size(), 1);
 }
 
+// A setting that the user changes just before the shot, as the automatic focus set off and on again, is made before
+// its still is wanted, in the order of the commands, even where it waits behind a request that the camera leaves
+// unanswered: the frame after the shot is of the camera so set.
+TEST_F(SystemCameraSession, AShotWantsItsStillOnlyOnceTheSettingsAskedBeforeItAreMade)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    session->command().waitUntilIdle();
+    sim->run(formatText("fault slow-call selector=%d ms=2000", _IOC_NR(UVCIOC_CTRL_QUERY)));
+    sim->run("clear-log");
+    session->command().skrim_getHardshotStatus();
+    session->command().skrim_autoFocus();
+    std::optional<QStringList> focusAtThePair;
+    QObject here;
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles, &here, [&] {
+        if (!focusAtThePair)
+            focusAtThePair = sim->log().filter("CTRL Focus, Automatic Continuous");
+    });
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return focusAtThePair.has_value(); }, 20s));
+    EXPECT_EQ(*focusAtThePair,
+              QStringList({"CTRL Focus, Automatic Continuous = 0", "CTRL Focus, Automatic Continuous = 1"}));
+}
+
 // Frames with no bytes used, marked as errors or cut short, as a shot is asked, are no still: the shot is taken once,
 // whole, from the first frame that can be read after them.
 TEST_F(SystemCameraSession, AShotAskedAsFramesComeThatCannotBeReadIsTakenOnceFromTheNextWholeFrame)
