@@ -232,24 +232,6 @@ qsizetype endOfPictureIn(const uint8_t* bytes, size_t length)
     return end < 0 ? -1 : qsizetype(start - bytes) + end;
 }
 
-/// Where the picture of an MJPEG frame begins that the frame holds whole, past those cut short before it: a camera
-/// that leaves its frame id unchanged at the start of a frame has the driver take its bytes for the rest of the frame
-/// before, and a buffer then holds the picture of that one, cut short where the camera broke it off, and its own after
-/// it, whose start-of-image marker ends the coded data of the first as the decoder walks it. Every such frame was
-/// dropped. Of two whole pictures, the first is the one that the driver stamped the buffer for.
-const uint8_t* pastPicturesCutShort(const uint8_t* bytes, size_t byteCount)
-{
-    for (const uint8_t* start = startOfImage(bytes, byteCount);;) {
-        const QByteArrayView picture(reinterpret_cast<const char*>(start), qsizetype(bytes + byteCount - start));
-        qsizetype at = nextJpegMarker(picture, 2);
-        while (at >= 0 && jpegByte(picture, at + 1) != 0xD9 && jpegByte(picture, at + 1) != 0xD8)
-            at = nextJpegSegment(picture, at);
-        if (at < 0 || jpegByte(picture, at + 1) == 0xD9)
-            return start;
-        start += at;
-    }
-}
-
 /// Whether a compressed frame that could not be read overflowed its buffer: it fills the buffer to its end, and its
 /// picture begins there but does not end. A camera sends its frames whole; uvcvideo hands on the bytes of one that
 /// fitted, marked as an error or not.
@@ -441,6 +423,19 @@ SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* byte
         return fromJpeg(size, bytes, byteCount, sentSize);
     default:
         return {};
+    }
+}
+
+const uint8_t* pastPicturesCutShort(const uint8_t* bytes, size_t byteCount)
+{
+    for (const uint8_t* start = startOfImage(bytes, byteCount);;) {
+        const QByteArrayView picture(reinterpret_cast<const char*>(start), qsizetype(bytes + byteCount - start));
+        qsizetype at = nextJpegMarker(picture, 2);
+        while (at >= 0 && jpegByte(picture, at + 1) != 0xD9 && jpegByte(picture, at + 1) != 0xD8)
+            at = nextJpegSegment(picture, at);
+        if (at < 0 || jpegByte(picture, at + 1) == 0xD9)
+            return start;
+        start += at;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/Managers/Device/camera/CaptureDevice.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QRect>
 
 #include <atomic>
@@ -125,5 +126,13 @@ private:
 /// may leave bytes after each line to align them; 0, or less than a line, for lines packed one after another.
 SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount,
                             QSize* sentSize = nullptr, size_t bytesPerLine = 0);
+
+/// Where the picture of an MJPEG frame begins that the frame holds whole, past those cut short before it: a camera
+/// that leaves its frame id unchanged at the start of a frame has the driver take its bytes for the rest of the frame
+/// before, and a buffer then holds the picture of that one, cut short where the camera broke it off, and its own after
+/// it, whose start-of-image marker ends the coded data of the first as the decoder walks it. Of two whole pictures, the
+/// first, the one that the driver stamped the buffer for; the end of the bytes where they hold no start-of-image
+/// marker.
+const uint8_t* pastPicturesCutShort(const uint8_t* bytes, size_t byteCount);
 
 } // namespace skrim
