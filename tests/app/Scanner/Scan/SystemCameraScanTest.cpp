@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <string_view>
 
 #include <algorithm>
@@ -316,6 +317,33 @@ TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
         app.scanner.run(formatText("turn slow=%d", slowness));
         app.waitForCaptures(turn);
     }
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
+}
+
+// A click at the moment that a turn is recognised, as its shot is asked or in the next event, takes no second page of
+// the spread, nor is either page lost.
+TEST_F(SystemCameraScanning, AClickAsATurnIsRecognisedGivesTheSpreadOnce)
+{
+    ScanningApp app({.scanner = {.scene = "book"}});
+    click("autoScanButton");
+    const int slowness = turnSlownessOnceDrawn(app, 45);
+    int turnShots = 0;
+    QObject here;
+    QObject::connect(
+        &SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanTookPhoto, &here,
+        [&] {
+            if (++turnShots == 1)
+                click("scanButton");
+            else
+                QTimer::singleShot(0, &here, [] { click("scanButton"); });
+        },
+        Qt::DirectConnection);
+    for (int turn = 1; turn <= 2; ++turn) {
+        app.scanner.run(formatText("turn slow=%d", slowness));
+        app.waitForCaptures(turn);
+    }
+    app.waitForFrames(30);
+    EXPECT_EQ(turnShots, 2);
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
 }
 
