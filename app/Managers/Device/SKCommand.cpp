@@ -190,8 +190,10 @@ std::invoke_result_t<Work> SKCommand::exchange(Work work)
     return result.get();
 }
 
-void SKCommand::postSetting(std::function<void()> work)
+void SKCommand::postSetting(bool reachesTheCamera, std::function<void()> work)
 {
+    if (!reachesTheCamera)
+        return post(std::move(work));
     ++unmadeSettings_;
     post([this, work = std::move(work)] {
         work();
@@ -199,9 +201,14 @@ void SKCommand::postSetting(std::function<void()> work)
     });
 }
 
+bool SKCommand::reaches(Control control)
+{
+    return reachesCameraTerminal() || control.unit != Control{}.unit;
+}
+
 void SKCommand::send(Control control, const QByteArray& packet)
 {
-    postSetting([=, this] { channel().setDataWithoutWait(packet, control); });
+    postSetting(reaches(control), [=, this] { channel().setDataWithoutWait(packet, control); });
 }
 
 void SKCommand::sendNewest(Control control, const QByteArray& packet, int commandBytes)
@@ -214,7 +221,7 @@ void SKCommand::sendNewest(Control control, const QByteArray& packet, int comman
         if (const auto waiting = std::exchange(unsentWrites_[command], superseded))
             *waiting = true;
     }
-    postSetting([=, this] {
+    postSetting(reaches(control), [=, this] {
         {
             // Not superseded, the command's entry is this write's own.
             const std::lock_guard lock(unsentMutex_);
@@ -408,12 +415,12 @@ void SKCommand::skrim_switch_iq(bool pictureProfile)
 
 void SKCommand::switchDocumentMode()
 {
-    postSetting([this] { channel().switchDocumentMode(); });
+    postSetting(true, [this] { channel().switchDocumentMode(); });
 }
 
 void SKCommand::skrim_autoFocus()
 {
-    postSetting([this] { channel().autoFocus(); });
+    postSetting(true, [this] { channel().autoFocus(); });
 }
 
 bool SKCommand::skrim_set_focus_mode()

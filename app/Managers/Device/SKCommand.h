@@ -149,8 +149,11 @@ private:
     template <class Work>
     std::invoke_result_t<Work> exchange(Work work);
 
-    /// Runs a write of a setting of the camera in its turn; a shot asked meanwhile wants its still after it.
-    void postSetting(std::function<void()> work);
+    /// Runs a write of a setting of the camera in its turn; a shot asked meanwhile wants its still after it, where the
+    /// write reaches the camera.
+    void postSetting(bool reachesTheCamera, std::function<void()> work);
+    /// Whether a write to `control` reaches the camera: the camera terminal's only through the helper.
+    static bool reaches(Control control);
     void send(Control control, const QByteArray& packet);
     /// As `send`, but waited for in its turn, unless a newer value of the same command, the packet's first
     /// `commandBytes` to the same control, is sent before this one's turn has come: then only the newer one is, in its

@@ -800,6 +800,8 @@ TEST_F(SystemCameraSession, AShotWaitsForNoRequestOfTheCameraBeforeItsFrameIsTak
     session->command().waitUntilIdle();
     sim->run(formatText("fault slow-call selector=%d ms=3000", _IOC_NR(UVCIOC_CTRL_QUERY)));
     session->command().skrim_getHardshotStatus();
+    // Nor for a write that the kernel keeps from the camera terminal on this road, as of the colour mode's profile.
+    session->command().skrim_switch_iq(true);
     QElapsedTimer asked;
     asked.start();
     session->command().skrim_takePhoto();

@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(from >= bytes && from <= bytes + count);
         sample = sampleBufferOf(V4L2_PIX_FMT_MJPEG, streamSize, from, count - size_t(from - bytes), &sentSize);
     } else {
-        const size_t bytesPerLine =
-            size_t(streamSize.width()) * (format == 2 ? 2 : 1) + size_t(data[0] >> 4) * 4;
+        const size_t bytesPerLine = size_t(streamSize.width()) * (format == 2 ? 2 : 1) + size_t(data[0] >> 4) * 4;
         sample = sampleBufferOf(format == 2 ? V4L2_PIX_FMT_YUYV : V4L2_PIX_FMT_NV12, streamSize, bytes, count,
                                 &sentSize, bytesPerLine);
     }
