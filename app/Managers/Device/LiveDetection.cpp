@@ -17,6 +17,11 @@ constexpr int kPagePointInterval = 6;
 constexpr QSize kGlimpseSize(64, 48);
 /// The presses placed by their pages that are kept: the device's button is not held back by the controls' rest.
 constexpr size_t kPressesByTheirPagesKept = 4;
+/// Frames that differ from a press's page by at most this much more than the frame most like it show the same: a
+/// still and the frames of the same spread differ by 0.005 to 0.025 with the device's exposure, two spreads of a
+/// simulated book of prose by 0.06, a leaf in the air by 0.09 or more.
+constexpr float kAlikeRatio = 1.5F;
+constexpr float kAlikeMargin = 0.01F;
 
 } // namespace
 
@@ -218,21 +223,24 @@ void LiveDetection::keepGlimpse(qint64 frame, const VideoFrame& picture)
 qint64 LiveDetection::placeByItsPage(const PressByItsPage& press) const
 {
     const std::scoped_lock lock(glimpsesMutex_);
-    qint64 place = press.begunAt;
+    const auto isNear = [&press](qint64 frame) {
+        return frame <= press.begunAt && frame > press.begunAt - kFramesBeforeAStill;
+    };
     float least = std::numeric_limits<float>::infinity();
-    // The latest of frames alike: those of a stillness all show its spread.
-    for (auto each = frameGlimpses_.rbegin(); each != frameGlimpses_.rend(); ++each) {
-        const auto& [frame, glimpse] = *each;
-        if (frame > press.begunAt)
-            continue;
-        if (frame <= press.begunAt - kFramesBeforeAStill)
-            break;
-        if (const float unlike = difference(press.page, glimpse); unlike < least) {
-            least = unlike;
-            place = frame;
-        }
+    for (const auto& [frame, glimpse] : frameGlimpses_) {
+        if (isNear(frame))
+            least = std::min(least, difference(press.page, glimpse));
     }
-    return place;
+    if (!std::isfinite(least))
+        return press.begunAt;
+    // The earliest of the frames alike. Two spreads of a book can look alike at this size, blank pages or tables of
+    // one layout: placed at the later, a press made before a turn whose still came once the new spread lay still would
+    // hide the turn, and that spread would be lost; placed at the earlier, a press in that stillness gives it twice.
+    const float alike = least * kAlikeRatio + kAlikeMargin;
+    const auto first = std::ranges::find_if(frameGlimpses_, [&](const auto& each) {
+        return isNear(each.first) && difference(press.page, each.second) <= alike;
+    });
+    return first->first;
 }
 
 void LiveDetection::updateWhetherGlimpsed()

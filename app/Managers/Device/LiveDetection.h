@@ -152,9 +152,10 @@ private:
     [[nodiscard]] bool detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf, bool isGlimpsed);
     /// The detection's thread.
     void keepGlimpse(qint64 frame, const VideoFrame& picture);
-    /// The latest frame, no later than its first still, that the press's page looks most like among those kept, as
-    /// the moment that the device took it: the still of a press in mid-turn shows the leaf in the air, that of one
-    /// made as the leaf came to rest the spread that it brought. Its first still's frame where none is kept.
+    /// The earliest frame, no later than its first still, among those kept that the press's page looks about as much
+    /// like as the frame most like it, as the moment that the device took it: the still of a press in mid-turn shows
+    /// the leaf in the air, that of one made as the leaf came to rest the spread that it brought. Its first still's
+    /// frame where none is kept.
     qint64 placeByItsPage(const PressByItsPage& press) const;
     /// Glimpses are kept while no figure tells how long the device takes, or a press placed by its page may yet hide
     /// a turn.

@@ -1,11 +1,14 @@
 #include "app/Managers/Device/LiveDetection.h"
 #include "app/Managers/Device/camera/FramePipeline.h"
 #include "app/Managers/Device/camera/SKMJPEGDecoder.h"
+#include "simulator/scene/Scene.h"
 #include "tests/support/QtSupport.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
+
+#include <opencv2/imgproc.hpp>
 
 #include <future>
 #include <mutex>
@@ -747,6 +750,111 @@ TEST_P(PressByItsPage, BeforeAnyShotAsked)
     }
     EXPECT_FALSE(detection.holdsTurn());
     EXPECT_EQ(turns, GetParam().turns);
+}
+
+/// Two spreads of a book can look much alike at the size at which a press's page is set against the frames: blank
+/// pages, or tables of one layout. A press made before a turn whose still comes late, once the new spread lies still,
+/// must not be taken for one made in that stillness, or the new spread is lost and the old one comes twice; taken for
+/// one made earlier, the spread comes twice at worst. Here the simulated book turns its leaf over frames 5 to 10 and
+/// lies open at the next spread from frame 11; the detector recognises the turn on frame 16. The press was made on
+/// frame `pressedOn`, and its still came after frame `stillAfter`, as the device can be slow.
+struct LateStillCase {
+    enum class Pages { Prose, Blank, Tables };
+    const char* name;
+    Pages pages;
+    int pressedOn;
+    int stillAfter;
+    /// The still as the device made it: its size, and the light that the device's exposure let in.
+    cv::Size size;
+    double exposure;
+    int turns;
+};
+
+class LateStillOfAPress : public testing::TestWithParam<LateStillCase> {
+protected:
+    /// Knows the frames by their order, as they all have the stream's size.
+    struct CountingDetector : FrameDetector {
+        QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }
+        std::optional<bool> hasPageTurned(const VideoFrame&, bool) override { return ++seen == kTurnRecognisedOn; }
+        std::atomic<int> seen = 0;
+    };
+    static constexpr int kTurnRecognisedOn = 16;
+
+    static QByteArray jpegOf(const cv::Mat& picture, double exposure)
+    {
+        cv::Mat lit;
+        picture.convertTo(lit, -1, exposure);
+        const std::vector<unsigned char> jpeg = sim::encodeJpeg(lit);
+        return {reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size())};
+    }
+
+    static sim::Scene sceneAt(int frame)
+    {
+        using Pages = LateStillCase::Pages;
+        sim::Scene scene = *sim::sceneNamed("book");
+        for (int page = 0; page < 4 && GetParam().pages != Pages::Prose; ++page) {
+            cv::Mat picture(cv::Size(300, 415), CV_8UC3, cv::Scalar(245, 245, 245));
+            for (int line = 40; line < 400 && GetParam().pages == Pages::Tables; line += 30) {
+                cv::rectangle(picture, {20, line, 260, 2}, cv::Scalar(40, 40, 40), cv::FILLED);
+                for (int column = 20; column < 290; column += 65)
+                    cv::rectangle(picture, {column, 40, 2, 332}, cv::Scalar(40, 40, 40), cv::FILLED);
+            }
+            scene.pictures.push_back(picture);
+        }
+        scene.turnProgress = frame <= 4 ? 0 : frame <= 10 ? (frame - 4) / 7.0 : 1;
+        scene.noiseSeed = unsigned(frame);
+        return scene;
+    }
+
+    /// The turns taken where the press's still shows its spread with this sensor noise.
+    static int turnsTaken(unsigned stillNoise)
+    {
+        auto owned = std::make_unique<CountingDetector>();
+        CountingDetector& detector = *owned;
+        LiveDetection detection{std::move(owned)};
+        int turns = 0;
+        QObject::connect(&detection, &LiveDetection::pageTurned, [&] { ++turns; });
+        const auto showFrames = [&](int first, int last) {
+            for (int frame = first; frame <= last; ++frame) {
+                detection.frameArrived();
+                detection.autoScanDetect(leftToTheDetection(jpegOf(sim::renderFrame(sceneAt(frame), {768, 576}), 1)));
+            }
+            return waitUntil([&] { return detector.seen == last; });
+        };
+        EXPECT_TRUE(showFrames(1, GetParam().stillAfter));
+        detection.stillBegan();
+        detection.pressBegan(GetParam().stillAfter);
+        detection.stillJudged();
+        sim::Scene shown = sceneAt(GetParam().pressedOn);
+        shown.noiseSeed = stillNoise;
+        detection.pairHandedIn(jpegOf(sim::renderFrame(shown, GetParam().size), GetParam().exposure));
+        QCoreApplication::processEvents();
+        detection.pairCame();
+        EXPECT_FALSE(detection.pressEnded(true));
+        EXPECT_TRUE(showFrames(GetParam().stillAfter + 1, kTurnRecognisedOn + 1));
+        EXPECT_TRUE(waitUntil([&] { return !detection.holdsTurn(); }));
+        QCoreApplication::processEvents();
+        return turns;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Detection, LateStillOfAPress,
+    testing::Values(
+        LateStillCase{"Prose", LateStillCase::Pages::Prose, 3, 12, {1536, 1152}, 1, 1},
+        LateStillCase{"ProseBrighterByTheExposure", LateStillCase::Pages::Prose, 3, 13, {1536, 1152}, 1.25, 1},
+        LateStillCase{"ProseWide", LateStillCase::Pages::Prose, 3, 14, {1920, 1080}, 1, 1},
+        LateStillCase{"BlankPages", LateStillCase::Pages::Blank, 3, 12, {1536, 1152}, 1, 1},
+        LateStillCase{"BlankPagesDarkerByTheExposure", LateStillCase::Pages::Blank, 3, 14, {1536, 1152}, 0.8, 1},
+        LateStillCase{"Tables", LateStillCase::Pages::Tables, 3, 13, {1536, 1152}, 1, 1},
+        // Made in the stillness, the press hides the turn where its spread is told from the one before.
+        LateStillCase{"ProsePressedInTheStillness", LateStillCase::Pages::Prose, 12, 13, {1536, 1152}, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LateStillOfAPress, LosesNoSpread)
+{
+    for (const unsigned stillNoise : {1U, 2U, 3U})
+        EXPECT_EQ(turnsTaken(stillNoise), GetParam().turns) << "with the still's noise " << stillNoise;
 }
 
 TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
