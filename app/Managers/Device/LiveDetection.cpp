@@ -423,7 +423,11 @@ void LiveDetection::discardPageTurns()
 void LiveDetection::discardAll()
 {
     discardPageTurns();
-    // The stream has ended, and the helper drops the still that it holds: a press begun in it brings no pair.
+    discardStills();
+}
+
+void LiveDetection::discardStills()
+{
     pendingPress_.reset();
     isPendingPressRetaken_ = false;
     isPendingPressByItsPage_ = false;

@@ -75,6 +75,9 @@ public:
     /// Nothing is reported for the frames given so far, and the detector starts again from the next one: only a turn
     /// whose motion comes after it is reported.
     void discardPageTurns();
+    /// The stream has ended, and the helper drops the still that it holds: a press begun in it brings no pair, and the
+    /// page points asked of its frames are not shown. The page turns are kept.
+    void discardStills();
     void discardAll();
     /// A photo was taken otherwise, as by the button. A turn that had come to rest before it is not reported: the
     /// photo has its spread. One whose leaf was still moving is, once it lies still.

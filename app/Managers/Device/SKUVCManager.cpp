@@ -291,7 +291,9 @@ void SKUVCManager::presenceChanged(bool present)
         updateDeviceResolution();
         openStream();
     } else {
-        endStream();
+        // The detector is never started afresh for the device's going: a turn in mid-air as the helper died would
+        // otherwise go unseen, its leaf lying still from the first frame after the break, and its spread be lost.
+        endStream(StreamEndKeeps::PageTurns);
     }
     emit deviceReachability(present);
 }
@@ -355,7 +357,7 @@ void SKUVCManager::startVideoStreamCallback(int code)
     });
 }
 
-void SKUVCManager::endStream(bool keepsPageTurns)
+void SKUVCManager::endStream(StreamEndKeeps keeps)
 {
     ++streamEnds_;
     failedStarts_ = 0;
@@ -365,8 +367,15 @@ void SKUVCManager::endStream(bool keepsPageTurns)
     if (captureSession_)
         stopAVCaptureSession();
     frames_.stop();
-    if (!keepsPageTurns) {
+    if (keeps == StreamEndKeeps::Nothing) {
         detection_.discardAll();
+    } else if (keeps == StreamEndKeeps::PageTurns) {
+        // A turn held for a press is taken before the screens hear of the end, and its shot is told as missing if it
+        // does not come: the press's pair will not.
+        detection_.releaseHeldTurn();
+        detection_.discardStills();
+    }
+    if (keeps != StreamEndKeeps::PageTurnsAndShot) {
         // The screens tell a shot that the stream's end kept from coming as missing, and the user scans that page
         // again; the next stream's first frame, of whatever is on the desk by then, is no shot. A request still on the
         // commands' queue is dropped there.

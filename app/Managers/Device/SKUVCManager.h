@@ -194,9 +194,18 @@ private:
     void presenceChanged(bool present);
     void openStream();
     void requestStream();
-    /// A stream started again at once into the same view keeps the page turns that are still being looked for: each
-    /// takes the page from the frames that follow.
-    void endStream(bool keepsPageTurns = false);
+    /// What a stream's end leaves to the stream that follows.
+    enum class StreamEndKeeps {
+        Nothing,
+        /// The page turns that are still being looked for, as where the device or the helper goes and comes back:
+        /// the detector goes on with the frames that follow, and a turn under way is recognised once its leaf lies
+        /// still. A shot under way is given up, and a turn held for a press is taken at once.
+        PageTurns,
+        /// Those and the shot under way, for a stream started again at once into the same view: each takes the page
+        /// from the frames that follow.
+        PageTurnsAndShot,
+    };
+    void endStream(StreamEndKeeps keeps = StreamEndKeeps::Nothing);
     /// The next frame of the stream becomes a still pair, as the take-photo packet cannot reach the device; of shots
     /// asked before a frame comes, each takes a frame of its own, one after another.
     void wantStill();

@@ -552,7 +552,7 @@ void SKUVCManager::systemStreamBroke(bool framesOverflowed)
     // replug changes; one that streamed before may have had a page too detailed for them for a while.
     const bool brokeAgainSoon = streamRestarted_ && buffers_ < kBuffersOfAGoodRestart;
     const bool cannotBeRead = framesOverflowed && (buffers_ == 0 || brokeAgainSoon);
-    endStream(!brokeAgainSoon && !cannotBeRead);
+    endStream(!brokeAgainSoon && !cannotBeRead ? StreamEndKeeps::PageTurnsAndShot : StreamEndKeeps::Nothing);
     if (cannotBeRead)
         return systemStreamFailed(StartRefusal::CannotBeRead);
     if (brokeAgainSoon)
@@ -572,7 +572,7 @@ void SKUVCManager::systemSourceChanged()
     if (buffers_ <= kWarmUpBuffers)
         return systemStreamBroke();
     const bool restarted = streamRestarted_;
-    endStream(true);
+    endStream(StreamEndKeeps::PageTurnsAndShot);
     streamRestarted_ = restarted;
     sourceChanged_ = true;
     openStream();

@@ -272,6 +272,32 @@ TEST(HandsFree, AHelperKilledAsATurnWaitsForAPressLeavesNoSpreadUntold)
     EXPECT_LE(numbers.count(4), 2);
 }
 
+/// The helper dies in mid-turn, and the leaf comes to rest while it is started again: what the detector saw of the
+/// turn is kept over the break, and the spread that the turn brought is taken once the stream is back, or the user is
+/// told to scan it. Forgotten at the break, the turn was never recognised, as the leaf lay still from the first frame
+/// after it, and the spread was lost without a word.
+class AHelperKilledInMidTurn : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(HandsFree, AHelperKilledInMidTurn, testing::Values(8, 20),
+                         [](const auto& info) { return "AfterMovingFrame" + std::to_string(info.param); });
+
+TEST_P(AHelperKilledInMidTurn, LosesNoSpread)
+{
+    HandsFreeApp app;
+    app.scan();
+    {
+        const PressAtAFrame kill(app.scanner, {.movingFrames = GetParam()}, {"kill-helper"});
+        app.scanner.run("turn");
+        ASSERT_TRUE(waitUntil([&] { return kill.hasPressed(); }));
+    }
+    app.waitUntilReady();
+    app.waitForFrames(45);
+    app.waitForCaptures(int(app.scanner.shots().size()));
+    const QList<int> numbers = app.pageNumbers();
+    qWarning("Pages %s; %d notices open", qPrintable(app.fileNames()), int(shownWarnings().size()));
+    EXPECT_TRUE((numbers.count(4) == 1 && numbers.count(5) == 1) || !shownWarnings().isEmpty())
+        << app.fileNames().toStdString();
+}
+
 /// Back in mid-turn switches automatic capture off. Switched on again on the next visit, it takes nothing of the spread
 /// that lies there then, which the user takes by a click as at the start; what the detector saw of the turn before
 /// Back would take it a second time.
