@@ -22,6 +22,8 @@ constexpr size_t kPressesByTheirPagesKept = 4;
 /// simulated book of prose by 0.06, a leaf in the air by 0.09 or more.
 constexpr float kAlikeRatio = 1.5F;
 constexpr float kAlikeMargin = 0.01F;
+/// A page that differs more than this from every frame shows none of them.
+constexpr float kMostUnlikeOfAMatch = 0.1F;
 
 } // namespace
 
@@ -233,14 +235,28 @@ qint64 LiveDetection::placeByItsPage(const PressByItsPage& press) const
     }
     if (!std::isfinite(least))
         return press.begunAt;
-    // The earliest of the frames alike. Two spreads of a book can look alike at this size, blank pages or tables of
-    // one layout: placed at the later, a press made before a turn whose still came once the new spread lay still would
-    // hide the turn, and that spread would be lost; placed at the earlier, a press in that stillness gives it twice.
+    // Frames alike in one run are one moment, as a stillness, and the press is placed at its last. Two spreads can
+    // look alike at this size, blank pages or tables of one layout, and a page like no frame, as a still of another
+    // shape, tells nothing: the press is then placed at the earliest frame alike. At the later, a press made before a
+    // turn whose still came once the new spread lay still would hide the turn, and that spread would be lost; at the
+    // earlier, a press in that stillness gives it twice.
     const float alike = least * kAlikeRatio + kAlikeMargin;
-    const auto first = std::ranges::find_if(frameGlimpses_, [&](const auto& each) {
-        return isNear(each.first) && difference(press.page, each.second) <= alike;
-    });
-    return first->first;
+    std::optional<qint64> first;
+    qint64 last = 0;
+    bool isOneRun = least <= kMostUnlikeOfAMatch;
+    bool hasRunEnded = false;
+    for (const auto& [frame, glimpse] : frameGlimpses_) {
+        if (!isNear(frame))
+            continue;
+        if (difference(press.page, glimpse) > alike) {
+            hasRunEnded = first.has_value();
+            continue;
+        }
+        isOneRun = isOneRun && !hasRunEnded;
+        first = first.value_or(frame);
+        last = frame;
+    }
+    return isOneRun ? last : *first;
 }
 
 void LiveDetection::updateWhetherGlimpsed()

@@ -155,8 +155,9 @@ private:
     [[nodiscard]] bool detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf, bool isGlimpsed);
     /// The detection's thread.
     void keepGlimpse(qint64 frame, const VideoFrame& picture);
-    /// The earliest frame, no later than its first still, among those kept that the press's page looks about as much
-    /// like as the frame most like it, as the moment that the device took it: the still of a press in mid-turn shows
+    /// Of the frames kept, no later than its first still, that the press's page looks about as much like as the frame
+    /// most like it, the last where they are one run and the earliest where they are not, as the moment that the
+    /// device took it: the still of a press in mid-turn shows
     /// the leaf in the air, that of one made as the leaf came to rest the spread that it brought. Its first still's
     /// frame where none is kept.
     qint64 placeByItsPage(const PressByItsPage& press) const;
