@@ -129,6 +129,20 @@ protected:
         return waitUntil([&] { return view.frames >= before + 2; }, 20s);
     }
 
+    /// Streams into the view with the commands' queue held `ms` milliseconds by a poll of the scanner's button that the
+    /// camera leaves unanswered so long; false where the stream or its camera control did not come.
+    [[nodiscard]] bool streamBehindAnUnansweredPoll(int ms)
+    {
+        session->openDeviceWithOpenGLView(&view, true);
+        if (!framesArrive() || !waitUntil([this] { return session->device().busProber() != nullptr; }))
+            return false;
+        session->command().waitUntilIdle();
+        sim->run(formatText("fault slow-call selector=%d ms=%d", _IOC_NR(UVCIOC_CTRL_QUERY), ms));
+        sim->run("clear-log");
+        session->command().skrim_getHardshotStatus();
+        return true;
+    }
+
     /// Streams a camera whose driver tells of changes of its source, and answers the still of a shot, or none.
     QImage firstStillOfASourceThatTellsItsChanges()
     {
@@ -794,12 +808,7 @@ TEST_F(SystemCameraSession, TwoShotsAskedBeforeTheNextFrameGiveTwoPairsOfFramesA
 // after which the page that it shows may have been turned, and the next spread taken twice.
 TEST_F(SystemCameraSession, AShotWaitsForNoRequestOfTheCameraBeforeItsFrameIsTaken)
 {
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
-    session->command().waitUntilIdle();
-    sim->run(formatText("fault slow-call selector=%d ms=3000", _IOC_NR(UVCIOC_CTRL_QUERY)));
-    session->command().skrim_getHardshotStatus();
+    ASSERT_TRUE(streamBehindAnUnansweredPoll(3000));
     // Nor for a write that the kernel keeps from the camera terminal on this road, as of the colour mode's profile.
     session->command().skrim_switch_iq(true);
     QElapsedTimer asked;
@@ -815,13 +824,7 @@ TEST_F(SystemCameraSession, AShotWaitsForNoRequestOfTheCameraBeforeItsFrameIsTak
 // unanswered: the frame after the shot is of the camera so set.
 TEST_F(SystemCameraSession, AShotWantsItsStillOnlyOnceTheSettingsAskedBeforeItAreMade)
 {
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
-    session->command().waitUntilIdle();
-    sim->run(formatText("fault slow-call selector=%d ms=2000", _IOC_NR(UVCIOC_CTRL_QUERY)));
-    sim->run("clear-log");
-    session->command().skrim_getHardshotStatus();
+    ASSERT_TRUE(streamBehindAnUnansweredPoll(2000));
     session->command().skrim_autoFocus();
     std::optional<QStringList> focusAtThePair;
     QObject here;
