@@ -205,24 +205,116 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 }
 
-/// The stat files of the disks of the btrfs volume on the device `source` (`/dev/sdb2`, `/dev/mapper/NAME`), whose
-/// mounts give a number of no device: `/sys/fs/btrfs/<its uuid>/devices` names them all. None where none is found.
-QStringList btrfsDiskStats(const QString& systemRoot, const QString& source)
+/// A mount of a process's table of mounts (`mountinfo`).
+struct Mount {
+    QByteArray id;
+    QByteArray parent;
+    /// MAJOR:MINOR; the major number 0 is no block device, of which a btrfs volume's mounts are all.
+    QByteArray device;
+    QString point;
+    QByteArray type;
+    QString source;
+    /// As the table writes them, escaped.
+    QByteArray options;
+};
+
+/// The mounts of a table: each line is its id, its parent's, the device, the root, the mount point, its options and
+/// optional fields, a dash, its type, its source and the file system's options.
+QList<Mount> mountsIn(const QByteArray& table)
 {
-    QString disk = nameOf(source);
-    if (source.startsWith(QLatin1String("/dev/mapper/"))) {
-        const QString mapped = systemRoot + "/sys/block/";
-        const QStringList devices = entriesOf(mapped);
-        const auto entry = std::ranges::find_if(devices, [&](const QString& device) {
-            return device.startsWith(QLatin1String("dm-")) &&
-                   smallFile(mapped + device + "/dm/name").trimmed() == QFile::encodeName(disk);
-        });
-        disk = entry == devices.end() ? QString() : *entry;
+    QList<Mount> mounts;
+    for (const QByteArray& line : table.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-");
+        if (fields.size() <= 4 || dash < 5 || dash + 3 >= fields.size())
+            continue;
+        mounts << Mount{.id = fields[0],
+                        .parent = fields[1],
+                        .device = fields[2],
+                        .point = QFile::decodeName(unescapedMountField(fields[4])),
+                        .type = fields[dash + 1],
+                        .source = QFile::decodeName(unescapedMountField(fields[dash + 2])),
+                        .options = fields[dash + 3]};
     }
-    const QString volumes = systemRoot + "/sys/fs/btrfs/";
-    for (const QString& volume : entriesOf(volumes)) {
-        const QString devices = volumes + volume + "/devices/";
-        const QStringList disks = entriesOf(devices);
+    return mounts;
+}
+
+/// The mount that shows at `path` in `table`: the one of the longest mount point that holds it, and of those at the
+/// same point the one on top, which is no other one's parent.
+const Mount* mountAt(const QList<Mount>& table, const QString& path)
+{
+    const auto holds = [&](const Mount& mount) {
+        return mount.point == QLatin1String("/") || path == mount.point || path.startsWith(mount.point + u'/');
+    };
+    const Mount* shown = nullptr;
+    for (const Mount& mount : table) {
+        if (holds(mount) && (!shown || mount.point.size() > shown->point.size()))
+            shown = &mount;
+    }
+    // Climbs to the top of those mounted over it at the same point.
+    for (qsizetype climbs = 0; shown && climbs < table.size(); ++climbs) {
+        const auto over = std::ranges::find_if(
+            table, [&](const Mount& mount) { return mount.parent == shown->id && mount.point == shown->point; });
+        if (over == table.end())
+            break;
+        shown = &*over;
+    }
+    return shown;
+}
+
+/// The name of the disk of the device `source` (`/dev/sdb2` is `sdb2`, `/dev/mapper/NAME` the `dm-N` of that name).
+QString diskNamed(const QString& systemRoot, const QString& source)
+{
+    const QString disk = nameOf(source);
+    if (!source.startsWith(QLatin1String("/dev/mapper/")))
+        return disk;
+    const QString mapped = systemRoot + "/sys/block/";
+    const QStringList devices = entriesOf(mapped);
+    const auto entry = std::ranges::find_if(devices, [&](const QString& device) {
+        return device.startsWith(QLatin1String("dm-")) &&
+               smallFile(mapped + device + "/dm/name").trimmed() == QFile::encodeName(disk);
+    });
+    return entry == devices.end() ? QString() : *entry;
+}
+
+/// The btrfs volumes, by their folders under `/sys/fs/btrfs`, each with the names of its disks.
+QList<std::pair<QString, QStringList>> btrfsVolumes(const QString& systemRoot)
+{
+    QList<std::pair<QString, QStringList>> volumes;
+    const QString folder = systemRoot + "/sys/fs/btrfs/";
+    for (const QString& volume : entriesOf(folder)) {
+        if (const QStringList disks = entriesOf(folder + volume + "/devices/"); !disks.isEmpty())
+            volumes.append({folder + volume + "/devices/", disks});
+    }
+    return volumes;
+}
+
+/// The disk of the root device that the kernel mounted itself, which the table names `/dev/root`: by the `root=` of
+/// its command line where that names a device, or as the disk of the one btrfs volume that no other mount of the table
+/// names by its own device (`root=PARTUUID=…` names none). None where neither tells.
+QString rootDisk(const QString& systemRoot, const QList<Mount>& table)
+{
+    for (const QByteArray& word : smallFile(systemRoot + "/proc/cmdline").simplified().split(' ')) {
+        if (word.startsWith("root=/dev/"))
+            return diskNamed(systemRoot, QFile::decodeName(word.mid(5)));
+    }
+    QList<std::pair<QString, QStringList>> unnamed = btrfsVolumes(systemRoot);
+    for (const Mount& mount : table) {
+        if (mount.type != "btrfs" || mount.source == QLatin1String("/dev/root"))
+            continue;
+        const QString disk = diskNamed(systemRoot, mount.source);
+        unnamed.removeIf([&](const auto& volume) { return volume.second.contains(disk); });
+    }
+    return unnamed.size() == 1 ? unnamed.front().second.front() : QString();
+}
+
+/// The stat files of the disks of the btrfs volume of `mount`, whose mounts give a number of no device:
+/// `/sys/fs/btrfs/<its uuid>/devices` names them all. None where none is found.
+QStringList btrfsDiskStats(const QString& systemRoot, const Mount& mount, const QList<Mount>& table)
+{
+    const QString disk =
+        mount.source == QLatin1String("/dev/root") ? rootDisk(systemRoot, table) : diskNamed(systemRoot, mount.source);
+    for (const auto& [devices, disks] : btrfsVolumes(systemRoot)) {
         if (!disk.isEmpty() && disks.contains(disk)) {
             QStringList stats;
             for (const QString& each : disks)
@@ -233,50 +325,129 @@ QStringList btrfsDiskStats(const QString& systemRoot, const QString& source)
     return {};
 }
 
+/// The folders that hold the layers of the overlay whose file system's options are `options`, as the program that
+/// mounted it named them: its upper folder and each lower and data-only one.
+QStringList overlayLayers(const QByteArray& options)
+{
+    QStringList layers;
+    for (const QByteArray& option : options.split(',')) {
+        const qsizetype equals = option.indexOf('=');
+        const QByteArray key = option.left(equals);
+        if (equals < 0 || (key != "upperdir" && key != "lowerdir" && key != "lowerdir+" && key != "datadir+"))
+            continue;
+        // A colon, a comma and a backslash of a folder's name stand as octal escapes; two colons set data-only
+        // layers apart.
+        for (const QByteArray& layer : option.mid(equals + 1).split(':')) {
+            if (!layer.isEmpty())
+                layers << QDir::cleanPath(QFile::decodeName(unescapedMountField(layer)));
+        }
+    }
+    return layers;
+}
+
+/// The stat files of the disks that swap: a partition's or a device's, and a swap file's disk. None where there is no
+/// swap, or one of them has no disk that can be told.
+std::optional<QStringList> swapDiskStats(const QString& systemRoot, const QList<Mount>& table);
+
+/// The stat files of the disks that hold what lies on `mount`, each by a key of its own; none where it lies on no
+/// disk, as a file system that a program runs does not, or its disks cannot be told.
+/// - A btrfs volume's disks are listed under `/sys/fs/btrfs`.
+/// - An overlay's files lie in the folders of its layers, on the mounts that the table shows there, each of which is
+///   then the call's: one of them may hold the file that the thread waits on. None where the overlay is one of those
+///   mounts itself, as a container's root is, whose layers were named outside it and are not in its table.
+/// - A tmpfs is memory: a thread waits in the system on it only for memory, which swapping gives back, so its disks
+///   are the swap's; none where there is no swap.
+std::optional<QStringList> diskStatsOf(const QString& systemRoot, const Mount& mount, const QList<Mount>& table,
+                                       int depth = 0)
+{
+    if (!mount.device.startsWith("0:")) {
+        // Each device's own counts; a partition of a kernel that has none, its disk's.
+        const QString folder = systemRoot + "/sys/dev/block/" + QString::fromLatin1(mount.device);
+        return QStringList{smallFile(folder + "/stat").isEmpty() ? folder + "/../stat" : folder + "/stat"};
+    }
+    if (mount.type == "btrfs") {
+        const QStringList stats = btrfsDiskStats(systemRoot, mount, table);
+        return stats.isEmpty() ? std::nullopt : std::optional(stats);
+    }
+    // A layer on another overlay is not followed further, nor a swap file's mount.
+    if (mount.type == "tmpfs" && depth <= 1)
+        return swapDiskStats(systemRoot, table);
+    if (mount.type != "overlay" || depth > 0)
+        return std::nullopt;
+    const QStringList layers = overlayLayers(mount.options);
+    QStringList stats;
+    for (const QString& layer : layers) {
+        const Mount* const under = layer.startsWith(u'/') ? mountAt(table, layer) : nullptr;
+        if (!under || under->id == mount.id)
+            return std::nullopt;
+        const std::optional<QStringList> disks = diskStatsOf(systemRoot, *under, table, depth + 1);
+        if (!disks)
+            return std::nullopt;
+        stats << *disks;
+    }
+    return stats.isEmpty() ? std::nullopt : std::optional(stats);
+}
+
+std::optional<QStringList> swapDiskStats(const QString& systemRoot, const QList<Mount>& table)
+{
+    // A line after the heading: the swap's name, with a space, a tab, a line's end and a backslash escaped as in the
+    // table of mounts, its type, and its sizes and priority.
+    QStringList stats;
+    const QList<QByteArray> lines = smallFile(systemRoot + "/proc/swaps").split('\n');
+    for (qsizetype at = 1; at < lines.size(); ++at) {
+        const QList<QByteArray> fields = lines[at].simplified().split(' ');
+        if (fields.size() < 2)
+            continue;
+        const QString name = QFile::decodeName(unescapedMountField(fields[0]));
+        if (fields[1] == "partition") {
+            const QString disk = diskNamed(systemRoot, name);
+            const QString folder = systemRoot + "/sys/class/block/" + disk;
+            if (disk.isEmpty())
+                return std::nullopt;
+            stats << (smallFile(folder + "/stat").isEmpty() ? folder + "/../stat" : folder + "/stat");
+            continue;
+        }
+        const Mount* const under = fields[1] == "file" && name.startsWith(u'/') ? mountAt(table, name) : nullptr;
+        const std::optional<QStringList> disks =
+            under ? diskStatsOf(systemRoot, *under, table, 2) : std::optional<QStringList>();
+        if (!disks)
+            return std::nullopt;
+        stats << *disks;
+    }
+    return stats.isEmpty() ? std::nullopt : std::optional(stats);
+}
+
 /// The requests that each disk under the mounts `mounts` of the process has completed so far, reads, writes,
-/// discards and flushes together, by its MAJOR:MINOR, or by its stat file for each disk of a btrfs volume; nothing
-/// where one of the mounts is on no disk, as a file system that a program runs is not, or its disk's counts cannot be
-/// read: the thread that waits may wait on that one, whatever the others do. A volume's disks are counted each, as two
-/// disks are: a read of a volume that keeps its data on two waits on the one that it went to, and with that one hung
-/// the other's requests, added to it, kept the call for good.
+/// discards and flushes together, by its stat file; nothing where one of the mounts is on no disk, as a file system
+/// that a program runs is not, or its disk's counts cannot be read: the thread that waits may wait on that one,
+/// whatever the others do. A volume's disks are counted each, as two disks are: a read of a volume that keeps its
+/// data on two waits on the one that it went to, and with that one hung the other's requests, added to it, kept the
+/// call for good.
 std::optional<QHash<QByteArray, quint64>> diskRequestsOf(const QString& systemRoot, const QString& processFolder,
                                                          const QSet<QByteArray>& mounts)
 {
     if (mounts.isEmpty())
         return std::nullopt;
-    // A mount's line: its id, its parent's, the device as MAJOR:MINOR, ..., a dash, its type and its source; the major
-    // number 0 is no block device, of which a btrfs volume's mounts are all.
-    QHash<QByteArray, QString> diskStats;
+    const QList<Mount> table = mountsIn(smallFile(processFolder + "/mountinfo"));
+    QStringList diskStats;
     QSet<QByteArray> found;
-    for (const QByteArray& line : smallFile(processFolder + "/mountinfo").split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() <= 2 || !mounts.contains(fields[0]))
+    for (const Mount& mount : table) {
+        if (!mounts.contains(mount.id))
             continue;
-        found << fields[0];
-        if (!fields[2].startsWith("0:")) {
-            // Each device's own counts; a partition of a kernel that has none, its disk's.
-            const QString folder = systemRoot + "/sys/dev/block/" + QString::fromLatin1(fields[2]);
-            diskStats[fields[2]] = smallFile(folder + "/stat").isEmpty() ? folder + "/../stat" : folder + "/stat";
-            continue;
-        }
-        const qsizetype dash = fields.indexOf("-");
-        if (dash < 0 || dash + 2 >= fields.size() || fields[dash + 1] != "btrfs")
+        found << mount.id;
+        const std::optional<QStringList> stats = diskStatsOf(systemRoot, mount, table);
+        if (!stats)
             return std::nullopt;
-        const QString source = QFile::decodeName(unescapedMountField(fields[dash + 2]));
-        const QStringList stats = btrfsDiskStats(systemRoot, source);
-        if (stats.isEmpty())
-            return std::nullopt;
-        for (const QString& stat : stats)
-            diskStats[QFile::encodeName(stat)] = stat;
+        diskStats << *stats;
     }
     if (found.size() != mounts.size())
         return std::nullopt;
     QHash<QByteArray, quint64> requests;
-    for (auto disk = diskStats.cbegin(); disk != diskStats.cend(); ++disk) {
-        const std::optional<quint64> completed = completedRequestsIn(smallFile(disk.value()));
+    for (const QString& disk : std::as_const(diskStats)) {
+        const std::optional<quint64> completed = completedRequestsIn(smallFile(disk));
         if (!completed)
             return std::nullopt;
-        requests[disk.key()] = *completed;
+        requests[QFile::encodeName(disk)] = *completed;
     }
     return requests;
 }

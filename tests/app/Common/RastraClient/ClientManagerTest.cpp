@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace skrim {
 namespace {
@@ -294,6 +296,156 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
         }
         EXPECT_EQ(standstill.waiting < 60s, isKept) << what << ": " << standstill.waiting.count();
         EXPECT_EQ(standstill.asleep >= 60s, std::string(threads).find('D') == std::string::npos) << what;
+    }
+}
+
+// An overlay, a tmpfs and a btrfs volume that the kernel mounted as its root give no disk's number, and a page service
+// that read a still on a slow disk under one was ended at the limit. An overlay's files lie on the mounts of its
+// layers' folders; a tmpfs waits in the system only for memory, which the swap gives back; the root's volume is the one
+// that the kernel's command line names, or the only one that no other mount names. Where a layer or the volume cannot
+// be told, or a disk of them has hung, the call stays ended.
+TEST(ClientManagerLooks, TheDisksUnderAnOverlayATmpfsAndTheKernelsRootVolumeAreTheCalls)
+{
+    struct Case {
+        const char* what;
+        /// The table of mounts after the root's: `/books`, which holds the still, is mount 41.
+        std::string mounts;
+        bool isKept;
+        /// The disk of these that completes nothing.
+        const char* hung = "";
+        const char* cmdline = "BOOT_IMAGE=/vmlinuz ro quiet";
+        const char* swaps = "";
+        std::vector<std::vector<std::string>> volumes = {};
+    };
+    const std::string books = "41 29 0:60 / /books rw,relatime - ";
+    const std::string layers = "50 29 8:17 / /layers rw,relatime - ext4 /dev/sdb1 rw\n";
+    const std::string other = "51 29 8:33 / /other rw,relatime - ext4 /dev/sdc1 rw\n";
+    const std::string overlay = books + "overlay overlay rw,lowerdir=";
+    const std::string rootVolume = books + "btrfs /dev/root rw,ssd,space_cache=v2,subvolid=5,subvol=/\n";
+    const char* const swapHeading = "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n";
+    const std::string swapOnSdb3 = std::string(swapHeading) + "/dev/sdb3 partition\t8388604\t\t1024\t\t-2\n";
+    for (const auto& [what, mounts, isKept, hung, cmdline, swaps, volumes] : {
+             Case{"an overlay whose layers lie on one disk",
+                  overlay + "/layers/low\\054er:/layers/base,upperdir=/layers/upper,workdir=/layers/work,uuid=on\n" +
+                      layers,
+                  true},
+             Case{"an overlay whose layers' disk has hung",
+                  overlay + "/layers/lower,upperdir=/layers/upper,workdir=/layers/work\n" + layers, false, "8:17"},
+             Case{"an overlay on two disks, both slow",
+                  overlay + "/other/lower,upperdir=/layers/upper,workdir=/layers/work\n" + layers + other, true},
+             Case{"an overlay on two disks whose lower one has hung, the upper busy",
+                  overlay + "/other/lower,upperdir=/layers/upper,workdir=/layers/work\n" + layers + other, false,
+                  "8:33"},
+             Case{"an overlay of data-only layers",
+                  books + "overlay overlay rw,lowerdir+=/layers/lower,datadir+=/other/data\n" + layers + other, true},
+             // A container's root: its layers were named outside it, and its table shows the overlay itself there.
+             Case{"an overlay whose layers lie on itself",
+                  "41 29 0:60 / /books rw - overlay overlay rw,lowerdir=/books/l/A:/books/l/B,upperdir=/books/x/diff,"
+                  "workdir=/books/x/work\n",
+                  false},
+             Case{"an overlay whose layer is on a file system that a program runs",
+                  overlay + "/net/lower,upperdir=/layers/upper,workdir=/layers/work\n" + layers +
+                      "52 29 0:52 / /net rw,nosuid,nodev - fuse.sshfs host:/books rw\n",
+                  false},
+             Case{"an overlay whose layer is another overlay",
+                  overlay + "/stack/lower,upperdir=/layers/upper,workdir=/layers/work\n" + layers +
+                      "53 29 0:61 / /stack rw - overlay overlay rw,lowerdir=/layers/a,upperdir=/layers/b,"
+                      "workdir=/layers/c\n",
+                  false},
+             Case{"an overlay whose layer's mount is mounted over by a hung disk's",
+                  overlay + "/layers/lower,upperdir=/layers/upper,workdir=/layers/work\n" + layers +
+                      "54 50 8:33 / /layers rw - ext4 /dev/sdc1 rw\n",
+                  false, "8:33"},
+             // A live system's: its changes in memory.
+             Case{"an overlay whose upper layer is a tmpfs, without swap",
+                  overlay + "/layers/lower,upperdir=/run/rw/upper,workdir=/run/rw/work\n" + layers +
+                      "55 29 0:26 / /run/rw rw - tmpfs tmpfs rw\n",
+                  false},
+             Case{"an overlay whose upper layer is a tmpfs, with swap",
+                  overlay + "/layers/lower,upperdir=/run/rw/upper,workdir=/run/rw/work\n" + layers +
+                      "55 29 0:26 / /run/rw rw - tmpfs tmpfs rw\n",
+                  true, "", "", swapOnSdb3.c_str()},
+             Case{"a tmpfs without swap", books + "tmpfs tmpfs rw,size=4096k\n", false},
+             Case{"a tmpfs, swapping", books + "tmpfs tmpfs rw,size=4096k\n", true, "", "", swapOnSdb3.c_str()},
+             Case{"a tmpfs whose swap has hung", books + "tmpfs tmpfs rw,size=4096k\n", false, "8:19", "",
+                  swapOnSdb3.c_str()},
+             Case{"a tmpfs swapping to a file", books + "tmpfs tmpfs rw\n" + layers, true, "", "",
+                  "Filename Type Size Used Priority\n/layers/swap\\040file file 1048572 0 -2\n"},
+             Case{"a tmpfs swapping to a file on a file system that a program runs",
+                  books + "tmpfs tmpfs rw\n" + "52 29 0:52 / /net rw - fuse.sshfs host:/swap rw\n", false, "", "",
+                  "Filename Type Size Used Priority\n/net/swap file 1048572 0 -2\n"},
+             Case{"the kernel's root volume, named on its command line",
+                  rootVolume,
+                  true,
+                  "",
+                  "BOOT_IMAGE=/vmlinuz root=/dev/sdb2 ro",
+                  "",
+                  {{"sdc2"}, {"sdb2"}}},
+             Case{"the kernel's root volume, the only one",
+                  rootVolume,
+                  true,
+                  "",
+                  "root=PARTUUID=5e3da3da-02 ro",
+                  "",
+                  {{"sdb2"}}},
+             Case{"the kernel's root volume, the only one that no other mount names",
+                  rootVolume + "56 29 0:45 /srv /srv rw - btrfs /dev/sdc2 rw,subvol=/srv\n",
+                  true,
+                  "",
+                  "root=PARTUUID=5e3da3da-02 ro",
+                  "",
+                  {{"sdc2"}, {"sdb2"}}},
+             Case{"the kernel's root volume among two that no mount names",
+                  rootVolume,
+                  false,
+                  "",
+                  "root=PARTUUID=5e3da3da-02 ro",
+                  "",
+                  {{"sdc2"}, {"sdb2"}}},
+             Case{"the kernel's root volume whose disk has hung",
+                  rootVolume,
+                  false,
+                  "8:18",
+                  "root=PARTUUID=5e3da3da-02 ro",
+                  "",
+                  {{"sdb2"}}},
+         }) {
+        LookedAtService service;
+        ASSERT_TRUE(service.channel->isOpen());
+        service.holds("SSSSSSD", "/books/still.jpg", "0:60");
+        LookedAtService::write(service.process / "mountinfo",
+                               "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n" + mounts);
+        const std::filesystem::path root = service.root.path();
+        LookedAtService::write(root / "proc/cmdline", std::string(cmdline) + "\n");
+        if (*swaps)
+            LookedAtService::write(root / "proc/swaps", swaps);
+        const std::vector<std::pair<std::string, std::string>> disks{
+            {"sdb1", "8:17"}, {"sdb2", "8:18"}, {"sdb3", "8:19"}, {"sdc1", "8:33"}, {"sdc2", "8:34"}};
+        for (const auto& [name, device] : disks) {
+            std::filesystem::create_directories(root / "sys/class/block");
+            std::filesystem::create_symlink(root / "sys/devices/disk" / device, root / "sys/class/block" / name);
+        }
+        for (size_t volume = 0; volume < volumes.size(); ++volume) {
+            const std::filesystem::path devices =
+                root / "sys/fs/btrfs" / ("volume-" + std::to_string(volume)) / "devices";
+            std::filesystem::create_directories(devices);
+            for (const std::string& name : volumes[volume])
+                std::filesystem::create_symlink(
+                    root / "sys/devices/disk" /
+                        std::ranges::find(disks, name, &std::pair<std::string, std::string>::first)->second,
+                    devices / name);
+        }
+        std::filesystem::create_directories(root / "sys/fs/btrfs/features");
+        ClientManager::Standstill standstill;
+        for (int look = 0; look <= 70 * 4; ++look) {
+            for (const auto& [name, device] : disks) {
+                if (look % 40 == 0)
+                    service.completed(device, device != hung ? 100 + look : 100, 4);
+            }
+            standstill = service.manager.look(*service.channel, {"/books/still.jpg", "/books/page.jpg"});
+            service.now += 250ms;
+        }
+        EXPECT_EQ(standstill.waiting < 60s, isKept) << what << ": " << standstill.waiting.count();
     }
 }
 
