@@ -543,7 +543,10 @@ ClientManager::Standstill ClientManager::Looks::standing() const
     const auto since = [this](const std::optional<Clock::time_point>& start) {
         return start ? last - *start : Clock::duration();
     };
-    return {.stopped = since(stoppedSince), .asleep = since(asleepSince), .waiting = since(waitingSince)};
+    return {.stopped = since(stoppedSince),
+            .asleep = since(asleepSince),
+            .waiting = since(waitingSince),
+            .diskGap = diskGap};
 }
 
 ClientManager::Standstill ClientManager::look(const Channel& service, const QStringList& files)
@@ -564,6 +567,15 @@ ClientManager::Standstill ClientManager::look(const Channel& service, const QStr
             ? diskRequestsOf(serviceLooks_.systemRoot, folder, mountsOfOpenFiles(folder, process, files))
             : std::nullopt;
     const bool hasDiskWorked = diskRequests && hasEachDiskWorked(looks_.diskRequests, *diskRequests);
+    // A gap runs only while a thread waits in the system: not over the work between two reads.
+    if (!diskRequests)
+        looks_.diskWorkedAt.reset();
+    else if (!looks_.diskWorkedAt)
+        looks_.diskWorkedAt = now;
+    if (hasDiskWorked) {
+        looks_.diskGap = std::max(looks_.diskGap, now - *looks_.diskWorkedAt);
+        looks_.diskWorkedAt = now;
+    }
     if (!state.isStopped)
         looks_.stoppedSince.reset();
     else if (!looks_.stoppedSince)

@@ -82,8 +82,21 @@ public:
         /// the count last started, that is its work: a slow disk keeps its requests completing, one that has hung
         /// does not, and a file system that a program runs has no disk of its own, which leaves out any disk beside it.
         Clock::duration waiting{};
+        /// The longest that the disks of the call's files went between completing requests while a thread waited in
+        /// the system, by the looks so far: a slow disk's requests come in bursts, as its read-ahead and its writes
+        /// are large, and a read's read-ahead grows by at most four times at each step from a few pages.
+        Clock::duration diskGap{};
 
         Clock::duration longest() const { return std::max(stopped, asleep); }
+        /// Whether `waiting` has passed `limit`, or, where the disks have gone longer between their bursts, three of
+        /// their longest gaps, up to five limits: the next burst of a disk seen to be slow may come later than the
+        /// limit, and a disk that completes nothing from the start of the count, as a hung one, has no gap.
+        bool hasWaitedPast(Clock::duration limit) const
+        {
+            return waiting >= std::max(limit, std::min(kDiskGaps * diskGap, kLongestWindow * limit));
+        }
+        static constexpr int kDiskGaps = 3;
+        static constexpr int kLongestWindow = 5;
     };
     /// Looks at the process of `service` once more, and tells how long it has stood still by the looks so far. Looks
     /// more than `kLongestGap` apart, as where this process stood still itself, start the count again: the service
@@ -119,6 +132,10 @@ private:
         /// The requests that each disk of the call's files had completed, by its MAJOR:MINOR, as of the last look
         /// that found every one of them at work, or the first that found the disk.
         QHash<QByteArray, quint64> diskRequests;
+        /// When the disks were first found since a look that found no thread waiting on them, or last all found at
+        /// work.
+        std::optional<Clock::time_point> diskWorkedAt;
+        Clock::duration diskGap{};
 
         /// As of the last look.
         Standstill standing() const;

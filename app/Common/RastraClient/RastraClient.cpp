@@ -124,7 +124,8 @@ Channel::Answer<Result> callWatched(ClientManager& manager, Channel& service, Ca
             endUnlessAnswered("the image service has stood stopped for %.1f s during %@; ending it",
                               seconds(standstill.stopped));
         else if (const auto slept = limits.countsWaitsInTheSystem ? standstill.waiting : standstill.asleep;
-                 limits.asleep && slept >= *limits.asleep)
+                 limits.asleep &&
+                 (limits.countsWaitsInTheSystem ? standstill.hasWaitedPast(*limits.asleep) : slept >= *limits.asleep))
             endUnlessAnswered("the image service has slept for %.1f s during %@, all its threads without any work, as "
                               "in a deadlock or on a file system that does not answer; ending it",
                               seconds(slept));

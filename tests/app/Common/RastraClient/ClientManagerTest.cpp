@@ -449,5 +449,51 @@ TEST(ClientManagerLooks, TheDisksUnderAnOverlayATmpfsAndTheKernelsRootVolumeAreT
     }
 }
 
+// A page written on a disk throttled to 100 KB/s came in bursts more than 10 s apart, as did a read by its read-ahead
+// of 2.5 MB: on a disk slower than some 40 KB/s they come more than 60 s apart, and the call was ended between two. A
+// read's bursts grow from a few pages, so a disk seen to be slow has the time of its gaps; one that completes nothing
+// from the start, as a read held at a byte a second, and a fast one that hangs are ended at the limit.
+TEST(ClientManagerLooks, ASlowDiskHasTheTimeOfItsBurstsAndAHungOneTheLimit)
+{
+    struct Case {
+        const char* what;
+        /// The seconds from the first look to the disk's first burst, and between each and the next.
+        std::vector<int> gaps;
+        int looksFor;
+        /// When the call is ended at a limit of 60 s, by the looks' clock; none where it is not.
+        std::optional<int> endedAt;
+    };
+    for (const auto& [what, gaps, looksFor, endedAt] : {
+             Case{"a read whose bursts grow to 90 s apart", {1, 2, 4, 8, 16, 32, 64, 90, 90, 90}, 420, std::nullopt},
+             Case{"a read held from its start", {}, 100, 60},
+             Case{"a slow disk that hangs", {1, 2, 4, 8, 16, 32, 64, 90}, 520, 217 + 3 * 90},
+             Case{"a slow disk that hangs after gaps longer than five limits would allow",
+                  {1, 2, 4, 8, 16, 32, 64, 128},
+                  700,
+                  255 + 5 * 60},
+             Case{"a fast disk that hangs", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 10 + 60},
+             Case{"a disk whose first burst comes after the limit", {90, 90}, 200, 60},
+         }) {
+        LookedAtService service;
+        ASSERT_TRUE(service.channel->isOpen());
+        service.holds("SSSSSSD", "/books/still.jpg", "8:17");
+        const ClientManager::Clock::time_point start = service.now;
+        std::vector<int> bursts;
+        for (int at = 0; const int gap : gaps)
+            bursts.push_back(at += gap);
+        int requests = 100;
+        std::optional<int> ended;
+        for (int look = 0; look <= looksFor * 4 && !ended; ++look) {
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(service.now - start);
+            if (look == 0 || (std::ranges::find(bursts, int(seconds.count())) != bursts.end() && look % 4 == 0))
+                service.completed("8:17", requests += 16, 4);
+            if (service.manager.look(*service.channel, {"/books/still.jpg", "/books/page.jpg"}).hasWaitedPast(60s))
+                ended = int(seconds.count());
+            service.now += 250ms;
+        }
+        EXPECT_EQ(ended, endedAt) << what;
+    }
+}
+
 } // namespace
 } // namespace skrim
