@@ -326,8 +326,9 @@ QStringList btrfsDiskStats(const QString& systemRoot, const Mount& mount, const 
 }
 
 /// The folders that hold the layers of the overlay whose file system's options are `options`, as the program that
-/// mounted it named them: its upper folder and each lower and data-only one.
-QStringList overlayLayers(const QByteArray& options)
+/// mounted it named them: its upper folder and each lower and data-only one. None where a name holds a backslash: the
+/// program escapes a colon or a comma of a name with one, which the table keeps as given.
+std::optional<QStringList> overlayLayers(const QByteArray& options)
 {
     QStringList layers;
     for (const QByteArray& option : options.split(',')) {
@@ -335,11 +336,13 @@ QStringList overlayLayers(const QByteArray& options)
         const QByteArray key = option.left(equals);
         if (equals < 0 || (key != "upperdir" && key != "lowerdir" && key != "lowerdir+" && key != "datadir+"))
             continue;
-        // A colon, a comma and a backslash of a folder's name stand as octal escapes; two colons set data-only
-        // layers apart.
+        // Two colons set data-only layers apart.
         for (const QByteArray& layer : option.mid(equals + 1).split(':')) {
-            if (!layer.isEmpty())
-                layers << QDir::cleanPath(QFile::decodeName(unescapedMountField(layer)));
+            const QByteArray name = unescapedMountField(layer);
+            if (name.contains('\\'))
+                return std::nullopt;
+            if (!name.isEmpty())
+                layers << QDir::cleanPath(QFile::decodeName(name));
         }
     }
     return layers;
@@ -374,9 +377,11 @@ std::optional<QStringList> diskStatsOf(const QString& systemRoot, const Mount& m
         return swapDiskStats(systemRoot, table);
     if (mount.type != "overlay" || depth > 0)
         return std::nullopt;
-    const QStringList layers = overlayLayers(mount.options);
+    const std::optional<QStringList> layers = overlayLayers(mount.options);
+    if (!layers)
+        return std::nullopt;
     QStringList stats;
-    for (const QString& layer : layers) {
+    for (const QString& layer : *layers) {
         const Mount* const under = layer.startsWith(u'/') ? mountAt(table, layer) : nullptr;
         if (!under || under->id == mount.id)
             return std::nullopt;

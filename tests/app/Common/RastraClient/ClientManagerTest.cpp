@@ -338,6 +338,12 @@ TEST(ClientManagerLooks, TheDisksUnderAnOverlayATmpfsAndTheKernelsRootVolumeAreT
                   "8:33"},
              Case{"an overlay of data-only layers",
                   books + "overlay overlay rw,lowerdir+=/layers/lower,datadir+=/other/data\n" + layers + other, true},
+             // The program that mounted it escaped the colon of the name with a backslash, which the table keeps: the
+             // layer is on the hung disk, not on those of the names before and after the colon.
+             Case{"an overlay whose layer's name holds a colon",
+                  overlay + "/layers/a\\134:/b/lower,upperdir=/layers/upper,workdir=/layers/work\n" + layers +
+                      "57 50 8:33 / /layers/a:/b rw - ext4 /dev/sdc1 rw\n58 29 8:17 / /b rw - ext4 /dev/sdb1 rw\n",
+                  false, "8:33"},
              // A container's root: its layers were named outside it, and its table shows the overlay itself there.
              Case{"an overlay whose layers lie on itself",
                   "41 29 0:60 / /books rw - overlay overlay rw,lowerdir=/books/l/A:/books/l/B,upperdir=/books/x/diff,"
