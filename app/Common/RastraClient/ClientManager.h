@@ -129,7 +129,7 @@ private:
         std::chrono::nanoseconds asleepWork{};
         std::optional<Clock::time_point> waitingSince;
         std::chrono::nanoseconds waitingWork{};
-        /// The requests that each disk of the call's files had completed, by its MAJOR:MINOR, as of the last look
+        /// The requests that each disk of the call's files had completed, by its stat file, as of the last look
         /// that found every one of them at work, or the first that found the disk.
         QHash<QByteArray, quint64> diskRequests;
         /// When the disks were first found since a look that found no thread waiting on them, or last all found at
