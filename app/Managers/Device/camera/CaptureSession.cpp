@@ -254,9 +254,14 @@ size_t endOfPicture(const uint8_t* bytes, size_t length)
 /// taller than it lies, its letters too, and a page as the camera frames it may lie anywhere in its picture, so none
 /// of it is cut away. Shapes that differ by less than a hundredth are scaled alike, as a border of a pixel or two is
 /// no better than a stretch that no one sees. `picture` gets where the picture lies in it, where it does not fill it.
+/// Null for a picture so much narrower or flatter than the size that it fits within it as no line at all, as a header
+/// damaged on the way can claim, 2000 x 1 in a stream of 320 x 240: it is no picture of the camera's, and a frame of
+/// the bands alone would be a black still.
 QImage fittedWithin(const QImage& rgb, QSize size, QRect* picture)
 {
     QSize fitted = rgb.size().scaled(size, Qt::KeepAspectRatio);
+    if (fitted.isEmpty())
+        return {};
     if (std::abs(fitted.width() - size.width()) * 100 < size.width() &&
         std::abs(fitted.height() - size.height()) * 100 < size.height())
         fitted = size;
@@ -284,6 +289,8 @@ SampleBuffer fromRgb(QImage rgb, QSize size)
     QRect picture;
     if (rgb.size() != size)
         rgb = fittedWithin(rgb, size, &picture);
+    if (rgb.isNull())
+        return {};
     SampleBuffer buffer{size, QByteArray(qsizetype(size.width()) * size.height() * 3 / 2, Qt::Uninitialized)};
     buffer.picture = picture;
     auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());

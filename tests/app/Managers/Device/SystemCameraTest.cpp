@@ -2144,6 +2144,21 @@ TEST(SampleBuffers, TakeMjpegFramesOfAnotherSizeAtTheStreamsSize)
     }
 }
 
+// A header damaged on the way can claim a picture so narrow or flat that, fitted within the stream's size, it is no
+// line at all: such a frame is dropped, not taken as one of the black bands alone, whose still is a black page.
+TEST(SampleBuffers, DropMjpegFramesThatFitWithinTheStreamAsNothing)
+{
+    for (const QSize sent : {QSize(2000, 1), QSize(1, 1500), QSize(1300, 2)}) {
+        SCOPED_TRACE(formatText("%dx%d", sent.width(), sent.height()).toStdString());
+        QImage picture(sent, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 200, 200));
+        const QByteArray coded = encodeJpeg(picture, 0.9);
+        const SampleBuffer frame = sampleBufferOf(V4L2_PIX_FMT_MJPEG, {320, 240},
+                                                  reinterpret_cast<const uint8_t*>(coded.data()), coded.size());
+        EXPECT_FALSE(frame.isValid()) << "a frame of " << frame.size.width() << "x" << frame.size.height();
+    }
+}
+
 // A picture of another shape than the stream's keeps its shape: it fits within the stream's frame whole, centred on
 // black, so that a square on the page stays a square. One whose shape differs by a pixel fills the frame.
 TEST(SampleBuffers, TakeMjpegFramesOfAnotherShapeWithTheirShapeKept)
