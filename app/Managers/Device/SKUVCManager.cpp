@@ -252,7 +252,8 @@ QString SKUVCManager::cameraBusyAdvice() const
 {
     if (startRefusal_ != StartRefusal::Busy || !streamStartFailed())
         return {};
-    return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
+    // The stream is tried again until the other program lets the camera go: no replug is asked for.
+    return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");
 }
 
 QString SKUVCManager::busRoomAdvice() const
@@ -301,6 +302,7 @@ void SKUVCManager::presenceChanged(bool present)
 void SKUVCManager::openDeviceWithOpenGLView(LiveView* view, bool hardTake)
 {
     endStream();
+    startRetries_ = 0;
     view_ = view->weakReference();
     isHardTake_ = hardTake;
     // What is sent depends on the model and its firmware, so the stream waits until they are known.

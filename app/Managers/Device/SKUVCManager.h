@@ -261,8 +261,9 @@ private:
     void setBusyCameraNode(const QString& path);
     /// Why the driver would not start the stream of the system's camera.
     enum class StartRefusal { None, Busy, NoBusRoom, CannotBeRead };
-    /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
-    void systemStreamFailed(StartRefusal why = StartRefusal::None);
+    /// The camera cannot be streamed: the user is told, as of a start that the helper gave up, unless `told` of it
+    /// already; a camera that another program has, or that stopped sending, is tried again until it streams.
+    void systemStreamFailed(StartRefusal why = StartRefusal::None, bool told = false);
     /// The driver has given up the stream, or delivers nothing, while the camera's node stays.
     void systemStreamBroke(bool framesOverflowed = false);
     /// The driver has told that the source of the stream has changed its size.
@@ -291,6 +292,8 @@ private:
     int failedStarts_ = 0;
     /// Of the last start of the system's camera that failed.
     StartRefusal startRefusal_ = StartRefusal::None;
+    /// The tries of the system's camera since it last streamed, after starts that failed.
+    int startRetries_ = 0;
     std::atomic<bool> autoScan_ = false;
     std::atomic<bool> streamFrozen_ = false;
     std::atomic<bool> isScreenshot_ = false;

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QTimer>
 
 #include <linux/videodev2.h>
 
@@ -30,6 +31,13 @@ constexpr quint64 kWarmUpBuffers = 3;
 /// come seconds apart, as some send their largest, would otherwise give its still four frames after its start, past
 /// the screens' time for a shot. Three frames of the scanners' own rates take a fraction of it.
 constexpr auto kWarmUpTime = std::chrono::seconds(1);
+/// Before a stream refused as another program's is tried again: the driver answers at once while the other streams.
+constexpr auto kBusyCameraRetry = std::chrono::seconds(2);
+/// Before a stream that stopped sending, or could not be started, is tried again, doubled at each try up to the
+/// slowest: each try powers the camera up, and a camera that hangs may hold the driver's calls for its timeout of
+/// seconds.
+constexpr auto kStalledCameraRetry = std::chrono::seconds(5);
+constexpr auto kSlowestCameraRetry = std::chrono::seconds(60);
 
 SKApplication& app()
 {
@@ -534,13 +542,34 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
         });
 }
 
-void SKUVCManager::systemStreamFailed(StartRefusal why)
+void SKUVCManager::systemStreamFailed(StartRefusal why, bool told)
 {
-    // Nothing will come until the user acts: the camera is the driver's to give to one program at a time, the bus's
-    // room is shared with the other devices on it, and the next plugging in, or open of the screen, tries again.
+    // The user is told, once for each cause: the bus's room is shared with the other devices on it, and a camera that
+    // sends no picture that can be read sends none at the next try either; those wait for the next plugging in, or open
+    // of the screen. The camera that another program streams is the driver's to give to one program at a time, and
+    // comes back once that program lets go of it; a camera that stopped sending, as one that hangs or whose port
+    // suspends it, may come back by itself too: both are tried again, the one soon and the other ever more seldom,
+    // until frames come or the screen gives the stream up. Left to the user, the picture came back only at a replug,
+    // though the other program had long let go.
+    told = told || (streamStartFailed() && startRefusal_ == why);
     failedStarts_ = kStartRequests;
     startRefusal_ = why;
-    emit streamStartGaveUp();
+    if (!told)
+        emit streamStartGaveUp();
+    if (why != StartRefusal::Busy && why != StartRefusal::None)
+        return;
+    const auto delay = why == StartRefusal::Busy
+                           ? kBusyCameraRetry
+                           : std::min(kStalledCameraRetry * (1 << std::min(startRetries_, 4)), kSlowestCameraRetry);
+    ++startRetries_;
+    QTimer::singleShot(delay, this, [this, ends = streamEnds_.load()] {
+        if (ends != streamEnds_ || !cameraPresent_)
+            return;
+        logInfo("the camera's stream is tried again");
+        // A start that breaks off before it has run a while is one more that failed, told as before.
+        streamRestarted_ = true;
+        openStream();
+    });
 }
 
 void SKUVCManager::systemStreamBroke(bool framesOverflowed)
@@ -552,11 +581,13 @@ void SKUVCManager::systemStreamBroke(bool framesOverflowed)
     // replug changes; one that streamed before may have had a page too detailed for them for a while.
     const bool brokeAgainSoon = streamRestarted_ && buffers_ < kBuffersOfAGoodRestart;
     const bool cannotBeRead = framesOverflowed && (buffers_ == 0 || brokeAgainSoon);
+    // A stream tried again after a failure that the user was told of, which has not come back.
+    const bool toldBefore = streamStartFailed() && startRefusal_ == StartRefusal::None;
     endStream(!brokeAgainSoon && !cannotBeRead ? StreamEndKeeps::PageTurnsAndShot : StreamEndKeeps::Nothing);
     if (cannotBeRead)
         return systemStreamFailed(StartRefusal::CannotBeRead);
     if (brokeAgainSoon)
-        return systemStreamFailed();
+        return systemStreamFailed(StartRefusal::None, toldBefore);
     logWarning("the camera's stream has broken off while the camera stays; it is started again");
     streamRestarted_ = true;
     openStream();
@@ -625,6 +656,12 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer, int ends)
             if (ends != streamEnds_)
                 return;
             inStreaming_ = true;
+            startRetries_ = 0;
+            if (streamStartFailed()) {
+                logInfo("the camera streams again after a start that failed");
+                failedStarts_ = 0;
+                startRefusal_ = StartRefusal::None;
+            }
             logInfo("开始传输视频");
             if (const std::shared_ptr<LiveView> view = view_.lock())
                 view->startRenderWithInterval(kRenderFramesPerSecond);

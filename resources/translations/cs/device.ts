@@ -14,7 +14,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Pomocník zařízení odepřel přístup ke skeneru. Spusťte program v aktivní místní relaci pracovního prostředí a zkontrolujte, zda běží služba polkit.</translation></message>
 <message><source>文件类型：</source><translation>Typ souboru:</translation></message>
-<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Kameru skeneru používá jiný program. Zavřete ho, potom odpojte kabel USB a znovu ho připojte.</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。</source><translation>Kameru skeneru používá jiný program. Zavřete ho a skener se připojí sám.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Skener je připojen, ale systém vám nedovoluje používat jeho kameru (%@). Požádejte správce, aby vás přidal do skupiny „video“, a pak se odhlaste a znovu přihlaste.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>USB port, ke kterému je skener připojen, nemá dost šířky pásma pro přenos obrazu, obvykle proto, že je na stejném rozbočovači další kamera. Připojte skener přímo k jinému portu USB počítače nebo odpojte druhou kameru a pak skener znovu připojte.</translation></message>

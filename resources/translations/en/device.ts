@@ -14,7 +14,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>The device helper refused access to the scanner. Run this program in the active local desktop session, and check that the polkit service is running.</translation></message>
 <message><source>文件类型：</source><translation>File Type:</translation></message>
-<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Another program is using the scanner's camera. Close that program, then unplug the USB cable and plug it in again.</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。</source><translation>Another program is using the scanner's camera. Close that program, and the scanner connects by itself.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>The scanner is connected, but the system does not let you use its camera (%@). Ask your administrator to add you to the “video” group, then log out and log in again.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>The USB port that the scanner is on has too little bandwidth left for its picture, usually because another camera is on the same hub. Plug the scanner straight into another USB port of the computer, or unplug the other camera, then plug the scanner in again.</translation></message>

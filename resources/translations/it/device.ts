@@ -14,7 +14,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>L’assistente del dispositivo ha negato l’accesso allo scanner. Avvii questo programma nella sessione desktop locale attiva e controlli che il servizio polkit sia in esecuzione.</translation></message>
 <message><source>文件类型：</source><translation>Tipo di file:</translation></message>
-<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Un altro programma sta usando la fotocamera dello scanner. Chiudi quel programma, poi scollega il cavo USB e ricollegalo.</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。</source><translation>Un altro programma sta usando la fotocamera dello scanner. Chiudi quel programma e lo scanner si collegherà da solo.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Lo scanner è collegato, ma il sistema non ti consente di usarne la fotocamera (%@). Chiedi all’amministratore di aggiungerti al gruppo “video”, poi esci e accedi di nuovo.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>La porta USB a cui è collegato lo scanner non ha più banda sufficiente per trasmetterne l’immagine, di solito perché sullo stesso hub c’è un’altra fotocamera. Collega lo scanner direttamente a un’altra porta USB del computer, oppure scollega l’altra fotocamera, quindi ricollega lo scanner.</translation></message>

@@ -14,7 +14,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>デバイスヘルパーがスキャナーへのアクセスを拒否しました。このプログラムをアクティブなローカルのデスクトップセッションで実行し、polkit サービスが動作していることを確認してください。</translation></message>
 <message><source>文件类型：</source><translation>ファイルの種類：</translation></message>
-<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>スキャナーのカメラを別のプログラムが使用しています。そのプログラムを閉じてから、USB ケーブルを抜いて差し直してください。</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。</source><translation>スキャナーのカメラを別のプログラムが使用しています。そのプログラムを閉じると、スキャナーは自動的に接続されます。</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>スキャナーは接続されていますが、システムがこのユーザーにカメラ（%@）の使用を許可していません。管理者に「video」グループへ追加してもらい、ログアウトしてから再度ログインしてください。</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>スキャナーが接続されている USB ポートの帯域幅が足りず、画像を送れません。多くの場合、同じハブに別のカメラが接続されていることが原因です。スキャナーをコンピューターの別の USB ポートに直接接続するか、別のカメラを取り外してから、スキャナーを接続し直してください。</translation></message>

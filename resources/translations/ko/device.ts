@@ -14,7 +14,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>장치 도우미가 스캐너 접근을 거부했습니다. 이 프로그램을 현재 활성화된 로컬 데스크톱 세션에서 실행하고 polkit 서비스가 실행 중인지 확인하십시오.</translation></message>
 <message><source>文件类型：</source><translation>파일 형식:</translation></message>
-<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>다른 프로그램이 스캐너의 카메라를 사용하고 있습니다. 그 프로그램을 닫은 다음 USB 케이블을 뽑았다가 다시 꽂으십시오.</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。</source><translation>다른 프로그램이 스캐너의 카메라를 사용하고 있습니다. 그 프로그램을 닫으면 스캐너가 자동으로 연결됩니다.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>스캐너가 연결되어 있지만 시스템이 현재 사용자에게 스캐너 카메라(%@) 사용을 허용하지 않습니다. 관리자에게 “video” 그룹에 추가해 달라고 요청한 다음 로그아웃했다가 다시 로그인하십시오.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>스캐너가 연결된 USB 포트의 대역폭이 부족하여 화면을 전송할 수 없습니다. 보통 같은 허브에 다른 카메라가 연결되어 있기 때문입니다. 스캐너를 컴퓨터의 다른 USB 포트에 직접 연결하거나 다른 카메라를 분리한 다음 스캐너를 다시 연결하십시오.</translation></message>

@@ -14,7 +14,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Pomocnik urządzenia odmówił dostępu do skanera. Uruchom program w aktywnej lokalnej sesji pulpitu i sprawdź, czy usługa polkit działa.</translation></message>
 <message><source>文件类型：</source><translation>Typ pliku:</translation></message>
-<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Kamera skanera jest używana przez inny program. Zamknij ten program, a następnie odłącz kabel USB i podłącz go ponownie.</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。</source><translation>Kamera skanera jest używana przez inny program. Zamknij ten program, a skaner połączy się automatycznie.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Skaner jest podłączony, ale system nie pozwala ci używać jego kamery (%@). Poproś administratora o dodanie cię do grupy „video”, a następnie wyloguj się i zaloguj ponownie.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>Port USB, do którego podłączony jest skaner, ma za mało przepustowości, aby przesyłać obraz, zwykle dlatego, że do tego samego koncentratora podłączona jest inna kamera. Podłącz skaner bezpośrednio do innego portu USB komputera lub odłącz drugą kamerę, a następnie podłącz skaner ponownie.</translation></message>

@@ -14,7 +14,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>O assistente de dispositivo recusou o acesso ao scanner. Execute este programa na sessão local ativa da área de trabalho e verifique se o serviço polkit está em execução.</translation></message>
 <message><source>文件类型：</source><translation>Tipo de arquivo:</translation></message>
-<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Outro programa está usando a câmera do scanner. Feche esse programa e, em seguida, desconecte o cabo USB e conecte-o novamente.</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。</source><translation>Outro programa está usando a câmera do scanner. Feche esse programa e o scanner se conectará automaticamente.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>O scanner está conectado, mas o sistema não permite que você use a câmera dele (%@). Peça ao administrador para adicionar você ao grupo “video” e, em seguida, saia da sessão e entre novamente.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>A porta USB do scanner não tem largura de banda suficiente para transmitir a imagem, geralmente porque há outra câmera no mesmo hub. Conecte o scanner diretamente a outra porta USB do computador ou desconecte a outra câmera e, em seguida, conecte o scanner novamente.</translation></message>

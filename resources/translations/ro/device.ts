@@ -14,7 +14,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Asistentul de dispozitiv a refuzat accesul la scaner. Rulați acest program în sesiunea desktop locală activă și verificați dacă serviciul polkit rulează.</translation></message>
 <message><source>文件类型：</source><translation>Tip fișier:</translation></message>
-<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Camera scanerului este folosită de alt program. Închideți acel program, apoi deconectați cablul USB și conectați-l din nou.</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。</source><translation>Camera scanerului este folosită de alt program. Închideți acel program, iar scanerul se va conecta automat.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Scanerul este conectat, dar sistemul nu vă permite să folosiți camera lui (%@). Cereți administratorului să vă adauge în grupul „video”, apoi deconectați-vă și conectați-vă din nou.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>Portul USB la care este conectat scanerul nu mai are suficientă lățime de bandă pentru a transmite imaginea, de obicei pentru că pe același hub se află o altă cameră. Conectați scanerul direct la alt port USB al computerului sau deconectați cealaltă cameră, apoi conectați din nou scanerul.</translation></message>

@@ -14,7 +14,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Trình trợ giúp thiết bị đã từ chối truy cập máy quét. Hãy chạy chương trình trong phiên làm việc cục bộ đang hoạt động và kiểm tra xem dịch vụ polkit có đang chạy không.</translation></message>
 <message><source>文件类型：</source><translation>Loại tệp:</translation></message>
-<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Một chương trình khác đang dùng camera của máy quét. Hãy đóng chương trình đó, rồi rút cáp USB ra và cắm lại.</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。</source><translation>Một chương trình khác đang dùng camera của máy quét. Hãy đóng chương trình đó, máy quét sẽ tự động kết nối.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Máy quét đã được kết nối, nhưng hệ thống không cho phép bạn dùng camera của nó (%@). Hãy nhờ quản trị viên thêm bạn vào nhóm “video”, sau đó đăng xuất và đăng nhập lại.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>Cổng USB mà máy quét đang cắm không còn đủ băng thông để truyền hình ảnh, thường là do có một camera khác trên cùng bộ chia. Hãy cắm máy quét trực tiếp vào một cổng USB khác của máy tính, hoặc rút camera kia ra, rồi cắm lại máy quét.</translation></message>

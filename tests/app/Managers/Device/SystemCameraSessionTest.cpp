@@ -1182,7 +1182,7 @@ TEST_F(SystemCameraSession, ACameraPluggedInAgainWhileAnotherProgramHoldsItsOldN
     EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
 
-TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFailed)
+TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsUsedAndStreamsByItselfOnceLetGo)
 {
     // The driver lets one open at a time configure and stream the camera: the other's setting of the format is busy.
     ASSERT_TRUE(session->device().captureDevice());
@@ -1199,16 +1199,21 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFa
     EXPECT_TRUE(session->streamStartFailed());
     EXPECT_FALSE(view.rendering);
     EXPECT_TRUE(appLog().contains("创建设备输入流出错"));
-    // Unplugging and plugging in again alone would not help while the other has it.
     EXPECT_EQ(session->cameraBusyAdvice(),
-              localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。"));
+              localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。"));
+    // Tried again while the other streams, and told once.
+    sim->run("clear-log");
+    ASSERT_TRUE(waitUntil([this] { return nodeOpens().size() >= 2; }, 10s));
+    EXPECT_FALSE(view.rendering);
+    EXPECT_EQ(gaveUp.size(), 1);
 
-    // Once the other has let it go, the next open streams.
+    // Once the other has let it go, the camera streams without a replug or another open.
     other.stop();
-    session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
+    EXPECT_TRUE(view.rendering);
     EXPECT_FALSE(session->streamStartFailed());
     EXPECT_EQ(session->cameraBusyAdvice(), "");
+    EXPECT_EQ(gaveUp.size(), 1);
 }
 
 // uvcvideo sets the camera's streaming interface back as its node is closed, and waits for the USB timeout of 5 s where
@@ -1290,7 +1295,7 @@ TEST_F(SystemCameraSession, TheWindowGoesOnWhileTheDriverHoldsACallOfTheStreamFo
 // buffers. Each is told so, and the next open streams once it has let go.
 TEST_F(SystemCameraSession, ACameraThatTheDriverCallsBusyAtAnyStepOfItsStartIsToldAsUsedByAnotherProgram)
 {
-    const QString busy = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
+    const QString busy = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");
     for (const unsigned long call : {VIDIOC_S_FMT, VIDIOC_REQBUFS, VIDIOC_STREAMON}) {
         SCOPED_TRACE(_IOC_NR(call));
         session->stopStreaming();
@@ -1302,7 +1307,7 @@ TEST_F(SystemCameraSession, ACameraThatTheDriverCallsBusyAtAnyStepOfItsStartIsTo
         ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
         EXPECT_TRUE(session->streamStartFailed());
         EXPECT_EQ(session->cameraBusyAdvice(), busy);
-        session->openDeviceWithOpenGLView(&view, true);
+        // The driver is busy no more, and the stream is tried again by itself.
         ASSERT_TRUE(framesArrive());
         EXPECT_EQ(session->cameraBusyAdvice(), "");
     }
@@ -1419,7 +1424,7 @@ TEST_F(SystemCameraSession, ACameraWhoseFormatCannotBeSetKeepsThePicturesShapeIn
         EXPECT_EQ(QImage(path).size(), QSize(1440, 1080)) << path.toStdString();
 }
 
-TEST_F(SystemCameraSession, ACameraThatAnotherProgramHoldsIsToldAsSuchUntilThatProgramHasEnded)
+TEST_F(SystemCameraSession, ACameraThatAnotherProgramHoldsIsToldAsSuchAndStreamsOnceThatProgramHasEnded)
 {
     ASSERT_TRUE(session->device().captureDevice());
     QProcess other;
@@ -1433,10 +1438,9 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramHoldsIsToldAsSuchUntilThatP
     EXPECT_FALSE(view.rendering);
     EXPECT_FALSE(session->cameraBusyAdvice().isEmpty());
 
-    // Killed, it lets go of nothing itself: the kernel closes what it held open.
+    // Killed, it lets go of nothing itself: the kernel closes what it held open, and the stream tried again starts.
     other.kill();
     ASSERT_TRUE(other.waitForFinished(10000));
-    session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
@@ -1725,6 +1729,38 @@ TEST_F(SystemCameraSession, AStreamThatBreaksOffAgainOnceStartedOnceMoreIsToldAs
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     EXPECT_FALSE(session->streamStartFailed());
+}
+
+// A camera that stops sending without a word, as one that hangs or whose port suspends it, while its node stays: the
+// stream is started once more, and where that sends nothing either, the user is told within seconds; the stream is
+// tried again meanwhile, and once the camera sends again its picture comes back by itself, the notice gone.
+TEST_F(SystemCameraSession, AStreamThatStopsSendingIsToldAndComesBackByItselfWithTheCamera)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    sim->run("clear-log");
+    // Three streams in a row stop at their first frame: the one that ran, the one started once more, and a first try.
+    sim->run("fault stream-stops count=3");
+    QElapsedTimer told;
+    told.start();
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 30s));
+    EXPECT_LT(told.elapsed(), 20000) << "five seconds of silence, and ten of the stream started once more";
+    EXPECT_TRUE(session->streamStartFailed());
+    EXPECT_TRUE(session->isReachability());
+    EXPECT_FALSE(view.rendering);
+    EXPECT_EQ(
+        waitingHint(*session).text,
+        localized(
+            "扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。"));
+
+    ASSERT_TRUE(waitUntil([this] { return view.rendering && !session->streamStartFailed(); }, 60s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(gaveUp.size(), 1) << "each try that did not stream told again";
+    EXPECT_EQ(streamStarts(), 3) << "started once more, then tried twice";
+    // A shot is taken of the stream that came back.
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 15s));
 }
 
 TEST_F(SystemCameraSession, AStreamWhoseFramesCannotBeReadIsToldAsAStartThatFailedAndGivesNoStill)

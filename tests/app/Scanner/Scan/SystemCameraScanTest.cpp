@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <string_view>
 
+#include <linux/videodev2.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -207,6 +209,39 @@ TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreak
     }
     app.scan();
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
+}
+
+// A camera that another program streams as the screen starts its stream again, or that stops sending without a word,
+// as one that hangs or whose port suspends it: the screen tells so, and its picture comes back by itself once the
+// other program lets go or the camera sends again, with no replug. The picture came back only at a replug before.
+TEST_F(SystemCameraScanning, ACameraStreamedByAnotherProgramOrSilentIsToldAndComesBackUnaided)
+{
+    struct Cause {
+        QStringList makes;
+        const char* told;
+        const char* screenshot;
+    };
+    const Cause causes[] = {
+        // The driver refuses the setting of the format as another program streams: each start asks three times.
+        {{formatText("fault call-error selector=%d errno=EBUSY count=9", _IOC_NR(VIDIOC_S_FMT)), "fault stream-error"},
+         "Another program is using the scanner's camera",
+         "scanning-system-camera-streamed-by-another-program"},
+        // Silent for the stream that ran, the one started once more, and the first try after the notice.
+        {{"fault stream-stops count=3"}, "did not start sending its picture", "scanning-system-camera-stopped-sending"},
+    };
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.told);
+        for (const QString& order : cause.makes)
+            app.scanner.run(order);
+        expectToldAndNothingOnItsWay(app, cause.told, cause.screenshot);
+        EXPECT_TRUE(waitUntil([] { return !findShown("loadingView"); }, std::chrono::seconds(60)));
+        app.waitUntilReady();
+        app.waitForFrames(3);
+    }
+    app.scan();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg");
 }
 
 TEST_F(SystemCameraScanning, AShotToldAsMissingIsNotSavedWhenTheStreamStartedAgainSendsItsFirstFrame)
