@@ -70,7 +70,10 @@ struct BusDevice {
     /// most drivers do; "no-buffers", VIDIOC_REQBUFS succeeds with none; "source-events", it takes a subscription to
     /// V4L2_EVENT_SOURCE_CHANGE, which uvcvideo refuses as it sends none; "whole-buffers", VIDIOC_REQBUFS makes each
     /// buffer as long as an uncompressed frame of the camera's largest size, and each frame is told with its buffer's
-    /// whole length as its bytes used.
+    /// whole length as its bytes used; "multiplanar", the node tells and answers the multiplanar API alone
+    /// (V4L2_CAP_VIDEO_CAPTURE_MPLANE), and refuses every call of the single-planar buffer type with EINVAL;
+    /// "read-write-only", it offers read() alone, without V4L2_CAP_STREAMING, and has no streaming calls (ENOTTY);
+    /// "memory-to-memory", it tells itself a codec of the old kind, a capture and an output queue on one node.
     QStringList driverQuirks;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host

@@ -699,8 +699,9 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
     }
     if (name == "driver-quirks") {
         static const QStringList kQuirks{
-            "no-formats", "zero-steps",    "inverted-controls",  "outside-defaults", "exposure-start-stamps",
-            "no-buffers", "source-events", "read-only-controls", "whole-buffers"};
+            "no-formats",      "zero-steps",      "inverted-controls",  "outside-defaults", "exposure-start-stamps",
+            "no-buffers",      "source-events",   "read-only-controls", "whole-buffers",    "multiplanar",
+            "read-write-only", "memory-to-memory"};
         if (arguments == QStringList{"off"}) {
             driverQuirks_.clear();
             return true;

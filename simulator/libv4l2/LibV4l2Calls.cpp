@@ -246,6 +246,10 @@ public:
         stampsExposureStart_ = device.driverQuirks.contains("exposure-start-stamps");
         tellsWholeBuffers_ = device.driverQuirks.contains("whole-buffers");
         sendsSourceEvents_ = device.driverQuirks.contains("source-events");
+        kind_ = device.driverQuirks.contains("multiplanar")        ? NodeKind::Multiplanar
+                : device.driverQuirks.contains("read-write-only")  ? NodeKind::ReadWriteOnly
+                : device.driverQuirks.contains("memory-to-memory") ? NodeKind::MemoryToMemory
+                                                                   : NodeKind::SinglePlanar;
         toldInterval_ = {quint32(std::max(device.toldIntervalNumerator, 0)),
                          quint32(std::max(device.toldIntervalDenominator, 0))};
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
@@ -370,6 +374,9 @@ private:
     /// used.
     bool tellsWholeBuffers_ = false;
     bool sendsSourceEvents_ = false;
+    /// The kind of node that it tells in its capabilities, and answers as.
+    enum class NodeKind { SinglePlanar, Multiplanar, ReadWriteOnly, MemoryToMemory };
+    NodeKind kind_ = NodeKind::SinglePlanar;
     std::optional<UnitControls> units_;
     StandardControls controls_;
 
@@ -437,6 +444,15 @@ int Camera::ioctl(unsigned long request, void* argument)
                          request == VIDIOC_STREAMON || request == VIDIOC_STREAMOFF;
     if ((configures || streams) && !hasPrivileges(configures))
         return failure(EBUSY);
+    // A driver of the multiplanar API alone refuses every buffer type of the single-planar one, and the video core has
+    // no streaming calls for a driver that offers read() alone.
+    const bool typed = request == VIDIOC_ENUM_FMT || request == VIDIOC_G_FMT || request == VIDIOC_S_FMT ||
+                       request == VIDIOC_TRY_FMT || request == VIDIOC_G_PARM || request == VIDIOC_S_PARM ||
+                       request == VIDIOC_REQBUFS || streams;
+    if (kind_ == NodeKind::Multiplanar && typed)
+        return failure(EINVAL);
+    if (kind_ == NodeKind::ReadWriteOnly && (request == VIDIOC_REQBUFS || streams))
+        return failure(ENOTTY);
     switch (request) {
     case VIDIOC_QUERYCAP:
         return queryCapabilities(*static_cast<v4l2_capability*>(argument));
@@ -529,7 +545,21 @@ int Camera::queryCapabilities(v4l2_capability& capability)
                  sizeof capability.card - 1);
     std::strncpy(reinterpret_cast<char*>(capability.bus_info), busTextOf(device.port), sizeof capability.bus_info - 1);
     capability.version = 6 << 16 | 1 << 8;
-    capability.device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING | V4L2_CAP_EXT_PIX_FORMAT;
+    // A codec of the old kind tells its two queues as capture and output.
+    switch (kind_) {
+    case NodeKind::SinglePlanar:
+        capability.device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING | V4L2_CAP_EXT_PIX_FORMAT;
+        break;
+    case NodeKind::Multiplanar:
+        capability.device_caps = V4L2_CAP_VIDEO_CAPTURE_MPLANE | V4L2_CAP_STREAMING | V4L2_CAP_EXT_PIX_FORMAT;
+        break;
+    case NodeKind::ReadWriteOnly:
+        capability.device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_READWRITE | V4L2_CAP_EXT_PIX_FORMAT;
+        break;
+    case NodeKind::MemoryToMemory:
+        capability.device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_OUTPUT | V4L2_CAP_STREAMING;
+        break;
+    }
     capability.capabilities = capability.device_caps | V4L2_CAP_DEVICE_CAPS;
     return 0;
 }

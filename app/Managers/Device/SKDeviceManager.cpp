@@ -97,9 +97,11 @@ SKDeviceManager::CameraLookup SKDeviceManager::lookForVideoDevice(int VID, int P
     QStringList refused, busy;
     const QList<CaptureDevice> devices = CaptureDevice::devices("/sys", &refused, &busy);
     logDebug("video device: %ld", devices.size());
-    for (const CaptureDevice& camera : devices)
-        if (isCameraOf(camera.usbPlace(), camera.uniqueID(), device))
-            return {.camera = camera};
+    // Of a device's nodes, one that can be streamed first.
+    for (const bool streams : {true, false})
+        for (const CaptureDevice& camera : devices)
+            if (camera.streams() == streams && isCameraOf(camera.usbPlace(), camera.uniqueID(), device))
+                return {.camera = camera};
     const auto mayBeIts = [&](const QStringList& paths) {
         const auto found =
             std::ranges::find_if(paths, [&](const QString& path) { return mayBeCameraOf(path, device); });

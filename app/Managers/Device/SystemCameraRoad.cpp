@@ -372,6 +372,14 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     };
     if (ended())
         return {};
+    // Its controls answer, but no stream of it can be had here, now or at another try.
+    if (!camera.streams()) {
+        logError(camera.capabilities() & V4L2_CAP_VIDEO_CAPTURE_MPLANE
+                     ? "the camera's node %@ streams in multiplanar buffers alone, which are not supported"
+                     : "the camera's node %@ offers no streaming, only read(), which is not supported",
+                 camera.path());
+        return {.fiftyHertz = fiftyHertz, .cannotBeRead = true};
+    }
     QList<CaptureDeviceFormat> formats = camera.formats({size});
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
     // The camera has streamed at the size since it was plugged in, and lists it no more: a capture bridge whose source

@@ -209,11 +209,18 @@ std::optional<CaptureDevice> CaptureDevice::atPath(const QString& path, int* ope
     v4l2_capability capability{};
     if (!node || node.ioctl(VIDIOC_QUERYCAP, &capability) != 0)
         return std::nullopt;
+    // `capabilities` are those of the whole device, as uvcvideo tells the video capture of its metadata node there.
     const quint32 caps =
         capability.capabilities & V4L2_CAP_DEVICE_CAPS ? capability.device_caps : capability.capabilities;
-    if (!(caps & V4L2_CAP_VIDEO_CAPTURE) || !(caps & V4L2_CAP_STREAMING))
+    // A codec, a capture and an output queue on one node, as older drivers tell it, is no camera, nor a node of
+    // metadata alone.
+    constexpr quint32 kOutputs =
+        V4L2_CAP_VIDEO_OUTPUT | V4L2_CAP_VIDEO_OUTPUT_MPLANE | V4L2_CAP_VIDEO_M2M | V4L2_CAP_VIDEO_M2M_MPLANE;
+    if (!(caps & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE)) || (caps & kOutputs))
         return std::nullopt;
     CaptureDevice device;
+    device.streams_ = (caps & V4L2_CAP_VIDEO_CAPTURE) && (caps & V4L2_CAP_STREAMING);
+    device.capabilities_ = caps;
     device.path_ = path;
     device.name_ = QString::fromUtf8(reinterpret_cast<const char*>(capability.card));
     device.busInfo_ = QString::fromUtf8(reinterpret_cast<const char*>(capability.bus_info));

@@ -103,13 +103,14 @@ QStringList videoNodePaths(const QString& sysfsRoot = "/sys");
 /// the node afresh, unless it is kept open.
 class CaptureDevice {
 public:
-    /// The video capture nodes that answer now, of `videoNodePaths`. `refused`, when given, gets the paths of those
-    /// that the kernel did not let this user open (EACCES or EPERM); `busy` those whose driver refused the open as busy
-    /// (EBUSY), as one that lets one program open a camera at a time while another has it.
+    /// The video capture nodes that answer now, of `videoNodePaths`: those of cameras, whether or not they can be
+    /// streamed here (`streams`), without the nodes of metadata, outputs and codecs. `refused`, when given, gets the
+    /// paths of those that the kernel did not let this user open (EACCES or EPERM); `busy` those whose driver refused
+    /// the open as busy (EBUSY), as one that lets one program open a camera at a time while another has it.
     static QList<CaptureDevice> devices(const QString& sysfsRoot = "/sys", QStringList* refused = nullptr,
                                         QStringList* busy = nullptr);
-    /// The node at `path`, when it is a video capture device that answers. `openError`, when given, gets the `errno`
-    /// of an open that failed, else 0.
+    /// The node at `path`, when it is a camera's video capture node that answers. `openError`, when given, gets the
+    /// `errno` of an open that failed, else 0.
     static std::optional<CaptureDevice> atPath(const QString& path, int* openError = nullptr);
     /// The names of the video nodes, in the order of their numbers, as the kernel's sysfs mounted at `sysfsRoot` tells
     /// them without opening any, which would wake each camera. A driver names a node as it names its card: what
@@ -117,6 +118,12 @@ public:
     static QStringList nodeNames(const QString& sysfsRoot = "/sys");
 
     QString path() const { return path_; }
+    /// Whether the node offers what the stream needs, as its driver tells it (`V4L2_CAP_DEVICE_CAPS`): single-planar
+    /// video capture in memory-mapped buffers. A node of the multiplanar API alone, or of read() alone, is a camera
+    /// all the same, whose controls answer, but the stream cannot be had of it.
+    bool streams() const { return streams_; }
+    /// The node's own capabilities, as the driver tells them.
+    quint32 capabilities() const { return capabilities_; }
     QString localizedName() const { return name_; }
     /// The driver's bus text, such as "usb-0000:00:14.0-1.2": it names the USB port that the camera sits on, and the
     /// controller rather than the bus, which the two root hubs of one controller share.
@@ -162,6 +169,8 @@ private:
     QString name_;
     QString busInfo_;
     std::optional<UsbPlace> usbPlace_;
+    bool streams_ = false;
+    quint32 capabilities_ = 0;
     std::shared_ptr<const VideoNode> openNode_;
 };
 

@@ -1560,6 +1560,39 @@ TEST_F(SystemCameraSession, ACameraWithoutAFormatOfTheStreamSizeIsToldAsAStartTh
 // program does not read, in each of its formats of the size, or that has no format of the size, or lists none at all,
 // is no stalled start: unplugging it, or switching it off and on, brings no picture, and the user is told why there is
 // none.
+// A scanner whose camera's node offers the multiplanar API alone, or read() alone, is there, and told as one whose
+// camera sends no picture that can be read, at once and once, and not tried again: it was never found, and told as
+// not connected for as long as it was plugged in.
+TEST_F(SystemCameraSession, ACameraWhoseNodeCannotBeStreamedHereIsToldSoAndNotTriedAgain)
+{
+    const QString told = localized(
+        "扫描仪的摄像头不能以本程序可以读取的格式传送所需尺寸的画面，重新插拔或重启扫描仪都无法改变。请联系技术支持。");
+    session->openDeviceWithOpenGLView(&view, true);
+    for (const char* quirk : {"multiplanar", "read-write-only"}) {
+        SCOPED_TRACE(quirk);
+        ASSERT_TRUE(framesArrive());
+        sim->run(formatText("driver-quirks %@", quirk));
+        sim->run("unplug");
+        ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+        QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+        sim->run("clear-log");
+        sim->run("plug");
+        ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+        EXPECT_TRUE(session->isReachability());
+        EXPECT_EQ(session->cameraFormatAdvice(), told);
+        EXPECT_EQ(waitingHint(*session).text, told);
+        EXPECT_FALSE(view.rendering);
+        EXPECT_FALSE(waitUntil([this] { return appLog().contains("the camera's stream is tried again"); }, 7s));
+        EXPECT_EQ(gaveUp.size(), 1);
+        EXPECT_EQ(streamStarts(), 0);
+        sim->run("driver-quirks off");
+        sim->run("unplug");
+        ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+        sim->run("plug");
+    }
+    ASSERT_TRUE(framesArrive());
+}
+
 TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAStalledStart)
 {
     for (const auto& [told, size] : {std::pair{"told-format field=5", QSize(1536, 1152)},

@@ -197,6 +197,30 @@ TEST_F(SystemCamera, OffersItsFormatsAndSizesWithTheirRates)
     EXPECT_EQ(camera.formats({QSize(1544, 1152)}), formats);
 }
 
+// A node is a camera's by what its driver tells of the node itself (V4L2_CAP_DEVICE_CAPS): one of the multiplanar API
+// alone, or of read() alone, is a camera that cannot be streamed here, and a codec that tells a capture and an output
+// queue on one node, as older drivers do, is none. The metadata node's `capabilities`, those of the whole device, hold
+// the video capture of its video node (`LooksForALateNodeWithoutHoldingUpTheMainThread`).
+TEST_F(SystemCamera, ANodeIsACamerasByWhatItsDriverTellsOfTheNodeItself)
+{
+    struct Case {
+        const char* quirks;
+        bool isCamera;
+        bool streams;
+    };
+    for (const auto& [quirks, isCamera, streams] :
+         {Case{"off", true, true}, Case{"multiplanar", true, false}, Case{"read-write-only", true, false},
+          Case{"memory-to-memory", false, false}}) {
+        SCOPED_TRACE(quirks);
+        sim.run(formatText("driver-quirks %@", quirks));
+        const std::optional<CaptureDevice> camera = CaptureDevice::atPath("/dev/video0");
+        ASSERT_EQ(camera.has_value(), isCamera);
+        if (camera) {
+            EXPECT_EQ(camera->streams(), streams);
+        }
+    }
+}
+
 // Some drivers and virtual cameras give a format's sizes, and the rates at a size, as one range each. Of a range of
 // steps of a pixel, an odd width is a size of MJPEG alone: YUYV's pixels come in pairs, and NV12's colour is of 2 x 2
 // pixels, and the driver would set another size or one whose frames cannot be read.

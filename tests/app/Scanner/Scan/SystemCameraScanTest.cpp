@@ -136,6 +136,9 @@ TEST_F(SystemCameraScanning, ACameraThatCannotBeStreamedIsToldWithWhatToDo)
          "scanning-system-camera-refused"},
         // Room for no stream of the size, even of MJPEG at its slowest, as beside another camera on the hub.
         {"bus-room 5", "bus-room 0", "too little bandwidth left for its picture", "scanning-system-camera-no-bus-room"},
+        // A node of the multiplanar API alone, whose stream this road cannot have.
+        {"driver-quirks multiplanar", "driver-quirks off", "in a format that this program can read",
+         "scanning-system-camera-multiplanar-node"},
     };
     ScanningApp app({.scanner = {.scene = "book"}});
     app.waitForFrames(3);
