@@ -22,8 +22,8 @@ constexpr std::chrono::milliseconds kPartnerCameraDelay{3000};
 /// it within a second or so, more on a busy machine.
 constexpr std::chrono::milliseconds kCameraNodeWait{10'000};
 constexpr std::chrono::milliseconds kCameraNodeLookInterval{200};
-/// Between two looks for a camera whose node another program holds, until that program lets it go.
-constexpr std::chrono::milliseconds kBusyCameraLookInterval{1000};
+/// Between two looks for a camera whose node another program holds, or that refuses this user, until it is let go.
+constexpr std::chrono::milliseconds kHeldCameraLookInterval{1000};
 
 UsbNotice noticeOf(const UsbHotPlug::Event& event)
 {
@@ -110,12 +110,16 @@ SKDeviceManager::CameraLookup SKDeviceManager::lookForVideoDevice(int VID, int P
     return {.refusedNode = mayBeIts(refused), .busyNode = mayBeIts(busy)};
 }
 
-SKDeviceManager::CameraLookup SKDeviceManager::lookAgainAtBusyNode(const QString& busyNode, int VID, int PID,
+SKDeviceManager::CameraLookup SKDeviceManager::lookAgainAtHeldNode(const QString& heldNode, int VID, int PID,
                                                                    const QString& MID, int bus)
 {
     int openError = 0;
-    if (!CaptureDevice::atPath(busyNode, &openError) && openError == EBUSY)
-        return {.busyNode = busyNode};
+    if (!CaptureDevice::atPath(heldNode, &openError)) {
+        if (openError == EBUSY)
+            return {.busyNode = heldNode};
+        if (openError == EACCES || openError == EPERM)
+            return {.refusedNode = heldNode};
+    }
     return lookForVideoDevice(VID, PID, MID, bus);
 }
 
@@ -167,7 +171,7 @@ void SKDeviceManager::watchBusyCamera(const UsbPlace& device, const QString& bus
 {
     const UsbNotice notice = noticeOf(device);
     emit usbVideoBusy(busyNode);
-    lookForBusyCamera(notice, removalsOnPort_.value(notice.modelId), busyNode);
+    lookForHeldCamera(notice, removalsOnPort_.value(notice.modelId), busyNode, true);
 }
 
 void SKDeviceManager::lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline)
@@ -199,7 +203,10 @@ void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadl
     if (deadline.hasExpired() && !lookup.refusedNode.isEmpty()) {
         logWarning("the camera of the device on port %@ may not be opened: %@ refuses this user", notice.modelId,
                    lookup.refusedNode);
-        return emit usbVideoRefused(lookup.refusedNode);
+        emit usbVideoRefused(lookup.refusedNode);
+        // udev gives the node back to this user's session as it becomes the seat's active one again: the camera is
+        // found then, without a replug.
+        return lookForHeldCamera(notice, since, lookup.refusedNode, false);
     }
     // A driver that lets one program open a camera at a time has given it to another: it is the user's to close that
     // program, and the camera is found once it has, without a replug.
@@ -207,7 +214,7 @@ void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadl
         logWarning("the camera of the device on port %@ may be %@, which another program holds", notice.modelId,
                    lookup.busyNode);
         emit usbVideoBusy(lookup.busyNode);
-        return lookForBusyCamera(notice, since, lookup.busyNode);
+        return lookForHeldCamera(notice, since, lookup.busyNode, true);
     }
     if (deadline.hasExpired())
         return logWarning("the camera of the device on port %@ did not appear", notice.modelId);
@@ -215,24 +222,26 @@ void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadl
                        [this, notice, since, deadline] { lookForCamera(notice, since, deadline); });
 }
 
-void SKDeviceManager::lookForBusyCamera(const UsbNotice& notice, int since, const QString& busyNode)
+void SKDeviceManager::lookForHeldCamera(const UsbNotice& notice, int since, const QString& heldNode, bool busy)
 {
-    QTimer::singleShot(kBusyCameraLookInterval, this, [this, notice, since, busyNode] {
+    QTimer::singleShot(kHeldCameraLookInterval, this, [this, notice, since, heldNode, busy] {
         if (since != removalsOnPort_.value(notice.modelId))
             return;
         cameraSearch_.run(
             this,
-            [notice, busyNode] {
-                return lookAgainAtBusyNode(busyNode, notice.vendorId, notice.productId, notice.modelId, notice.bus);
+            [notice, heldNode] {
+                return lookAgainAtHeldNode(heldNode, notice.vendorId, notice.productId, notice.modelId, notice.bus);
             },
-            [this, notice, since, busyNode](const CameraLookup& lookup) {
-                const bool foundNothing = !lookup.camera && lookup.refusedNode.isEmpty();
-                // Held still: looked at again in silence, as the user has been told.
-                if (since == removalsOnPort_.value(notice.modelId) && foundNothing && lookup.busyNode == busyNode)
-                    return lookForBusyCamera(notice, since, busyNode);
+            [this, notice, since, heldNode, busy](const CameraLookup& lookup) {
+                const bool foundNothing = !lookup.camera;
+                // Held or refused still: looked at again in silence, as the user has been told.
+                if (since == removalsOnPort_.value(notice.modelId) && foundNothing &&
+                    (busy ? lookup.busyNode == heldNode && lookup.refusedNode.isEmpty()
+                          : lookup.refusedNode == heldNode))
+                    return lookForHeldCamera(notice, since, heldNode, busy);
                 // The node has gone while the device stays, as a driver lets go of a device that is reset and binds
                 // to it again under a new node, which may come seconds later: it is looked for as after an arrival.
-                if (foundNothing && lookup.busyNode.isEmpty())
+                if (foundNothing && lookup.busyNode.isEmpty() && lookup.refusedNode.isEmpty())
                     return lookForCamera(notice, since, QDeadlineTimer(kCameraNodeWait));
                 cameraLookedFor(notice, since, QDeadlineTimer(std::chrono::milliseconds(0)), lookup);
             });

@@ -48,9 +48,10 @@ public:
     /// node of the machine, which wakes each camera: not on the main thread.
     static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID, int bus);
     static CameraLookup lookForVideoDevice(int VID, int PID, const QString& MID, int bus);
-    /// As `lookForVideoDevice`, where another program held the camera's node at `busyNode` at the last look: while it
-    /// still does, that node alone is opened, not every camera of the machine.
-    static CameraLookup lookAgainAtBusyNode(const QString& busyNode, int VID, int PID, const QString& MID, int bus);
+    /// As `lookForVideoDevice`, where another program held the camera's node at `heldNode` at the last look, or the
+    /// kernel did not let this user open it: while it still does, that node alone is opened, not every camera of the
+    /// machine. A refused open is refused before the driver is asked, and wakes no camera.
+    static CameraLookup lookAgainAtHeldNode(const QString& heldNode, int VID, int PID, const QString& MID, int bus);
     /// Whether a video node that could not be opened may be the camera of `device`: sysfs places it there, or it is no
     /// character device of the system, as a stand-in for the driver, of which sysfs can tell nothing.
     static bool mayBeCameraOf(const QString& nodePath, const UsbPlace& device, const QString& sysfsRoot = "/sys");
@@ -83,8 +84,9 @@ signals:
                           const skrim::CaptureDevice& device, const skrim::UsbPlace& usbDevice);
     void usbVideoRemoved(const QString& name, quint16 productId, quint16 vendorId, const QString& modelId);
     /// The expected device is there, but the kernel did not let this user open the node that may be its camera's, to
-    /// the end of the search: the user is not in the group that the node belongs to, or a sandbox keeps the program
-    /// from it.
+    /// the end of the search: the user is not in the group that the node belongs to, another user's session has it at
+    /// the seat, or a sandbox keeps the program from it. The camera is looked for on at that node, until it is found or
+    /// its device goes.
     void usbVideoRefused(const QString& nodePath);
     /// The expected device is there, but the driver refused the open of the node that may be its camera's as busy, to
     /// the end of the search, as one that another program has open: the camera is looked for on, until it is found or
@@ -98,9 +100,10 @@ private:
     /// once more than `since` times, or `deadline` has passed.
     void lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline);
     void cameraLookedFor(const UsbNotice& notice, int since, QDeadlineTimer deadline, const CameraLookup& lookup);
-    /// Looks a second from now for the camera of the device of `notice`, whose node at `busyNode` another program
-    /// holds, until it is let go or the device has gone from its port once more than `since` times.
-    void lookForBusyCamera(const UsbNotice& notice, int since, const QString& busyNode);
+    /// Looks a second from now for the camera of the device of `notice`, whose node at `heldNode` another program
+    /// holds (`busy`), or the kernel does not let this user open, until it is let go or the device has gone from its
+    /// port once more than `since` times.
+    void lookForHeldCamera(const UsbNotice& notice, int since, const QString& heldNode, bool busy);
 
     /// On the watch's thread.
     void onEvent(const UsbHotPlug::Event& event);

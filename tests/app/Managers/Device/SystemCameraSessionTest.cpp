@@ -1445,7 +1445,7 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramHoldsIsToldAsSuchAndStreams
     EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
 
-TEST_F(SystemCameraSession, ACameraWhoseNodeTheUserMayNotOpenIsToldAsSuch)
+TEST_F(SystemCameraSession, ACameraWhoseNodeTheUserMayNotOpenIsToldAsSuchAndFoundOnceItMay)
 {
     QSignalSpy accessChanged(&*session, &SKUVCManager::cameraAccessChanged);
     const QString advice = localized(
@@ -1474,14 +1474,13 @@ TEST_F(SystemCameraSession, ACameraWhoseNodeTheUserMayNotOpenIsToldAsSuch)
     EXPECT_FALSE(session->isReachability());
     EXPECT_TRUE(appLog().contains("may not be opened: " + node + " refuses this user"));
 
-    // Once the node is the user's, the next plugging in streams into the view.
+    // Once the node is the user's again, as udev gives it back to this user's session when it is the seat's active
+    // one again, the camera is found and streams into the view without a replug.
     sim->run("node-access granted");
-    sim->run("unplug");
-    ASSERT_TRUE(waitUntil([this] { return session->cameraAccessAdvice().isEmpty(); }));
-    sim->run("plug");
     ASSERT_TRUE(framesArrive());
     EXPECT_EQ(session->cameraAccessAdvice(), "");
     EXPECT_EQ(accessChanged.size(), 4);
+    EXPECT_EQ(appLog().count("refuses this user"), 2) << "a refusal looked at again is told once";
 }
 
 // Another program may open the camera's node between the search that found it and the open of its stream, of a driver
