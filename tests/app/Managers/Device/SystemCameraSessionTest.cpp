@@ -574,6 +574,47 @@ TEST_F(SystemCameraSession, AControlThatTheDriverTellsReadOnlyIsUnsupported)
     EXPECT_EQ(session->cameraAccessAdvice(), "");
 }
 
+// A driver that has none of the standard controls answers each query of one with EINVAL, or lacks the calls of
+// controls at all (ENOTTY): the camera connects, each control is unsupported without being asked again, its module's
+// extension units still answer, and the camera streams and gives its shots.
+TEST_F(SystemCameraSession, ACameraWhoseDriverAnswersNoControlStreamsAndGivesItsShots)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    for (const char* error : {"EINVAL", "ENOTTY"}) {
+        SCOPED_TRACE(error);
+        sim->run("unplug");
+        ASSERT_TRUE(waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s));
+        for (const unsigned long call : {VIDIOC_QUERYCTRL, VIDIOC_G_CTRL, VIDIOC_S_CTRL})
+            sim->run(formatText("fault call-error selector=%d errno=%@ count=always", _IOC_NR(call), error));
+        sim->run("plug");
+        ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 20s));
+        ASSERT_TRUE(framesArrive());
+        const std::shared_ptr<SKBusProber> prober = session->device().busProber();
+        std::map<std::string, std::vector<long>> seen;
+        session->command().post([&] {
+            SKBusProber& camera = *prober;
+            seen["bright"] = {camera.brightSupported(), camera.setBright(10)};
+            seen["focus"] = {camera.focusSupported(), camera.setFocus(100), camera.resetFocus()};
+            seen["exposure"] = {camera.exposureTimeSupported(), camera.setExposureTime(100)};
+            seen["frequency"] = {camera.setDeviceFrequency(true)};
+            seen["silent"] = {camera.isSilent()};
+            seen["version"] = {camera.getSkrimDeviceVersion(9).value_or("").isEmpty()};
+        });
+        session->command().waitUntilIdle();
+        EXPECT_EQ(seen["bright"], (std::vector<long>{false, false}));
+        EXPECT_EQ(seen["focus"], (std::vector<long>{false, false, false}));
+        EXPECT_EQ(seen["exposure"], (std::vector<long>{false, false}));
+        EXPECT_EQ(seen["frequency"], (std::vector<long>{false}));
+        EXPECT_EQ(seen["silent"], (std::vector<long>{false}));
+        EXPECT_EQ(seen["version"], (std::vector<long>{false})) << "the image processor's version is read";
+        const qsizetype before = receivedPages.size();
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == before + 1; }, 15s));
+        sim->run("fault none");
+    }
+}
+
 // A camera busy streaming may refuse a control for a moment: uvcvideo answers EBUSY where it says that it is not ready,
 // and EIO where it stalls the request. The controls read as the device connects stay the camera's for as long as it
 // is plugged in, and the mains frequency set at each open keeps the picture free of the lamps' flicker: each is asked
