@@ -1831,6 +1831,7 @@ TEST_F(SystemCameraSession, AStreamThatStopsSendingIsToldAndComesBackByItselfWit
     ASSERT_TRUE(framesArrive());
     EXPECT_EQ(gaveUp.size(), 1) << "each try that did not stream told again";
     EXPECT_EQ(streamStarts(), 3) << "started once more, then tried twice";
+    EXPECT_EQ(sim->log().filter("on the main thread"), QStringList()) << "the tries hold up no window";
     // A shot is taken of the stream that came back.
     session->command().skrim_takePhoto();
     ASSERT_TRUE(waitUntil([&] { return receivedPages.size() == 1; }, 15s));
