@@ -242,6 +242,7 @@ TEST_F(SystemCameraScanning, ACameraStreamedByAnotherProgramOrSilentIsToldAndCom
         EXPECT_TRUE(waitUntil([] { return !findShown("loadingView"); }, std::chrono::seconds(60)));
         app.waitUntilReady();
         app.waitForFrames(3);
+        app.running.screenshot(QString(cause.screenshot) + "-back");
     }
     app.scan();
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
