@@ -49,6 +49,17 @@
 // With SKRIM_RELAUNCH_FOLDER set, the book is scanned into a folder of the user's own, imported empty at the first
 // start and again at each start that restores no list: "outside" the image folder, "beside" it with a name that begins
 // with its own, or on another "disk" (the memory's). Its pages are counted with those of the image folder.
+//
+// With SKRIM_RELAUNCH_BUSY set, no service is stopped, and once the scanning screen is left a work is begun on the file
+// list before the language page is opened, so that it is under way as the restart is asked for and as it comes: by
+// turns an insert of two hundred files before the first page, a deletion of half the pages to the Trash, an export of
+// the book two hundred times over as PDF or as TIFF, or eight times as text, a capture on its way alone, and an edit of
+// the first page being saved. The kill falls at a random moment from the work's beginning, and one round in three is
+// not killed. The pages are counted by the numbers printed on them, in the image folder and in the Trash, against those
+// that the list held as the work began and those inserted: lost, doubled and out of order; and so are the files left
+// in the folder of the exports, of which a hidden one is a part. While files are inserted or a PDF or TIFF is written,
+// the file list covers the window, so that no user reaches the language page: the temporary files and parts that these
+// leave when the restart comes all the same are told apart from the faults.
 using namespace skrim;
 using namespace std::chrono_literals;
 using soak::Child;
@@ -62,6 +73,12 @@ const bool kStops = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_STOP");
 const bool kAtExec = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_AT_EXEC");
 const bool kTwice = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_TWICE");
 const bool kClockBack = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_CLOCK_BACK");
+const bool kBusy = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_BUSY");
+/// What is under way at the relaunch with SKRIM_RELAUNCH_BUSY, a kind a round in turn.
+constexpr std::array kWorks{"insert", "delete", "pdf", "tiff", "text", "capture", "edit"};
+/// The files that an insert inserts, with numbers of their own, beyond the book's.
+constexpr int kInsertedCount = 200;
+constexpr int kFirstInsertedNumber = 5001;
 constexpr long kClockBackSeconds = 3600;
 /// From the word that it starts again to the kill, with SKRIM_RELAUNCH_AT_EXEC.
 constexpr int kLatestExecKillMs = 400;
@@ -127,7 +144,54 @@ struct Count : soak::PageFaults {
     int servicesLeft = 0;
     int secondStarts = 0;
     int secondStartsRefused = 0;
+    int outOfOrder = 0;
+    int trashed = 0;
+    int exportsLeft = 0; ///< Files in the folder of the exports, whole or not.
+    int exportsLeftInPart = 0;
+    /// Temporary files and parts of exports left by a work that the screens cover the window for, so that the language
+    /// page is out of reach while it runs: the attack goes past them, and what it leaves is told apart.
+    int leftPastTheScreens = 0;
 };
+
+/// The file list covers the window while files are inserted and while an export's sheet writes.
+bool isCoveredByTheScreens(const QString& work)
+{
+    return work == "insert" || work == "pdf" || work == "tiff";
+}
+
+QString insertedFolder()
+{
+    return QDir::home().filePath("Inserted");
+}
+
+QString exportsFolder()
+{
+    return QDir::home().filePath("Exports");
+}
+
+QString trashFolder()
+{
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME", QDir::home().filePath(".local/share"));
+    return data + "/Trash/files";
+}
+
+/// The pictures that an insert under way inserts, each with its number at the foot.
+void makeInsertedFiles()
+{
+    QDir(insertedFolder()).removeRecursively();
+    QDir().mkpath(insertedFolder());
+    for (int number = kFirstInsertedNumber; number < kFirstInsertedNumber + kInsertedCount; ++number) {
+        const QString path = insertedFolder() + QString("/inserted-%1.jpg").arg(number);
+        if (!cv::imwrite(path.toStdString(), sim::renderPage(number).picture))
+            throw std::runtime_error("cannot write the files to insert");
+    }
+}
+
+int numberOn(const QString& file)
+{
+    const cv::Mat page = cv::imread(file.toStdString());
+    return page.empty() ? 0 : sim::readPageNumber(page).value_or(0);
+}
 
 class Round {
 public:
@@ -143,8 +207,16 @@ public:
     {
         const int captures = std::uniform_int_distribution(1, 4)(random_);
         // A stopped service would hold the pages, and so the relaunch, for as long as it stays stopped.
-        const bool stopsService = random_() % 2 == 0 && !kStops && !kAtExec && !kTwice;
-        const int killAfterMs = std::uniform_int_distribution(0, kAtExec ? kLatestExecKillMs : kLatestKillMs)(random_);
+        const bool stopsService = random_() % 2 == 0 && !kStops && !kAtExec && !kTwice && !kBusy;
+        const QString work = kBusy ? kWorks[(index - 1) % kWorks.size()] : "";
+        const bool kills = !kBusy || random_() % 3 != 0;
+        if (work == "insert")
+            makeInsertedFiles();
+        // With a work under way, half the kills fall within the restart's own waits for it.
+        const int latestKillMs = kAtExec                  ? kLatestExecKillMs
+                                 : kBusy && random_() % 2 ? kLatestKillMs / 4
+                                                          : kLatestKillMs;
+        const int killAfterMs = std::uniform_int_distribution(0, latestKillMs)(random_);
         static const std::array kCodes{"de", "fr", "ja", "ru", "zh-Hans"};
         const std::size_t first = random_() % kCodes.size();
         const char* language = kCodes[first];
@@ -165,7 +237,12 @@ public:
             }
         }
         isReady_ = false;
-        application->order(QByteArray("language ") + language);
+        application->order(QByteArray("language ") + language + (kBusy ? " " + work.toUtf8() : QByteArray()));
+        if (kBusy) {
+            waitFor(*application, [&] { return isWorking_; });
+            if (!kills)
+                return relaunchBusy(index, *application, captures, work);
+        }
         if (kStops)
             return stopAndStartTwice(index, *application, captures, stopped != 0, killAfterMs % 1500);
         if (kTwice)
@@ -185,8 +262,15 @@ public:
         count.servicesLeft = servicesLeftBehind(services);
         std::fprintf(stderr,
                      "relaunch: round %d, %d capture(s), %s, to %s, killed %d ms after %s, %s; %d service(s) left\n",
-                     index, captures, stopped ? "an image service stopped" : "no service stopped", language,
-                     killAfterMs, kAtExec ? "it said it starts again" : "the order", nameOf(phase), count.servicesLeft);
+                     index, captures,
+                     kBusy     ? qPrintable("with the " + work + " under way")
+                     : stopped ? "an image service stopped"
+                               : "no service stopped",
+                     language, killAfterMs,
+                     kAtExec ? "it said it starts again"
+                     : kBusy ? "the work began"
+                             : "the order",
+                     nameOf(phase), count.servicesLeft);
         ++kills_[phase];
 
         // In some rounds the start after it is killed too, while it makes the pages that it restores.
@@ -198,12 +282,32 @@ public:
         application = std::make_unique<Child>("--application-again", environment_);
         waitFor(*application, [&] { return isReady_; });
         settleAndCount(*application, count);
+        setApartWhatIsLeftPastTheScreens(work, count);
         return count;
     }
 
     const std::map<Phase, int>& kills() const { return kills_; }
 
 private:
+    /// With the work under way, the relaunch goes on undisturbed; the start after it settles and is counted.
+    Count relaunchBusy(int index, Child& application, int captures, const QString& work)
+    {
+        waitFor(application, [&] { return isReady_ && phase_ == Phase::ScanningAgain; });
+        std::fprintf(stderr, "relaunch: round %d, %d capture(s), with the %s under way, not killed\n", index, captures,
+                     qPrintable(work));
+        Count count;
+        settleAndCount(application, count);
+        setApartWhatIsLeftPastTheScreens(work, count);
+        return count;
+    }
+
+    static void setApartWhatIsLeftPastTheScreens(const QString& work, Count& count)
+    {
+        if (!isCoveredByTheScreens(work))
+            return;
+        count.leftPastTheScreens = std::exchange(count.temporaryLeft, 0) + std::exchange(count.exportsLeftInPart, 0);
+    }
+
     /// The application is stopped `afterMs` after it was asked to relaunch, and a second program is started while it
     /// is, and again once the relaunched one scans. Both are to end at once, refused.
     Count stopAndStartTwice(int index, Child& application, int captures, bool stopsService, int afterMs)
@@ -337,7 +441,17 @@ private:
                 shown_.push_back(name);
         } else if (line.startsWith("listed")) {
             listed_ = soak::pathsOfLine(line.mid(7));
+        } else if (line.startsWith("numbers ")) {
+            bookNumbers_ = soak::numbersIn(line.mid(8));
+        } else if (line.startsWith("deleting ")) {
+            deleting_ = soak::pathsOfLine(line.mid(9));
+        } else if (line.startsWith("working ")) {
+            isWorking_ = true;
+        } else if (line.startsWith("worked ")) {
+            std::fprintf(stderr, "relaunch: %s\n", qPrintable(line));
         } else if (line == "relaunch") {
+            if (kBusy)
+                std::fprintf(stderr, "relaunch: it starts again\n");
             phase_ = Phase::Relaunched;
             putClockBack();
         } else if (line.startsWith("asked ")) {
@@ -449,13 +563,67 @@ private:
             count.doubledByName += !listedOnce.insert(path).second;
             count.listedWithoutFile += !onDisk.contains(path);
         }
+        // A page deleted to the Trash has left its folder: it is counted by its number.
         for (const QString& name : shown)
-            count.lost += name == "?" || !onDisk.contains(name);
+            count.lost += name == "?" || (!onDisk.contains(name) && !deleting_.contains(name));
         for (const QString& file : files)
             count.filesUnlisted += !listedOnce.contains(file);
         count.shown = int(shown.size());
         count.files = int(files.size());
         count.listed = int(listed_.size());
+        if (kBusy)
+            countByNumbers(files, count);
+    }
+
+    /// The pages that the list held as the work began, by their numbers, each once in the image folder or the Trash,
+    /// and the inserted ones at most once; those listed in the order of the book, the inserted before them; the exports
+    /// whole or not there, and no part of one beside them.
+    void countByNumbers(const QStringList& files, Count& count) const
+    {
+        const QStringList trashed = soak::filesUnder(trashFolder());
+        count.trashed = int(trashed.size());
+        count.doubledByContent += soak::doubledByContent(files + trashed) - soak::doubledByContent(files);
+        std::map<int, int> times;
+        std::map<QString, int> numberOf;
+        for (const QString& file : files + trashed)
+            ++times[numberOf[file] = numberOn(file)];
+        for (const int number : bookNumbers_)
+            count.lost += number > 0 && !times.contains(number);
+        // Doubles within the image folder are counted already.
+        for (const QString& file : trashed) {
+            const int number = numberOf[file];
+            count.doubledByNumber += number > 0 && times[number] > 1;
+        }
+        // The book's pages in its order, the inserted before them in theirs.
+        qsizetype last = -1;
+        for (const QString& path : listed_) {
+            const int number = numberOf.contains(path) ? numberOf[path] : 0;
+            const qsizetype at = number >= kFirstInsertedNumber ? number - kFirstInsertedNumber - kInsertedCount
+                                                                : bookNumbers_.indexOf(number);
+            if (number <= 0 || (at < 0 && number < kFirstInsertedNumber))
+                continue;
+            count.outOfOrder += at < last;
+            last = std::max(last, at);
+        }
+        QDirIterator exported(exportsFolder(), QDir::Files | QDir::Hidden);
+        while (exported.hasNext()) {
+            const QString file = exported.next();
+            ++count.exportsLeft;
+            const bool isPart = QFileInfo(file).fileName().startsWith(u'.');
+            count.exportsLeftInPart += isPart;
+            std::fprintf(stderr, "relaunch: left in the folder of the exports: %s, %lld bytes%s\n",
+                         qPrintable(QFileInfo(file).fileName()), QFileInfo(file).size(), isPart ? " <- fault" : "");
+        }
+        std::fprintf(stderr, "relaunch: the list held %s as the work began; %d files in the Trash\n",
+                     qPrintable(textOfNumbers(bookNumbers_)), count.trashed);
+    }
+
+    static QString textOfNumbers(const QList<int>& numbers)
+    {
+        QStringList words;
+        for (const int number : numbers)
+            words << QString::number(number);
+        return words.join(u' ');
     }
 
     void putClockBack()
@@ -474,6 +642,9 @@ private:
     bool isReady_ = false;
     bool isSettled_ = false;
     bool isAsked_ = false;
+    bool isWorking_ = false;
+    QList<int> bookNumbers_;
+    QStringList deleting_;
     Phase phase_ = Phase::Leaving;
     QStringList shown_;
     QStringList listed_;
@@ -484,7 +655,8 @@ private:
 void forgetEverything()
 {
     for (const QString& folder : {QDir::home().filePath("SkrimImages"), stateFolder(),
-                                  qEnvironmentVariable("XDG_CONFIG_HOME") + "/com.skrim.scanner"})
+                                  qEnvironmentVariable("XDG_CONFIG_HOME") + "/com.skrim.scanner", exportsFolder(),
+                                  QFileInfo(trashFolder()).path()})
         QDir(folder).removeRecursively();
     if (const QString book = bookFolder(); !book.isEmpty()) {
         QDir(book).removeRecursively();
@@ -498,6 +670,7 @@ void drive(std::mt19937& random)
     // With the scanner's socket, which the simulator has just set.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(soak::kRelaunchInPlace, "1");
+    environment.insert(soak::kInsertedFiles, insertedFolder());
     if (const QString book = bookFolder(); !book.isEmpty())
         environment.insert(soak::kBookFolder, book);
     const soak::FakeClock clock;
@@ -516,8 +689,9 @@ void drive(std::mt19937& random)
         ++rounds;
         // A relaunch that got as far as ending the list leaves its pages in their folder, unlisted.
         const bool isFaulty = count.doubledByName || count.doubledByContent || count.doubledByNumber || count.lost ||
-                              count.listedWithoutFile || count.servicesLeft || count.temporaryLeft ||
-                              count.journalEntries != count.listed || count.secondStarts != count.secondStartsRefused;
+                              count.outOfOrder || count.exportsLeftInPart || count.listedWithoutFile ||
+                              count.servicesLeft || count.temporaryLeft || count.journalEntries != count.listed ||
+                              count.secondStarts != count.secondStartsRefused;
         roundsWithFaults += isFaulty;
         std::fprintf(
             stderr,
@@ -526,6 +700,12 @@ void drive(std::mt19937& random)
             index, count.shown, count.files, count.listed, count.journalEntries, count.doubledByName,
             count.doubledByContent, count.doubledByNumber, count.lost, count.listedWithoutFile, count.filesUnlisted,
             count.temporaryLeft, isFaulty ? " <- fault" : "");
+        if (kBusy)
+            std::fprintf(stderr,
+                         "relaunch: round %d: %d out of order, %d in the Trash, %d exports left, %d in part; %d "
+                         "temporary files and parts left by a work that the screens keep the language page from\n",
+                         index, count.outOfOrder, count.trashed, count.exportsLeft, count.exportsLeftInPart,
+                         count.leftPastTheScreens);
         total.shown += count.shown;
         total.files += count.files;
         total.listed += count.listed;
@@ -540,6 +720,11 @@ void drive(std::mt19937& random)
         total.servicesLeft += count.servicesLeft;
         total.secondStarts += count.secondStarts;
         total.secondStartsRefused += count.secondStartsRefused;
+        total.outOfOrder += count.outOfOrder;
+        total.trashed += count.trashed;
+        total.exportsLeft += count.exportsLeft;
+        total.exportsLeftInPart += count.exportsLeftInPart;
+        total.leftPastTheScreens += count.leftPastTheScreens;
     }
     bench::report("relaunch.rounds", rounds);
     for (const Phase phase : kPhases)
@@ -557,6 +742,13 @@ void drive(std::mt19937& random)
     bench::report("relaunch.temporary_files_left", total.temporaryLeft);
     bench::report("relaunch.services_left_behind", total.servicesLeft);
     bench::report("relaunch.rounds_with_a_fault", roundsWithFaults);
+    if (kBusy) {
+        bench::report("relaunch.out_of_order", total.outOfOrder);
+        bench::report("relaunch.files_in_the_trash", total.trashed);
+        bench::report("relaunch.exports_left", total.exportsLeft);
+        bench::report("relaunch.exports_left_in_part", total.exportsLeftInPart);
+        bench::report("relaunch.left_past_the_screens", total.leftPastTheScreens);
+    }
     if (kStops) {
         bench::report("relaunch.second_starts", total.secondStarts);
         bench::report("relaunch.second_starts_refused", total.secondStartsRefused);

@@ -5,17 +5,24 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Export/SKPDFManager.h"
+#include "app/Managers/Export/SKTIFF.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Managers/Recognition/RecognitionQueue.h"
+#include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "platform/InstanceLock.h"
 #include "platform/Memory.h"
 #include "platform/ServiceProcess.h"
+#include "simulator/scene/Pages.h"
 #include "tests/support/RunningApplication.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -26,8 +33,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <opencv2/imgcodecs.hpp>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 
 // The soak's application: it runs in a child process of the soak, so that it can be killed like any program. It is
@@ -155,8 +164,9 @@ private:
             say(QString(isQuitting_ ? "hold while quitting %1" : "hold %1").arg(held.count()));
     }
 
-    /// As a user does: back to the list, the language page, the language, and the restart that it asks for.
-    void changeLanguage(const QString& code)
+    /// As a user does: back to the list, the language page, the language, and the restart that it asks for; with
+    /// `work`, once the list is on show, that work is begun first, and is under way as the restart is asked for.
+    void changeLanguage(const QString& code, const QString& work)
     {
         // Back is refused while pages are being made, and waits for a shot that was asked for; meanwhile the book
         // goes on turning itself, and its captures are told.
@@ -176,7 +186,72 @@ private:
         };
         if (!test::waitUntil(leave, 120s))
             throw std::runtime_error("the scanning screen was not left");
+        if (!work.isEmpty())
+            beginWork(work);
         relaunchIn(running_, code, qEnvironmentVariableIsSet(kRelaunchInPlace) ? kLaterRun : nullptr);
+    }
+
+    /// The numbers printed on the listed pages, in their order, told (0 for a page still being made); then `work`
+    /// begun, which goes on as the language page is opened, as do the pages still being made: an insert of files
+    /// before the first page, a deletion of half the pages to the Trash, an export of the book many times over, or an
+    /// edit of the first page being saved. A capture on its way is the relaunch itself. Each says when it ends, if it
+    /// does.
+    void beginWork(const QString& work)
+    {
+        const ImageModels entries = store().imageList().entries();
+        QStringList files, numbers;
+        for (const ImageModelPtr& entry : entries) {
+            files << entry->filePath;
+            const cv::Mat page = entry->isUnfinished() ? cv::Mat() : cv::imread(entry->filePath.toStdString());
+            numbers << QString::number(page.empty() ? 0 : sim::readPageNumber(page).value_or(0));
+        }
+        say("numbers " + numbers.join(u' '));
+        say("working " + work);
+        const QString exports = QDir::home().filePath("Exports");
+        QDir().mkpath(exports);
+        // Long enough to be under way as the restart comes: the book several times over.
+        QStringList repeated;
+        for (int times = 0; times < 200; ++times)
+            repeated += files;
+        if (work == "insert") {
+            QStringList inserted;
+            const QDir folder(qEnvironmentVariable(kInsertedFiles));
+            for (const QString& name : folder.entryList({"*.jpg"}, QDir::Files, QDir::Name))
+                inserted << folder.filePath(name);
+            store().insertLocalImages(inserted, 0, false, qApp, {}, [] { say("worked insert"); });
+        } else if (work == "delete") {
+            const ImageModels deleted = entries.mid(0, std::max<qsizetype>(1, entries.size() / 2));
+            QStringList paths;
+            for (const ImageModelPtr& entry : deleted)
+                paths << entry->filePath;
+            say("deleting " + lineOfPaths(paths));
+            deletePages(deleted, true, qApp, {},
+                        [](const QString& warning) { say("worked delete " + warning.simplified()); });
+        } else if (work == "pdf" || work == "tiff") {
+            // On a worker, as the sheets write; the restart runs the program again whatever it is doing.
+            std::thread([work, repeated, exports] {
+                const QString path = exports + "/book." + work;
+                const ExportResult result =
+                    work == "pdf"
+                        ? SKPDFManager::createPDFWithImages(repeated, path, {})
+                        : SKTIFF::writeTIFFWithFileInputPaths(repeated, path, {.compressMode = TiffCompression::Jpeg});
+                say(QString("worked %1 %2 pages").arg(work).arg(result.writtenPages));
+            }).detach();
+        } else if (work == "text") {
+            ImageModels pages;
+            for (int times = 0; times < 8; ++times)
+                pages += entries;
+            RecognitionQueue::shared().appendingOCRQueueWithModels(
+                pages, {exports + "/book", {"eng"}, OcrStorageFormat::Text});
+        } else if (work == "edit" && !entries.isEmpty()) {
+            // A mark away from the number at the foot, as a user's edit changes the picture.
+            QImage page(entries.first()->filePath);
+            QPainter(&page).fillRect(QRect(40, 40, page.width() / 4, page.height() / 8), Qt::black);
+            store().editing().saveModel(entries.first(), PageSource{.image = page}, qApp,
+                                        [](const Status& saved) { say(saved ? "worked edit" : "worked edit failed"); });
+        } else if (work != "capture") {
+            throw std::runtime_error("no such work");
+        }
     }
 
     bool isOnFileList() const
@@ -239,7 +314,8 @@ private:
         if (got > 0 && words.startsWith("language ")) {
             busy_ = true;
             try {
-                changeLanguage(QString::fromUtf8(words.mid(9)));
+                const QStringList language = QString::fromUtf8(words.mid(9)).split(u' ', Qt::SkipEmptyParts);
+                changeLanguage(language.value(0), language.value(1));
             } catch (const std::exception& error) {
                 say(QString("trouble ") + error.what());
             }

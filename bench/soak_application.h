@@ -22,6 +22,9 @@ inline constexpr char kRelaunchInPlace[] = "SKRIM_SOAK_RELAUNCH_IN_PLACE";
 /// as a user does; a start that restores no list chooses it again, as the user who goes on with the book.
 inline constexpr char kBookFolder[] = "SKRIM_SOAK_BOOK_FOLDER";
 
+/// Set in the environment to a folder, the pictures in it are what an insert of files under way at a relaunch inserts.
+inline constexpr char kInsertedFiles[] = "SKRIM_SOAK_INSERTED_FILES";
+
 /// Says a line to the bench that drives the application, after the mark, on standard output.
 void say(const QString& line);
 
