@@ -196,12 +196,19 @@ void reportJournalsOfManyRecordsOfOnePage(const QByteArray& listJournal)
     bench::report("store.read_journal_of_four_times_the_records", manyMs / fewMs);
 }
 
+/// From the start to the list of the restore queued again, and from there to all its pages made.
+struct RestoreTimes {
+    double placeMs = 0;
+    double makeMs = 0;
+};
+
 /// Captures inserted behind one page in a burst, each while all those before it were still on their way, whose journals
 /// a crash took: the start puts each in its place from its capture record, behind those that it follows. The time from
 /// the start to the list queued again, before any page is made, at two counts. Each record names all the captures
 /// before it, so that the records grow with the square of the count (19 MB for 1000): the start read each of them five
-/// times, 0.6 to 1.2 s for 1000, and reads the captures that they follow once now.
-double placeInsertsMs(int count)
+/// times, 0.6 to 1.2 s for 1000, and reads the captures that they follow once now. With `makes`, the pages are then
+/// made by copying their stills, each with its flushes and journals, and that is timed too.
+RestoreTimes placeInsertsMs(int count, bool makes = false)
 {
     const QString folder = QDir::homePath() + "/inserts";
     if (!QDir(folder).removeRecursively() || !emptyFolder(appHomeDirectory()) || !makeFolder(folder))
@@ -236,10 +243,14 @@ double placeInsertsMs(int count)
         }
     }
     SKFileManager* restored = nullptr;
-    const double ms = bench::elapsedMs([&] {
-        restored = new SKFileManager([](const PageParamModel&, std::optional<QSize>) { return std::nullopt; });
+    RestoreTimes times;
+    times.placeMs = bench::elapsedMs([&] {
+        restored = makes ? new SKFileManager(test::copyingProcessor)
+                         : new SKFileManager([](const PageParamModel&, std::optional<QSize>) { return std::nullopt; });
         restored->loadBeforeTask();
     });
+    if (makes)
+        times.makeMs = bench::elapsedMs([&] { test::waitUntilIdle(*restored); });
     QStringList listed;
     std::ranges::transform(restored->imageList().entries(), std::back_inserter(listed),
                            &SKImageModel::originalImagePath);
@@ -249,16 +260,18 @@ double placeInsertsMs(int count)
         std::fprintf(stderr, "the inserts are out of order\n%s\n", qPrintable(listed.mid(0, 8).join(u' ')));
         std::abort();
     }
-    return ms;
+    return times;
 }
 
 void reportInsertsBehindOnePage()
 {
-    const double fewMs = placeInsertsMs(250);
-    const double manyMs = placeInsertsMs(1000);
+    const double fewMs = placeInsertsMs(250).placeMs;
+    const RestoreTimes many = placeInsertsMs(1000, true);
     bench::report("store.place_250_inserts_behind_one_page_ms", fewMs);
-    bench::report("store.place_1000_inserts_behind_one_page_ms", manyMs);
-    bench::report("store.place_four_times_the_inserts", manyMs / fewMs);
+    bench::report("store.place_1000_inserts_behind_one_page_ms", many.placeMs);
+    bench::report("store.place_four_times_the_inserts", many.placeMs / fewMs);
+    bench::report("store.make_1000_restored_inserts_ms", many.makeMs);
+    bench::report("store.make_a_restored_insert_ms", many.makeMs / 1000);
 }
 
 int main(int argc, char** argv)
