@@ -1414,10 +1414,13 @@ private:
     }
 
     /// The pages' numbers as recognised, page by page (a form feed begins each page after the first): the last
-    /// line of a page that holds a number alone is its foot. 0 for a page where none was recognised.
+    /// line of a page that holds a number alone is its foot. 0 for a page where none was recognised. A text of no
+    /// page, as of an empty list, is empty: it was counted as one page whose number was not read.
     static Numbers numbersInText(const QString& text)
     {
         Numbers numbers;
+        if (text.trimmed().isEmpty())
+            return numbers;
         static const QRegularExpression alone(R"(^\s*(\d{1,4})\s*$)", QRegularExpression::MultilineOption);
         for (const QString& page : text.split(u'\f')) {
             int number = 0;
