@@ -209,6 +209,7 @@ public:
         // A stopped service would hold the pages, and so the relaunch, for as long as it stays stopped.
         const bool stopsService = random_() % 2 == 0 && !kStops && !kAtExec && !kTwice && !kBusy;
         const QString work = kBusy ? kWorks[(index - 1) % kWorks.size()] : "";
+        work_ = work;
         const bool kills = !kBusy || random_() % 3 != 0;
         if (work == "insert")
             makeInsertedFiles();
@@ -612,7 +613,10 @@ private:
             const bool isPart = QFileInfo(file).fileName().startsWith(u'.');
             count.exportsLeftInPart += isPart;
             std::fprintf(stderr, "relaunch: left in the folder of the exports: %s, %lld bytes%s\n",
-                         qPrintable(QFileInfo(file).fileName()), QFileInfo(file).size(), isPart ? " <- fault" : "");
+                         qPrintable(QFileInfo(file).fileName()), QFileInfo(file).size(),
+                         !isPart                        ? ""
+                         : isCoveredByTheScreens(work_) ? ", a part left past the screens"
+                                                        : " <- fault");
         }
         std::fprintf(stderr, "relaunch: the list held %s as the work began; %d files in the Trash\n",
                      qPrintable(textOfNumbers(bookNumbers_)), count.trashed);
@@ -645,6 +649,8 @@ private:
     bool isWorking_ = false;
     QList<int> bookNumbers_;
     QStringList deleting_;
+    /// What is under way at this round's relaunch, with SKRIM_RELAUNCH_BUSY.
+    QString work_;
     Phase phase_ = Phase::Leaving;
     QStringList shown_;
     QStringList listed_;
