@@ -74,8 +74,17 @@ const bool kAtExec = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_AT_EXEC");
 const bool kTwice = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_TWICE");
 const bool kClockBack = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_CLOCK_BACK");
 const bool kBusy = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_BUSY");
-/// What is under way at the relaunch with SKRIM_RELAUNCH_BUSY, a kind a round in turn.
-constexpr std::array kWorks{"insert", "delete", "pdf", "tiff", "text", "capture", "edit"};
+
+/// What is under way at the relaunch with SKRIM_RELAUNCH_BUSY, a kind a round in turn: those that it names with commas,
+/// or all.
+QStringList works()
+{
+    const QStringList all{"insert", "delete", "pdf", "tiff", "text", "capture", "edit"};
+    QStringList named = qEnvironmentVariable("SKRIM_RELAUNCH_BUSY").split(u',', Qt::SkipEmptyParts);
+    named.removeIf([&](const QString& work) { return !all.contains(work); });
+    return named.isEmpty() ? all : named;
+}
+const QStringList kWorks = works();
 /// The files that an insert inserts, with numbers of their own, beyond the book's.
 constexpr int kInsertedCount = 200;
 constexpr int kFirstInsertedNumber = 5001;
@@ -88,6 +97,8 @@ const int kRounds =
     qEnvironmentVariableIsSet("SKRIM_RELAUNCH_ROUNDS") ? qEnvironmentVariableIntValue("SKRIM_RELAUNCH_ROUNDS") : 20;
 /// From the order to change the language to the kill: enough to reach past the new start's restore.
 constexpr int kLatestKillMs = 7000;
+/// From a work's beginning to a kill within the restart, with SKRIM_RELAUNCH_BUSY.
+constexpr int kLatestBusyRestartKillMs = 500;
 /// From the restore's acceptance to the kill: about the time that it takes to make a few pages.
 constexpr int kLatestRestoreKillMs = 4000;
 constexpr auto kLongestWait = 120s;
@@ -208,14 +219,15 @@ public:
         const int captures = std::uniform_int_distribution(1, 4)(random_);
         // A stopped service would hold the pages, and so the relaunch, for as long as it stays stopped.
         const bool stopsService = random_() % 2 == 0 && !kStops && !kAtExec && !kTwice && !kBusy;
-        const QString work = kBusy ? kWorks[(index - 1) % kWorks.size()] : "";
+        const QString work = kBusy ? kWorks[(index - 1) % kWorks.size()] : QString();
         work_ = work;
         const bool kills = !kBusy || random_() % 3 != 0;
         if (work == "insert")
             makeInsertedFiles();
-        // With a work under way, half the kills fall within the restart's own waits for it.
+        // With a work under way, half the kills fall within the restart's own waits for it, which take a few hundred
+        // milliseconds from the work's beginning to the program run again.
         const int latestKillMs = kAtExec                  ? kLatestExecKillMs
-                                 : kBusy && random_() % 2 ? kLatestKillMs / 4
+                                 : kBusy && random_() % 2 ? kLatestBusyRestartKillMs
                                                           : kLatestKillMs;
         const int killAfterMs = std::uniform_int_distribution(0, latestKillMs)(random_);
         static const std::array kCodes{"de", "fr", "ja", "ru", "zh-Hans"};
