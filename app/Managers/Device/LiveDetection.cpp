@@ -225,30 +225,31 @@ void LiveDetection::keepGlimpse(qint64 frame, const VideoFrame& picture)
 qint64 LiveDetection::placeByItsPage(const PressByItsPage& press) const
 {
     const std::scoped_lock lock(glimpsesMutex_);
-    const auto isNear = [&press](qint64 frame) {
-        return frame <= press.begunAt && frame > press.begunAt - kFramesBeforeAStill;
-    };
-    float least = std::numeric_limits<float>::infinity();
+    // Every frame kept up to its first still, not only the last second's: a still may come later, and where the
+    // frames of its last second show only the spread that a turn brought, a press made before the turn whose page
+    // shows the spread before it, or a blank one much like the new, was placed in the stillness and hid the turn.
+    std::vector<std::pair<qint64, float>> differences;
     for (const auto& [frame, glimpse] : frameGlimpses_) {
-        if (isNear(frame))
-            least = std::min(least, difference(press.page, glimpse));
+        if (frame <= press.begunAt)
+            differences.emplace_back(frame, difference(press.page, glimpse));
     }
-    if (!std::isfinite(least))
+    const auto most = std::ranges::min_element(differences, {}, &std::pair<qint64, float>::second);
+    if (most == differences.end() || !std::isfinite(most->second))
         return press.begunAt;
     // Frames alike in one run are one moment, as a stillness, and the press is placed at its last. Two spreads can
     // look alike at this size, blank pages or tables of one layout, and a page like no frame, as a still of another
-    // shape, tells nothing: the press is then placed at the earliest frame alike. At the later, a press made before a
-    // turn whose still came once the new spread lay still would hide the turn, and that spread would be lost; at the
-    // earlier, a press in that stillness gives it twice.
-    const float alike = least * kAlikeRatio + kAlikeMargin;
+    // shape, tells nothing: the press is then placed at the earliest frame alike, or the earliest kept. At the later, a
+    // press made before a turn whose still came once the new spread lay still would hide the turn, and that spread
+    // would be lost; at the earlier, a press in that stillness gives it twice.
+    if (most->second > kMostUnlikeOfAMatch)
+        return differences.front().first;
+    const float alike = most->second * kAlikeRatio + kAlikeMargin;
     std::optional<qint64> first;
     qint64 last = 0;
-    bool isOneRun = least <= kMostUnlikeOfAMatch;
+    bool isOneRun = true;
     bool hasRunEnded = false;
-    for (const auto& [frame, glimpse] : frameGlimpses_) {
-        if (!isNear(frame))
-            continue;
-        if (difference(press.page, glimpse) > alike) {
+    for (const auto& [frame, unlike] : differences) {
+        if (unlike > alike) {
             hasRunEnded = first.has_value();
             continue;
         }

@@ -157,9 +157,9 @@ private:
     void keepGlimpse(qint64 frame, const VideoFrame& picture);
     /// Of the frames kept, no later than its first still, that the press's page looks about as much like as the frame
     /// most like it, the last where they are one run and the earliest where they are not, as the moment that the
-    /// device took it: the still of a press in mid-turn shows
-    /// the leaf in the air, that of one made as the leaf came to rest the spread that it brought. Its first still's
-    /// frame where none is kept.
+    /// device took it: the still of a press in mid-turn shows the leaf in the air, that of one made as the leaf came to
+    /// rest the spread that it brought. The earliest frame kept where the page is like none; its first still's frame
+    /// where none is kept.
     qint64 placeByItsPage(const PressByItsPage& press) const;
     /// Glimpses are kept while no figure tells how long the device takes, or a press placed by its page may yet hide
     /// a turn.
@@ -204,8 +204,6 @@ private:
     /// The frames kept of the last frames looked at, those left out passed over, while `isGlimpsing_`. Main thread
     /// and the detection's.
     static constexpr size_t kGlimpsesKept = 64;
-    /// The frames before its first still among which a press is placed by its page: a second.
-    static constexpr qint64 kFramesBeforeAStill = 15;
     std::atomic<bool> isGlimpsing_ = true;
     mutable std::mutex glimpsesMutex_;
     std::deque<std::pair<qint64, Glimpse>> frameGlimpses_;

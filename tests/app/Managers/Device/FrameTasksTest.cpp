@@ -768,6 +768,9 @@ struct LateStillCase {
     cv::Size size;
     double exposure;
     int turns;
+    /// The detector is behind the stream, as on a busy computer: its answer on frame 16 comes once the press's pair
+    /// has come, and the frames after it are looked at only then.
+    bool isDetectorBehind = false;
 };
 
 class LateStillOfAPress : public testing::TestWithParam<LateStillCase> {
@@ -775,8 +778,17 @@ protected:
     /// Knows the frames by their order, as they all have the stream's size.
     struct CountingDetector : FrameDetector {
         QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }
-        std::optional<bool> hasPageTurned(const VideoFrame&, bool) override { return ++seen == kTurnRecognisedOn; }
+        std::optional<bool> hasPageTurned(const VideoFrame&, bool) override
+        {
+            if (++seen != kTurnRecognisedOn)
+                return false;
+            if (GetParam().isDetectorBehind)
+                released.wait();
+            return true;
+        }
         std::atomic<int> seen = 0;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
     };
     static constexpr int kTurnRecognisedOn = 16;
 
@@ -819,7 +831,8 @@ protected:
                 detection.frameArrived();
                 detection.autoScanDetect(leftToTheDetection(jpegOf(sim::renderFrame(sceneAt(frame), {768, 576}), 1)));
             }
-            return waitUntil([&] { return detector.seen == last; });
+            const bool isHeld = GetParam().isDetectorBehind && detector.seen <= kTurnRecognisedOn;
+            return waitUntil([&] { return detector.seen == (isHeld ? std::min(last, kTurnRecognisedOn) : last); });
         };
         EXPECT_TRUE(showFrames(1, GetParam().stillAfter));
         detection.stillBegan();
@@ -831,7 +844,11 @@ protected:
         QCoreApplication::processEvents();
         detection.pairCame();
         EXPECT_FALSE(detection.pressEnded(true));
-        EXPECT_TRUE(showFrames(GetParam().stillAfter + 1, kTurnRecognisedOn + 1));
+        if (GetParam().isDetectorBehind)
+            detector.release.set_value();
+        const int last = std::max(GetParam().stillAfter, kTurnRecognisedOn) + 1;
+        EXPECT_TRUE(showFrames(GetParam().stillAfter + 1, last));
+        EXPECT_TRUE(waitUntil([&] { return detector.seen == last; }));
         EXPECT_TRUE(waitUntil([&] { return !detection.holdsTurn(); }));
         QCoreApplication::processEvents();
         return turns;
@@ -848,7 +865,13 @@ INSTANTIATE_TEST_SUITE_P(
         LateStillCase{"BlankPagesDarkerByTheExposure", LateStillCase::Pages::Blank, 3, 14, {1536, 1152}, 0.8, 1},
         LateStillCase{"Tables", LateStillCase::Pages::Tables, 3, 13, {1536, 1152}, 1, 1},
         // Made in the stillness, the press hides the turn where its spread is told from the one before.
-        LateStillCase{"ProsePressedInTheStillness", LateStillCase::Pages::Prose, 12, 13, {1536, 1152}, 1, 0}),
+        LateStillCase{"ProsePressedInTheStillness", LateStillCase::Pages::Prose, 12, 13, {1536, 1152}, 1, 0},
+        // Stills more than a second late, whose last second of frames shows only the new spread, behind a detector
+        // that recognises the turn only once the pair has come.
+        LateStillCase{"ProseMoreThanASecondLate", LateStillCase::Pages::Prose, 3, 30, {1536, 1152}, 1, 1, true},
+        LateStillCase{"BlankPagesMoreThanASecondLate", LateStillCase::Pages::Blank, 3, 30, {1536, 1152}, 1, 1, true},
+        LateStillCase{"TablesLateBehindTheLeaf", LateStillCase::Pages::Tables, 3, 22, {1536, 1152}, 1, 1, true},
+        LateStillCase{"ProsePressedLateInTheStillness", LateStillCase::Pages::Prose, 28, 30, {1536, 1152}, 1, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(LateStillOfAPress, LosesNoSpread)
