@@ -308,7 +308,8 @@ void SKUVCManager::usbVideoRemoved()
     firstFrame_ = false;
     if (!std::exchange(cameraPresent_, false))
         return;
-    endStream();
+    // As over the helper's going: a turn whose leaf was in the air as the camera went is recognised once it is back.
+    endStream(StreamEndKeeps::PageTurns);
     emit deviceReachability(false);
 }
 

@@ -359,6 +359,27 @@ TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
 }
 
+/// The scanner is unplugged in mid-turn and plugged in again, and its leaf lies still from the first frame of the next
+/// stream: what the detector saw of the turn is kept over the camera's going, as over the helper's, and the spread that
+/// the turn brought is taken once the stream is back. Forgotten at the unplug, the turn was never recognised, and the
+/// spread was lost without a word.
+TEST_F(SystemCameraScanning, ATurnUnderWayAsTheScannerIsUnpluggedIsTakenOnceItIsBack)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = SKImageProcessingMethod::FacingPages});
+    click("autoScanButton");
+    const int slowness = turnSlownessOnceDrawn(app, 45);
+    app.scanner.run(formatText("turn slow=%d", slowness));
+    // More than the six moving frames of a turn, and fewer than its own.
+    app.waitForMotion(8);
+    app.scanner.run("unplug");
+    ASSERT_TRUE(waitForShown("loadingTip"));
+    app.scanner.run("plug");
+    app.waitUntilReady();
+    app.waitForCaptures(1);
+    app.waitForFrames(30);
+    EXPECT_EQ(app.pageNumbers(), QList<int>({4, 5}));
+}
+
 // A click at the moment that a turn is recognised, as its shot is asked or in the next event, takes no second page of
 // the spread, nor is either page lost.
 TEST_F(SystemCameraScanning, AClickAsATurnIsRecognisedGivesTheSpreadOnce)
