@@ -448,6 +448,12 @@ void LiveDetection::discardStills()
     pendingPress_.reset();
     isPendingPressRetaken_ = false;
     isPendingPressByItsPage_ = false;
+    // Counted in frames, the device's time held for the stream that timed it: the next may run at another rate, or be
+    // another device's, and a press placed by a figure too small for it would be taken for one after it was made. Its
+    // presses are placed by their pages until a shot asked for in it tells.
+    askedFrames_.clear();
+    sentFrames_.clear();
+    updateWhetherGlimpsed();
     ++pagePointDiscards_;
     pagePointQueue_.cancelWaiting();
 }

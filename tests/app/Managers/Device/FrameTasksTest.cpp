@@ -668,6 +668,10 @@ struct PressByItsPageCase {
     /// The pair comes before the turn is recognised, as behind a busy detector, rather than while the turn waits.
     bool comesFirst;
     int turns;
+    /// A shot asked for in the stream before, which has ended, told that the device took a frame from its request to
+    /// its first still: the stream that follows may run at another rate, or be another device's, whose press takes
+    /// two.
+    bool isAfterAStreamThatTimedAShot = false;
 };
 
 class PressByItsPage : public Detection, public testing::WithParamInterface<PressByItsPageCase> {
@@ -720,12 +724,19 @@ INSTANTIATE_TEST_SUITE_P(
                     PressByItsPageCase{"HiddenByAPressAsItsLeafCameToRest", 12, false, 0},
                     PressByItsPageCase{"HiddenByAPressAsItsLeafCameToRestWhosePairCameFirst", 12, true, 0},
                     // Placed at its first still, as no page tells otherwise.
-                    PressByItsPageCase{"HiddenByAPressWhosePageIsNoPicture", 0, false, 0}),
+                    PressByItsPageCase{"HiddenByAPressWhosePageIsNoPicture", 0, false, 0},
+                    PressByItsPageCase{"TakenAfterAPressInItsLastMovingFrameOnceTheStreamBeforeHasEnded", 10, false, 1,
+                                       true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(PressByItsPage, BeforeAnyShotAsked)
 {
     detector.turnsOnlyAt = {116};
+    if (GetParam().isAfterAStreamThatTimedAShot) {
+        detection.photoSent(1);
+        detection.askedShotBegan(0, 1, 1);
+        detection.discardStills();
+    }
     const auto pressBegins = [&] {
         detection.stillBegan();
         detection.pressBegan(12);
