@@ -378,6 +378,7 @@ TEST_F(SystemCameraScanning, ATurnUnderWayAsTheScannerIsUnpluggedIsTakenOnceItIs
     app.waitForCaptures(1);
     app.waitForFrames(30);
     EXPECT_EQ(app.pageNumbers(), QList<int>({4, 5}));
+    app.running.screenshot("scanning-system-camera-turn-across-an-unplug");
 }
 
 // A click at the moment that a turn is recognised, as its shot is asked or in the next event, takes no second page of
