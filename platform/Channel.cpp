@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <condition_variable>
 #include <deque>
@@ -42,13 +43,34 @@ bool readAll(int socket, char* data, qsizetype size)
     return true;
 }
 
-bool writeAll(int socket, QByteArrayView bytes)
+/// The pieces one after another, each from its own bytes, in as few calls as the socket takes them.
+bool writeAll(int socket, const QList<QByteArray>& pieces)
 {
-    while (!bytes.isEmpty()) {
-        const ssize_t count = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    constexpr qsizetype kMostPiecesACall = 64;
+    qsizetype piece = 0;
+    qsizetype offset = 0;
+    while (piece < pieces.size()) {
+        iovec vectors[kMostPiecesACall];
+        msghdr message{};
+        message.msg_iov = vectors;
+        for (qsizetype next = piece; next < pieces.size() && qsizetype(message.msg_iovlen) < kMostPiecesACall; ++next) {
+            const qsizetype skipped = next == piece ? offset : 0;
+            vectors[message.msg_iovlen++] = {const_cast<char*>(pieces[next].constData()) + skipped,
+                                             size_t(pieces[next].size() - skipped)};
+        }
+        ssize_t count = sendmsg(socket, &message, MSG_NOSIGNAL);
         if (count < 0 && errno != EINTR)
             return false;
-        bytes = bytes.sliced(std::max<ssize_t>(count, 0));
+        for (count = std::max<ssize_t>(count, 0); piece < pieces.size();) {
+            const qsizetype left = pieces[piece].size() - offset;
+            if (count < left) {
+                offset += count;
+                break;
+            }
+            count -= left;
+            ++piece;
+            offset = 0;
+        }
     }
     return true;
 }
@@ -225,21 +247,22 @@ public:
     /// A message of at most the largest size, or nothing and its size: one over it is not copied whole to learn so.
     static ChannelMessage::Encoded encoded(Kind kind, qint64 id, const QString& name, const WireArguments& arguments)
     {
-        return ChannelMessage::encodeWithin(kMaxMessageBytes, kind, id, name, arguments.bytes, arguments.write);
+        return ChannelMessage::encodeWithin(kMaxMessageBytes, kind, id, name, arguments.bytes, arguments.write,
+                                            arguments.shared);
     }
 
     /// The message of `name`, its length in front.
     Posted post(const QString& name, ChannelMessage::Encoded message, Delivery delivery = Delivery::InOrder)
     {
-        if (!message.bytes) {
+        if (!message.pieces) {
             logError("channel: %@ is too large to send (%d bytes)", name,
                      message.bodyBytes + ChannelMessage::kLengthBytes);
             return Posted::TooLarge;
         }
-        const qsizetype size = message.bytes->size();
+        const qsizetype size = message.bodyBytes + ChannelMessage::kLengthBytes;
         const std::scoped_lock lock(mutex_);
         if (open_)
-            outgoing_.push({++lastPosted_, std::move(*message.bytes)}, size,
+            outgoing_.push({++lastPosted_, std::move(*message.pieces)}, size,
                            delivery == Delivery::NewestWins ? name : QString());
         changed_.notify_all();
         return open_ ? Posted::Queued : Posted::Closed;
@@ -350,7 +373,7 @@ private:
             const Outgoing message = outgoing_.pop();
             changed_.notify_all();
             lock.unlock();
-            if (!writeAll(socket_.get(), message.bytes))
+            if (!writeAll(socket_.get(), message.pieces))
                 return close();
             change([&] { lastWritten_ = message.number; });
         }
@@ -436,7 +459,8 @@ private:
     std::condition_variable changed_;
     struct Outgoing {
         qint64 number;
-        QByteArray bytes;
+        /// With the length in front.
+        QList<QByteArray> pieces;
     };
     Backlog<Outgoing> outgoing_{kMaxMessageBytes};
     /// The numbers of the last message that was posted, and of the last that was written whole.

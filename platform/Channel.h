@@ -205,14 +205,19 @@ private:
     /// A message's arguments, written straight into it before the call or the send returns: the array that
     /// `toWire(std::tuple(arguments...))` would make, with the same bytes, but a byte array written from its own bytes,
     /// which a live frame's call would otherwise copy twice before its message, into a value and into the array.
-    /// `bytes` is about as many as `write` writes.
+    /// `bytes` is about as many as `write` writes. The byte arrays of `shared` go to the socket from their own bytes
+    /// (`ChannelMessage::encodeWithin`), which the message keeps until it is written.
     struct WireArguments {
         qsizetype bytes = 0;
         std::function<void(QCborStreamWriter&)> write;
+        QList<QByteArray> shared;
     };
 
     /// More than the head of an item takes, and the bytes of a number.
     static constexpr qsizetype kItemBytes = 16;
+    /// A byte array of this size or more is written to the socket from its own bytes: below it, copying is cheaper
+    /// than a piece of its own.
+    static constexpr qsizetype kLeastSharedBytes = 64 << 10;
 
     template <class... Args>
     static WireArguments wireArgumentsOf(const Args&... arguments)
@@ -223,11 +228,25 @@ private:
             else
                 return kItemBytes;
         };
-        return {(kItemBytes + ... + bytesOf(arguments)), [&arguments...](QCborStreamWriter& writer) {
-                    writer.startArray(sizeof...(Args));
-                    (writeArgument(writer, arguments), ...);
-                    writer.endArray();
-                }};
+        WireArguments wire{(kItemBytes + ... + bytesOf(arguments)), [&arguments...](QCborStreamWriter& writer) {
+                               writer.startArray(sizeof...(Args));
+                               (writeArgument(writer, arguments), ...);
+                               writer.endArray();
+                           }};
+        (shareIfLarge(wire.shared, arguments), ...);
+        return wire;
+    }
+
+    /// Only a byte array that owns its bytes can be kept past the call: one made over another's bytes
+    /// (`QByteArray::fromRawData`), as the helper's frames are, has no room of its own, and is copied into the message
+    /// before the call returns.
+    template <class Arg>
+    static void shareIfLarge(QList<QByteArray>& shared, const Arg& argument)
+    {
+        if constexpr (std::is_same_v<Arg, QByteArray>) {
+            if (argument.size() >= kLeastSharedBytes && argument.capacity() >= argument.size())
+                shared.append(argument);
+        }
     }
 
     template <class Arg>

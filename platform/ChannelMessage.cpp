@@ -1,5 +1,6 @@
 #include "platform/ChannelMessage.h"
 
+#include <QByteArrayList>
 #include <QCborArray>
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
@@ -18,12 +19,14 @@ constexpr qsizetype kDecodedContainerBytes = 160;
 // As deep as Qt decodes: arrays, maps and tags within each other, the outermost counted.
 constexpr int kMostNesting = 1024;
 
-/// Appends what is written to its bytes until they would pass `mostBytes`, and from then on only counts: a message over
-/// a channel's limit is refused without having been copied whole, as a frame of ten times the limit took as much
-/// memory again before it was refused.
+/// Appends what is written to its pieces until they would pass `mostBytes`, and from then on only counts: a message
+/// over a channel's limit is refused without having been copied whole, as a frame of ten times the limit took as much
+/// memory again before it was refused. A byte array of `shared` that is written whole, in their order, becomes a piece
+/// of its own.
 class BoundedBuffer : public QIODevice {
 public:
-    BoundedBuffer(QByteArray& bytes, qsizetype mostBytes) : bytes_(bytes), mostBytes_(mostBytes)
+    BoundedBuffer(QList<QByteArray>& pieces, qsizetype mostBytes, const QList<QByteArray>& shared)
+        : pieces_(pieces), mostBytes_(mostBytes), shared_(shared)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
@@ -37,14 +40,24 @@ protected:
     {
         size_ += size;
         isWhole_ = isWhole_ && size_ <= mostBytes_;
-        if (isWhole_)
-            bytes_.append(data, size);
+        if (!isWhole_)
+            return size;
+        // The writer hands a byte array's bytes on as they stand, in one write after the head of the item.
+        if (nextShared_ < shared_.size() && data == shared_[nextShared_].constData() &&
+            size == shared_[nextShared_].size()) {
+            pieces_.append(shared_[nextShared_++]);
+            pieces_.append(QByteArray());
+            return size;
+        }
+        pieces_.last().append(data, size);
         return size;
     }
 
 private:
-    QByteArray& bytes_;
+    QList<QByteArray>& pieces_;
     const qsizetype mostBytes_;
+    const QList<QByteArray>& shared_;
+    qsizetype nextShared_ = 0;
     qsizetype size_ = 0;
     bool isWhole_ = true;
 };
@@ -104,30 +117,47 @@ std::optional<ChannelMessage> headOf(QCborStreamReader& reader)
 
 } // namespace
 
+namespace {
+
+QByteArray joined(const QList<QByteArray>& pieces)
+{
+    return pieces.size() == 1 ? pieces.front() : pieces.join();
+}
+
+} // namespace
+
 QByteArray ChannelMessage::encode() const
 {
-    return *encodeWithin(std::numeric_limits<qsizetype>::max(), kind, id, name, 0, [this](QCborStreamWriter& writer) {
-                payloadValue().toCbor(writer);
-            }).bytes;
+    return joined(
+        *encodeWithin(std::numeric_limits<qsizetype>::max(), kind, id, name, 0, [this](QCborStreamWriter& writer) {
+             payloadValue().toCbor(writer);
+         }).pieces);
 }
 
 QByteArray ChannelMessage::encode(Kind kind, qint64 id, const QString& name, qsizetype payloadBytes,
                                   const std::function<void(QCborStreamWriter&)>& writePayload)
 {
-    return *encodeWithin(std::numeric_limits<qsizetype>::max(), kind, id, name, payloadBytes, writePayload).bytes;
+    return joined(
+        *encodeWithin(std::numeric_limits<qsizetype>::max(), kind, id, name, payloadBytes, writePayload).pieces);
 }
 
 ChannelMessage::Encoded ChannelMessage::encodeWithin(qsizetype maxBodyBytes, Kind kind, qint64 id, const QString& name,
                                                      qsizetype payloadBytes,
-                                                     const std::function<void(QCborStreamWriter&)>& writePayload)
+                                                     const std::function<void(QCborStreamWriter&)>& writePayload,
+                                                     const QList<QByteArray>& shared)
 {
     // Room for the heads of the array and its items, the kind and the id; a name takes three bytes a character at most.
     constexpr qsizetype kHeadBytes = 64;
+    qsizetype sharedBytes = 0;
+    for (const QByteArray& bytes : shared)
+        sharedBytes += bytes.size();
     // Written behind the room for its length, which is filled in last: putting the length in front of a finished
     // message would move the whole of it once more, a megabyte for each live frame.
-    QByteArray bytes(kLengthBytes, '\0');
-    bytes.reserve(kLengthBytes + std::min(kHeadBytes + name.size() * 3 + payloadBytes, maxBodyBytes));
-    BoundedBuffer behindTheLength(bytes, maxBodyBytes);
+    QList<QByteArray> pieces{QByteArray(kLengthBytes, '\0')};
+    pieces.front().reserve(
+        kLengthBytes +
+        std::min(kHeadBytes + name.size() * 3 + std::max<qsizetype>(payloadBytes - sharedBytes, 0), maxBodyBytes));
+    BoundedBuffer behindTheLength(pieces, maxBodyBytes, shared);
     {
         QCborStreamWriter writer(&behindTheLength);
         // As the array of the four would be written.
@@ -140,8 +170,10 @@ ChannelMessage::Encoded ChannelMessage::encodeWithin(qsizetype maxBodyBytes, Kin
     }
     if (!behindTheLength.isWhole())
         return {std::nullopt, behindTheLength.size()};
-    qToBigEndian(quint32(bytes.size() - kLengthBytes), bytes.data());
-    return {std::move(bytes), behindTheLength.size()};
+    if (pieces.last().isEmpty() && pieces.size() > 1)
+        pieces.removeLast();
+    qToBigEndian(quint32(behindTheLength.size()), pieces.front().data());
+    return {std::move(pieces), behindTheLength.size()};
 }
 
 std::optional<ChannelMessage> ChannelMessage::decode(const QByteArray& body, Payload payload)

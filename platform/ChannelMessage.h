@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QCborValue>
 
 #include <functional>
@@ -34,15 +35,19 @@ struct ChannelMessage {
                              const std::function<void(QCborStreamWriter&)>& writePayload);
 
     struct Encoded {
-        /// With the length in front; nothing where the message is over the bound.
-        std::optional<QByteArray> bytes;
+        /// With the length in front, in pieces that follow each other on the socket; nothing where the message is over
+        /// the bound.
+        std::optional<QList<QByteArray>> pieces;
         /// What it takes after the length, or would.
         qsizetype bodyBytes = 0;
     };
     /// `encode`, but a message that would take more than `maxBodyBytes` after its length is only counted, not kept:
-    /// the memory that it takes stays within the bound, however large the message.
+    /// the memory that it takes stays within the bound, however large the message. A byte array of `shared`, in their
+    /// order, that `writePayload` writes whole is a piece of its own, the array itself rather than a copy of its bytes
+    /// (a live frame's megabyte was copied into each message); every other byte lies in the pieces between.
     static Encoded encodeWithin(qsizetype maxBodyBytes, Kind kind, qint64 id, const QString& name,
-                                qsizetype payloadBytes, const std::function<void(QCborStreamWriter&)>& writePayload);
+                                qsizetype payloadBytes, const std::function<void(QCborStreamWriter&)>& writePayload,
+                                const QList<QByteArray>& shared = {});
 
     enum class Payload {
         Decoded,

@@ -471,6 +471,60 @@ TEST(ChannelMessage, ArgumentsWrittenStraightAreTheBytesOfTheArrayOfTheirValues)
     const QByteArray expected =
         asTheArrayGivesIt(ChannelMessage::Kind::Notice, 0, "frame", toWire(std::tuple(frame, 7)));
     EXPECT_TRUE(nextMessageBytes(theirs.get()) == expected);
+
+    // A large byte array is written to the socket from its own bytes, after the send has returned: the caller's
+    // changes since, and those to the bytes that an array made over another's lies on, are not the message's.
+    const Notice<QByteArray, int> kFrame{"frame"};
+    QByteArray changed = frame;
+    channel.send(kFrame, changed, 1);
+    changed[0] = char(~changed[0]);
+    changed.fill('c', 1000);
+    std::vector<char> record(frame.begin(), frame.end());
+    channel.send(kFrame, QByteArray::fromRawData(record.data(), qsizetype(record.size())), 2);
+    std::ranges::fill(record, 'r');
+    for (const int number : {1, 2}) {
+        EXPECT_TRUE(nextMessageBytes(theirs.get()) ==
+                    asTheArrayGivesIt(ChannelMessage::Kind::Notice, 0, "frame", toWire(std::tuple(frame, number))))
+            << number;
+    }
+}
+
+// The pieces of a message are its bytes in order, each large byte array that it shares the array itself, no copy.
+TEST(ChannelMessage, ASharedByteArrayIsAPieceOfItsOwn)
+{
+    QByteArray frame(768 * 576 * 3, 'f');
+    const QByteArray small(100, 's');
+    const QByteArray other(70000, 'o');
+    const auto write = [&](QCborStreamWriter& writer) {
+        writer.startArray(4);
+        writer.appendByteString(frame.constData(), frame.size());
+        writer.append(qint64(3));
+        writer.appendByteString(small.constData(), small.size());
+        writer.appendByteString(other.constData(), other.size());
+        writer.endArray();
+    };
+    const QByteArray expected =
+        asTheArrayGivesIt(ChannelMessage::Kind::Call, 9, "frames", QCborArray{frame, 3, small, other});
+    // The last argument ends the message: nothing follows its piece.
+    const struct {
+        QList<QByteArray> shared;
+        qsizetype pieces;
+    } cases[] = {{{}, 1}, {{frame}, 3}, {{frame, other}, 4}};
+    for (const auto& [shared, pieces] : cases) {
+        const ChannelMessage::Encoded encoded =
+            ChannelMessage::encodeWithin(Channel::kMaxMessageBytes, ChannelMessage::Kind::Call, 9, "frames",
+                                         frame.size() + small.size() + other.size() + 64, write, shared);
+        ASSERT_TRUE(encoded.pieces);
+        EXPECT_EQ(encoded.pieces->size(), pieces);
+        EXPECT_TRUE(encoded.pieces->join() == expected) << shared.size();
+        for (qsizetype piece = 0; piece < shared.size(); ++piece)
+            EXPECT_TRUE((*encoded.pieces)[1 + 2 * piece].isSharedWith(shared[piece])) << piece;
+    }
+    // Over the bound, nothing is kept, shared or not.
+    const ChannelMessage::Encoded over = ChannelMessage::encodeWithin(frame.size(), ChannelMessage::Kind::Call, 9,
+                                                                      "frames", frame.size(), write, {frame});
+    EXPECT_FALSE(over.pieces);
+    EXPECT_EQ(over.bodyBytes, expected.size() - ChannelMessage::kLengthBytes);
 }
 
 /// A tree of the values that messages carry, numbers at the edges of each width of their heads, texts beyond the
