@@ -69,15 +69,16 @@ int main()
 
     // The call's arguments written into its message straight from their values, as the channel sends them, against
     // their array made first, which copied the pixels into a value and into the array before the message.
+    const auto writeArguments = [&](QCborStreamWriter& writer) {
+        writer.startArray(5);
+        writer.appendByteString(pixels.constData(), pixels.size());
+        for (const qint64 number : {1, kWidth, kHeight, 0})
+            writer.append(number);
+        writer.endArray();
+    };
     const auto straight = [&] {
         return ChannelMessage::encode(ChannelMessage::Kind::Call, 1, kTurnCall.name, pixels.size() + 64,
-                                      [&](QCborStreamWriter& writer) {
-                                          writer.startArray(5);
-                                          writer.appendByteString(pixels.constData(), pixels.size());
-                                          for (const qint64 number : {1, kWidth, kHeight, 0})
-                                              writer.append(number);
-                                          writer.endArray();
-                                      });
+                                      writeArguments);
     };
     const bench::Turns written = bench::inTurns(
         kRounds, [&] { return messagesMs([&] { std::ignore = straight(); }); },
@@ -86,6 +87,20 @@ int main()
     bench::report("channel.frame_arguments_written_through_their_values_ms", written.against);
     bench::report("channel.frame_arguments_written_straight_to_through_their_values", written.ratio);
     bench::report("channel.frame_messages_differing_by_the_way_of_their_arguments", straight() != message.encode());
+
+    // The pixels left out of the message, to be written to the socket from their own bytes as the channel now sends
+    // a large byte array, against their copy in it.
+    const auto piecesOf = [&](const QList<QByteArray>& shared) {
+        return *ChannelMessage::encodeWithin(Channel::kMaxMessageBytes, ChannelMessage::Kind::Call, 1, kTurnCall.name,
+                                             pixels.size() + 64, writeArguments, shared)
+                    .pieces;
+    };
+    const bench::Turns pieces = bench::inTurns(
+        kRounds, [&] { return messagesMs([&] { std::ignore = piecesOf({pixels}); }); },
+        [&] { return messagesMs([&] { std::ignore = piecesOf({}); }); });
+    bench::report("channel.frame_message_in_pieces_ms", pieces.measured);
+    bench::report("channel.frame_message_in_pieces_to_in_one", pieces.ratio);
+    bench::report("channel.frame_messages_differing_by_their_pieces", piecesOf({pixels}).join() != message.encode());
 
     // What the peer does with the bytes after their length: weighs them, reads them and takes the frame out, straight
     // from the bytes as a handler now reads it, against decoding them into a value and reading it out of that, which
@@ -110,10 +125,25 @@ int main()
                   straightFromTheBytes != readOf(ChannelMessage::Payload::Decoded) ||
                       std::get<0>(straightFromTheBytes) != pixels);
 
+    // The frame read as bytes that share the message's, as the live service reads it now, against its copy.
+    const std::optional<ChannelMessage> left = ChannelMessage::decode(body, ChannelMessage::Payload::LeftInTheBody);
+    const auto sharedOf = [&] { return Channel::argumentsFrom<SharedBytes, int, int, int, qint64>(*left); };
+    const bench::Turns shared = bench::inTurns(
+        kRounds, [&] { return messagesMs([&] { std::ignore = sharedOf(); }); },
+        [&] {
+            return messagesMs([&] { std::ignore = Channel::argumentsFrom<QByteArray, int, int, int, qint64>(*left); });
+        });
+    bench::report("channel.frame_message_read_shared_ms", shared.measured);
+    bench::report("channel.frame_message_read_shared_to_copied", shared.ratio);
+    bench::report("channel.frame_messages_read_differing_by_their_sharing",
+                  std::get<0>(sharedOf()).view() != QByteArrayView(pixels));
+
     auto [ours, theirs] = socketPair();
     Channel caller(std::move(ours));
     Channel service(std::move(theirs));
-    service.handle(kTurnCall, [](const QByteArray& frame, int, int, int, qint64) { return int(frame.size() > 0); });
+    // As the live service takes the frame.
+    service.handle(Method<int(SharedBytes, int, int, int, qint64)>{kTurnCall.name},
+                   [](const SharedBytes& frame, int, int, int, qint64) { return int(frame.size() > 0); });
     caller.start();
     service.start();
     // Both ends are in this process, so its processor time is what the call costs them together, which the wake-ups of

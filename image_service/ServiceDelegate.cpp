@@ -110,15 +110,15 @@ private:
     void answerFrames(FrameLayout layout, PageTurnMethod pageTurn, CornerMethod singlePage, CornerMethod documents)
     {
         answer(pageTurn, kPageTurnFailed,
-               [layout, this](const QByteArray& bytes, int forceInit, int width, int height, qint64 appType) {
-                   return rastra_.engine().pageTurns().pageTurningDetectorWork({bytes, layout, width, height},
+               [layout, this](const SharedBytes& bytes, int forceInit, int width, int height, qint64 appType) {
+                   return rastra_.engine().pageTurns().pageTurningDetectorWork({bytes.view(), layout, width, height},
                                                                                forceInit, appType);
                });
-        answer(singlePage, {}, [layout](const QByteArray& bytes, int width, int height) {
-            return assembleData(engine::detectSinglePagePoints({bytes, layout, width, height}));
+        answer(singlePage, {}, [layout](const SharedBytes& bytes, int width, int height) {
+            return assembleData(engine::detectSinglePagePoints({bytes.view(), layout, width, height}));
         });
-        answer(documents, {}, [layout](const QByteArray& bytes, int width, int height) {
-            return assembleData(engine::detectMultipluRectPoints({bytes, layout, width, height}));
+        answer(documents, {}, [layout](const SharedBytes& bytes, int width, int height) {
+            return assembleData(engine::detectMultipluRectPoints({bytes.view(), layout, width, height}));
         });
     }
 

@@ -515,6 +515,21 @@ bool Channel::readByteArray(QCborStreamReader& reader, QByteArray& bytes, qsizet
            reader.readStringChunk(nullptr, 0).status == QCborStreamReader::EndOfString;
 }
 
+bool Channel::readSharedBytes(QCborStreamReader& reader, SharedBytes& bytes, const ChannelMessage& message)
+{
+    // The head of a byte array of known length is one byte, or that and the 1, 2, 4 or 8 bytes of its length, however
+    // short the length: another writer may spend more bytes on it than it needs.
+    const qsizetype head = message.payloadOffset + reader.currentOffset();
+    const int lengthBytes[] = {1, 2, 4, 8};
+    const int additional = message.body.at(head) & 0x1f;
+    const qsizetype start = head + 1 + (additional < 24 ? 0 : lengthBytes[std::min(additional - 24, 3)]);
+    const quint64 length = reader.length();
+    if (length > quint64(message.body.size() - start) || !reader.next())
+        return false;
+    bytes = SharedBytes(message.body, QByteArrayView(message.body).sliced(start, qsizetype(length)));
+    return true;
+}
+
 void Channel::onClosed(std::function<void()> handler)
 {
     link_->closedHandler = std::move(handler);

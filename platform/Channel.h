@@ -163,8 +163,8 @@ public:
 
     /// The arguments as `fromWire` reads them from the payload's value; where the payload was left in the message's
     /// bytes, straight from there, each byte array into its own with one copy, rather than one into the value and
-    /// another out of it: a live frame's pixels were copied twice as they came.
-    /// Throws where they do not fit `Args`.
+    /// another out of it: a live frame's pixels were copied twice as they came. `SharedBytes` share the message's
+    /// bytes, with no copy at all. Throws where they do not fit `Args`.
     template <class... Args>
     static std::tuple<Args...> argumentsFrom(const ChannelMessage& message)
     {
@@ -176,7 +176,7 @@ public:
             const qsizetype bytes = message.body.size() - message.payloadOffset;
             QCborStreamReader reader(message.body.constData() + message.payloadOffset, bytes);
             fit = reader.isArray() && reader.enterContainer() &&
-                  std::apply([&](auto&... argument) { return (readArgument(reader, argument, bytes) && ...); },
+                  std::apply([&](auto&... argument) { return (readArgument(reader, argument, message) && ...); },
                              arguments) &&
                   !reader.hasNext();
         }
@@ -188,19 +188,26 @@ public:
 private:
     class Link;
 
-    /// The argument at `reader`, of no more than `mostBytes`, as `fromWire` reads its value.
+    /// The argument at `reader`, which reads the payload that `message` left in its bytes, as `fromWire` reads its
+    /// value.
     template <class Arg>
-    static bool readArgument(QCborStreamReader& reader, Arg& argument, qsizetype mostBytes)
+    static bool readArgument(QCborStreamReader& reader, Arg& argument, const ChannelMessage& message)
     {
         if (!reader.hasNext())
             return false;
         if constexpr (std::is_same_v<Arg, QByteArray>) {
             if (reader.isByteArray() && reader.isLengthKnown())
-                return readByteArray(reader, argument, mostBytes);
+                return readByteArray(reader, argument, message.body.size() - message.payloadOffset);
+        }
+        if constexpr (std::is_same_v<Arg, SharedBytes>) {
+            if (reader.isByteArray() && reader.isLengthKnown())
+                return readSharedBytes(reader, argument, message);
         }
         return fromWire(QCborValue::fromCbor(reader), argument);
     }
     [[nodiscard]] static bool readByteArray(QCborStreamReader& reader, QByteArray& bytes, qsizetype mostBytes);
+    [[nodiscard]] static bool readSharedBytes(QCborStreamReader& reader, SharedBytes& bytes,
+                                              const ChannelMessage& message);
 
     /// A message's arguments, written straight into it before the call or the send returns: the array that
     /// `toWire(std::tuple(arguments...))` would make, with the same bytes, but a byte array written from its own bytes,
@@ -223,7 +230,8 @@ private:
     static WireArguments wireArgumentsOf(const Args&... arguments)
     {
         [[maybe_unused]] const auto bytesOf = [](const auto& argument) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(argument)>, QByteArray>)
+            if constexpr (std::is_same_v<std::decay_t<decltype(argument)>, QByteArray> ||
+                          std::is_same_v<std::decay_t<decltype(argument)>, SharedBytes>)
                 return argument.size() + kItemBytes;
             else
                 return kItemBytes;
@@ -247,6 +255,10 @@ private:
             if (argument.size() >= kLeastSharedBytes && argument.capacity() >= argument.size())
                 shared.append(argument);
         }
+        if constexpr (std::is_same_v<Arg, SharedBytes>) {
+            if (const QByteArray* whole = argument.whole())
+                shareIfLarge(shared, *whole);
+        }
     }
 
     template <class Arg>
@@ -254,6 +266,8 @@ private:
     {
         if constexpr (std::is_same_v<Arg, QByteArray>)
             writer.appendByteString(argument.constData(), argument.size());
+        else if constexpr (std::is_same_v<Arg, SharedBytes>)
+            writer.appendByteString(argument.view().data(), argument.size());
         else
             toWire(argument).toCbor(writer);
     }

@@ -81,6 +81,17 @@ bool WireFormat<QByteArray>::read(const QCborValue& wire, QByteArray& value)
     return wire.isByteArray();
 }
 
+QCborValue WireFormat<SharedBytes>::write(const SharedBytes& value)
+{
+    return value.toByteArray();
+}
+
+bool WireFormat<SharedBytes>::read(const QCborValue& wire, SharedBytes& value)
+{
+    value = wire.toByteArray();
+    return wire.isByteArray();
+}
+
 QCborValue WireFormat<QDateTime>::write(const QDateTime& value)
 {
     return value.isValid() ? QCborValue(value.toMSecsSinceEpoch()) : QCborValue(nullptr);

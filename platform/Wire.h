@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
@@ -43,6 +44,33 @@ template <class T>
 concept WireRecord = requires
 {
     T::fields();
+};
+
+/// Bytes that share the buffer that they were read from: a call's live frame, read by its handler from the message
+/// that brought it without a copy of its own. Nothing ends them, as a byte array's bytes end in a zero, so they are
+/// read by their size alone. Made of a byte array, they share it, and on the wire they are one. Any thread; a copy
+/// shares the same bytes.
+class SharedBytes {
+public:
+    SharedBytes() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): a caller passes its byte array where a method takes these.
+    SharedBytes(QByteArray bytes) : owner_(std::move(bytes)), view_(owner_) {}
+    /// `view` lies within `owner`, which it keeps.
+    SharedBytes(QByteArray owner, QByteArrayView view) : owner_(std::move(owner)), view_(view) {}
+
+    QByteArrayView view() const { return view_; }
+    qsizetype size() const { return view_.size(); }
+    /// The byte array whose bytes they are all of, else nothing.
+    const QByteArray* whole() const
+    {
+        return view_.data() == owner_.constData() && view_.size() == owner_.size() ? &owner_ : nullptr;
+    }
+    /// A byte array of their own: copied, unless they are one already.
+    QByteArray toByteArray() const { return whole() ? owner_ : view_.toByteArray(); }
+
+private:
+    QByteArray owner_;
+    QByteArrayView view_;
 };
 
 /// Specialise this to teach the wire another type.
@@ -130,6 +158,7 @@ SKRIM_DECLARE_WIRE_FORMAT(float);
 SKRIM_DECLARE_WIRE_FORMAT(double);
 SKRIM_DECLARE_WIRE_FORMAT(QString);
 SKRIM_DECLARE_WIRE_FORMAT(QByteArray);
+SKRIM_DECLARE_WIRE_FORMAT(SharedBytes);
 SKRIM_DECLARE_WIRE_FORMAT(QDateTime);
 SKRIM_DECLARE_WIRE_FORMAT(QPoint);
 SKRIM_DECLARE_WIRE_FORMAT(QPointF);

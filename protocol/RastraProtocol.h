@@ -117,9 +117,9 @@ inline constexpr Method<int(QString input, QString output, int minRadius, int ma
 inline constexpr Method<int(QString input, QString output, bool preprocess)> kPictureEraseHandWritten{
     "pictureEraseHandWritten"};
 
-// Live frames, RGB unless the name says BGRA.
-using CornerMethod = Method<LineConfModel(QByteArray frame, int width, int height)>;
-using PageTurnMethod = Method<int(QByteArray frame, int forceInit, int width, int height, qint64 appType)>;
+// Live frames, RGB unless the name says BGRA. The service reads each frame where its message brought it.
+using CornerMethod = Method<LineConfModel(SharedBytes frame, int width, int height)>;
+using PageTurnMethod = Method<int(SharedBytes frame, int forceInit, int width, int height, qint64 appType)>;
 inline constexpr CornerMethod kDetectSinglePagePoints{"detectSinglePagePoints"};
 inline constexpr CornerMethod kDetectSinglePagePointsWithBGRAData{"detectSinglePagePointsWithBGRAData"};
 inline constexpr CornerMethod kDetectMultpleRectPoints{"detectMultpleRectPoints"};

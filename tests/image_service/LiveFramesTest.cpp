@@ -38,7 +38,8 @@ TEST_F(ImageService, CornersOfLiveFramesRunClockwiseFromTheTopLeft)
 TEST_F(ImageService, APageTurnIsReportedOnceWhenTheBookHasComeToRest)
 {
     // A first frame that is rejected must not count as the detector's start.
-    EXPECT_EQ(ask(kPageTurningDetectorWork, "short", 1, kPreview.width, kPreview.height, 0), kPageTurnFailed);
+    EXPECT_EQ(ask(kPageTurningDetectorWork, QByteArray("short"), 1, kPreview.width, kPreview.height, 0),
+              kPageTurnFailed);
 
     constexpr int kFramesBefore = 4, kFramesTurning = 14, kFramesAfter = 14;
     // The frames that report a turn, in either layout: red first, as the application sends them, or BGRA.

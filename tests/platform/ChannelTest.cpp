@@ -466,6 +466,8 @@ TEST(ChannelMessage, ArgumentsWrittenStraightAreTheBytesOfTheArrayOfTheirValues)
     expectCalled(Method<int(Sheet, std::optional<int>, QList<Sheet>, QByteArray)>{"records"}, sheet,
                  std::optional<int>(), QList{sheet, Sheet{}}, frame.left(70000));
     expectCalled(Method<int()>{"none"});
+    expectCalled(Method<int(SharedBytes, int, SharedBytes)>{"shared"}, SharedBytes(frame), 3,
+                 SharedBytes(frame, QByteArrayView(frame).sliced(5, 70000)));
 
     channel.send(Notice<QByteArray, int>{"frame", Delivery::NewestWins}, frame, 7);
     const QByteArray expected =
@@ -699,9 +701,9 @@ TEST(ChannelMessage, LeftInTheBodyIsCheckedAndReadAsTheDecodedValue)
     EXPECT_GT(accepted, 300);
 }
 
-// A typed handler reads its arguments straight from the message's bytes, each byte array with one copy: the same
-// values as their decoding gives, in each form that another writer may choose, and a call whose arguments do not fit
-// fails as before.
+// A typed handler reads its arguments straight from the message's bytes, each byte array with one copy and shared
+// bytes with none: the same values as their decoding gives, in each form that another writer may choose, and a call
+// whose arguments do not fit fails as before.
 TEST(Channel, TypedArgumentsReadFromTheMessagesBytesAreTheirValues)
 {
     auto [ours, theirs] = socketPair();
@@ -711,6 +713,11 @@ TEST(Channel, TypedArgumentsReadFromTheMessagesBytesAreTheirValues)
     channel.handle(Method<int(QByteArray, int, QByteArray, QList<Sheet>)>{"typed"},
                    [&](const QByteArray& frame, int width, const QByteArray& other, const QList<Sheet>& sheets) {
                        received.emplace(frame, width, other, sheets);
+                       return 1;
+                   });
+    channel.handle(Method<int(SharedBytes, int, SharedBytes, QList<Sheet>)>{"shared"},
+                   [&](const SharedBytes& frame, int width, const SharedBytes& other, const QList<Sheet>& sheets) {
+                       received.emplace(frame.toByteArray(), width, other.toByteArray(), sheets);
                        return 1;
                    });
     channel.start();
@@ -734,26 +741,28 @@ TEST(Channel, TypedArgumentsReadFromTheMessagesBytesAreTheirValues)
         {QByteArray::fromHex("85") + framed + QByteArray::fromHex("0040") + sheets + QByteArray::fromHex("00"), false},
     };
     qint64 id = 0;
-    for (const auto& [payload, fits] : cases) {
-        received.reset();
-        const QByteArray body = bodyWithPayloadBytes(ChannelMessage::Kind::Call, ++id, "typed", payload);
-        QByteArray bytes(ChannelMessage::kLengthBytes, '\0');
-        qToBigEndian(quint32(body.size()), bytes.data());
-        bytes += body;
-        ASSERT_EQ(write(theirs.get(), bytes.constData(), size_t(bytes.size())), bytes.size());
-        const QByteArray reply = nextMessageBytes(theirs.get());
-        const std::optional<ChannelMessage> answer =
-            ChannelMessage::decode(reply.sliced(std::min(reply.size(), ChannelMessage::kLengthBytes)));
-        ASSERT_TRUE(answer) << id;
-        EXPECT_EQ(answer->kind, fits ? ChannelMessage::Kind::Reply : ChannelMessage::Kind::Failure) << id;
-        Arguments expected;
-        ASSERT_EQ(fromWire(ChannelMessage::decode(body)->payload, expected), fits) << id;
-        ASSERT_EQ(received.has_value(), fits) << id;
-        if (fits) {
-            EXPECT_TRUE(std::get<0>(*received) == std::get<0>(expected)) << id;
-            EXPECT_EQ(std::get<1>(*received), std::get<1>(expected)) << id;
-            EXPECT_EQ(std::get<2>(*received), std::get<2>(expected)) << id;
-            EXPECT_EQ(toWire(std::get<3>(*received)).toCbor(), toWire(std::get<3>(expected)).toCbor()) << id;
+    for (const QString name : {"typed", "shared"}) {
+        for (const auto& [payload, fits] : cases) {
+            received.reset();
+            const QByteArray body = bodyWithPayloadBytes(ChannelMessage::Kind::Call, ++id, name, payload);
+            QByteArray bytes(ChannelMessage::kLengthBytes, '\0');
+            qToBigEndian(quint32(body.size()), bytes.data());
+            bytes += body;
+            ASSERT_EQ(write(theirs.get(), bytes.constData(), size_t(bytes.size())), bytes.size());
+            const QByteArray reply = nextMessageBytes(theirs.get());
+            const std::optional<ChannelMessage> answer =
+                ChannelMessage::decode(reply.sliced(std::min(reply.size(), ChannelMessage::kLengthBytes)));
+            ASSERT_TRUE(answer) << id;
+            EXPECT_EQ(answer->kind, fits ? ChannelMessage::Kind::Reply : ChannelMessage::Kind::Failure) << id;
+            Arguments expected;
+            ASSERT_EQ(fromWire(ChannelMessage::decode(body)->payload, expected), fits) << id;
+            ASSERT_EQ(received.has_value(), fits) << id;
+            if (fits) {
+                EXPECT_TRUE(std::get<0>(*received) == std::get<0>(expected)) << id;
+                EXPECT_EQ(std::get<1>(*received), std::get<1>(expected)) << id;
+                EXPECT_EQ(std::get<2>(*received), std::get<2>(expected)) << id;
+                EXPECT_EQ(toWire(std::get<3>(*received)).toCbor(), toWire(std::get<3>(expected)).toCbor()) << id;
+            }
         }
     }
 }

@@ -25,8 +25,9 @@ struct Entry {
 
     template <class... Args>
     Entry(Notice<Args...> notice)
-        : wireName(notice.name), takesFrame((std::is_same_v<Args, QByteArray> || ...)), wireCount(sizeof...(Args)),
-          fits([](const QCborValue& arguments) {
+        : wireName(notice.name),
+          takesFrame(((std::is_same_v<Args, QByteArray> || std::is_same_v<Args, SharedBytes>) || ...)),
+          wireCount(sizeof...(Args)), fits([](const QCborValue& arguments) {
               std::tuple<Args...> values;
               return fromWire(arguments, values);
           })

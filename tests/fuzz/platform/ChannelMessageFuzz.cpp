@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!message)
         return 0;
     FUZZ_CHECK(left->payloadValue().toCbor() == message->payload.toCbor());
-    // A live frame's, a file's edit and a page's request.
-    checkArgumentsAlike<QByteArray, int, int, int, qint64>(*message, *left);
+    // A live frame's, the helper's stills, a file's edit and a page's request.
+    checkArgumentsAlike<skrim::SharedBytes, int, int, int, qint64>(*message, *left);
     checkArgumentsAlike<QByteArray, QByteArray>(*message, *left);
     checkArgumentsAlike<QString, int, QString>(*message, *left);
     checkArgumentsAlike<skrim::PageParamModel>(*message, *left);
