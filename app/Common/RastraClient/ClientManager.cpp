@@ -31,15 +31,36 @@ ClientManager::Clock::duration pauseAfter(int shortEnds)
                                                     ClientManager::kLongestPause);
 }
 
-/// The fields of a stat file of `/proc` after the program's name, which may itself hold spaces and parentheses.
+/// The most of a stat file's line that is read, as `QFile::readLine` reads it.
+constexpr qsizetype kStatLineBytes = 4095;
+
+/// The fields of a stat file's line after the program's name, which may itself hold spaces and parentheses.
+QList<QByteArray> statFields(const QByteArray& line)
+{
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    return nameEnd < 0 ? QList<QByteArray>() : line.mid(nameEnd + 1).simplified().split(' ');
+}
+
+/// The fields of a stat file of `/proc` after the program's name.
 QList<QByteArray> statFieldsOf(const QString& path)
 {
     QFile stat(path);
     if (!stat.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray line = stat.readLine(4096);
-    const qsizetype nameEnd = line.lastIndexOf(')');
-    return nameEnd < 0 ? QList<QByteArray>() : line.mid(nameEnd + 1).simplified().split(' ');
+    return statFields(stat.readLine(kStatLineBytes + 1));
+}
+
+/// The first line of the open stat file `file`, read afresh from its start; nothing where it cannot be read, as once
+/// its process has ended.
+std::optional<QByteArray> statLineOf(int file)
+{
+    std::array<char, kStatLineBytes> bytes{};
+    const ssize_t count = pread(file, bytes.data(), bytes.size(), 0);
+    if (count <= 0)
+        return std::nullopt;
+    const QByteArrayView read(bytes.data(), count);
+    const qsizetype end = read.indexOf('\n');
+    return (end < 0 ? read : read.first(end + 1)).toByteArray();
 }
 
 /// The processor time of a process's stat fields, all its threads together, those that have ended among them.
@@ -612,8 +633,20 @@ ClientManager::Standstill ClientManager::standstill() const
 std::optional<std::chrono::nanoseconds> ClientManager::processorTime(const Channel& service) const
 {
     const pid_t process = processOf(service);
-    return process == 0 ? std::nullopt
-                        : workOf(statFieldsOf(processFolder(serviceLooks_.systemRoot, process) + "/stat"));
+    if (process == 0)
+        return std::nullopt;
+    const std::scoped_lock lock(workFileMutex_);
+    // A file kept of an ended process, whose number a new one may have taken, reads nothing: it is opened again.
+    std::optional<QByteArray> line;
+    for (int attempt = 0; attempt < 2 && !line; ++attempt) {
+        if (workFile_.process != process || attempt > 0) {
+            const QByteArray path = QFile::encodeName(processFolder(serviceLooks_.systemRoot, process) + "/stat");
+            workFile_ = {process, UniqueFd(open(path.constData(), O_RDONLY | O_CLOEXEC))};
+        }
+        if (workFile_.file)
+            line = statLineOf(workFile_.file.get());
+    }
+    return line ? workOf(statFields(*line)) : std::nullopt;
 }
 
 void ClientManager::end(const Channel& service)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UniqueFd.h"
+
 #include <sys/types.h>
 
 #include <QByteArray>
@@ -160,6 +162,14 @@ private:
     /// Held while a look reads and counts, so that looks taken at once are counted in their order.
     mutable std::mutex looksMutex_;
     Looks looks_;
+    /// The stat file of the process whose processor time was asked for last, kept open: the live service's is read for
+    /// each frame, and opening the file took longer than reading it.
+    struct WorkFile {
+        pid_t process = 0;
+        UniqueFd file;
+    };
+    mutable std::mutex workFileMutex_;
+    mutable WorkFile workFile_;
 };
 
 } // namespace skrim

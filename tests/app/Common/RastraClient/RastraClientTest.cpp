@@ -298,6 +298,11 @@ TEST(RastraClientReplies, ALiveServiceStuckOnAFrameIsEndedAndASlowOneAnswers)
     EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
     std::ignore = stuck.manager2().service();
     EXPECT_NE(stuck.manager2().pid(), ended) << "no new service";
+    // The processor time is read of the new service, not of the one that has ended.
+    const pid_t again = stuck.manager2().pid();
+    answer = std::async(std::launch::async, [&] { return stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0); });
+    EXPECT_TRUE(endsWithin(answer, std::chrono::seconds(20), killing(again))) << "it waits on the new stuck service";
+    EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
 
     qputenv("SKRIM_TEST_PAGE_REPLIES", "slow");
     RastraClient slow(program, {}, {});
@@ -394,6 +399,11 @@ TEST(RastraClientReplies, ALiveServiceAsleepForGoodOnAFrameIsEndedAndAHeldOneAns
     EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
     std::ignore = stuck.manager2().service();
     EXPECT_NE(stuck.manager2().pid(), ended) << "no new service";
+    // The processor time is read of the new service, not of the one that has ended.
+    const pid_t again = stuck.manager2().pid();
+    answer = std::async(std::launch::async, [&] { return stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0); });
+    EXPECT_TRUE(endsWithin(answer, std::chrono::seconds(20), killing(again))) << "it waits on the new stuck service";
+    EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
 
     qputenv("SKRIM_TEST_PAGE_REPLIES", "work");
     for (const bool isTraced : {false, true}) {
