@@ -54,7 +54,8 @@
 // list before the language page is opened, so that it is under way as the restart is asked for and as it comes: by
 // turns an insert of two hundred files before the first page, a deletion of half the pages to the Trash, an export of
 // the book two hundred times over as PDF or as TIFF, or eight times as text, a capture on its way alone, and an edit of
-// the first page being saved. The kill falls at a random moment from the work's beginning, and one round in three is
+// the first page being saved, the last two on a slow disk. What is under way is told as the question stands and as the
+// restart comes. The kill falls at a random moment from the work's beginning, and one round in three is
 // not killed. The pages are counted by the numbers printed on them, in the image folder and in the Trash, against those
 // that the list held as the work began and those inserted: lost, doubled and out of order; and so are the files left
 // in the folder of the exports, of which a hidden one is a part. While files are inserted or a PDF or TIFF is written,
@@ -460,7 +461,7 @@ private:
             deleting_ = soak::pathsOfLine(line.mid(9));
         } else if (line.startsWith("working ")) {
             isWorking_ = true;
-        } else if (line.startsWith("worked ")) {
+        } else if (line.startsWith("worked ") || line.startsWith("under way ")) {
             std::fprintf(stderr, "relaunch: %s\n", qPrintable(line));
         } else if (line == "relaunch") {
             if (kBusy)

@@ -12,6 +12,7 @@
 #include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "platform/InstanceLock.h"
 #include "platform/Memory.h"
+#include "platform/SafeFile.h"
 #include "platform/ServiceProcess.h"
 #include "simulator/scene/Pages.h"
 #include "tests/support/RunningApplication.h"
@@ -30,6 +31,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +46,12 @@
 using namespace std::chrono_literals;
 
 namespace skrim::soak {
+
+namespace {
+constexpr auto kSlowFileOperation = 150ms;
+/// The works begun on the file list for a relaunch that have not said that they ended, by name.
+std::atomic<int> insertsUnderWay{0}, exportsUnderWay{0}, editsUnderWay{0};
+} // namespace
 
 void say(const QString& line)
 {
@@ -191,6 +199,16 @@ private:
         relaunchIn(running_, code, qEnvironmentVariableIsSet(kRelaunchInPlace) ? kLaterRun : nullptr);
     }
 
+    /// A slow disk, so that a deletion or an edit is still under way as the restart is asked for and as it comes: each
+    /// file operation from here on, the restart's own too, waits a while.
+    static void slowDisk()
+    {
+        setFileFaultHook([](FileOperation, const QString&) {
+            std::this_thread::sleep_for(kSlowFileOperation);
+            return 0;
+        });
+    }
+
     /// The numbers printed on the listed pages, in their order, told (0 for a page still being made); then `work`
     /// begun, which goes on as the language page is opened, as do the pages still being made: an insert of files
     /// before the first page, a deletion of half the pages to the Trash, an export of the book many times over, or an
@@ -218,23 +236,30 @@ private:
             const QDir folder(qEnvironmentVariable(kInsertedFiles));
             for (const QString& name : folder.entryList({"*.jpg"}, QDir::Files, QDir::Name))
                 inserted << folder.filePath(name);
-            store().insertLocalImages(inserted, 0, false, qApp, {}, [] { say("worked insert"); });
+            ++insertsUnderWay;
+            store().insertLocalImages(inserted, 0, false, qApp, {}, [] {
+                --insertsUnderWay;
+                say("worked insert");
+            });
         } else if (work == "delete") {
             const ImageModels deleted = entries.mid(0, std::max<qsizetype>(1, entries.size() / 2));
             QStringList paths;
             for (const ImageModelPtr& entry : deleted)
                 paths << entry->filePath;
             say("deleting " + lineOfPaths(paths));
+            slowDisk();
             deletePages(deleted, true, qApp, {},
                         [](const QString& warning) { say("worked delete " + warning.simplified()); });
         } else if (work == "pdf" || work == "tiff") {
             // On a worker, as the sheets write; the restart runs the program again whatever it is doing.
+            ++exportsUnderWay;
             std::thread([work, repeated, exports] {
                 const QString path = exports + "/book." + work;
                 const ExportResult result =
                     work == "pdf"
                         ? SKPDFManager::createPDFWithImages(repeated, path, {})
                         : SKTIFF::writeTIFFWithFileInputPaths(repeated, path, {.compressMode = TiffCompression::Jpeg});
+                --exportsUnderWay;
                 say(QString("worked %1 %2 pages").arg(work).arg(result.writtenPages));
             }).detach();
         } else if (work == "text") {
@@ -247,8 +272,12 @@ private:
             // A mark away from the number at the foot, as a user's edit changes the picture.
             QImage page(entries.first()->filePath);
             QPainter(&page).fillRect(QRect(40, 40, page.width() / 4, page.height() / 8), Qt::black);
-            store().editing().saveModel(entries.first(), PageSource{.image = page}, qApp,
-                                        [](const Status& saved) { say(saved ? "worked edit" : "worked edit failed"); });
+            slowDisk();
+            ++editsUnderWay;
+            store().editing().saveModel(entries.first(), PageSource{.image = page}, qApp, [](const Status& saved) {
+                --editsUnderWay;
+                say(saved ? "worked edit" : "worked edit failed");
+            });
         } else if (work != "capture") {
             throw std::runtime_error("no such work");
         }
@@ -360,6 +389,19 @@ void chooseBookFolder()
 
 } // namespace
 
+/// What is under way of the works that a relaunch may meet, told to the bench as `when` comes.
+void sayWhatIsUnderWay(const QString& when)
+{
+    say(QString("under way %1: %2 insert(s), %3 deletion(s), %4 export(s), %5 text task(s), %6 edit(s), %7 page(s)")
+            .arg(when)
+            .arg(insertsUnderWay.load())
+            .arg(store().hasDeletionsUnderWay() ? 1 : 0)
+            .arg(exportsUnderWay.load())
+            .arg(RecognitionQueue::shared().unfinishedCount())
+            .arg(editsUnderWay.load())
+            .arg(store().unfinishedPageCount()));
+}
+
 void relaunchIn(test::RunningApplication& running, const QString& code, const char* mode)
 {
     const QList<Language>& languages = offeredLanguages();
@@ -369,9 +411,12 @@ void relaunchIn(test::RunningApplication& running, const QString& code, const ch
     test::click("settingButton");
     test::click("languagePage");
     test::click(test::waitForShown<QRadioButton>(QString("language%1").arg(index)));
-    test::pressKey(test::waitForShown<SKWarningViewController>(), Qt::Key_Return);
+    SKWarningViewController* question = test::waitForShown<SKWarningViewController>();
+    sayWhatIsUnderWay("at the question");
+    test::pressKey(question, Qt::Key_Return);
     if (!test::waitUntil([&] { return running.ending() == test::RunningApplication::Ending::Relaunch; }, 60s))
         throw std::runtime_error("the change of language did not restart the application");
+    sayWhatIsUnderWay("at the restart");
     say("relaunch");
     if (mode) {
         // As the application's main does: its services ended, then the program again in this process.
