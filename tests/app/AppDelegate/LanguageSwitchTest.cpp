@@ -209,6 +209,52 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
     }
 }
 
+// The scanner's button pressed and the book turned while the restart's question stands, and again once it is answered,
+// with automatic capture on when the scanning screen was left: no pair is taken, as the stream went with the screen,
+// and the next start has nothing to restore, the book's files as they were.
+TEST(LanguageSwitch, APressOrATurnAtTheRestartTakesNoPage)
+{
+    QStringList pages;
+    {
+        ScanningApp app({.scanner = {.scene = "book"}});
+        app.scan();
+        click("autoScanButton");
+        // On the screen, a press and a turn each take a pair.
+        app.scanner.run("press");
+        app.waitForCaptures(2);
+        app.turn();
+        app.waitForCaptures(3);
+        app.back();
+        SKFileManager& store = SKFileManager::sharedFileManager();
+        ASSERT_TRUE(waitUntil([&store] { return store.isIdle(); }));
+        pages = pageFiles();
+        const qsizetype listed = store.imageList().size();
+        const auto pressAndTurn = [&app] {
+            app.scanner.run("press");
+            app.scanner.run("turn");
+            app.scanner.run("press");
+        };
+        click("settingButton");
+        click("languagePage");
+        click(waitForShown<QRadioButton>(formatText("language%d", languageIndex("de"))));
+        auto* question = waitForShown<SKWarningViewController>();
+        pressAndTurn();
+        EXPECT_FALSE(
+            waitUntil([&] { return store.imageList().size() > listed || !store.isIdle(); }, std::chrono::seconds(3)));
+        app.running.screenshot("restart-question-after-a-press-and-a-turn");
+        pressKey(question, Qt::Key_Return);
+        pressAndTurn();
+        ASSERT_TRUE(waitUntil([&app] { return app.running.ending() == RunningApplication::Ending::Relaunch; }));
+        EXPECT_EQ(store.imageList().size(), listed);
+    }
+    RunningApplication app(productFeatures(), {.language = {}, .continuesLastRun = true});
+    app.enter(Screen::FileList);
+    const auto* notice = findShown<SKWarningViewController>();
+    EXPECT_FALSE(notice) << notice->message().toStdString();
+    EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
+    EXPECT_EQ(pageFiles(), pages);
+}
+
 // A sheet half scanned as the language is changed: the restart is a clean quit that keeps the front's page, and the new
 // start begins a sheet of its own, which takes nothing of the list that went. Each side is on the disk once, also
 // after a crash of the new start, whose restore lists its own sheet alone.
