@@ -79,11 +79,13 @@ NEAT_SHARE = 0.35
 # straight pen strokes that touch and cross the type, underlines just under a printed line, strike-throughs through
 # its words, ticks, crosses and rings over them, in black and dark-blue ballpoint most of all, beside printed rules,
 # a form's lines and running heads that stay print: a straight, even stroke under or through the type is not a
-# reader's mark by its place alone, nor print by its look alone.
+# reader's mark by its place alone, nor print by its look alone; and a form filled in by the steadiest hands, in
+# small letters as round as type, wide and set apart, in a ballpoint as wide as a bold face's stems or wider: the
+# round bowls of such writing look like type's, and they are pen however round.
 KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt", "dots",
-               "punct", "ticks", "marker", "straight", "across")
+               "punct", "ticks", "marker", "straight", "across", "round")
 # Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
-_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks", "marker", "straight", "across")
+_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks", "marker", "straight", "across", "round")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
@@ -99,7 +101,8 @@ _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type un
               "straight pen strokes clear of the type, underlines, lines, strike-throughs, bars and arrows, beside "
               "printed rules",
               "straight pen strokes under and through the type, ticks, crosses and rings over it, most in black or "
-              "dark-blue ballpoint, beside printed rules")
+              "dark-blue ballpoint, beside printed rules",
+              "forms filled in with small, wide letters as round as type in a broad ballpoint")
 # The share of `--felt-share`'s crops whose print is set in brush and felt-tip faces (`typeset.brush_sheet`), the
 # others in the plain kinds' faces.
 FELT_ON_BRUSH = 0.5
@@ -297,7 +300,7 @@ class Crops:
 
     def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE,
                  crop_px=CROP_PX, across_apart=False, across_rules=0.0, ruled_pen=False, full=False, marked_over=1.0,
-                 photo_share=0.0):
+                 photo_share=0.0, worn_bars=False):
         """`held_out` crops are drawn in the fonts and hands that training never sees; `by_hand` of a reader's marks
         are drawn by hand. Crops are `crop_px` square, drawn from sheets as much larger than `CROP_PX`'s as they are,
         with the same sizes of type and writing: a larger crop shows more of the page round each pixel. The straight
@@ -308,9 +311,10 @@ class Crops:
         network with a `FullHead`. Of the plain crops, a reader's marks on print and writing over print are drawn
         `marked_over` times as often as by default, the added kinds keeping their shares of all crops. A batch's
         crops, of any kind, are `photo_share` of them seen as a phone or a webcam sees a page, far beyond the
-        measure's photographed view (`camera.phone_photo`, `camera.PHONE_WIDE`)."""
+        measure's photographed view (`camera.phone_photo`, `camera.PHONE_WIDE`). With `worn_bars`, the bars at the
+        ends of running heads' rules are drawn doubled and worn on some (`typeset._head_rule`)."""
         self._rng, self._neat_share, self._held_out, self._by_hand = rng, neat_share, held_out, by_hand
-        self._photo_share = photo_share
+        self._photo_share, self._worn_bars = photo_share, worn_bars
         self._full = full
         self._across_apart, self._across_rules, self._ruled_pen = across_apart, across_rules, ruled_pen
         self._px, scale = crop_px, crop_px / CROP_PX
@@ -329,6 +333,7 @@ class Crops:
         scale = sum(self._kinds.values()) / (1 - sum(shares.values()))
         self._kinds.update({kind: share * scale for kind, share in shares.items()})
         self._upright = RollingPool(rng, self._new_upright, uses=9)
+        self._round = RollingPool(rng, lambda: self._new_upright(round_hand=True), uses=9)
         self._forms = RollingPool(rng, self._new_form, uses=7)
         self._receipts = RollingPool(rng, self._new_receipt, uses=7)
         self._heads = RollingPool(rng, self._new_head, uses=5)
@@ -407,11 +412,11 @@ class Crops:
             marks = np.rot90(marks, turns)
         return page, marks, neat
 
-    def _form_page(self, bare=False):
-        """Upright neat writing alone, beside a form's print, or in its blanks; a clean scan. A `bare` form is not
-        filled in."""
+    def _form_page(self, bare=False, pool=None):
+        """Upright neat writing (of `pool`, or of the upright hands) alone, beside a form's print, or in its blanks;
+        a clean scan. A `bare` form is not filled in."""
         rng, size = self._rng, (self._px, self._px)
-        writing = np.zeros(size, np.uint8) if bare else self._writing(self._upright, tilt_degrees=1.5)
+        writing = np.zeros(size, np.uint8) if bare else self._writing(pool or self._upright, tilt_degrees=1.5)
         place = "bare" if bare else pick_weighted(rng, {"alone": 1.2, "beside": 1, "room": 1})
         sheet, em_px = (None, 30) if place == "alone" else self._seen(self._forms, 1.5)
         if place == "beside":
@@ -421,6 +426,10 @@ class Crops:
         page = annotated.annotated_page(rng, sheet, em_px, writing, inks=pen.BALLPOINT_INKS)
         page.image = _as_found(rng, page.image)
         return page, np.zeros(size, np.uint8), True
+
+    def _round_page(self):
+        """A form filled in with small, wide letters as round as type, in a broad ballpoint."""
+        return self._form_page(pool=self._round)
 
     def _receipt_page(self, bare=False):
         """A till receipt in worn thermal type, photographed on a creased sheet; at times, unless `bare`, with a few
@@ -636,7 +645,7 @@ class Crops:
             marks = np.maximum(marks, pen.straight_strokes(rng, printed, em_px, int(rng.integers(1, 4)), rules,
                                                            ACROSS_BY_HAND, self._ruled_pen))
         if self._across_rules and rng.random() < self._across_rules:
-            _rules_by_type(rng, sheet, view, em_px, marks, self._across_apart)
+            _rules_by_type(rng, sheet, view, em_px, marks, self._across_apart, self._worn_bars)
         dark = rng.random() < ACROSS_DARK
         page = annotated.annotated_page(rng, sheet, em_px, marks, rough=True,
                                         inks=pen.BALLPOINT_INKS if dark else None)
@@ -698,10 +707,10 @@ class Crops:
                                          "bracket": 1.5})
         return self.page("print") if kind == "print" else getattr(self, f"_{kind}_page")(bare=True)
 
-    def _new_upright(self):
+    def _new_upright(self, round_hand=False):
         side = self._written_side
         return pen.written_sheet(self._rng, side, side, log_uniform(self._rng, 30, 75), self._held_out, marks=False,
-                                 neat=True, upright=True)
+                                 neat=True, upright=True, round_hand=round_hand)
 
     def _new_form(self):
         em_px = log_uniform(self._rng, 14, 40)
@@ -732,7 +741,7 @@ class Crops:
         return self._square_sheet(12, 36, typeset.list_sheet, dotted=True)
 
     def _new_small_print(self):
-        return self._square_sheet(12, 40, typeset.small_print_sheet)
+        return self._square_sheet(12, 40, typeset.small_print_sheet, worn_bars=self._worn_bars)
 
     def _new_two_level(self):
         return self._square_sheet(14, 32, typeset.two_level_print_sheet)
@@ -744,7 +753,7 @@ class Crops:
     def _new_head(self):
         em_px = log_uniform(self._rng, 14, 40)
         return typeset.running_head_sheet(self._rng, int(self._px * 1.15), int(max(self._least_side, em_px * 14)),
-                                          em_px, held_out=self._held_out), em_px
+                                          em_px, held_out=self._held_out, worn_bars=self._worn_bars), em_px
 
     def _new_printed(self):
         em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
@@ -916,7 +925,7 @@ def _rule(rng, sheet, view, em_px):
     sheet.pictures[:] = np.clip(sheet.pictures * (1 - ink) + colour * ink, 0, 255).astype(np.uint8)
 
 
-def _rules_by_type(rng, sheet, view, em_px, marks, apart):
+def _rules_by_type(rng, sheet, view, em_px, marks, apart, worn_bars=False):
     """One to three printed rules, of the kinds of `RULES_BY_TYPE`, drawn right by the type of `sheet` as print:
     a running head's thin rule under a line and across the text block, at times doubled or ending in a short bar; a
     form's answer line from a line's last word to the block's end, or a rule just under its words; a frame round a
@@ -950,7 +959,7 @@ def _rules_by_type(rng, sheet, view, em_px, marks, apart):
         below = max(foot(box) for box in line)
         if kind == "head":
             y = below + em_px * rng.uniform(0.1, 0.45)
-            typeset._head_rule(rng, ink, em_px, y + slope * left, left, right, 0.5)
+            typeset._head_rule(rng, ink, em_px, y + slope * left, left, right, 0.5, worn_bars)
             ink = cv2.warpAffine(ink, np.float32([[1, 0, 0], [slope, 1, -slope * left]]), (cols, rows),
                                  flags=cv2.INTER_NEAREST)
         elif kind == "answer":
@@ -1017,11 +1026,12 @@ class HeldOut:
     drawn with `ruled_pen` as `Crops` draws them. `photo_count` pages of `measure.photographed_page`, drawn with
     `photo_seed`, join the first pages: their pen counts with theirs, and their print too unless `plain_offset`, which
     finds the offset on the first pages' print alone: so that the photographed pages, which lose more of their print
-    at any offset, do not set the offset that the plain pages are then erased at."""
+    at any offset, do not set the offset that the plain pages are then erased at. The kinds' crops are drawn with
+    `worn_bars` as `Crops` draws them."""
 
     def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0,
                  kinds=KIND_SHARES, pen_kinds=(), across_apart=False, across_rules=0.0, slack=0.0, ruled_pen=False,
-                 photo_count=0, photo_seed=0, plain_offset=False):
+                 photo_count=0, photo_seed=0, plain_offset=False, worn_bars=False):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
         self._plain_pages = count if plain_offset else None
         self._pen_kinds, self._slack = tuple(pen_kinds), slack
@@ -1051,7 +1061,7 @@ class HeldOut:
             page = neat_page(rng)
             self._neat_pages.append((page.image[..., ::-1].copy(), measure.handwriting_truth(page)[1]))
         crops = Crops(np.random.default_rng(seed + 2), held_out=True, across_apart=across_apart,
-                      across_rules=across_rules, ruled_pen=ruled_pen)
+                      across_rules=across_rules, ruled_pen=ruled_pen, worn_bars=worn_bars)
         self._kind_pages = []
         for kind in kinds if kind_count else ():
             for _ in range(kind_count):
@@ -1243,6 +1253,8 @@ def main():
         parser.add_argument("--offset-on-plain", action="store_true",
                             help="find the offset on the print of the --held-out pages alone, not of the "
                                  "photographed pages too (their pen still counts)")
+        parser.add_argument("--worn-bars", action="store_true",
+                            help="draw the bars at the ends of running heads' rules doubled and worn on some")
         parser.add_argument("--photo-share", type=float, default=0.0, metavar="SHARE",
                             help="crops seen as a phone or a webcam sees a page, far beyond the photographed view")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
@@ -1365,7 +1377,8 @@ def main():
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep, options.keep_checked,
                        options.neat_held_out, options.kinds_held_out, kinds, pen_kinds, options.across_apart,
                        options.across_rules, options.floor_slack / 100, options.ruled_pen, options.photo_held_out,
-                       options.photo_held_out_seed, options.offset_on_plain) if options.held_out else None
+                       options.photo_held_out_seed, options.offset_on_plain,
+                       options.worn_bars) if options.held_out else None
     if options.export_kept:
         for path in options.export_kept:
             state = torch.load(path)["state"]
@@ -1378,7 +1391,7 @@ def main():
             return Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px,
                          across_apart=options.across_apart, across_rules=options.across_rules,
                          ruled_pen=options.ruled_pen, full=full, marked_over=options.marked_over,
-                         photo_share=options.photo_share)
+                         photo_share=options.photo_share, worn_bars=options.worn_bars)
 
         ran_out = learning.fit(
             network, None if options.resume else crops_of(rng).batch,

@@ -89,8 +89,10 @@ def _scrawled_square(rng):
 class Writer:
     """One person's hand and pen."""
 
-    def __init__(self, rng, em_px, held_out, rough=False, neat=False, upright=False, felt=False, marker=False):
+    def __init__(self, rng, em_px, held_out, rough=False, neat=False, upright=False, felt=False, marker=False,
+                 round_hand=False):
         self._rng, self._em = rng, em_px
+        self._lower_only = False
         self._script = pick_weighted(rng, {"latin": 7, "chinese": 2.5, "korean": 0.4})
         self._letter = self._pick_letters(held_out)
         # A square character's strokes wander apart in a quick hand, so that one traced face stands for many hands.
@@ -117,6 +119,16 @@ class Writer:
             self._tracking, self._joining = rng.uniform(0.06, 0.22), pick(rng, (0, 0, 0.15))
             self._unsteadiness, self._wander = rng.uniform(0.15, 0.45), rng.uniform(0, 0.01)
             self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.085, 0.15), 1.5, 14))
+        if upright and round_hand:
+            # The same careful hand in small letters as round as type: wide, set well apart, a few of them joined, and
+            # steadier still, in a ballpoint about an eighth of an em wide, as wide as a bold face's stems or wider.
+            self._letter = self._pick_letters(held_out, hasty=False, stroke_fonts=("futural", "futuram"),
+                                              stroke_share=0.6)
+            self._slant, self._stretch = rng.normal(0, 0.04), log_uniform(rng, 1.1, 1.55)
+            self._tracking, self._joining = rng.uniform(0.1, 0.3), pick(rng, (0, 0.3, 0.6))
+            self._unsteadiness, self._wander = rng.uniform(0.1, 0.3), rng.uniform(0, 0.008)
+            self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.1, 0.145), 2, 14))
+            self._lower_only = True
         if felt:
             # A felt pen or a marker: a heavy stroke of one width throughout, in letters that still climb and sink
             # about the line and are never the same twice.
@@ -129,9 +141,9 @@ class Writer:
             self._tracking = rng.uniform(0.1, 0.3)
             self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.1, 0.19), 3, 32))
 
-    def _pick_letters(self, held_out, hasty=True, stroke_fonts=("scripts", "cursive", "futural")):
+    def _pick_letters(self, held_out, hasty=True, stroke_fonts=("scripts", "cursive", "futural"), stroke_share=0.3):
         rng, kind = self._rng, self._rng.random()
-        if self._script == "latin" and kind < 0.3 and not held_out:
+        if self._script == "latin" and kind < stroke_share and not held_out:
             return _stroke_font(pick(rng, stroke_fonts)).get
         font = pick_font(rng, f"{self._script} hand", held_out)
         scrawl = _scrawled_letter if self._script == "latin" else _scrawled_square
@@ -144,7 +156,7 @@ class Writer:
         length = int(width_px / self._em * 3) + 2
         text = corpus.prose(rng, self._script, length) if rng.random() < 0.75 else corpus.formula(rng, length)
         strokes, x, last_end, sink = [], 0, None, 0.0
-        for char in text.upper() if rng.random() < 0.06 else text:
+        for char in text.upper() if rng.random() < 0.06 and not self._lower_only else text:
             letter = self._letter(char)
             if x * self._em * self._stretch > width_px and strokes:
                 break
@@ -212,13 +224,14 @@ def _elastic(rng, coverage, em_px):
 
 
 def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, neat=False, upright=False,
-                  felt=False, marker=False):
+                  felt=False, marker=False, round_hand=False):
     """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about. A `rough` hand also
     wanders off its line and is bent out of shape; a `neat` one keeps to it, in an even stroke; an `upright` one
-    prints its letters apart on widely spaced lines, as forms are filled in. A `felt` pen draws a heavy stroke of
+    prints its letters apart on widely spaced lines, as forms are filled in, and a `round_hand` among them in small,
+    wide letters as round as type. A `felt` pen draws a heavy stroke of
     one width with round ends, at times with a faint rim where the ink bled into the paper (`_felt`); a `marker`, a
     felt pen twice as broad, whose edge is ragged and whose ink lays down in streaks."""
-    writer = Writer(rng, em_px, held_out, rough, neat, upright, felt or marker, marker)
+    writer = Writer(rng, em_px, held_out, rough, neat, upright, felt or marker, marker, round_hand)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     strewn = marks and rng.random() < 0.42
     pitch = em_px * (rng.uniform(2.2, 4) if upright else rng.uniform(1.2, 2.4))

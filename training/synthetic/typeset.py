@@ -494,10 +494,10 @@ def _wear(rng, sheet, em_px):
         sheet.text[:] = np.clip(sheet.text * faded, 0, 255)
 
 
-def running_head_sheet(rng, rows, cols, em_px, held_out, bar_share=0.3, body_shares=_BODY_SHARES):
+def running_head_sheet(rng, rows, cols, em_px, held_out, bar_share=0.3, body_shares=_BODY_SHARES, worn_bars=False):
     """The top of a book's page: a running head, bold or plain, with its page number, over a thin rule across the
-    text block, which may be doubled, end in a short bar (on `bar_share` of them) or bend with the page, and the
-    text below it, of the blocks `body_shares` weighs. All print."""
+    text block, which may be doubled, end in a short bar (on `bar_share` of them; `worn_bars` as `_head_rule` draws
+    them) or bend with the page, and the text below it, of the blocks `body_shares` weighs. All print."""
     sheet = Sheet.empty(rows, cols)
     setter = Typesetter(rng, em_px, held_out, vertical_share=0)
     font = setter._font if rng.random() < 0.5 else setter._other_font()
@@ -512,26 +512,48 @@ def running_head_sheet(rng, rows, cols, em_px, held_out, bar_share=0.3, body_sha
     if rng.random() < 0.5:
         sheet.text[:] = cv2.dilate(sheet.text, np.ones((2, 2), np.uint8))
     y = top + size * (BASELINE_OFFSET + rng.uniform(0.15, 0.7))
-    _head_rule(rng, sheet.lines, em_px, y, left, right, bar_share)
+    _head_rule(rng, sheet.lines, em_px, y, left, right, bar_share, worn_bars)
     body = int(y + em_px * rng.uniform(0.8, 2.5))
     if body < rows - em_px:
         setter.fill(sheet.part(body, rows, left, right), body_shares)
     return sheet
 
 
-def _head_rule(rng, lines, em_px, y, left, right, bar_share):
+def _head_rule(rng, lines, em_px, y, left, right, bar_share, worn_bars=False):
     """A running head's thin rule at `y` from `left` to `right`, at times doubled, bending a little with the page,
-    and on `bar_share` of them ending in a short upright bar at one end."""
+    and on `bar_share` of them ending in a short upright bar at one end; with `worn_bars`, the bar doubled as the rule
+    is on most doubled ones, and on some leaning a little and broken, as a worn block prints it."""
     width = max(1, round(em_px * log_uniform(rng, 0.025, 0.09)))
     along = np.linspace(left, right, 24)
     bend = smooth_field(rng, (1, 24), 6)[0] * em_px * rng.uniform(0, 0.12)
     ends = (np.maximum(0, np.abs(np.linspace(-1, 1, 24)) - 0.8) / 0.2) ** 2 * em_px * rng.normal(0, 0.15)
-    for offset in (0, width + max(1, round(em_px * rng.uniform(0.06, 0.15))))[:1 + (rng.random() < 0.2)]:
+    offsets = (0, width + max(1, round(em_px * rng.uniform(0.06, 0.15))))[:1 + (rng.random() < 0.2)]
+    for offset in offsets:
         path = np.stack([along, y + offset + bend + ends], 1)
         cv2.polylines(lines, [(path * 16).astype(np.int32)], False, 255, width, cv2.LINE_8, 4)
     if rng.random() < bar_share:
         x = int(pick(rng, (left, right - width)))
-        lines[max(0, int(y - em_px * rng.uniform(0.6, 1.6))):int(y) + width, x:x + width] = 255
+        top = max(0, int(y - em_px * rng.uniform(0.6, 1.6)))
+        lines[top:int(y) + width, x:x + width] = 255
+        if worn_bars and len(offsets) > 1 and rng.random() < 0.7:
+            # The second bar inside the first, down to the lower rule.
+            inside = x + (offsets[1] if x == left else -offsets[1])
+            lines[top + offsets[1]:int(y) + offsets[1] + width, max(0, inside):max(0, inside + width)] = 255
+        if worn_bars and rng.random() < 0.4:
+            _worn_bars(rng, lines, em_px, top, int(y) + offsets[-1] + width, x, offsets[-1] + width)
+
+
+def _worn_bars(rng, lines, em_px, top, bottom, x, spread):
+    """The upright bars between rows `top` and `bottom` near column `x` (`spread` on either side) as a worn block
+    prints them: leaning a little, with a gap or two."""
+    left, right = max(0, x - spread), min(lines.shape[1], x + 2 * spread + 1)
+    part = lines[top:bottom, left:right]
+    lean = rng.normal(0, 0.06)
+    moved = np.float32([[1, lean, -lean * part.shape[0] / 2], [0, 1, 0]])
+    part[:] = cv2.warpAffine(part, moved, (part.shape[1], part.shape[0]), flags=cv2.INTER_NEAREST)
+    for _ in range(rng.integers(1, 3)):
+        at = int(rng.uniform(0, max(1, part.shape[0] - 2)))
+        part[at:at + max(1, round(em_px * rng.uniform(0.03, 0.1)))] = 0
 
 
 def exam_sheet(rng, rows, cols, em_px, held_out):
@@ -769,13 +791,14 @@ def punctuated(rng, text, square, share):
     return ("" if square else " ").join(pieces)
 
 
-def small_print_sheet(rng, rows, cols, em_px, held_out):
+def small_print_sheet(rng, rows, cols, em_px, held_out, worn_bars=False):
     """Small dark print right beside the type: lines thick with punctuation (enumeration commas, stops and corner
     quotes; commas, colons, quotes and brackets), headings and captions with a printed rule under their letters,
     and on a sheet in three the top of a book's page whose running head's thin rule ends in a short bar on most of
-    them. All print, however much a comma looks like a pen's tick or a rule like a pen's underline."""
+    them (`worn_bars` as `_head_rule` draws them). All print, however much a comma looks like a pen's tick or a rule
+    like a pen's underline."""
     if rng.random() < 0.35:
-        return running_head_sheet(rng, rows, cols, em_px, held_out, 0.7, _SMALL_PRINT_SHARES)
+        return running_head_sheet(rng, rows, cols, em_px, held_out, 0.7, _SMALL_PRINT_SHARES, worn_bars)
     return printed_sheet(rng, rows, cols, em_px, held_out, _SMALL_PRINT_SHARES, vertical_share=0)
 
 
