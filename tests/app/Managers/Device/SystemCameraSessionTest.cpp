@@ -40,6 +40,7 @@
 #include <future>
 #include <mutex>
 #include <random>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
@@ -1283,18 +1284,61 @@ TEST_F(SystemCameraSession, TheWindowDoesNotWaitForTheCloseOfTheCameraWhichTheNe
     EXPECT_EQ(sim->log().filter("call 19 waits").size(), 2);
 }
 
+/// While it lives, the commands' queue runs each task that the main thread posts before the main thread takes its next
+/// step, as a machine may schedule the two at any moment: both run on one core, the queue's thread under a real-time
+/// policy, which the kernel runs as soon as it is woken. Made and ended on the main thread.
+class QueueAheadOfTheMainThread {
+public:
+    explicit QueueAheadOfTheMainThread(SKCommand& command)
+    {
+        command.post([this] { queue_ = pid_t(gettid()); });
+        command.waitUntilIdle();
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        const sched_param ahead{.sched_priority = 1};
+        isInForce_ = sched_getaffinity(0, sizeof mainCores_, &mainCores_) == 0 &&
+                     sched_getaffinity(queue_, sizeof queueCores_, &queueCores_) == 0 &&
+                     sched_setaffinity(0, sizeof one, &one) == 0 && sched_setaffinity(queue_, sizeof one, &one) == 0 &&
+                     sched_setscheduler(queue_, SCHED_FIFO, &ahead) == 0;
+    }
+    ~QueueAheadOfTheMainThread()
+    {
+        const sched_param normal{.sched_priority = 0};
+        sched_setscheduler(queue_, SCHED_OTHER, &normal);
+        sched_setaffinity(queue_, sizeof queueCores_, &queueCores_);
+        sched_setaffinity(0, sizeof mainCores_, &mainCores_);
+    }
+    QueueAheadOfTheMainThread(const QueueAheadOfTheMainThread&) = delete;
+    QueueAheadOfTheMainThread& operator=(const QueueAheadOfTheMainThread&) = delete;
+
+    /// False without the right to a real-time policy.
+    [[nodiscard]] bool isInForce() const { return isInForce_; }
+
+private:
+    pid_t queue_ = 0;
+    cpu_set_t mainCores_{};
+    cpu_set_t queueCores_{};
+    bool isInForce_ = false;
+};
+
 // Nor does the main thread make any other call of the driver as streams start and stop: the commands' queue closes each
-// camera, and the main thread's hold of it must be let go before that close, not after it.
+// camera, and the main thread's hold of it must be let go before that close, not after it. The queue is run ahead of
+// the main thread at each stop, so that a hold kept over the post is the last one every time: left to the scheduler,
+// the queue came to it first at 1 or 2 of 20 stops, and runs of 50 caught a hold kept in 4 of 12.
 TEST_F(SystemCameraSession, TheMainThreadMakesNoCallOfTheDriverAsStreamsStartAndStop)
 {
     session->command().waitUntilIdle();
     sim->run("clear-log");
-    // Of 20 stops, one or none closed its camera on the main thread before, as the queue came to it first or not.
     constexpr int kRounds = 50;
     for (int round = 0; round < kRounds; ++round) {
         session->openDeviceWithOpenGLView(&view, true);
         ASSERT_TRUE(framesArrive());
+        const QueueAheadOfTheMainThread ahead(session->command());
+        if (!ahead.isInForce())
+            GTEST_SKIP() << "no right to run the commands' queue under a real-time policy";
         session->stopStreaming();
+        session->command().waitUntilIdle();
     }
     session->command().waitUntilIdle();
     EXPECT_EQ(sim->log().filter("on the main thread"), QStringList());
