@@ -239,15 +239,15 @@ public:
         waitFor(*application, [&] { return isReady_; });
         scanner_.run("turn");
         waitFor(*application, [&] { return int(shown_.size()) >= captures; });
-        pid_t stopped = 0;
+        test::HeldProcess stopped;
         if (stopsService) {
-            std::vector<pid_t> images;
+            std::vector<test::HeldProcess> images;
             for (const auto& [process, command] : childrenOf(application->pid()))
                 if (command == "Rastra2")
                     images.push_back(process);
             if (!images.empty()) {
                 stopped = images[random_() % images.size()];
-                ::kill(stopped, SIGSTOP);
+                stopped.signal(SIGSTOP);
             }
         }
         isReady_ = false;
@@ -258,15 +258,16 @@ public:
                 return relaunchBusy(index, *application, captures, work);
         }
         if (kStops)
-            return stopAndStartTwice(index, *application, captures, stopped != 0, killAfterMs % 1500);
+            return stopAndStartTwice(index, *application, captures, stopped.pid() != 0, killAfterMs % 1500);
         if (kTwice)
             return relaunchAgain(index, *application, captures,
                                  kCodes[(first + 1 + random_() % (kCodes.size() - 1)) % kCodes.size()]);
         if (kAtExec)
             waitFor(*application, [&] { return phase_ != Phase::Leaving; });
         listen(*application, killAfterMs * 1ms);
-        std::vector<std::pair<pid_t, QString>> services = childrenOf(application->pid());
-        if (stopped && std::ranges::find(services, stopped, &std::pair<pid_t, QString>::first) == services.end())
+        std::vector<std::pair<test::HeldProcess, QString>> services = childrenOf(application->pid());
+        const auto isStopped = [&stopped](const auto& service) { return service.first.pid() == stopped.pid(); };
+        if (stopped.pid() != 0 && std::ranges::none_of(services, isStopped))
             services.emplace_back(stopped, "Rastra2");
         const Phase phase = phase_;
         application->kill();
@@ -278,7 +279,7 @@ public:
                      "relaunch: round %d, %d capture(s), %s, to %s, killed %d ms after %s, %s; %d service(s) left\n",
                      index, captures,
                      kBusy     ? qPrintable("with the " + work + " under way")
-                     : stopped ? "an image service stopped"
+                     : stopped.pid() != 0 ? "an image service stopped"
                                : "no service stopped",
                      language, killAfterMs,
                      kAtExec ? "it said it starts again"
@@ -432,7 +433,7 @@ private:
             if (const std::optional<QString> line = application->nextLine(std::min(left, 20ms)))
                 hear(*line);
         }
-        const std::vector<std::pair<pid_t, QString>> services = childrenOf(application->pid());
+        const std::vector<std::pair<test::HeldProcess, QString>> services = childrenOf(application->pid());
         application->kill();
         const int left = servicesLeftBehind(services);
         std::fprintf(stderr, "relaunch: round %d, the start after it killed %d ms after %s; %d service(s) left\n",
@@ -490,24 +491,26 @@ private:
     }
 
     /// The services of the killed application that have not ended within a few seconds; each is told with its state
-    /// and how long it took to end, and killed after a minute.
-    static int servicesLeftBehind(const std::vector<std::pair<pid_t, QString>>& services)
+    /// and how long it took to end, and killed after a minute. Each is held: a service of the killed application that
+    /// ends is reaped as an orphan, and the process that takes its id since, another program's, was told by the id as
+    /// the service left behind and killed a minute later.
+    static int servicesLeftBehind(const std::vector<std::pair<test::HeldProcess, QString>>& services)
     {
         int left = 0;
         for (const auto& [service, command] : services) {
-            if (test::waitUntil([service] { return test::hasEnded(service); }, 5s))
+            if (test::waitUntil([&service] { return service.hasEnded(); }, 5s))
                 continue;
             ++left;
-            const QByteArray stat = test::fileBytes(QString("/proc/%1/stat").arg(service));
+            const QByteArray stat = test::fileBytes(QString("/proc/%1/stat").arg(service.pid()));
             const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
             QElapsedTimer since;
             since.start();
-            const bool ended = test::waitUntil([service] { return test::hasEnded(service); }, 60s);
-            std::fprintf(stderr, "relaunch: %s %d was left in state %s, %s\n", qPrintable(command), service,
+            const bool ended = test::waitUntil([&service] { return service.hasEnded(); }, 60s);
+            std::fprintf(stderr, "relaunch: %s %d was left in state %s, %s\n", qPrintable(command), service.pid(),
                          state.constData(),
                          ended ? qPrintable(QString("and ended %1 ms later").arg(since.elapsed() + 5000))
                                : "and had not ended a minute later");
-            ::kill(service, SIGKILL);
+            service.signal(SIGKILL);
         }
         return left;
     }

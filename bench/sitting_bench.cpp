@@ -611,7 +611,7 @@ private:
             QStringList programs{
                 QString("application %1 MB").arg(sitting::residentMbIfThere(application_->pid()), 0, 'f', 0)};
             for (const auto& [service, command] : childrenOf(application_->pid()))
-                if (const double mb = sitting::residentMbIfThere(service); mb >= 0)
+                if (const double mb = sitting::residentMbIfThere(service.pid()); mb >= 0)
                     programs << QString("%1 %2 MB").arg(command).arg(mb, 0, 'f', 0);
             std::fprintf(stderr, "sitting: after %d captures: %s\n", captures_, qPrintable(programs.join(", ")));
         }

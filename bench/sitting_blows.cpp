@@ -6,20 +6,21 @@
 
 namespace skrim::sitting {
 
-QString ServiceBlows::blowOneOf(const std::vector<std::pair<pid_t, QString>>& services, std::mt19937& random)
+QString ServiceBlows::blowOneOf(const std::vector<std::pair<test::HeldProcess, QString>>& services,
+                                std::mt19937& random)
 {
     if (services.empty())
         return {};
     const auto& [service, name] = services[random() % services.size()];
     if (random() % 2 == 0) {
-        ::kill(service, SIGKILL);
+        service.signal(SIGKILL);
         ++killed_;
         return name + " killed";
     }
     const int stoppedMs = std::uniform_int_distribution(1000, 6000)(random);
-    ::kill(service, SIGSTOP);
+    service.signal(SIGSTOP);
     QThread::msleep(stoppedMs);
-    ::kill(service, SIGCONT);
+    service.signal(SIGCONT);
     ++stopped_;
     return QString("%1 stopped for %2 ms").arg(name).arg(stoppedMs);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/QtSupport.h"
+
 #include <QString>
 
 #include <random>
@@ -15,7 +17,7 @@ class ServiceBlows {
 public:
     /// One of `services`, killed or stopped for 1 to 6 s, as `random` draws: what was done to it, "" where none was
     /// running. A service that is being ended may still be there beside the one at work.
-    QString blowOneOf(const std::vector<std::pair<pid_t, QString>>& services, std::mt19937& random);
+    QString blowOneOf(const std::vector<std::pair<test::HeldProcess, QString>>& services, std::mt19937& random);
 
     int stopped() const { return stopped_; }
     int killed() const { return killed_; }

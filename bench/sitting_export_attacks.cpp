@@ -119,7 +119,7 @@ void ExportAttacks::blowTheTextServiceDuring(const QString& kind, const QString&
     auto services = soak::childrenOf(stage_.application().pid());
     std::erase_if(services, [](const auto& service) { return service.second != "Lexio"; });
     for (const auto& [service, name] : std::vector(services)) {
-        for (const auto& worker : soak::childrenOf(service))
+        for (const auto& worker : soak::childrenOf(service.pid()))
             services.emplace_back(worker.first, "Lexio-worker");
     }
     QString blow = done ? QString() : blows_.blowOneOf(services, random_);

@@ -13,15 +13,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The process's state ("T" while it is stopped), where it is still the service of that name and not another that took
-/// its number since; empty otherwise.
-QByteArray stateOf(pid_t service, const QString& command)
+/// The process's state ("T" while it is stopped), where it has not ended; empty otherwise. A name alone does not tell
+/// it from another that took its id since: a service of another run of the application, or of a test beside, has it.
+QByteArray stateOf(const test::HeldProcess& service)
 {
-    const QByteArray stat = test::fileBytes(QString("/proc/%1/stat").arg(service));
-    const qsizetype open = stat.indexOf('('), close = stat.lastIndexOf(')');
-    if (open < 0 || close < open || stat.mid(open + 1, close - open - 1) != command.toUtf8())
+    if (service.hasEnded())
         return {};
-    return stat.mid(close + 2, 1);
+    const QByteArray stat = test::fileBytes(QString("/proc/%1/stat").arg(service.pid()));
+    const qsizetype close = stat.lastIndexOf(')');
+    return close < 0 || service.hasEnded() ? QByteArray() : stat.mid(close + 2, 1);
 }
 
 } // namespace
@@ -34,9 +34,10 @@ HeldServices::HeldServices(pid_t application) : application_(application)
 void HeldServices::holdNew()
 {
     for (const auto& [service, command] : soak::childrenOf(application_)) {
-        if (command != "Rastra2" || std::ranges::find(held_, service, &std::pair<pid_t, QString>::first) != held_.end())
+        const auto isHeld = [&service](const auto& held) { return held.first.pid() == service.pid(); };
+        if (command != "Rastra2" || std::ranges::any_of(held_, isHeld))
             continue;
-        ::kill(service, SIGSTOP);
+        service.signal(SIGSTOP);
         held_.emplace_back(service, command);
     }
 }
@@ -44,36 +45,34 @@ void HeldServices::holdNew()
 HeldServices::~HeldServices()
 {
     for (const auto& [service, command] : held_)
-        if (stateOf(service, command) == "T")
-            ::kill(service, SIGKILL);
+        if (stateOf(service) == "T")
+            service.signal(SIGKILL);
 }
 
 void HeldServices::release()
 {
     for (const auto& [service, command] : held_)
-        if (stateOf(service, command) == "T")
-            ::kill(service, SIGCONT);
+        if (stateOf(service) == "T")
+            service.signal(SIGCONT);
 }
 
 void HeldServices::kill()
 {
     for (const auto& [service, command] : held_)
-        if (!stateOf(service, command).isEmpty())
-            ::kill(service, SIGKILL);
+        service.signal(SIGKILL);
 }
 
 int HeldServices::leftBehind()
 {
     int left = 0;
     for (const auto& [service, command] : held_) {
-        if (test::waitUntil([service] { return test::hasEnded(service); }, 5s))
+        if (test::waitUntil([&service] { return service.hasEnded(); }, 5s))
             continue;
         ++left;
-        const QByteArray state = stateOf(service, command);
+        const QByteArray state = stateOf(service);
         std::fprintf(stderr, "sitting: the held %s %d outlived the application's quit, in state %s <- fault\n",
-                     qPrintable(command), service, state.constData());
-        if (!state.isEmpty())
-            ::kill(service, SIGKILL);
+                     qPrintable(command), service.pid(), state.constData());
+        service.signal(SIGKILL);
     }
     return left;
 }

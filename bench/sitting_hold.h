@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/QtSupport.h"
+
 #include <QString>
 
 #include <sys/types.h>
@@ -9,7 +11,7 @@
 namespace skrim::sitting {
 
 /// The application's image services held, as a machine under load or a page that the engine cannot finish holds them:
-/// each stopped with SIGSTOP by its process id, found among the application's children, and let go on only if released,
+/// each stopped with SIGSTOP, found among the application's children and held, and let go on only if released,
 /// as a machine that catches up; else the application's quit is to end them, stopped as they are, as it does on a
 /// user's machine. Whatever is left once the application has ended is told and killed. For the sitting's thread alone.
 class HeldServices {
@@ -40,7 +42,7 @@ public:
 
 private:
     pid_t application_;
-    std::vector<std::pair<pid_t, QString>> held_;
+    std::vector<std::pair<test::HeldProcess, QString>> held_;
 };
 
 /// The end of the desktop session as the application meets it: SIGTERM, as the session's manager asks a program to

@@ -11,10 +11,10 @@ int limitServicesMemory(pid_t application, long long bytes)
     int limited = 0;
     for (const auto& [service, name] : soak::childrenOf(application)) {
         rlimit now{};
-        if (prlimit(service, RLIMIT_DATA, nullptr, &now) != 0 || now.rlim_max == rlim_t(bytes))
+        if (prlimit(service.pid(), RLIMIT_DATA, nullptr, &now) != 0 || now.rlim_max == rlim_t(bytes))
             continue;
         const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
-        limited += prlimit(service, RLIMIT_DATA, &limit, nullptr) == 0;
+        limited += prlimit(service.pid(), RLIMIT_DATA, &limit, nullptr) == 0;
     }
     return limited;
 }

@@ -48,7 +48,7 @@ void Watch::sample(pid_t application, int run)
     see(QString("application, run %1").arg(run), application);
     std::map<QString, int> seen;
     for (const auto& [service, command] : soak::childrenOf(application))
-        see(QString("%1 %2, run %3").arg(command).arg(++seen[command]).arg(run), service);
+        see(QString("%1 %2, run %3").arg(command).arg(++seen[command]).arg(run), service.pid());
     // The device helper outlives the application's starts, and is started again only after it dies.
     for (const pid_t helper : helpers())
         see(QString("helper %1").arg(helper), helper);

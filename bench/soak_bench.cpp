@@ -236,7 +236,7 @@ private:
                 --struck_[blow];
                 break;
             }
-            ::kill(services[random_() % services.size()].first, SIGKILL);
+            services[random_() % services.size()].first.signal(SIGKILL);
             break;
         }
         case Blow::Unplug:
@@ -330,7 +330,7 @@ private:
         take("application", application_->pid());
         take("helper", scanner_.helperPid());
         for (const auto& [process, command] : childrenOf(application_->pid()))
-            take(command == "Lexio" ? "text_service" : "image_services", process);
+            take(command == "Lexio" ? "text_service" : "image_services", process.pid());
     }
 
     void waitForSettled()

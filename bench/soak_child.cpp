@@ -87,9 +87,9 @@ int doubledByContent(const QStringList& files)
     return doubled;
 }
 
-std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent)
+std::vector<std::pair<test::HeldProcess, QString>> childrenOf(pid_t parent)
 {
-    std::vector<std::pair<pid_t, QString>> children;
+    std::vector<std::pair<test::HeldProcess, QString>> children;
     for (const QString& name : QDir("/proc").entryList(QDir::Dirs)) {
         const pid_t process = pid_t(name.toInt());
         if (process <= 0)
@@ -99,8 +99,11 @@ std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent)
         if (close < 0 || stat.mid(close + 2).section(u' ', 1, 1).toInt() != parent)
             continue;
         const QString command = stat.mid(stat.indexOf(u'(') + 1, close - stat.indexOf(u'(') - 1);
+        // Held as it was when its stat was read, which a process that took the id since is not.
+        const std::optional<unsigned long long> start = stat.mid(close + 2).section(u' ', 19, 19).toULongLong();
         if (command == "Rastra2" || command == "Lexio")
-            children.emplace_back(process, command);
+            if (test::HeldProcess held(process, start); held.pid() > 0)
+                children.emplace_back(std::move(held), command);
     }
     return children;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/QtSupport.h"
+
 #include <QProcess>
 #include <QStringList>
 
@@ -41,8 +43,10 @@ QStringList filesUnder(const QString& folder);
 /// How many of `files` hold the same bytes as one before them.
 int doubledByContent(const QStringList& files);
 
-/// The services that a process started, by their program's name.
-std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent);
+/// The services that a process started, each held as found, by their program's name: one that ends is reaped by the
+/// application, or by whoever takes it as an orphan once the application is killed, and its id may be another
+/// program's by the time that the bench signals it.
+std::vector<std::pair<test::HeldProcess, QString>> childrenOf(pid_t parent);
 
 /// The wall clock of the programs that the bench starts, which it can set, through the library that fakes it; their
 /// steady clocks go on as before, as when a clock is set.

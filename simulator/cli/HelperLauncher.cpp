@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <fcntl.h>
+#include <sys/pidfd.h>
 #include <sys/prctl.h>
 
 #include <csignal>
@@ -51,11 +52,23 @@ void HelperLauncher::startHelper()
         arguments << "--own-user";
     helper_.setArguments(arguments);
     helper_.start();
-    pid_ = pid_t(helper_.processId());
+    const auto pid = pid_t(helper_.processId());
+    const std::lock_guard lock(heldMutex_);
+    held_ = UniqueFd(pid > 0 ? pidfd_open(pid, 0) : -1);
+    pid_ = pid;
+}
+
+void HelperLauncher::killHelper()
+{
+    const std::lock_guard lock(heldMutex_);
+    if (held_)
+        pidfd_send_signal(held_.get(), SIGKILL, nullptr, 0);
 }
 
 void HelperLauncher::helperEnded()
 {
+    const std::lock_guard lock(heldMutex_);
+    held_ = UniqueFd();
     pid_ = 0;
     QTimer::singleShot(kRestartDelay, &clientWaits_, [this] { clientWaits_.setEnabled(true); });
 }

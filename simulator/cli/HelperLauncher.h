@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 
 #include <atomic>
+#include <mutex>
 
 namespace skrim::sim {
 
@@ -18,6 +19,9 @@ public:
 
     /// 0 while no helper runs. Any thread.
     pid_t helperPid() const { return pid_; }
+    /// Kills the helper that runs, if one does. Any thread: by a descriptor of the process, not its id, which the main
+    /// thread may have reaped it from meanwhile, and another program's process may have taken.
+    void killHelper();
     /// From its next start the helper asks polkit, on the system bus that the environment names, as the installed one
     /// does; or it serves only the user who runs it, which it does at first. Any thread.
     void setAsksPolkit(bool asks) { asksPolkit_ = asks; }
@@ -30,6 +34,9 @@ private:
     QSocketNotifier clientWaits_;
     QProcess helper_;
     std::atomic<pid_t> pid_ = 0;
+    std::mutex heldMutex_;
+    /// A pidfd of the helper while it runs.
+    UniqueFd held_;
     QString logFolder_;
     std::atomic<bool> asksPolkit_ = false;
 };

@@ -209,17 +209,15 @@ private:
 
     CommandResult command(const QStringList& words)
     {
-        const pid_t helper = launcher_.helperPid();
         if (words == QStringList{"helper-pid"})
-            return {true, QByteArray::number(helper) + '\n'};
+            return {true, QByteArray::number(launcher_.helperPid()) + '\n'};
         if (words.size() == 2 && words[0] == "helper-access" && (words[1] == "polkit" || words[1] == "own-user")) {
             launcher_.setAsksPolkit(words[1] == "polkit");
             return {true, {}};
         }
         if (words != QStringList{"kill-helper"})
             return scanner_.command(words);
-        if (helper > 0)
-            kill(helper, SIGKILL);
+        launcher_.killHelper();
         return {true, {}};
     }
 

@@ -188,10 +188,11 @@ TEST(Channel, ARelaunchReapsTheServiceThatItsEarlierSelfLeftBehind)
 }
 
 /// A program in a child process of its own, which starts a service, gets it ready and tells its pid, 0 where it could
-/// not get it ready, and then ends as `end` ends it.
+/// not get it ready, and then ends as `end` ends it, once the service is held: the service is then an orphan, reaped
+/// as soon as it ends, and its id may be another program's by the time that the test looks.
 struct ProgramWithService {
     pid_t program = 0;
-    pid_t service = 0;
+    HeldProcess service;
 };
 ServiceProcess* startService()
 {
@@ -203,34 +204,39 @@ ProgramWithService runProgram(const std::function<bool(ServiceProcess&)>& getRea
                               const std::function<ServiceProcess*()>& start = startService)
 {
     int pidPipe[2];
-    if (pipe(pidPipe) != 0)
+    int heldPipe[2];
+    if (pipe(pidPipe) != 0 || pipe(heldPipe) != 0)
         return {};
     const pid_t program = fork();
     if (program == 0) {
         ServiceProcess* service = start();
         const pid_t servicePid = getReady(*service) ? service->pid() : 0;
         (void)!write(pidPipe[1], &servicePid, sizeof servicePid);
+        close(heldPipe[1]);
+        char held = 0;
+        (void)!read(heldPipe[0], &held, 1);
         end();
         _exit(0);
     }
     close(pidPipe[1]);
+    close(heldPipe[0]);
     pid_t service = 0;
     if (read(pidPipe[0], &service, sizeof service) != ssize_t(sizeof service))
         service = 0;
     close(pidPipe[0]);
-    return {program, service};
+    ProgramWithService started{program, HeldProcess(service)};
+    close(heldPipe[1]);
+    return started;
 }
 
 /// That the program died of `signal`, and its service soon after it.
-void expectGoneWithItsProgram(pid_t program, pid_t service, int signal)
+void expectGoneWithItsProgram(pid_t program, const HeldProcess& service, int signal)
 {
     int status = 0;
     ASSERT_EQ(waitpid(program, &status, 0), program);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-    const bool isGone = waitUntil([service] { return hasEnded(service); }, std::chrono::seconds(5));
-    EXPECT_TRUE(isGone);
-    if (!isGone)
-        kill(service, SIGKILL);
+    EXPECT_TRUE(waitUntil([&service] { return service.hasEnded(); }, std::chrono::seconds(5)));
+    service.signal(SIGKILL);
 }
 
 /// A program that quits while its service is stopped, and a worker waits for an answer from it, still ends, and the
@@ -244,15 +250,13 @@ TEST(Channel, AQuitLeavesNoStoppedServiceBehind)
             return isReady;
         },
         [] { ServiceProcess::endAllAndExit(3); });
-    ASSERT_GT(service, 0);
+    ASSERT_GT(service.pid(), 0);
 
     int status = 0;
     EXPECT_TRUE(waitUntil([&] { return waitpid(program, &status, WNOHANG) == program; }));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
-    const bool isLeft = kill(service, 0) == 0;
-    EXPECT_FALSE(isLeft);
-    if (isLeft)
-        kill(service, SIGKILL);
+    EXPECT_FALSE(service.signal(0)) << "it is there, or a zombie";
+    service.signal(SIGKILL);
 }
 
 /// Nor does one that dies, killed or by a fault, which ends nothing on its way: the stopped service is woken as its
@@ -274,7 +278,7 @@ TEST(Channel, ACrashLeavesNoStoppedServiceBehind)
                     std::signal(signal, SIG_DFL);
                     raise(signal);
                 });
-            ASSERT_GT(service, 0);
+            ASSERT_GT(service.pid(), 0);
             expectGoneWithItsProgram(program, service, signal);
         }
     }
@@ -286,6 +290,7 @@ TEST(Channel, AServiceThatTheSystemHoldsAfterItsKillIsLeftBehind)
 {
     auto peer = std::make_unique<ServiceProcess>(QString::fromStdString(buildDirectory() / "tests/channel_peer"));
     const pid_t service = peer->pid();
+    const HeldProcess held(service);
     const pid_t tracer = fork();
     if (tracer == 0) {
         if (ptrace(PTRACE_SEIZE, service, nullptr, nullptr) != 0)
@@ -309,7 +314,7 @@ TEST(Channel, AServiceThatTheSystemHoldsAfterItsKillIsLeftBehind)
     kill(tracer, SIGKILL);
     waitpid(tracer, nullptr, 0);
     // It was killed, and ends once the tracer has gone: then it is reaped, and left as no zombie while we run.
-    EXPECT_TRUE(waitUntil([service] { return kill(service, 0) != 0 && errno == ESRCH; }, std::chrono::seconds(5)))
+    EXPECT_TRUE(waitUntil([&held] { return !held.signal(0); }, std::chrono::seconds(5)))
         << "the service is still there, or a zombie";
 }
 
@@ -337,7 +342,7 @@ TEST(Channel, AServiceOutlivesTheThreadThatStartedIt)
                 _exit(1);
             return service;
         });
-    ASSERT_GT(service, 0);
+    ASSERT_GT(service.pid(), 0);
     expectGoneWithItsProgram(program, service, SIGKILL);
 }
 
@@ -377,7 +382,7 @@ TEST(Channel, AServiceStartsWithoutTheCallThatClosesARangeOfDescriptors)
                 _exit(1);
             return startService();
         });
-    EXPECT_GT(service, 0);
+    EXPECT_GT(service.pid(), 0);
     int status = 0;
     EXPECT_EQ(waitpid(program, &status, 0), program);
 }
@@ -1034,20 +1039,19 @@ TEST(ServiceProcess, AWaitThatStoodStillPastItsDeadlineStillKillsTheService)
         _exit(0);
     }
     close(pidPipe[1]);
-    pid_t service = 0;
-    ASSERT_EQ(read(pidPipe[0], &service, sizeof service), ssize_t(sizeof service));
+    pid_t servicePid = 0;
+    ASSERT_EQ(read(pidPipe[0], &servicePid, sizeof servicePid), ssize_t(sizeof servicePid));
     close(pidPipe[0]);
-    ASSERT_GT(service, 0);
+    const HeldProcess service(servicePid);
+    ASSERT_GT(service.pid(), 0);
     // Within the moment that it gives the service to end, before the kill.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(stopChild(program));
     std::this_thread::sleep_for(std::chrono::seconds(3));
     kill(program, SIGCONT);
     ASSERT_EQ(waitpid(program, nullptr, 0), program);
-    const bool isGone = waitUntil([service] { return hasEnded(service); }, std::chrono::seconds(5));
-    EXPECT_TRUE(isGone);
-    if (!isGone)
-        kill(service, SIGKILL);
+    EXPECT_TRUE(waitUntil([&service] { return service.hasEnded(); }, std::chrono::seconds(5)));
+    service.signal(SIGKILL);
 }
 
 bool isReaped(pid_t child)

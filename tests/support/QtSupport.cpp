@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <poll.h>
+#include <sys/pidfd.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -212,23 +214,59 @@ bool aCrashEndsTheHelper(const std::function<void()>& startHelper, bool isStoppe
         startHelper();
         _exit(0);
     }
-    std::vector<pid_t> helpers{firstChild(application, runsAProgramOfItsOwn)};
-    if (helpers.front() > 0 && isChildReady)
-        helpers.push_back(
-            firstChild(helpers.front(), [&](pid_t child) { return isChildReady(child) && stopProcess(child); }));
-    if (helpers.front() > 0 && isStopped) {
-        EXPECT_TRUE(stopProcess(helpers.front()));
+    // Held as they come, while their parents keep their ids: once the application is killed they are orphans, reaped
+    // as soon as they end, and by its id one that had ended could be another program's process by the end of the wait.
+    std::vector<HeldProcess> helpers{HeldProcess(firstChild(application, runsAProgramOfItsOwn))};
+    if (helpers.front().pid() > 0 && isChildReady)
+        helpers.emplace_back(
+            firstChild(helpers.front().pid(), [&](pid_t child) { return isChildReady(child) && stopProcess(child); }));
+    if (helpers.front().pid() > 0 && isStopped) {
+        EXPECT_TRUE(stopProcess(helpers.front().pid()));
     }
     kill(application, SIGKILL);
     waitpid(application, nullptr, 0);
-    const bool haveCome = std::ranges::count(helpers, 0) == 0;
+    const bool haveCome = std::ranges::none_of(helpers, [](const HeldProcess& helper) { return helper.pid() == 0; });
     EXPECT_TRUE(haveCome) << "a helper did not come";
-    const bool areGone = waitUntil([&] { return std::ranges::all_of(helpers, hasEnded); }, std::chrono::seconds(5));
-    for (const pid_t helper : helpers) {
-        if (helper > 0 && !hasEnded(helper))
-            kill(helper, SIGKILL);
-    }
+    const auto hasItEnded = [](const HeldProcess& helper) { return helper.hasEnded(); };
+    const bool areGone = waitUntil([&] { return std::ranges::all_of(helpers, hasItEnded); }, std::chrono::seconds(5));
+    for (const HeldProcess& helper : helpers)
+        helper.signal(SIGKILL);
     return haveCome && areGone;
+}
+
+HeldProcess::HeldProcess(pid_t process, std::optional<unsigned long long> startTicks)
+{
+    const int descriptor = process > 0 ? pidfd_open(process, 0) : -1;
+    if (descriptor < 0)
+        return;
+    descriptor_ = std::make_shared<const Descriptor>(descriptor);
+    // Read once it is held: the process named by the descriptor has the id for as long as it is not reaped.
+    if (startTicks && startTicksOf(process) != startTicks)
+        descriptor_.reset();
+    else
+        pid_ = process;
+}
+
+bool HeldProcess::signal(int signal) const
+{
+    return descriptor_ && pidfd_send_signal(descriptor_->fd, signal, nullptr, 0) == 0;
+}
+
+bool HeldProcess::hasEnded() const
+{
+    pollfd ended{.fd = descriptor_ ? descriptor_->fd : -1, .events = POLLIN, .revents = 0};
+    return !descriptor_ || (TEMP_FAILURE_RETRY(poll(&ended, 1, 0)) != 0);
+}
+
+std::optional<unsigned long long> startTicksOf(pid_t process)
+{
+    // "pid (name) state ppid ...": the name may hold anything, the start is the 20th field after it.
+    const QByteArray stat = fileBytes(QStringLiteral("/proc/%1/stat").arg(process));
+    const qsizetype close = stat.lastIndexOf(')');
+    const QList<QByteArray> fields = close < 0 ? QList<QByteArray>() : stat.mid(close + 2).split(' ');
+    bool isNumber = false;
+    const unsigned long long start = fields.value(19).toULongLong(&isNumber);
+    return isNumber ? std::optional(start) : std::nullopt;
 }
 
 QByteArray fileBytes(const QString& path)

@@ -7,9 +7,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 void PrintTo(const QString& text, std::ostream* out);
@@ -61,6 +64,41 @@ std::vector<pid_t> childrenOf(pid_t parent);
 /// Whether the process has ended, or ended and waits to be reaped by whoever has taken it as an orphan, which may be
 /// never.
 bool hasEnded(pid_t process);
+
+/// A process held by a descriptor of its own (a pidfd), which names that process and no other: once it has ended, a
+/// signal reaches nothing, where one sent by its id would reach whatever has taken the id since. Ids come round again
+/// within minutes on a busy machine (the kernel gives out 32768 of them, to threads as well), and a process that is
+/// not a child of this one is reaped by whoever took it as an orphan as soon as it ends. Any thread may use one; copies
+/// hold the same process.
+class HeldProcess {
+public:
+    /// Holds nothing: signals reach nothing, and it has ended.
+    HeldProcess() = default;
+    /// The process that has the id now, where its stat's start (field 22, in ticks since boot) is `startTicks` as read
+    /// before, where given; else nothing.
+    explicit HeldProcess(pid_t process, std::optional<unsigned long long> startTicks = std::nullopt);
+
+    [[nodiscard]] pid_t pid() const { return pid_; }
+    /// Sends it the signal; false where it has ended or nothing is held.
+    bool signal(int signal) const;
+    /// Whether it has ended, also while it waits to be reaped.
+    [[nodiscard]] bool hasEnded() const;
+
+private:
+    struct Descriptor {
+        explicit Descriptor(int descriptor) : fd(descriptor) {}
+        ~Descriptor() { close(fd); }
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        const int fd;
+    };
+
+    pid_t pid_ = 0;
+    std::shared_ptr<const Descriptor> descriptor_;
+};
+
+/// When the process of that id started, as field 22 of its stat tells it; nothing where there is no such process.
+std::optional<unsigned long long> startTicksOf(pid_t process);
 
 /// Runs `startHelper`, which starts a helper program and waits for it, in a child process of this one that stands for
 /// the application, and kills the application once the helper runs its program: with the helper stopped, where

@@ -239,22 +239,22 @@ TEST_F(Lexio, ACancelIsAnsweredWhileTheEngineFindsTheLinesAndTheServiceTakesTheN
         channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
         const pid_t worker = workerOf(service);
         ASSERT_GT(worker, 0);
+        // The service reaps it as it ends, and its id may be another program's by the end of the wait.
+        const HeldProcess heldWorker(worker);
         ASSERT_TRUE(waitUntil([&] { return bool(isAtWork); }));
         if (isWorkerStopped) {
-            ASSERT_EQ(kill(worker, SIGSTOP), 0);
+            ASSERT_TRUE(heldWorker.signal(SIGSTOP));
         }
         constexpr int kWorkersChannel = 3;
         const UniqueFd held = kind == Worker::Held ? copyOfDescriptor(worker, kWorkersChannel) : UniqueFd();
         if (kind == Worker::Held && !held) {
-            kill(worker, SIGKILL);
+            heldWorker.signal(SIGKILL);
             GTEST_SKIP() << "this process may not take another's descriptor";
         }
         channel.send(lexio::LexioProtocol::kCancelCurrentOCR);
         EXPECT_TRUE(waitUntil([&] { return received("7 取消"); }, std::chrono::seconds(10)));
-        const bool isGone = waitUntil([worker] { return hasEnded(worker); }, std::chrono::seconds(5));
-        EXPECT_TRUE(isGone);
-        if (!isGone)
-            kill(worker, SIGKILL);
+        EXPECT_TRUE(waitUntil([&heldWorker] { return heldWorker.hasEnded(); }, std::chrono::seconds(5)));
+        heldWorker.signal(SIGKILL);
         channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, next);
         ASSERT_TRUE(waitUntil([&] { return received("6 后台任务执行完毕！"); }, std::chrono::minutes(3)));
         EXPECT_FALSE(QFile::exists(output));
@@ -323,7 +323,7 @@ TEST_F(Lexio, APeerThatQueuesJobsWithoutWaitingForThemIsHungUpOn)
 // does not stay behind: the service's end wakes it, and it finds that nobody waits for its job.
 TEST_F(Lexio, AStoppedWorkerDoesNotOutliveTheService)
 {
-    pid_t worker = 0;
+    HeldProcess worker;
     {
         ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
         Channel& channel = service.channel();
@@ -332,15 +332,13 @@ TEST_F(Lexio, AStoppedWorkerDoesNotOutliveTheService)
                        [&isAtWork](lexio::Code, const QString&) { isAtWork = true; });
         channel.start();
         channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
-        worker = workerOf(service);
-        ASSERT_GT(worker, 0);
+        worker = HeldProcess(workerOf(service));
+        ASSERT_GT(worker.pid(), 0);
         ASSERT_TRUE(waitUntil([&isAtWork] { return bool(isAtWork); }));
-        ASSERT_EQ(kill(worker, SIGSTOP), 0);
+        ASSERT_TRUE(worker.signal(SIGSTOP));
     }
-    const bool isGone = waitUntil([worker] { return hasEnded(worker); }, std::chrono::seconds(5));
-    EXPECT_TRUE(isGone);
-    if (!isGone)
-        kill(worker, SIGKILL);
+    EXPECT_TRUE(waitUntil([&worker] { return worker.hasEnded(); }, std::chrono::seconds(5)));
+    worker.signal(SIGKILL);
 }
 
 // Nor does an application that dies leave the service or its worker behind, whichever of them is stopped: the first
@@ -377,13 +375,14 @@ TEST_F(Lexio, ACrashLeavesNeitherTheServiceNorItsWorkerBehind)
         pid_t pids[2] = {};
         ASSERT_EQ(read(pidPipe[0], pids, sizeof pids), ssize_t(sizeof pids));
         close(pidPipe[0]);
+        // Held before the application's death makes orphans of them, reaped as soon as they end.
+        const HeldProcess held[] = {HeldProcess(pids[0]), HeldProcess(pids[1])};
         ASSERT_EQ(waitpid(application, nullptr, 0), application);
         ASSERT_GT(pids[0], 0);
-        for (const pid_t process : pids) {
-            const bool isGone = waitUntil([process] { return hasEnded(process); }, std::chrono::seconds(5));
-            EXPECT_TRUE(isGone) << (process == pids[0] ? "the service" : "the worker");
-            if (!isGone)
-                kill(process, SIGKILL);
+        for (const HeldProcess& process : held) {
+            EXPECT_TRUE(waitUntil([&process] { return process.hasEnded(); }, std::chrono::seconds(5)))
+                << (&process == &held[0] ? "the service" : "the worker");
+            process.signal(SIGKILL);
         }
     }
 }

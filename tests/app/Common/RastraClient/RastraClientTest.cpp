@@ -224,20 +224,21 @@ bool endsWithin(std::future<Result>& answer, std::chrono::milliseconds limit, co
     return isEnded;
 }
 
-/// Kills `service`, which lets a call to it go.
+/// Kills `service`, which lets a call to it go. Held from now: the client reaps a service that it ends, and its id may
+/// be another program's by the time that this runs.
 std::function<void()> killing(pid_t service)
 {
-    return [service] { kill(service, SIGKILL); };
+    return [held = test::HeldProcess(service)] { held.signal(SIGKILL); };
 }
 
-/// Kills `service` 20 s on, where a call waits on it, which lets the call go, so that the test fails rather than waits
-/// for good. By spans, which faketime leaves as they are.
+/// Kills `service` 20 s on, or at the end of the test, where a call waits on it, which lets the call go, so that the
+/// test fails rather than waits for good. By spans, which faketime leaves as they are.
 std::jthread killedWithin20s(pid_t service)
 {
-    return std::jthread([service](const std::stop_token& stop) {
+    return std::jthread([held = test::HeldProcess(service)](const std::stop_token& stop) {
         for (const double end = test::systemSeconds() + 20; test::systemSeconds() < end && !stop.stop_requested();)
             poll(nullptr, 0, 10);
-        kill(service, SIGKILL);
+        held.signal(SIGKILL);
     });
 }
 
@@ -293,9 +294,10 @@ TEST(RastraClientReplies, ALiveServiceStuckOnAFrameIsEndedAndASlowOneAnswers)
     auto answer = std::async(std::launch::async, [&] { return stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0); });
     ASSERT_TRUE(test::waitUntil([&] { return stuck.manager2().pid() != 0; }));
     const pid_t ended = stuck.manager2().pid();
+    const test::HeldProcess endedService(ended);
     EXPECT_TRUE(endsWithin(answer, std::chrono::seconds(20), killing(ended))) << "it waits on a service stuck for good";
     EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
-    EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
+    EXPECT_TRUE(test::waitUntil([&] { return endedService.hasEnded(); }));
     std::ignore = stuck.manager2().service();
     EXPECT_NE(stuck.manager2().pid(), ended) << "no new service";
     // The processor time is read of the new service, not of the one that has ended.

@@ -343,7 +343,8 @@ TEST_F(OnTheLiveService, FramesLeftOutBehindAStoppedServiceAreToldOnceAsNotLooke
     ClientManager& live = client.manager2();
     const pid_t service = live.pid();
     ASSERT_TRUE(stopChild(service));
-    auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
+    // Held: the client ends the stopped service and reaps it, and its id may be another program's at the end.
+    auto resume = qScopeGuard([held = HeldProcess(service)] { held.signal(SIGCONT); });
     ASSERT_TRUE(waitUntil([this] { return !told.isEmpty(); }, 20s));
     ASSERT_TRUE(waitUntil([&] { return live.pid() != service; }, 30s));
     // Twice the frames that waited, so that the new service has worked through them.
@@ -390,7 +391,7 @@ TEST(LiveDetectionOnTheService, FramesLeftOutAtSixtyFramesASecondBehindAStoppedS
     ASSERT_EQ(busy + notLookedAt, 0) << "the service falls behind the frames while it works";
     const pid_t service = client.manager2().pid();
     ASSERT_TRUE(stopChild(service));
-    auto resume = qScopeGuard([service] { kill(service, SIGCONT); });
+    auto resume = qScopeGuard([held = HeldProcess(service)] { held.signal(SIGCONT); });
     ASSERT_TRUE(waitUntil([&] { return busy + notLookedAt > 0; }, 20s));
     ASSERT_TRUE(waitUntil([&] { return client.manager2().pid() != service; }, 30s));
     const int restartedAt = shown;

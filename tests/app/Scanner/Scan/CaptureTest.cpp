@@ -361,7 +361,7 @@ TEST(Scanning, TheImageServiceMayDieDuringAPage)
         // Stopped first, so that it holds the request when it dies.
         const pid_t service = RastraClient::serviceClient().manager().pid();
         ASSERT_TRUE(stopChild(service));
-        QTimer::singleShot(300, [service] { kill(service, SIGKILL); });
+        QTimer::singleShot(300, [held = test::HeldProcess(service)] { held.signal(SIGKILL); });
     });
     for (int sheet = 0; sheet < 5; ++sheet) {
         app.scan();
