@@ -453,6 +453,19 @@ protected:
         ASSERT_EQ(store->unfinishedPageCount(), 1);
     }
 
+    /// Where damaged journals are kept aside, which tests leave as a file, a link or a folder of copies.
+    static QString damagedJournals() { return appStateDirectory() + "/damaged-journals"; }
+
+    /// Removes whatever stands where damaged journals go: a folder of them, or a file or a link that a test put there.
+    /// A link or a file left there by an earlier test, which this process runs in the same state folder, kept the
+    /// journals of the next from being kept aside, as the removal of a folder leaves them.
+    [[nodiscard]] static bool removeDamagedJournals()
+    {
+        const QFileInfo there(damagedJournals());
+        return there.isSymLink() || there.isFile() ? QFile::remove(damagedJournals())
+                                                   : QDir(damagedJournals()).removeRecursively();
+    }
+
     /// As after a quit, with the folder of pages emptied: for the next case of a table.
     void startAfresh()
     {
@@ -787,8 +800,8 @@ TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCaptur
         damaged[name] = fileBytes(path).first(40); // Of the line that holds all but the pages.
         makeFile(path, damaged[name]);
     }
-    const QDir aside(appStateDirectory() + "/damaged-journals");
-    ASSERT_TRUE(QDir(aside).removeRecursively());
+    const QDir aside(damagedJournals());
+    ASSERT_TRUE(removeDamagedJournals());
     restart();
     store->targetFolder().setUserSelectedDirectory(folder);
     ASSERT_EQ(aside.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
@@ -3117,7 +3130,7 @@ TEST_F(Restore, WhatIsNoJournalInTheJournalsPlaceHoldsNothingUpAndTheNextJournal
             ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxReadBytes + 1));
         },
     };
-    const QDir aside(appStateDirectory() + "/damaged-journals");
+    const QDir aside(damagedJournals());
     int first = 0;
     for (const auto& replace : replacements) {
         // Stills of their own: this process has used those of the case before. Within the numbers that a page holds.
@@ -3129,7 +3142,7 @@ TEST_F(Restore, WhatIsNoJournalInTheJournalsPlaceHoldsNothingUpAndTheNextJournal
             return pages.join(u' ');
         };
         startAfresh();
-        ASSERT_TRUE(QDir(aside).removeRecursively());
+        ASSERT_TRUE(removeDamagedJournals());
         crashWithTwoPagesAndJournalsReplaced(first, replace);
         restore();
         EXPECT_EQ(listed(), pages(2));
@@ -3163,10 +3176,12 @@ TEST_F(Restore, WhatIsNoJournalInTheJournalsPlaceHoldsNothingUpAndTheNextJournal
 // or they go to another disk, where a folder cannot be moved to. Nothing of it is lost, and the pages come back.
 TEST_F(Restore, WhatIsNoJournalAndCannotBeMovedAsideIsKeptAndThePagesComeBack)
 {
-    const QString aside = appStateDirectory() + "/damaged-journals";
+    const QString aside = damagedJournals();
     char elsewhereName[] = "/dev/shm/skrim-aside-XXXXXX";
     const QString elsewhere = QString::fromLocal8Bit(mkdtemp(elsewhereName));
     const auto removeElsewhere = qScopeGuard([&] { QDir(elsewhere).removeRecursively(); });
+    // Before what it links to: the next test would find the link, left dangling.
+    const auto removeAside = qScopeGuard([] { (void)removeDamagedJournals(); });
     struct stat here = {};
     struct stat there = {};
     const bool otherDisk = !elsewhere.isEmpty() &&
@@ -3184,10 +3199,7 @@ TEST_F(Restore, WhatIsNoJournalAndCannotBeMovedAsideIsKeptAndThePagesComeBack)
     for (const auto& makeAside : asides) {
         first += 5;
         startAfresh();
-        if (const QFileInfo there(aside); there.isSymLink() || there.isFile())
-            ASSERT_TRUE(QFile::remove(aside));
-        else
-            ASSERT_TRUE(QDir(aside).removeRecursively());
+        ASSERT_TRUE(removeDamagedJournals());
         makeAside();
         crashWithTwoPagesAndJournalsReplaced(first,
                                              [](const QString& path) { makeFile(path + "/inside", "the user's"); });
@@ -3424,7 +3436,7 @@ TEST_F(Restore, ATornJournalBringsBackEveryPageOnce)
                     formatText("%@%@, variant %d", test.what, both ? ", in both journals" : "", variant).toStdString());
                 putBackFiles(appHomeDirectory(), home);
                 putBackFiles(folder, pages);
-                ASSERT_TRUE(QDir(appStateDirectory() + "/damaged-journals").removeRecursively());
+                ASSERT_TRUE(removeDamagedJournals());
                 makeFile(appHomeDirectory() + u'/' + newer, torn[variant]);
                 if (both)
                     makeFile(appHomeDirectory() + u'/' + older, olderTorn.value(variant, olderTorn.back()));
@@ -4370,7 +4382,7 @@ TEST_F(Restore, AFailureOfAPageThatIsBeingDeletedIsNotTold)
 TEST_F(Restore, PagesToldAsTakenWhileNoJournalCanBeWrittenAreKeptOnce)
 {
     const QString shadow = QDir::homePath() + "/on-the-disk";
-    const QString aside = appStateDirectory() + "/damaged-journals";
+    const QString aside = damagedJournals();
     const auto inHome = [](const QString& path) {
         return path.startsWith(appStateDirectory()) && !path.contains("settings");
     };
@@ -4404,8 +4416,7 @@ TEST_F(Restore, PagesToldAsTakenWhileNoJournalCanBeWrittenAreKeptOnce)
             ASSERT_TRUE(emptyFolder(userDirectory()));
             for (const char* name : {"/before_pro.json", "/after_pro.json"})
                 QDir(appHomeDirectory() + name).removeRecursively();
-            QFile::remove(aside);
-            QDir(aside).removeRecursively();
+            ASSERT_TRUE(removeDamagedJournals());
             const bool cut = end == PowerCutAfterCrash || end == PowerCutAfterQuit;
             const PowerCut power({userDirectory(), appStateDirectory()}, shadow);
             const auto watch = [&](FileOperation operation, const QString& path) {
