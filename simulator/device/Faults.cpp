@@ -28,6 +28,7 @@ constexpr NamedFault kFaults[] = {
     {"wrong-size", {Fault::WrongSize}},
     {"lost-still", {Fault::LostStill}},
     {"late-laser", {Fault::LateLaser}},
+    {"late-pair", {Fault::LatePair}},
     {"error-bit", {Fault::ErrorBit}},
     {"bad-crc", {Fault::BadCrc}},
     {"unplug-mid-frame", {.fault = Fault::UnplugMidFrame, .onVideo = true}},

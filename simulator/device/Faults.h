@@ -51,6 +51,7 @@ enum class Fault {
     SlowCall,
     Thumbnail,
     TwoPictures,
+    LatePair,
 };
 
 /// What the device is doing when it asks whether to go wrong.

@@ -117,7 +117,9 @@ bool VideoStream::isRunning() const
 
 void VideoStream::takePhoto(int shotNumber, QSize stillSize)
 {
-    captures_.push_back({shotNumber, camera_.firstPageOfStills(), camera_.stillPair(stillSize)});
+    const std::optional<Faults::Order> late = faults_.strikes(Fault::LatePair);
+    captures_.push_back({shotNumber, camera_.firstPageOfStills(), camera_.stillPair(stillSize),
+                         Clock::now() + std::chrono::milliseconds(late ? late->delayMs : 0)});
 }
 
 QByteArray VideoStream::pendingSizes() const
@@ -140,7 +142,8 @@ BusReply VideoStream::read()
     const Clock::time_point now = Clock::now();
     if (lateLaser_ && now >= lateLaser_->second) {
         sendStill(std::exchange(lateLaser_, std::nullopt)->first, reply);
-    } else if (!lateLaser_ && !captures_.empty() && captures_.front().stills->ready) {
+    } else if (!lateLaser_ && !captures_.empty() && captures_.front().stills->ready &&
+               now >= captures_.front().notBefore) {
         sendPair(captures_.front(), reply);
         captures_.pop_front();
     } else if (now >= nextFrameAt_ && faults_.strikes(Fault::StreamStops, {.isVideoFrame = true})) {

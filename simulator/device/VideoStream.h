@@ -46,6 +46,8 @@ private:
         int number;
         int firstPage;
         std::shared_ptr<const Rendering> stills;
+        /// Not sent before then, where the pair comes late.
+        Clock::time_point notBefore;
     };
 
     QByteArray negotiated(QByteArray wish) const;

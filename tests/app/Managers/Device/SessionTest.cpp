@@ -881,18 +881,20 @@ enum class StandStill { BeforeTheRequestIsRead, OnceTheDeviceHasTheRequest };
 /// The screen's shots, watched for 2 s and given up after 4 s, with their notices, over a helper that is let run on
 /// when the test ends, whatever it stopped it at.
 struct ShotsOfAStandingHelper {
-    ShotsOfAStandingHelper(SKUVCManager& session, pid_t helper) : control(session, 2s, 4s), helper(helper)
+    ShotsOfAStandingHelper(SKUVCManager& session, pid_t helper) : control(session, 2s, 4s), helper(helper), held(helper)
     {
         control.streamStarted();
         tellInto(told, control, session);
     }
-    ~ShotsOfAStandingHelper() { kill(helper, SIGCONT); }
+    /// Held: a helper that the test killed is reaped, and its id may be another program's by the end.
+    ~ShotsOfAStandingHelper() { held.signal(SIGCONT); }
     ShotsOfAStandingHelper(const ShotsOfAStandingHelper&) = delete;
     ShotsOfAStandingHelper& operator=(const ShotsOfAStandingHelper&) = delete;
 
     CaptureControl control;
     QStringList told;
     const pid_t helper;
+    const HeldProcess held;
 };
 
 class EachStandStill : public SessionFixture,
@@ -925,11 +927,17 @@ TEST_P(EachStandStill, PastTheLongestWatchLeavesTheMissedShotUntakenAndTheRescan
         ASSERT_TRUE(stopProcess(shots.helper));
         shots.control.takePhoto();
     } else {
-        // The device answers the request late, and has the shot under way meanwhile.
+        // The device answers the request late, and has the shot under way meanwhile; its pair comes later than the
+        // helper is surely stopped, and before the time for what the helper holds to come once it runs again. Sent a
+        // frame or two after the request, as a device sends it, the pair came before the stop at 6 of 20 runs beside a
+        // load, 4 of which failed, the screen waiting for the pair that the stopped helper had begun and telling
+        // nothing.
         sim->run("fault slow selector=10 ms=1000");
+        sim->run("fault late-pair ms=3000");
         shots.control.takePhoto();
         ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("1/10 5: 7A 10 A9").isEmpty(); }));
         ASSERT_TRUE(stopProcess(shots.helper));
+        ASSERT_TRUE(sim->log().filter(QRegularExpression("^shot ")).isEmpty()) << "the pair came before the stop";
     }
     ASSERT_TRUE(waitUntil([&] { return !shots.told.isEmpty(); }, 20s));
     EXPECT_EQ(shots.told.join(u' ').toStdString(), "missed");
