@@ -278,9 +278,9 @@ public:
         std::fprintf(stderr,
                      "relaunch: round %d, %d capture(s), %s, to %s, killed %d ms after %s, %s; %d service(s) left\n",
                      index, captures,
-                     kBusy     ? qPrintable("with the " + work + " under way")
+                     kBusy                ? qPrintable("with the " + work + " under way")
                      : stopped.pid() != 0 ? "an image service stopped"
-                               : "no service stopped",
+                                          : "no service stopped",
                      language, killAfterMs,
                      kAtExec ? "it said it starts again"
                      : kBusy ? "the work began"
