@@ -48,8 +48,26 @@ void FileRemovals::remove(const QString& path, bool isMoveTrash, WorkQueue& queu
         postToMainThread(context, [this, removal, removed, trashedAs, done = std::move(done)] {
             underWay_.removeOne(removal);
             done(removed, trashedAs);
+            callThoseWaiting();
         });
     });
+}
+
+void FileRemovals::whenMade(QObject* context, std::function<void()> then)
+{
+    waiting_.emplace_back(context, std::move(then));
+    callThoseWaiting();
+}
+
+void FileRemovals::callThoseWaiting()
+{
+    // One that is called may hand in another removal, which those behind it wait for in turn.
+    while (underWay_.isEmpty() && !waiting_.empty()) {
+        auto [context, then] = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        if (context)
+            then();
+    }
 }
 
 void FileRemovals::finishUnderWay()

@@ -8,15 +8,17 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace skrim {
 
 class WorkQueue;
 
 /// The removals of deleted entries' files, each on a worker, so that a slow disk does not hold the window for as long
-/// as a file takes to go. A renaming of the list waits for those under way first: a file that moved under its removal
-/// would stay in its folder, and another page's file that took its name would be removed in its place. Owned by the
-/// store. Main thread.
+/// as a file takes to go. A renaming of the list comes after those under way (`whenMade`): a file that moved under its
+/// removal would stay in its folder, and another page's file that took its name would be removed in its place. Owned
+/// by the store. Main thread.
 class FileRemovals {
 public:
     /// `owner` holds this, and `done` comes only while it lives.
@@ -33,6 +35,11 @@ public:
     /// The same, here and now. Any thread.
     static Status removeNow(const QString& path, bool isMoveTrash, QString& trashedAs);
 
+    /// Calls `then` once no removal is under way, at once where none is, else right after the `done` of the last, so
+    /// that nothing comes between: unless `context` is gone by then. Those that wait are called in their order.
+    void whenMade(QObject* context, std::function<void()> then);
+    bool isUnderWay() const { return !underWay_.isEmpty(); }
+
     /// Returns once every removal handed in has been made: one that a worker makes is waited for, one that still waits
     /// for its turn is made here and now. Their `done` still comes as it would have.
     void finishUnderWay();
@@ -40,8 +47,11 @@ public:
 private:
     class Removal;
 
+    void callThoseWaiting();
+
     QObject* owner_;
     QList<std::shared_ptr<Removal>> underWay_;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting_;
 };
 
 } // namespace skrim

@@ -1001,32 +1001,38 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
     };
     const auto insert = [this, index, append, anchor = imageList_.at(index), context = QPointer(context),
                          done = std::move(done)](const QList<std::pair<QString, StagedPage>>& copies) {
-        const qsizetype count =
-            std::ranges::count_if(copies, [](const auto& copy) { return bool(copy.second.status); });
-        const Placement placement =
-            count ? makeRoom(count, anchor ? imageList_.indexOf(anchor) : index, append) : Placement();
-        ImageModels entries;
-        QStringList problems;
-        qsizetype next = 0;
-        for (const auto& [file, staged] : copies) {
-            const PageName name = staged.status ? placement.names[next++] : PageName();
-            const Status named =
-                staged.status ? staged.file->commitAs(name.path, IfExists::Fail, FolderFlush::Later) : staged.status;
-            if (!named) {
-                problems << localized("%@：%@", leftToRight(QFileInfo(file).fileName()), named.reason());
-                continue;
-            }
-            entries << SKImageModel::initWithPath(name.path);
-            entries.back()->nameRule = name.rule;
-            journal_.flushFolderFirst(folderOfPage(*entries.back()));
-        }
-        imageList_.insert(placement.row, entries);
-        if (!problems.isEmpty())
-            emit failed(localized("以下文件无法复制，未被插入：") + u'\n' + listedForWarning(problems));
-        if (context && done)
-            done();
+        // The pages behind are renumbered once no deleted page's file is on its way out.
+        whenRemovalsMade(this, [=, this] {
+            insertCopies(copies, anchor ? imageList_.indexOf(anchor) : index, append);
+            if (context && done)
+                done();
+        });
     };
     importQueue_.run(this, copy, insert);
+}
+
+void SKFileManager::insertCopies(const QList<std::pair<QString, StagedPage>>& copies, qsizetype index, bool append)
+{
+    const qsizetype count = std::ranges::count_if(copies, [](const auto& copy) { return bool(copy.second.status); });
+    const Placement placement = count ? makeRoom(count, index, append) : Placement();
+    ImageModels entries;
+    QStringList problems;
+    qsizetype next = 0;
+    for (const auto& [file, staged] : copies) {
+        const PageName name = staged.status ? placement.names[next++] : PageName();
+        const Status named =
+            staged.status ? staged.file->commitAs(name.path, IfExists::Fail, FolderFlush::Later) : staged.status;
+        if (!named) {
+            problems << localized("%@：%@", leftToRight(QFileInfo(file).fileName()), named.reason());
+            continue;
+        }
+        entries << SKImageModel::initWithPath(name.path);
+        entries.back()->nameRule = name.rule;
+        journal_.flushFolderFirst(folderOfPage(*entries.back()));
+    }
+    imageList_.insert(placement.row, entries);
+    if (!problems.isEmpty())
+        emit failed(localized("以下文件无法复制，未被插入：") + u'\n' + listedForWarning(problems));
 }
 
 Status SKFileManager::renameImageModels(const QList<Renaming>& renamings)

@@ -123,7 +123,8 @@ public:
                            std::function<void()> done);
 
     // Renaming and deleting
-    /// All or none, and never onto another file. `PageNaming` finds the names.
+    /// All or none, and never onto another file. `PageNaming` finds the names. Call it from `whenRemovalsMade`, which
+    /// plans and renames: else it waits here for the removals under way, holding the window for as long.
     Status renameImageModels(const QList<Renaming>& renamings);
     Status renameImageModle(const ImageModelPtr& entry, const QString& newName);
     /// Deletes the file of an entry of either list, loosens its pair and unlists it. After a failure it stays as it is.
@@ -159,6 +160,14 @@ public:
     bool handOverFilesKept(const QStringList& names);
     /// Some entry that `journalAsDeleted` took is still listed, its file on its way out.
     bool hasDeletionsUnderWay() const { return !deleting_.isEmpty() || !deletingRecordings_.isEmpty(); }
+    /// Calls `then` on the main thread, unless `context` is gone by then, once no deleted entry's file is being
+    /// removed: at once where none is, else right after the last has gone and left the list. A renaming is planned and
+    /// made there, so that no file moves under its removal, and the window goes on meanwhile.
+    void whenRemovalsMade(QObject* context, std::function<void()> then)
+    {
+        fileRemovals_.whenMade(context, std::move(then));
+    }
+    bool hasRemovalsUnderWay() const { return fileRemovals_.isUnderWay(); }
     /// Waits until the journal has taken what it was handed. Any thread but the journal's.
     void waitUntilJournaled();
     /// Deletes the file of an entry that `journalAsDeleted` took, on the way to `unlistDeletedImageModel`: where it
@@ -202,6 +211,8 @@ private:
     void place(const ImageModels& pages, const Placement& placement);
     void nameFrontOf(const ImageModelPtr& back);
     Placement makeRoom(qsizetype count, qsizetype index, bool append);
+    /// Names the copies of an insert, before or behind the row, and lists them.
+    void insertCopies(const QList<std::pair<QString, StagedPage>>& copies, qsizetype index, bool append);
     /// Free names for the new pages when the pages behind could not be renumbered, which the user is told.
     std::optional<QList<PageName>> renumberBehind(const Placement& placement, qsizetype count);
     void finishCapture(const ImageModelPtr& capture, const Status& status);

@@ -131,10 +131,16 @@ void SKRenameViewController::confirmAction()
         return dismiss();
     }
     const BatchListener listener = beginBatch(selectArray.size());
-    if (const Status renamed = SKFileManager::sharedFileManager().renameImageModels(renamings(*rule())); !renamed)
-        return endRunWithWarning(localized("无法重命名，所有页面保持原名：%@", isolatedReason(renamed.reason())));
-    listener.rate(selectArray.size());
-    listener.done({});
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    // Planned once the deleted pages' files are gone and those pages have left the list, so that no file moves under
+    // its removal; the shield stands meanwhile, and the window goes on.
+    store.whenRemovalsMade(this, [this, &store, listener, typed = *rule()] {
+        selectArray.removeIf([&](const ImageModelPtr& page) { return store.imageList().indexOf(page) < 0; });
+        if (const Status renamed = store.renameImageModels(renamings(typed)); !renamed)
+            return endRunWithWarning(localized("无法重命名，所有页面保持原名：%@", isolatedReason(renamed.reason())));
+        listener.rate(selectArray.size());
+        listener.done({});
+    });
 }
 
 } // namespace skrim

@@ -3,6 +3,8 @@
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
@@ -13,6 +15,7 @@
 #include "platform/WorkQueue.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -300,6 +303,7 @@ TEST(Delete, AFileThatIsSlowToGoDoesNotHoldTheWindow)
         EXPECT_LT(ticks.longest(), std::chrono::seconds(1));
         EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image3.jpg"}));
         EXPECT_EQ(filesIn(folder), app.names());
+        fprintf(stderr, "DBG end %lld\n", (long long)QDateTime::currentMSecsSinceEpoch());
     }
 }
 
@@ -330,6 +334,20 @@ private:
     bool isLetGo_ = false;
 };
 
+/// Deletes the page of `row` to the Trash, and has `fileHold` hold its file's removal as it waits its turn.
+[[nodiscard]] bool deleteWithTheRemovalHeld(int row, std::optional<QueueHold>& fileHold)
+{
+    // The first holds the wait for the journal until the second is in the queue, which then holds the file's removal.
+    auto journalHold = std::make_unique<QueueHold>();
+    FileListApp::clickRow(row);
+    click("deleteButton");
+    click("moveToTrash");
+    click("confirm");
+    fileHold.emplace();
+    journalHold->letGo();
+    return waitUntil([&] { return fileHold->isHolding() && deletionQueue().pendingCount() == 2; });
+}
+
 // A renaming while a deleted page's file waits for its removal makes that removal first: the file moved under it, and
 // the removal took the file of the page that had the name by then, the third page's here, while the deleted page's
 // stayed under its new name.
@@ -338,25 +356,82 @@ TEST(Delete, ARenamingMakesTheRemovalThatWaitsFirst)
     FileListApp app;
     const QString folder = app.importPages(3);
     const std::optional<QByteArray> third = readFile(folder + "/image3.jpg");
-    // The first holds the wait for the journal until the second is in the queue, which then holds the file's removal.
-    auto journalHold = std::make_unique<QueueHold>();
-    app.clickRow(1);
-    click("deleteButton");
-    click("moveToTrash");
-    click("confirm");
-    QueueHold fileHold;
-    journalHold->letGo();
-    ASSERT_TRUE(waitUntil([&] { return fileHold.isHolding() && deletionQueue().pendingCount() == 2; }));
+    std::optional<QueueHold> fileHold;
+    ASSERT_TRUE(deleteWithTheRemovalHeld(1, fileHold));
 
     const auto named = [&](qsizetype row, const QString& name) {
         return Renaming{app.list().at(row), {folder + u'/' + name, SKNameRule::getNameRuleFromName(name)}};
     };
     EXPECT_TRUE(SKFileManager::sharedFileManager().renameImageModels({named(1, "image4.jpg"), named(2, "image2.jpg")}));
-    fileHold.letGo();
+    fileHold->letGo();
     ASSERT_TRUE(waitUntil([&] { return app.list().size() == 2; }));
     EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image2.jpg"}));
     EXPECT_EQ(filesIn(folder), app.names());
     EXPECT_EQ(readFile(folder + "/image2.jpg"), third);
+}
+
+// A renaming or an insert that renumbers the pages behind, while a deleted page's file waited for its removal, made
+// that removal on the main thread, or waited there for the one under way: 3 s here, the window still, and as long as
+// the disk hung. They wait for it now with the window live, and are planned once the deleted page has left the list, so
+// that no page loses its file to it.
+TEST(Delete, ARenamingBehindASlowRemovalLeavesTheWindowLive)
+{
+    using Action = std::function<void(FileListApp&, std::optional<MainThreadTicks>&)>;
+    const Action rename = [](FileListApp& app, auto& ticks) {
+        app.clickCheckBox(0);
+        app.clickCheckBox(2);
+        click("renameButton");
+        ticks.emplace();
+        click("confirm");
+    };
+    const Action insert = [](FileListApp&, auto& ticks) {
+        const QString inserted = userDirectory() + "/inserted.jpg";
+        makeFile(inserted, encodeJpeg(drawPage(21, {600, 800})));
+        FileListApp::clickRow(0);
+        click("insertButton");
+        click("source0");
+        click("confirm");
+        ticks.emplace();
+        chooseInOpenPanel({inserted});
+        // The copy is made once the bar is full, and the insert comes next on the main thread; the bar goes with it.
+        ASSERT_TRUE(waitUntil([] {
+            const QWidget* bar = findShown("importProgress");
+            return !bar || bar->width() == bar->parentWidget()->width();
+        }));
+        QCoreApplication::processEvents();
+    };
+    for (const auto& [what, action, numbers] :
+         {std::tuple{"renaming", rename, QList{1, 3}}, {"insert", insert, QList{21, 1, 3}}}) {
+        SCOPED_TRACE(what);
+        FileListApp app;
+        const QString folder = app.importPages(3);
+        std::promise<void> release;
+        setFileFaultHook([letGo = release.get_future().share(),
+                          deleted = folder + "/image2.jpg"](FileOperation operation, const QString& path) {
+            if (operation == FileOperation::Remove && path == deleted)
+                letGo.wait_for(std::chrono::seconds(3)); // A busy disk.
+            return 0;
+        });
+        const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+        std::optional<QueueHold> fileHold;
+        ASSERT_TRUE(deleteWithTheRemovalHeld(1, fileHold));
+
+        std::optional<MainThreadTicks> ticks;
+        action(app, ticks);
+        release.set_value();
+        fileHold->letGo();
+        const auto shown = [&] {
+            QList<int> shown;
+            for (const ImageModelPtr& entry : app.list().entries())
+                shown << numberOfPage(loadImage(entry->filePath));
+            return shown;
+        };
+        EXPECT_TRUE(waitUntil([&] { return shown() == numbers; })) << testing::PrintToString(shown());
+        if (what == std::string("renaming"))
+            click(waitForShown<SKHandleCompleteViewController>()->confirmButton());
+        EXPECT_LT(ticks->longest(), std::chrono::seconds(1));
+        EXPECT_EQ(filesIn(folder), app.names());
+    }
 }
 
 TEST(Delete, ARunWithNoPagesEndsAtOnce)
