@@ -65,6 +65,26 @@ QWidget* hostOrLastWindow(QWidget* host)
     return last;
 }
 
+/// The narrowest width, up to `widthPx`, at which a caption that wraps takes no more lines: its lines come out even.
+/// Chinese and Japanese break after any character, and the last line held a lone "す…".
+int balancedWidthPx(const QFontMetrics& metrics, const QString& text, int widthPx, int flags)
+{
+    const auto heightAt = [&](int atPx) { return metrics.boundingRect(0, 0, atPx, 1 << 16, flags, text).height(); };
+    const int heightPx = heightAt(widthPx);
+    if (heightPx <= metrics.height())
+        return widthPx;
+    int narrowPx = 1;
+    int widePx = widthPx;
+    while (narrowPx < widePx) {
+        const int middlePx = (narrowPx + widePx) / 2;
+        if (heightAt(middlePx) <= heightPx)
+            widePx = middlePx;
+        else
+            narrowPx = middlePx + 1;
+    }
+    return widePx;
+}
+
 } // namespace
 
 qreal spinnerDotScale(int dot, qint64 elapsedMs)
@@ -194,7 +214,8 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
     constexpr int kFlags = int(Qt::AlignCenter) | Qt::TextWordWrap;
     // A caption of several lines, as many are in German, takes the room it needs below the wheel, which keeps its
     // size: in the strip of one line, a second stood on the panel's bottom edge.
-    const int textPx = QFontMetrics(captionFont).boundingRect(0, 0, captionWidthPx, 1 << 16, kFlags, title_).height();
+    const QFontMetrics metrics(captionFont);
+    const int textPx = metrics.boundingRect(0, 0, captionWidthPx, 1 << 16, kFlags, title_).height();
     const int captionPx = title_.isEmpty() ? 0 : std::max(kCaptionPx, textPx + 2 * kCaptionMarginPx);
     const QRect panel = centredPanel(QSize(sidePx, sidePx + std::max(0, captionPx - kCaptionPx)));
     paintBox(painter, panel, small ? kLightPanel : kDarkPanel, Qt::transparent, kPanelRadius);
@@ -203,7 +224,8 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
         const QRectF caption(panel.left(), panel.bottom() + 1 - captionPx, panel.width(), captionPx);
         painter.setFont(captionFont);
         painter.setPen(content);
-        painter.drawText(caption.adjusted(kCaptionInsetPx, 0, -kCaptionInsetPx, 0), kFlags, title_);
+        const qreal insetPx = (panel.width() - balancedWidthPx(metrics, title_, captionWidthPx, kFlags)) / 2.0;
+        painter.drawText(caption.adjusted(insetPx, 0, -insetPx, 0), kFlags, title_);
     }
     // The wheel is a square over the caption. Its first dot stands 30 to the right of the wheel's left edge and 80
     // above its bottom edge; the others follow it clockwise.

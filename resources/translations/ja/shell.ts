@@ -104,7 +104,7 @@
 <message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n ページがまだ処理されていません。今終了すると失われます。</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>ファームウェアの更新中のため、まだ終了できません。スキャナーを接続したままにしてください。</translation></message>
 <message><source>退出</source><translation>終了</translation></message>
-<message><source>正在卸载引擎...</source><translation>文字認識を停止しています…</translation></message>
+<message><source>正在卸载引擎...</source><translation>文字認識を停止中…</translation></message>
 <message><source>正在删除文件…</source><translation>ファイルを削除中…</translation></message>
 <message><source>以下文件无法删除：</source><translation>次のファイルは削除できませんでした：</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>終了すると、これらはフォルダーに残ります。キャンセルすると一覧に残るので、フォルダーのアクセス権を確認してから、もう一度削除してください。</translation></message>

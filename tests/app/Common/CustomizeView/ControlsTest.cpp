@@ -472,14 +472,20 @@ TEST_F(ControlsTest, HudPanelsHaveTheSizeOfTheirKindAndNoticesStayAsLongAsTheirK
 
 // A caption of two lines, as the German of the quit's "Deleting files…", stood on the panel's bottom edge, and one of
 // three lines ran past it. The panel grows below the wheel by what the caption needs, with room above and below it.
-TEST_F(ControlsTest, AHudCaptionOfSeveralLinesHasRoomInItsPanel)
+/// The host of a panel, plain white, so that the panel and its white ink stand out.
+QWidget* paintedWhite(QWidget* host, QSize size)
 {
-    auto* host = add(new QWidget);
-    host->setFixedSize(400, 400);
+    host->setFixedSize(size);
     host->setAutoFillBackground(true);
     QPalette colours = host->palette();
     colours.setColor(QPalette::Window, Qt::white);
     host->setPalette(colours);
+    return host;
+}
+
+TEST_F(ControlsTest, AHudCaptionOfSeveralLinesHasRoomInItsPanel)
+{
+    QWidget* host = paintedWhite(add(new QWidget), {400, 400});
     constexpr int kPanelLeft = 100;
     constexpr int kWheelPx = 160;
     std::optional<std::pair<int, int>> oneLine;
@@ -510,6 +516,49 @@ TEST_F(ControlsTest, AHudCaptionOfSeveralLinesHasRoomInItsPanel)
             oneLine = {roomAbove, roomBelow};
         EXPECT_NEAR(roomAbove, oneLine->first, 2);
         EXPECT_NEAR(roomBelow, oneLine->second, 2);
+    }
+}
+
+// A caption that takes two lines breaks them evenly: the Japanese one of the recognition's stop left "す…" alone on its
+// second line, as a caption of Chinese or Japanese breaks after any character.
+TEST_F(ControlsTest, AHudCaptionOfTwoLinesBreaksThemEvenly)
+{
+    QWidget* host = paintedWhite(add(new QWidget), {800, 400});
+    constexpr int kPanelLeft = 300;
+    for (const QString caption :
+         {"文字認識を停止しています…", "正在停止文字识别并删除文件…", "Texterkennung wird beendet …"}) {
+        SCOPED_TRACE(caption.toStdString());
+        SkrimScannerHUD* hud = SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, caption);
+        const QImage shown = host->grab().toImage().copy(kPanelLeft + 8, 0, 184, host->height());
+        hud->dismiss();
+        // The lines of white ink on the panel below the wheel, each as the span from its leftmost to its rightmost ink.
+        QList<int> panelRows;
+        for (int y = 0; y < shown.height(); ++y) {
+            if (shown.pixelColor(0, y).red() < 100)
+                panelRows << y;
+        }
+        ASSERT_FALSE(panelRows.isEmpty());
+        QList<std::pair<int, int>> lines;
+        bool wasInk = false;
+        for (int y = panelRows.first() + 160; y <= panelRows.last(); ++y) {
+            int left = shown.width();
+            int right = -1;
+            for (int x = 0; x < shown.width(); ++x) {
+                if (qGray(shown.pixel(x, y)) > 160) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            const bool isInk = right >= 0;
+            if (isInk && !wasInk)
+                lines.append({left, right});
+            else if (isInk)
+                lines.back() = {std::min(lines.back().first, left), std::max(lines.back().second, right)};
+            wasInk = isInk;
+        }
+        ASSERT_EQ(lines.size(), 2);
+        const auto width = [](const std::pair<int, int>& line) { return line.second - line.first; };
+        EXPECT_GT(width(lines[1]), width(lines[0]) / 2);
     }
 }
 
