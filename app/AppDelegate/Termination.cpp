@@ -359,28 +359,33 @@ void Termination::endAfterPreviews()
     const auto end = [this] {
         if (std::exchange(hasCleanedUp_, true))
             return;
-        cleanUp();
-        emit terminated(app().tagAppRelaunch);
+        cleanUp([this] { emit terminated(app().tagAppRelaunch); });
     };
     QTimer::singleShot(kPreviewEndLimitMs, this, end);
     previewsEnd_(this, end);
 }
 
-void Termination::cleanUp()
+/// The home folder is emptied on a worker, and the window goes on meanwhile under the wait of a deletion: a disk that
+/// took 3 s over a file held it still for as long.
+void Termination::cleanUp(std::function<void()> done)
 {
     // One that was not named: nothing was asked, or a page or a re-scan has come since the question.
     const bool keepsPages = hasPageBesides(store().unfinishedPages(), pagesGivenUp_);
     if (keepsPages)
         logInfo("%d unfinished pages are kept for the next start", store().unfinishedPageCount());
-
-    if (app().tagAppRelaunch) {
-        if (!keepsPages)
-            store().deleteJournalsAndUsedStills();
+    const bool isRelaunch = app().tagAppRelaunch;
+    if (isRelaunch)
         logInfo("重启程序");
-    } else if (!keepsPages) {
+    else if (!keepsPages)
         logInfo("程序关闭 删除缓存!");
-        store().deleteAllCache();
-    }
+    if (keepsPages)
+        return done();
+    const QPointer emptying = showDeletionWait();
+    store().emptyHomeFolder(isRelaunch, this, [emptying, done = std::move(done)] {
+        if (emptying)
+            emptying->dismiss();
+        done();
+    });
 }
 
 } // namespace skrim

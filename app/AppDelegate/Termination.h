@@ -82,7 +82,7 @@ private:
     void askAboutFilesKept(const QStringList& names);
     SkrimScannerHUD* showDeletionWait();
     void endAfterPreviews();
-    void cleanUp();
+    void cleanUp(std::function<void()> done);
 
     SKMainWindowController& window_;
     BackgroundRecognition recognition_;

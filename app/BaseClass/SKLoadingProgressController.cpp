@@ -1,5 +1,7 @@
 #include "app/BaseClass/SKLoadingProgressController.h"
 
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+
 #include "app/Common/CustomizeView/Progress.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -160,10 +162,16 @@ void offerRestore(QWidget* parent, std::function<void()> done)
         QObject::connect(progress, &SKSheet::finished, parent, settle);
         progress->open();
     };
-    const auto decline = [&store, settle, told] {
-        store.declineBeforeTask();
-        told();
-        settle();
+    // The stills go to the Trash on a worker, under the wait of a deletion: a slow disk held the window still.
+    const auto decline = [&store, parent, settle, told] {
+        const QPointer moving =
+            SkrimScannerHUD::showOnView(parent, SkrimScannerHUD::Style::Busy, localized("正在删除文件…"));
+        store.declineBeforeTask(parent, [moving, settle, told] {
+            if (moving)
+                moving->dismiss();
+            told();
+            settle();
+        });
     };
 
     QString message = lost.isEmpty() ? localized("检测到软件异常退出，恢复上次的文件列表或处理任务？")

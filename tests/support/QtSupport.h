@@ -176,4 +176,24 @@ QByteArray withSelfLinkedExif(const QByteArray& jpeg, int links, int headers);
 double threadCpuMs();
 double processCpuMs();
 
+/// The main thread's longest wait between two ticks of a 10 ms timer, while this lives.
+class MainThreadTicks {
+public:
+    MainThreadTicks()
+    {
+        timer_.callOnTimeout([this] {
+            const auto now = std::chrono::steady_clock::now();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+        timer_.start(std::chrono::milliseconds(10));
+    }
+    std::chrono::steady_clock::duration longest() const { return longest_; }
+
+private:
+    QTimer timer_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longest_{};
+};
+
 } // namespace skrim::test

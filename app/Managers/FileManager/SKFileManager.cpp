@@ -863,17 +863,46 @@ void SKFileManager::restoreNoticesTold()
 
 void SKFileManager::declineBeforeTask()
 {
-    // They go where deleted pages go, and the journal names them as used, so that they are offered no more.
+    trashStills(stillsGivenUp());
+    forgetRestorable();
+}
+
+void SKFileManager::declineBeforeTask(QObject* context, std::function<void()> done)
+{
+    homeQueue_.run(
+        this,
+        [stills = stillsGivenUp()] {
+            trashStills(stills);
+            return true;
+        },
+        [this, context = QPointer(context), done = std::move(done)](bool) {
+            forgetRestorable();
+            if (context && done)
+                done();
+        });
+}
+
+/// They go where deleted pages go, and the journal names them as used, so that they are offered no more.
+QStringList SKFileManager::stillsGivenUp() const
+{
     QStringList givenUp;
     for (const ImageModelPtr& capture : unfinishedCaptures(restorable_.entries) + restorable_.rescans)
         givenUp << capture->originalImagePath << capture->laserImagePath << captureRecordOf(capture->originalImagePath);
     givenUp.removeDuplicates();
-    for (const QString& still : std::as_const(givenUp)) {
-        if (!isStill(still))
-            continue;
+    givenUp.removeIf([](const QString& path) { return !isStill(path); });
+    return givenUp;
+}
+
+void SKFileManager::trashStills(const QStringList& stills)
+{
+    for (const QString& still : stills) {
         if (const Status moved = deleteFileWithPath(still, true); !moved)
             logError("the given-up still %@ stays in the home folder: %@", still, moved.reason());
     }
+}
+
+void SKFileManager::forgetRestorable()
+{
     restorable_ = {};
     record(JournalFile::BeforeProcessing);
 }
@@ -1324,31 +1353,51 @@ bool SKFileManager::isUsedStill(const QString& path) const
 
 void SKFileManager::deleteJournalsAndUsedStills()
 {
-    unmadeRescans_.clear();
-    journal_.close();
-    if (const Status emptied =
-            emptyFolder(appHomeDirectory(), [this](const QString& path) { return !isUsedStill(path); });
-        !emptied) {
-        logWarning("cannot remove the used stills, and the journals stay: %@", emptied.reason());
-        return;
-    }
-    journal_.remove();
+    endEmptyingHome(emptyFolder(appHomeDirectory(), beginEmptyingHome(true)), true);
 }
 
 void SKFileManager::deleteAllCache()
 {
+    endEmptyingHome(emptyFolder(appHomeDirectory(), beginEmptyingHome(false)), false);
+}
+
+void SKFileManager::emptyHomeFolder(bool isRelaunch, QObject* context, std::function<void()> done)
+{
+    homeQueue_.run(
+        this, [keep = beginEmptyingHome(isRelaunch)] { return emptyFolder(appHomeDirectory(), keep); },
+        [this, isRelaunch, context = QPointer(context), done = std::move(done)](const Status& emptied) {
+            endEmptyingHome(emptied, isRelaunch);
+            if (context && done)
+                done();
+        });
+}
+
+std::function<bool(const QString& path)> SKFileManager::beginEmptyingHome(bool isRelaunch)
+{
     unmadeRescans_.clear();
-    queue_.cancelWaiting();
+    if (!isRelaunch)
+        queue_.cancelWaiting();
     journal_.close();
+    const auto isUsed = [known = knownStills_](const QString& path) {
+        return isStill(path) && known.contains(originalStillOf(path));
+    };
+    if (isRelaunch)
+        return [isUsed](const QString& path) { return !isUsed(path); };
     // What is left of a pair without its original, a capture record above all, could only mislead a later pair that
     // takes its name.
-    const auto isOfNoPage = [this](const QString& path) {
-        return isStill(path) && !isUsedStill(path) && QFileInfo::exists(originalStillOf(path));
+    return [isUsed, journals = journal_.paths()](const QString& path) {
+        const bool isOfNoPage = isStill(path) && !isUsed(path) && QFileInfo::exists(originalStillOf(path));
+        return isOfNoPage || journals.contains(QDir::cleanPath(path));
     };
-    if (const Status emptied = emptyFolder(
-            appHomeDirectory(), [&](const QString& path) { return isOfNoPage(path) || journal_.isJournal(path); });
-        !emptied) {
-        logWarning("cannot empty the home folder, and the journals stay: %@", emptied.reason());
+}
+
+void SKFileManager::endEmptyingHome(const Status& emptied, bool isRelaunch)
+{
+    if (!emptied) {
+        if (isRelaunch)
+            logWarning("cannot remove the used stills, and the journals stay: %@", emptied.reason());
+        else
+            logWarning("cannot empty the home folder, and the journals stay: %@", emptied.reason());
         return;
     }
     journal_.remove();

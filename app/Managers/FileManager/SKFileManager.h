@@ -90,6 +90,9 @@ public:
     bool hasPendingTasks() const { return !restorable_.entries.isEmpty(); }
     void loadBeforeTask();
     void declineBeforeTask();
+    /// The same, with the stills moved on a worker, so that a slow disk does not hold the window: returns at once, and
+    /// `done` comes on the main thread once the journal has them as used, unless `context` is gone by then.
+    void declineBeforeTask(QObject* context, std::function<void()> done);
     /// The captures that `loadBeforeTask` queued again.
     qsizetype backupUnfinishedCount() const { return backupUnfinishedCount_; }
     /// Once: for the user, when the earlier run's journals were damaged and its list was lost, where they were kept.
@@ -186,6 +189,10 @@ public:
     void deleteAllCache();
     /// For a relaunch: the stills that are used up go, and then the journals, but the rest of the home folder stays.
     void deleteJournalsAndUsedStills();
+    /// Either of them, for a relaunch the second, with the files removed on a worker, so that a slow disk does not hold
+    /// the window: returns at once, and `done` comes on the main thread once the journals have gone, or have stayed as
+    /// the folder could not be emptied, unless `context` is gone by then.
+    void emptyHomeFolder(bool isRelaunch, QObject* context, std::function<void()> done);
 
     /// The original stills that the journal names, of this run and the earlier ones whose journals it carries on,
     /// those whose files are gone too. Main thread.
@@ -208,6 +215,13 @@ private:
     void knowStillsOf(const ImageModels& entries);
     /// A still of a capture that an entry holds or has held, in this run or an earlier one.
     bool isUsedStill(const QString& path) const;
+    /// What the emptying of the home folder keeps, for any thread, once the journal is closed; see `deleteAllCache`.
+    std::function<bool(const QString& path)> beginEmptyingHome(bool isRelaunch);
+    void endEmptyingHome(const Status& emptied, bool isRelaunch);
+    QStringList stillsGivenUp() const;
+    /// Any thread.
+    static void trashStills(const QStringList& stills);
+    void forgetRestorable();
     void place(const ImageModels& pages, const Placement& placement);
     void nameFrontOf(const ImageModelPtr& back);
     Placement makeRoom(qsizetype count, qsizetype index, bool append);
@@ -309,6 +323,8 @@ private:
     PageQueue queue_;
     PageEditing editing_;
     WorkQueue importQueue_{"import"};
+    /// Empties the home folder at the end, and moves the stills of a declined restore to the Trash.
+    WorkQueue homeQueue_{"home"};
     /// Folder imports asked for; only the last one lists its folder.
     int folderImports_ = 0;
 };

@@ -380,11 +380,9 @@ void TaskJournal::close()
     std::ignore = waitUntilWritten();
 }
 
-bool TaskJournal::isJournal(const QString& path) const
+QStringList TaskJournal::paths() const
 {
-    const QString clean = QDir::cleanPath(path);
-    return clean == QDir::cleanPath(pathOf(File::BeforeProcessing)) ||
-           clean == QDir::cleanPath(pathOf(File::AfterProcessing));
+    return {QDir::cleanPath(pathOf(File::BeforeProcessing)), QDir::cleanPath(pathOf(File::AfterProcessing))};
 }
 
 void TaskJournal::remove()

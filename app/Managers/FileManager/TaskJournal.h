@@ -185,8 +185,8 @@ public:
     void close();
     /// After `close`. The older journal goes first, so that the one that stays to the last is the newer.
     void remove();
-    /// Whether the path is that of one of the journals.
-    bool isJournal(const QString& path) const;
+    /// Of both journals, cleaned.
+    QStringList paths() const;
 
 signals:
     /// A write failed, and the one before it had not. On the main thread.

@@ -105,7 +105,7 @@ TEST_F(ProgramTest, ACrashLeavesTheLogEntryAndTheReportAndTheNextStartOffersTheR
     app.enter(Screen::FileList);
     EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("Restore"));
     click("cancel");
-    EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
+    EXPECT_TRUE(waitUntil([] { return !SKFileManager::sharedFileManager().hasPendingTasks(); }));
 }
 
 TEST_F(ProgramTest, AnUncaughtExceptionOnAWorkerIsReportedToo)

@@ -32,6 +32,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
 #include <future>
 
@@ -241,6 +242,81 @@ TEST(Quit, StoppingARestoreSaysThatItClearsTheListAndWhereThePagesStay)
     EXPECT_EQ(SKFileManager::sharedFileManager().imageList().size(), 0);
     for (const QString& page : pages)
         EXPECT_EQ(fileBytes(page), "page");
+}
+
+/// A disk that takes up to 3 s over each removal of a file whose name ends so, to the Trash or for good, until it is
+/// released.
+class HeldFile {
+public:
+    explicit HeldFile(const QString& nameEnd)
+    {
+        setFileFaultHook(
+            [this, nameEnd, letGo = release_.get_future().share()](FileOperation operation, const QString& path) {
+                if (operation == FileOperation::Remove && path.endsWith(nameEnd)) {
+                    isHeld_ = true;
+                    letGo.wait_for(std::chrono::seconds(3));
+                }
+                return 0;
+            });
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile() { setFileFaultHook({}); }
+
+    bool isHeld() const { return isHeld_; }
+    void release() { release_.set_value(); }
+
+private:
+    std::promise<void> release_;
+    std::atomic<bool> isHeld_ = false;
+};
+
+// The home folder was emptied on the main thread: a file that its disk took 3 s to let go held the window still for as
+// long. It goes on a worker now, under the wait of a deletion, and the journals go only once the rest has gone.
+TEST(Quit, EmptiesTheHomeFolderWhileTheWindowGoesOn)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    addFile("image00001.jpg");
+    makeFile(appHomeDirectory() + "/preview.jpg", "work file");
+    HeldFile held("/preview.jpg");
+    const MainThreadTicks ticks;
+    app.window().close();
+    if (findShown<SKWarningViewController>())
+        click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return held.isHeld(); }));
+    EXPECT_EQ(app.ending(), Ending::None);
+    EXPECT_FALSE(homeEntries().filter(".json").isEmpty());
+    held.release();
+    ASSERT_TRUE(waitUntil([&] { return app.ending() == Ending::Quit; }));
+    EXPECT_LT(ticks.longest(), std::chrono::seconds(1));
+    EXPECT_EQ(homeEntries(), QStringList());
+}
+
+// The stills of a declined restore were moved to the Trash on the main thread, which a disk that took 3 s over one held
+// still for as long. They go on a worker now, under the wait of a deletion, and the journal has them as used only then.
+TEST(Quit, ADeclinedRestoreMovesItsStillsWhileTheWindowGoesOn)
+{
+    {
+        RunningApplication app(bareScreens());
+        app.enter(Screen::FileList);
+        addUnfinishedPage("declined");
+        SKApplication::sharedApplication().tagAppRelaunch = true;
+        app.quit();
+    }
+    RunningApplication app(bareScreens(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    ASSERT_TRUE(question().contains("1 page has not been processed yet")) << question().toStdString();
+    HeldFile held("declined_o.jpg");
+    const MainThreadTicks ticks;
+    click("cancel");
+    ASSERT_TRUE(waitUntil([&] { return held.isHeld(); }));
+    EXPECT_TRUE(SKApplication::sharedApplication().isBackup);
+    held.release();
+    ASSERT_TRUE(waitUntil([] { return !SKApplication::sharedApplication().isBackup; }));
+    EXPECT_LT(ticks.longest(), std::chrono::seconds(1));
+    EXPECT_FALSE(homeEntries().contains("declined_o.jpg"));
+    EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
 }
 
 TEST(Quit, ARelaunchWithNothingUnfinishedDropsTheJournalsAndTheStillsOfItsPagesSoThatTheNextStartOffersNothing)

@@ -250,26 +250,6 @@ TEST(Delete, APathIsDeletedOnceSinceAnotherPageMayHaveTakenItSince)
     EXPECT_EQ(filesIn(folder), (QStringList{"image1.jpg", "image3.jpg"}));
 }
 
-/// The main thread's longest wait between two ticks of a 10 ms timer, while this lives.
-class MainThreadTicks {
-public:
-    MainThreadTicks()
-    {
-        timer_.callOnTimeout([this] {
-            const auto now = std::chrono::steady_clock::now();
-            longest_ = std::max(longest_, now - last_);
-            last_ = now;
-        });
-        timer_.start(std::chrono::milliseconds(10));
-    }
-    std::chrono::steady_clock::duration longest() const { return longest_; }
-
-private:
-    QTimer timer_;
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::duration longest_{};
-};
-
 // A file that its disk was slow to let go held the window still for as long, to the Trash or for good: the files were
 // removed on the main thread, which waited 3 s here between two ticks of its timer. The page stays listed until its
 // file has gone, and goes then.
