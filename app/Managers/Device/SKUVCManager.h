@@ -259,6 +259,8 @@ private:
     void setRefusedCameraNode(const QString& path);
     /// The node of the device's camera that its driver refuses to open as another program holds it, or none.
     void setBusyCameraNode(const QString& path);
+    /// Both at once, each a node or none, told once if either changes.
+    void setHeldCameraNode(const QString& refused, const QString& busy);
     /// Why the driver would not start the stream of the system's camera.
     enum class StartRefusal { None, Busy, NoBusRoom, CannotBeRead };
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up, unless `told` of it

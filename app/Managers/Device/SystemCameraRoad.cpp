@@ -274,13 +274,23 @@ void SKUVCManager::listenToSystemCamera()
 
 void SKUVCManager::setRefusedCameraNode(const QString& path)
 {
-    if (std::exchange(refusedCameraNode_, path) != path)
-        emit cameraAccessChanged();
+    setHeldCameraNode(path, path.isEmpty() ? busyCameraNode_ : QString());
 }
 
 void SKUVCManager::setBusyCameraNode(const QString& path)
 {
-    if (std::exchange(busyCameraNode_, path) != path)
+    setHeldCameraNode(path.isEmpty() ? refusedCameraNode_ : QString(), path);
+}
+
+void SKUVCManager::setHeldCameraNode(const QString& refused, const QString& busy)
+{
+    // The node's last answer is the one told: a node refused to this user and then busy, as one whose user has been
+    // let in while another program opened it meanwhile, was still told as refused, the user sent to the administrator
+    // while it was the other program to close.
+    const bool changed = refusedCameraNode_ != refused || busyCameraNode_ != busy;
+    refusedCameraNode_ = refused;
+    busyCameraNode_ = busy;
+    if (changed)
         emit cameraAccessChanged();
 }
 

@@ -1623,6 +1623,36 @@ TEST_F(SystemCameraSession, ACameraWhoseNodeAnotherProgramHoldsIsToldAsUsedAndFo
     EXPECT_TRUE(receives(1));
 }
 
+// The node of a camera that refused this user may be busy once it is the user's, as another program has opened it
+// meanwhile, and refuse the user again later: the notice tells the node's last answer. Refused and then busy, the
+// scanner was still told as one whose camera the system does not let the user use, for as long as the other held it.
+TEST_F(SystemCameraSession, ACameraWhoseNodeRefusesTheUserAndThenIsBusyIsToldByItsLastAnswer)
+{
+    const QString busy = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");
+    const QString refused = localized(
+        "扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。",
+        "/dev/video1");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
+    sim->run("node-access denied");
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([&] { return !session->cameraAccessAdvice().isEmpty(); }, 30s));
+    ASSERT_EQ(session->cameraAccessAdvice(), refused);
+    for (const auto& [access, told] : {std::pair{"busy", busy}, {"denied", refused}, {"busy", busy}}) {
+        SCOPED_TRACE(access);
+        sim->run(formatText("node-access %@", access));
+        EXPECT_TRUE(waitUntil([&] { return waitingHint(*session).text == told; }, 10s))
+            << waitingHint(*session).text.toStdString();
+        EXPECT_FALSE(session->isReachability());
+    }
+    sim->run("node-access granted");
+    ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 10s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(session->cameraAccessAdvice(), "");
+}
+
 TEST_F(SystemCameraSession, ACameraWithoutAFormatOfTheStreamSizeIsToldAsAStartThatFailed)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
