@@ -266,6 +266,10 @@ private:
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up, unless `told` of it
     /// already; a camera that another program has, or that stopped sending, is tried again until it streams.
     void systemStreamFailed(StartRefusal why = StartRefusal::None, bool told = false);
+    /// Starts the stream of the system's camera again `delay` from now, unless it has ended meanwhile; `whileBusy`,
+    /// once its driver no longer refuses its setting as another program's.
+    void trySystemStreamAgain(std::chrono::milliseconds delay, bool whileBusy);
+    void startSystemStreamAgain();
     /// The driver has given up the stream, or delivers nothing, while the camera's node stays.
     void systemStreamBroke(bool framesOverflowed = false);
     /// The driver has told that the source of the stream has changed its size.

@@ -581,14 +581,37 @@ void SKUVCManager::systemStreamFailed(StartRefusal why, bool told)
                            ? kBusyCameraRetry
                            : std::min(kStalledCameraRetry * (1 << std::min(startRetries_, 4)), kSlowestCameraRetry);
     ++startRetries_;
-    QTimer::singleShot(delay, this, [this, ends = streamEnds_.load()] {
+    trySystemStreamAgain(delay, why == StartRefusal::Busy);
+}
+
+void SKUVCManager::trySystemStreamAgain(std::chrono::milliseconds delay, bool whileBusy)
+{
+    QTimer::singleShot(delay, this, [this, ends = streamEnds_.load(), whileBusy] {
         if (ends != streamEnds_ || !cameraPresent_)
             return;
-        logInfo("the camera's stream is tried again");
-        // A start that breaks off before it has run a while is one more that failed, told as before.
-        streamRestarted_ = true;
-        openStream();
+        // A camera that another program streams is looked at in silence until its driver lets it be set: each start
+        // tried logged its formats, rates and refusals, 34 lines every 2 s, 61,000 an hour of a camera held all day.
+        const std::optional<CaptureDevice>& camera = device_.captureDevice();
+        if (whileBusy && camera)
+            return command_.run(
+                this, [camera = *camera] { return camera.isConfiguredByAnotherOpen(); },
+                [this, ends](bool held) {
+                    if (ends != streamEnds_ || !cameraPresent_)
+                        return;
+                    if (held)
+                        return trySystemStreamAgain(kBusyCameraRetry, true);
+                    startSystemStreamAgain();
+                });
+        startSystemStreamAgain();
     });
+}
+
+void SKUVCManager::startSystemStreamAgain()
+{
+    logInfo("the camera's stream is tried again");
+    // A start that breaks off before it has run a while is one more that failed, told as before.
+    streamRestarted_ = true;
+    openStream();
 }
 
 void SKUVCManager::systemStreamBroke(bool framesOverflowed)

@@ -280,6 +280,16 @@ QList<CaptureDeviceFormat> CaptureDevice::formats(const QList<QSize>& sizesInRan
     return formats;
 }
 
+bool CaptureDevice::isConfiguredByAnotherOpen() const
+{
+    // Not the node kept open: once it had set the format, the stream's own open would be the one refused.
+    const VideoNode node(path_);
+    v4l2_format format{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    if (!node || node.ioctl(VIDIOC_G_FMT, &format) != 0)
+        return false;
+    return node.ioctl(VIDIOC_S_FMT, &format) != 0 && errno == EBUSY;
+}
+
 bool CaptureDevice::setControl(quint32 id, int value) const
 {
     const std::shared_ptr<const VideoNode> node = this->node();

@@ -141,6 +141,11 @@ public:
     /// it cannot be opened; the questions then open it each.
     bool keepOpen();
 
+    /// Whether the driver refuses this program the setting of the camera's format as busy, as uvcvideo does while
+    /// another open configures or streams it: asked through an open of its own, closed again at once, as the driver
+    /// keeps that right for the open that set the format. False also where the node cannot be opened or asked.
+    bool isConfiguredByAnotherOpen() const;
+
     /// A control of the driver: false when the camera does not have it or refuses the value, which it is asked again
     /// where it refuses it for a moment.
     bool setControl(quint32 id, int value) const;

@@ -1232,7 +1232,14 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsUsedAndStrea
     const QList<CaptureDeviceFormat> formats = camera.formats();
     const std::optional<CaptureDeviceFormat> format = SKUVCManager::getAVCaptureDeviceFormat(formats, {1536, 1152});
     ASSERT_TRUE(format);
-    CaptureSession other([](const SampleBuffer&) {}, {});
+    std::mutex framesMutex;
+    std::vector<std::chrono::steady_clock::time_point> othersFrames;
+    CaptureSession other(
+        [&](const SampleBuffer&) {
+            const std::lock_guard lock(framesMutex);
+            othersFrames.push_back(std::chrono::steady_clock::now());
+        },
+        {});
     ASSERT_TRUE(other.start(camera, *format, format->videoSupportedFrameRateRanges.back()));
 
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
@@ -1243,11 +1250,21 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsUsedAndStrea
     EXPECT_TRUE(appLog().contains("创建设备输入流出错"));
     EXPECT_EQ(session->cameraBusyAdvice(),
               localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。"));
-    // Tried again while the other streams, and told once.
+    // Looked at again while the other streams, told once, and in silence: each start tried logged its formats, rates
+    // and refusals, 34 lines every 2 s. The other's stream goes on undisturbed.
+    const qsizetype linesTold = appLog().count(u'\n');
     sim->run("clear-log");
-    ASSERT_TRUE(waitUntil([this] { return nodeOpens().size() >= 2; }, 10s));
+    ASSERT_TRUE(waitUntil([this] { return nodeOpens().size() >= 4; }, 20s));
     EXPECT_FALSE(view.rendering);
     EXPECT_EQ(gaveUp.size(), 1);
+    EXPECT_LE(appLog().count(u'\n') - linesTold, 2) << appLog().toStdString();
+    EXPECT_TRUE(other.isRunning());
+    {
+        const std::lock_guard lock(framesMutex);
+        ASSERT_GE(othersFrames.size(), 2u);
+        for (size_t at = 1; at < othersFrames.size(); ++at)
+            EXPECT_LT(othersFrames[at] - othersFrames[at - 1], 500ms) << "frame " << at;
+    }
 
     // Once the other has let it go, the camera streams without a replug or another open.
     other.stop();
