@@ -1258,6 +1258,7 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsUsedAndStrea
     EXPECT_FALSE(view.rendering);
     EXPECT_EQ(gaveUp.size(), 1);
     EXPECT_LE(appLog().count(u'\n') - linesTold, 2) << appLog().toStdString();
+    EXPECT_EQ(sim->log().filter("on the main thread"), QStringList()) << "the looks hold up no window";
     EXPECT_TRUE(other.isRunning());
     {
         const std::lock_guard lock(framesMutex);
