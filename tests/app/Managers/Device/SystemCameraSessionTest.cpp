@@ -1253,6 +1253,10 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsUsedAndStrea
     // Looked at again while the other streams, told once, and in silence: each start tried logged its formats, rates
     // and refusals, 34 lines every 2 s. The other's stream goes on undisturbed.
     const qsizetype linesTold = appLog().count(u'\n');
+    const size_t othersFramesBefore = [&] {
+        const std::lock_guard lock(framesMutex);
+        return othersFrames.size();
+    }();
     sim->run("clear-log");
     ASSERT_TRUE(waitUntil([this] { return nodeOpens().size() >= 4; }, 20s));
     EXPECT_FALSE(view.rendering);
@@ -1261,10 +1265,10 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsUsedAndStrea
     EXPECT_EQ(sim->log().filter("on the main thread"), QStringList()) << "the looks hold up no window";
     EXPECT_TRUE(other.isRunning());
     {
+        // Its frames went on coming through the looks, which take a few seconds: a look that took the camera from it
+        // would have stopped them. Counted, not timed, as a loaded machine may hold any thread for a while.
         const std::lock_guard lock(framesMutex);
-        ASSERT_GE(othersFrames.size(), 2u);
-        for (size_t at = 1; at < othersFrames.size(); ++at)
-            EXPECT_LT(othersFrames[at] - othersFrames[at - 1], 500ms) << "frame " << at;
+        EXPECT_GE(othersFrames.size(), othersFramesBefore + 4);
     }
 
     // Once the other has let it go, the camera streams without a replug or another open.
