@@ -1028,16 +1028,35 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
         }
         return copies;
     };
-    const auto insert = [this, index, append, anchor = imageList_.at(index), context = QPointer(context),
+    const auto insert = [this, index, append, anchor = imageList_.at(index), listed = imageList_.entries(),
+                         context = QPointer(context),
                          done = std::move(done)](const QList<std::pair<QString, StagedPage>>& copies) {
         // The pages behind are renumbered once no deleted page's file is on its way out.
         whenRemovalsMade(this, [=, this] {
-            insertCopies(copies, anchor ? imageList_.indexOf(anchor) : index, append);
+            const auto [row, isAfter] = anchor ? placeBy(anchor, listed, append) : std::pair{index, append};
+            insertCopies(copies, row, isAfter);
             if (context && done)
                 done();
         });
     };
     importQueue_.run(this, copy, insert);
+}
+
+std::pair<qsizetype, bool> SKFileManager::placeBy(const ImageModelPtr& anchor, const ImageModels& listed,
+                                                  bool append) const
+{
+    if (const qsizetype row = imageList_.indexOf(anchor); row >= 0)
+        return {row, append};
+    const qsizetype was = listed.indexOf(anchor);
+    for (qsizetype next = was + 1; next > 0 && next < listed.size(); ++next) {
+        if (const qsizetype row = imageList_.indexOf(listed[next]); row >= 0)
+            return {row, false};
+    }
+    for (qsizetype previous = was - 1; previous >= 0; --previous) {
+        if (const qsizetype row = imageList_.indexOf(listed[previous]); row >= 0)
+            return {row, true};
+    }
+    return {0, false};
 }
 
 void SKFileManager::insertCopies(const QList<std::pair<QString, StagedPage>>& copies, qsizetype index, bool append)

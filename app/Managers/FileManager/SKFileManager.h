@@ -225,6 +225,9 @@ private:
     void place(const ImageModels& pages, const Placement& placement);
     void nameFrontOf(const ImageModelPtr& back);
     Placement makeRoom(qsizetype count, qsizetype index, bool append);
+    /// The row of an insert by `anchor`, one of the pages `listed` when it was asked for, and whether it goes behind:
+    /// where a deletion has taken the anchor meanwhile, by the nearest of those pages still listed, in its place.
+    std::pair<qsizetype, bool> placeBy(const ImageModelPtr& anchor, const ImageModels& listed, bool append) const;
     /// Names the copies of an insert, before or behind the row, and lists them.
     void insertCopies(const QList<std::pair<QString, StagedPage>>& copies, qsizetype index, bool append);
     /// Free names for the new pages when the pages behind could not be renumbered, which the user is told.

@@ -283,7 +283,6 @@ TEST(Delete, AFileThatIsSlowToGoDoesNotHoldTheWindow)
         EXPECT_LT(ticks.longest(), std::chrono::seconds(1));
         EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image3.jpg"}));
         EXPECT_EQ(filesIn(folder), app.names());
-        fprintf(stderr, "DBG end %lld\n", (long long)QDateTime::currentMSecsSinceEpoch());
     }
 }
 
@@ -313,6 +312,15 @@ private:
     std::atomic<bool> isHolding_ = false;
     bool isLetGo_ = false;
 };
+
+/// The numbers drawn on the listed pages, in their order.
+QList<int> numbersShown(FileListApp& app)
+{
+    QList<int> shown;
+    for (const ImageModelPtr& entry : app.list().entries())
+        shown << numberOfPage(loadImage(entry->filePath));
+    return shown;
+}
 
 /// Deletes the page of `row` to the Trash, and has `fileHold` hold its file's removal as it waits its turn.
 [[nodiscard]] bool deleteWithTheRemovalHeld(int row, std::optional<QueueHold>& fileHold)
@@ -400,18 +408,40 @@ TEST(Delete, ARenamingBehindASlowRemovalLeavesTheWindowLive)
         action(app, ticks);
         release.set_value();
         fileHold->letGo();
-        const auto shown = [&] {
-            QList<int> shown;
-            for (const ImageModelPtr& entry : app.list().entries())
-                shown << numberOfPage(loadImage(entry->filePath));
-            return shown;
-        };
-        EXPECT_TRUE(waitUntil([&] { return shown() == numbers; })) << testing::PrintToString(shown());
+        EXPECT_TRUE(waitUntil([&] { return numbersShown(app) == numbers; }))
+            << testing::PrintToString(numbersShown(app));
         if (what == std::string("renaming"))
             click(waitForShown<SKHandleCompleteViewController>()->confirmButton());
         EXPECT_LT(ticks->longest(), std::chrono::seconds(1));
         EXPECT_EQ(filesIn(folder), app.names());
     }
+}
+
+// An insert before the page whose file was on its way out waits for it to leave the list, and then found its place by
+// that page, gone by then: the inserted page went to the front of the book.
+TEST(Delete, AnInsertAtAPageOnItsWayOutTakesItsPlace)
+{
+    FileListApp app;
+    const QString folder = app.importPages(3);
+    const QString inserted = userDirectory() + "/inserted.jpg";
+    makeFile(inserted, encodeJpeg(drawPage(21, {600, 800})));
+    std::optional<QueueHold> fileHold;
+    ASSERT_TRUE(deleteWithTheRemovalHeld(1, fileHold));
+
+    FileListApp::clickRow(1);
+    click("insertButton");
+    click("source0");
+    click("confirm");
+    chooseInOpenPanel({inserted});
+    ASSERT_TRUE(waitUntil([] {
+        const QWidget* bar = findShown("importProgress");
+        return bar && bar->width() == bar->parentWidget()->width();
+    }));
+    fileHold->letGo();
+    EXPECT_TRUE(waitUntil([&] {
+        return numbersShown(app) == QList{1, 21, 3};
+    })) << testing::PrintToString(numbersShown(app));
+    EXPECT_EQ(filesIn(folder), app.names());
 }
 
 TEST(Delete, ARunWithNoPagesEndsAtOnce)
