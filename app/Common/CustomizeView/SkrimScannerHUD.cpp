@@ -66,18 +66,23 @@ QWidget* hostOrLastWindow(QWidget* host)
 }
 
 /// The narrowest width, up to `widthPx`, at which a caption that wraps takes no more lines: its lines come out even.
-/// Chinese and Japanese break after any character, and the last line held a lone "す…".
+/// Chinese and Japanese break after any character, and the last line held a lone "す…". A word that is wider than the
+/// box does not wrap but runs past it, and would be cut: the box stays as wide as the widest line.
 int balancedWidthPx(const QFontMetrics& metrics, const QString& text, int widthPx, int flags)
 {
-    const auto heightAt = [&](int atPx) { return metrics.boundingRect(0, 0, atPx, 1 << 16, flags, text).height(); };
-    const int heightPx = heightAt(widthPx);
+    const auto sizeAt = [&](int atPx) { return metrics.boundingRect(0, 0, atPx, 1 << 16, flags, text).size(); };
+    const int heightPx = sizeAt(widthPx).height();
     if (heightPx <= metrics.height())
         return widthPx;
+    const auto fits = [&](int atPx) {
+        const QSize size = sizeAt(atPx);
+        return size.height() <= heightPx && size.width() <= atPx;
+    };
     int narrowPx = 1;
     int widePx = widthPx;
     while (narrowPx < widePx) {
         const int middlePx = (narrowPx + widePx) / 2;
-        if (heightAt(middlePx) <= heightPx)
+        if (fits(middlePx))
             widePx = middlePx;
         else
             narrowPx = middlePx + 1;

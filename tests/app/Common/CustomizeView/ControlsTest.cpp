@@ -519,46 +519,73 @@ TEST_F(ControlsTest, AHudCaptionOfSeveralLinesHasRoomInItsPanel)
     }
 }
 
+/// The widths of the runs of white ink on a busy panel of 200 at the middle of an 800 wide host, below its wheel, from
+/// the leftmost to the rightmost ink of each; dismisses the panel. A mark above a letter may stand as a run of its own.
+QList<int> captionLinesPx(QWidget* host, SkrimScannerHUD* hud)
+{
+    const QImage shown = host->grab().toImage().copy(308, 0, 184, host->height());
+    hud->dismiss();
+    QList<int> panelRows;
+    for (int y = 0; y < shown.height(); ++y) {
+        if (shown.pixelColor(0, y).red() < 100)
+            panelRows << y;
+    }
+    QList<std::pair<int, int>> lines;
+    bool wasInk = false;
+    for (int y = panelRows.value(0) + 160; y <= panelRows.value(panelRows.size() - 1); ++y) {
+        int left = shown.width();
+        int right = -1;
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qGray(shown.pixel(x, y)) > 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        const bool isInk = right >= 0;
+        if (isInk && !wasInk)
+            lines.append({left, right});
+        else if (isInk)
+            lines.back() = {std::min(lines.back().first, left), std::max(lines.back().second, right)};
+        wasInk = isInk;
+    }
+    QList<int> widths;
+    for (const auto& [left, right] : lines)
+        widths << right - left;
+    return widths;
+}
+
 // A caption that takes two lines breaks them evenly: the Japanese one of the recognition's stop left "す…" alone on its
 // second line, as a caption of Chinese or Japanese breaks after any character.
 TEST_F(ControlsTest, AHudCaptionOfTwoLinesBreaksThemEvenly)
 {
     QWidget* host = paintedWhite(add(new QWidget), {800, 400});
-    constexpr int kPanelLeft = 300;
     for (const QString caption :
          {"文字認識を停止しています…", "正在停止文字识别并删除文件…", "Texterkennung wird beendet …"}) {
         SCOPED_TRACE(caption.toStdString());
         SkrimScannerHUD* hud = SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, caption);
-        const QImage shown = host->grab().toImage().copy(kPanelLeft + 8, 0, 184, host->height());
-        hud->dismiss();
-        // The lines of white ink on the panel below the wheel, each as the span from its leftmost to its rightmost ink.
-        QList<int> panelRows;
-        for (int y = 0; y < shown.height(); ++y) {
-            if (shown.pixelColor(0, y).red() < 100)
-                panelRows << y;
-        }
-        ASSERT_FALSE(panelRows.isEmpty());
-        QList<std::pair<int, int>> lines;
-        bool wasInk = false;
-        for (int y = panelRows.first() + 160; y <= panelRows.last(); ++y) {
-            int left = shown.width();
-            int right = -1;
-            for (int x = 0; x < shown.width(); ++x) {
-                if (qGray(shown.pixel(x, y)) > 160) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-            const bool isInk = right >= 0;
-            if (isInk && !wasInk)
-                lines.append({left, right});
-            else if (isInk)
-                lines.back() = {std::min(lines.back().first, left), std::max(lines.back().second, right)};
-            wasInk = isInk;
-        }
+        const QList<int> lines = captionLinesPx(host, hud);
         ASSERT_EQ(lines.size(), 2);
-        const auto width = [](const std::pair<int, int>& line) { return line.second - line.first; };
-        EXPECT_GT(width(lines[1]), width(lines[0]) / 2);
+        EXPECT_GT(lines[1], lines[0] / 2);
+    }
+}
+
+// The even break drew a caption whose longest word took a line of its own in a box narrower than that word, which cut
+// it: "reconnaissance" lost its ends, and the Russian caption of the recognition's stop, three words on three lines,
+// was drawn 1 pixel wide, as a few dots. Each caption shows its longest word whole.
+TEST_F(ControlsTest, AHudCaptionThatBreaksEvenlyShowsItsLongestWordWhole)
+{
+    QWidget* host = paintedWhite(add(new QWidget), {800, 400});
+    const auto widestPx = [host](const QString& caption) {
+        const QList<int> lines =
+            captionLinesPx(host, SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, caption));
+        return lines.isEmpty() ? 0 : *std::ranges::max_element(lines);
+    };
+    for (const QString caption : {"Arrêt de la reconnaissance de texte…", "Остановка распознавания текста…",
+                                  "Arresto del riconoscimento del testo…", "Texterkennung wird beendet …"}) {
+        SCOPED_TRACE(caption.toStdString());
+        QStringList words = caption.split(u' ');
+        std::ranges::sort(words, {}, &QString::size);
+        EXPECT_GE(widestPx(caption), widestPx(words.back()) - 1);
     }
 }
 
