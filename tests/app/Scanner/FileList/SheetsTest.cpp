@@ -421,27 +421,30 @@ TEST(Delete, ARenamingBehindASlowRemovalLeavesTheWindowLive)
 // that page, gone by then: the inserted page went to the front of the book.
 TEST(Delete, AnInsertAtAPageOnItsWayOutTakesItsPlace)
 {
-    FileListApp app;
-    const QString folder = app.importPages(3);
-    const QString inserted = userDirectory() + "/inserted.jpg";
-    makeFile(inserted, encodeJpeg(drawPage(21, {600, 800})));
-    std::optional<QueueHold> fileHold;
-    ASSERT_TRUE(deleteWithTheRemovalHeld(1, fileHold));
+    for (const char* button : {"insertButton", "addButton"}) {
+        SCOPED_TRACE(button);
+        FileListApp app;
+        const QString folder = app.importPages(3);
+        const QString inserted = userDirectory() + "/inserted.jpg";
+        makeFile(inserted, encodeJpeg(drawPage(21, {600, 800})));
+        std::optional<QueueHold> fileHold;
+        ASSERT_TRUE(deleteWithTheRemovalHeld(1, fileHold));
 
-    FileListApp::clickRow(1);
-    click("insertButton");
-    click("source0");
-    click("confirm");
-    chooseInOpenPanel({inserted});
-    ASSERT_TRUE(waitUntil([] {
-        const QWidget* bar = findShown("importProgress");
-        return bar && bar->width() == bar->parentWidget()->width();
-    }));
-    fileHold->letGo();
-    EXPECT_TRUE(waitUntil([&] {
-        return numbersShown(app) == QList{1, 21, 3};
-    })) << testing::PrintToString(numbersShown(app));
-    EXPECT_EQ(filesIn(folder), app.names());
+        FileListApp::clickRow(1);
+        click(button);
+        click("source0");
+        click("confirm");
+        chooseInOpenPanel({inserted});
+        ASSERT_TRUE(waitUntil([] {
+            const QWidget* bar = findShown("importProgress");
+            return bar && bar->width() == bar->parentWidget()->width();
+        }));
+        fileHold->letGo();
+        EXPECT_TRUE(waitUntil([&] {
+            return numbersShown(app) == QList{1, 21, 3};
+        })) << testing::PrintToString(numbersShown(app));
+        EXPECT_EQ(filesIn(folder), app.names());
+    }
 }
 
 TEST(Delete, ARunWithNoPagesEndsAtOnce)
