@@ -470,8 +470,6 @@ TEST_F(ControlsTest, HudPanelsHaveTheSizeOfTheirKindAndNoticesStayAsLongAsTheirK
     EXPECT_TRUE(waitUntil([&] { return kept.isNull(); }));
 }
 
-// A caption of two lines, as the German of the quit's "Deleting files…", stood on the panel's bottom edge, and one of
-// three lines ran past it. The panel grows below the wheel by what the caption needs, with room above and below it.
 /// The host of a panel, plain white, so that the panel and its white ink stand out.
 QWidget* paintedWhite(QWidget* host, QSize size)
 {
@@ -483,6 +481,8 @@ QWidget* paintedWhite(QWidget* host, QSize size)
     return host;
 }
 
+// A caption of two lines, as the German of the quit's "Deleting files…", stood on the panel's bottom edge, and one of
+// three lines ran past it. The panel grows below the wheel by what the caption needs, with room above and below it.
 TEST_F(ControlsTest, AHudCaptionOfSeveralLinesHasRoomInItsPanel)
 {
     QWidget* host = paintedWhite(add(new QWidget), {400, 400});
