@@ -310,11 +310,17 @@ QList<std::pair<QString, QStringList>> btrfsVolumes(const QString& systemRoot)
     return volumes;
 }
 
-/// The disk of the root device that the kernel mounted itself, which the table names `/dev/root`: by the `root=` of
-/// its command line where that names a device, or as the disk of the one btrfs volume that no other mount of the table
-/// names by its own device (`root=PARTUUID=…` names none). None where neither tells.
-QString rootDisk(const QString& systemRoot, const QList<Mount>& table)
+/// The disk of the root device that the kernel mounted itself, which the table names `/dev/root`: that of another
+/// mount of the same volume, whose mounts all have the volume's number, as a subvolume mounted at `/home` has; by the
+/// `root=` of its command line where that names a device; or as the disk of the one btrfs volume that no other mount
+/// of the table names by its own device (`root=PARTUUID=…` names none). None where neither tells.
+QString rootDisk(const QString& systemRoot, const Mount& root, const QList<Mount>& table)
 {
+    const auto sameVolume = std::ranges::find_if(table, [&](const Mount& mount) {
+        return mount.type == "btrfs" && mount.device == root.device && mount.source != QLatin1String("/dev/root");
+    });
+    if (sameVolume != table.end())
+        return diskNamed(systemRoot, sameVolume->source);
     for (const QByteArray& word : smallFile(systemRoot + "/proc/cmdline").simplified().split(' ')) {
         if (word.startsWith("root=/dev/"))
             return diskNamed(systemRoot, QFile::decodeName(word.mid(5)));
@@ -333,8 +339,8 @@ QString rootDisk(const QString& systemRoot, const QList<Mount>& table)
 /// `/sys/fs/btrfs/<its uuid>/devices` names them all. None where none is found.
 QStringList btrfsDiskStats(const QString& systemRoot, const Mount& mount, const QList<Mount>& table)
 {
-    const QString disk =
-        mount.source == QLatin1String("/dev/root") ? rootDisk(systemRoot, table) : diskNamed(systemRoot, mount.source);
+    const QString disk = mount.source == QLatin1String("/dev/root") ? rootDisk(systemRoot, mount, table)
+                                                                    : diskNamed(systemRoot, mount.source);
     for (const auto& [devices, disks] : btrfsVolumes(systemRoot)) {
         if (!disk.isEmpty() && disks.contains(disk)) {
             QStringList stats;
