@@ -321,10 +321,16 @@ QString rootDisk(const QString& systemRoot, const Mount& root, const QList<Mount
     });
     if (sameVolume != table.end())
         return diskNamed(systemRoot, sameVolume->source);
+    // The kernel takes the last one, and leaves what follows `--` to the first program that it runs.
+    QByteArray named;
     for (const QByteArray& word : smallFile(systemRoot + "/proc/cmdline").simplified().split(' ')) {
-        if (word.startsWith("root=/dev/"))
-            return diskNamed(systemRoot, QFile::decodeName(word.mid(5)));
+        if (word == "--")
+            break;
+        if (word.startsWith("root="))
+            named = word.mid(5);
     }
+    if (named.startsWith("/dev/"))
+        return diskNamed(systemRoot, QFile::decodeName(named));
     QList<std::pair<QString, QStringList>> unnamed = btrfsVolumes(systemRoot);
     for (const Mount& mount : table) {
         if (mount.type != "btrfs" || mount.source == QLatin1String("/dev/root"))
