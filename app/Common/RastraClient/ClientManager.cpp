@@ -611,8 +611,17 @@ ClientManager::Standstill ClientManager::look(const Channel& service, const QStr
     else if (!looks_.diskWorkedAt)
         looks_.diskWorkedAt = now;
     if (hasDiskWorked) {
-        looks_.diskGap = std::max(looks_.diskGap, now - *looks_.diskWorkedAt);
+        for (auto disk = diskRequests->cbegin(); disk != diskRequests->cend(); ++disk)
+            looks_.diskGaps[disk.key()] = std::max(looks_.diskGaps.value(disk.key()), now - *looks_.diskWorkedAt);
         looks_.diskWorkedAt = now;
+    }
+    // A slow disk's gaps are its own: not a lock's, on which all the threads sleep once its read is done, nor another
+    // disk's, which the next call may wait on.
+    looks_.diskGap = {};
+    if (diskRequests && !diskRequests->isEmpty()) {
+        looks_.diskGap = Clock::duration::max();
+        for (auto disk = diskRequests->cbegin(); disk != diskRequests->cend(); ++disk)
+            looks_.diskGap = std::min(looks_.diskGap, looks_.diskGaps.value(disk.key()));
     }
     if (!state.isStopped)
         looks_.stoppedSince.reset();

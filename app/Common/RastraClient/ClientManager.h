@@ -86,7 +86,8 @@ public:
         Clock::duration waiting{};
         /// The longest that the disks of the call's files went between completing requests while a thread waited in
         /// the system, by the looks so far: a slow disk's requests come in bursts, as its read-ahead and its writes
-        /// are large, and a read's read-ahead grows by at most four times at each step from a few pages.
+        /// are large, and a read's read-ahead grows by at most four times at each step from a few pages. Only while
+        /// the last look found a thread waiting on them, and only where each of them has been seen to take it.
         Clock::duration diskGap{};
 
         Clock::duration longest() const { return std::max(stopped, asleep); }
@@ -137,6 +138,9 @@ private:
         /// When the disks were first found since a look that found no thread waiting on them, or last all found at
         /// work.
         std::optional<Clock::time_point> diskWorkedAt;
+        /// The longest gap of each disk, by its stat file, between two looks that found all the disks at work.
+        QHash<QByteArray, Clock::duration> diskGaps;
+        /// The least of the gaps of the disks that the last look found a thread waiting on; none where it found none.
         Clock::duration diskGap{};
 
         /// As of the last look.

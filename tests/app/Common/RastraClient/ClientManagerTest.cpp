@@ -532,5 +532,48 @@ TEST(ClientManagerLooks, ASlowDiskHasTheTimeOfItsBurstsAndAHungOneTheLimit)
     }
 }
 
+// The time of a slow disk's bursts is that disk's, and only while a thread waits in the system on it. Once the read
+// on it was done, a service that then slept for good on a lock of its own, or went on to a call on another disk that
+// completed nothing from its start, was given three of the slow disk's gaps, not the limit.
+TEST(ClientManagerLooks, TheTimeOfASlowDisksBurstsIsNotGivenToWhatComesAfter)
+{
+    struct Case {
+        const char* what;
+        /// The service's threads, and the disk of the still's mount, once the slow disk's last burst has come.
+        const char* threads;
+        const char* device;
+    };
+    for (const auto& [what, threads, device] : {
+             Case{"all its threads asleep", "SSSSSSS", "8:17"},
+             Case{"a call on another disk that has hung", "SSSSSSD", "8:33"},
+         }) {
+        LookedAtService service;
+        ASSERT_TRUE(service.channel->isOpen());
+        service.holds("SSSSSSD", "/books/still.jpg", "8:17");
+        service.completed("8:33", 100, 4);
+        const ClientManager::Clock::time_point start = service.now;
+        const std::vector<int> bursts{1, 3, 7, 15, 31, 63, 120, 180};
+        int requests = 100;
+        std::optional<int> ended;
+        for (int look = 0; look <= 400 * 4 && !ended; ++look) {
+            const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(service.now - start).count());
+            if (look == 0 || (std::ranges::find(bursts, seconds) != bursts.end() && look % 4 == 0))
+                service.completed("8:17", requests += 16, 4);
+            if (look == 181 * 4) {
+                LookedAtService::write(service.process / "mountinfo",
+                                       "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 " + std::string(device) +
+                                           " / /books rw,relatime - ext4 /dev/sdb1 rw\n");
+                for (size_t thread = 0; thread < std::string_view(threads).size(); ++thread)
+                    LookedAtService::write(service.process / "task" / std::to_string(thread + 1) / "stat",
+                                           std::string("1 (Rastra2) ") + threads[thread]);
+            }
+            if (service.manager.look(*service.channel, {"/books/still.jpg"}).hasWaitedPast(60s))
+                ended = seconds;
+            service.now += 250ms;
+        }
+        EXPECT_EQ(ended, 180 + 60) << what;
+    }
+}
+
 } // namespace
 } // namespace skrim
