@@ -286,7 +286,7 @@ const Mount* mountAt(const QList<Mount>& table, const QString& path)
 /// The name of the disk of the device `source` (`/dev/sdb2` is `sdb2`, `/dev/mapper/NAME` the `dm-N` of that name).
 QString diskNamed(const QString& systemRoot, const QString& source)
 {
-    const QString disk = nameOf(source);
+    QString disk = nameOf(source);
     if (!source.startsWith(QLatin1String("/dev/mapper/")))
         return disk;
     const QString mapped = systemRoot + "/sys/block/";
