@@ -352,7 +352,9 @@ TEST_F(Lexio, ACrashLeavesNeitherTheServiceNorItsWorkerBehind)
     for (const Stopped stopped : {Stopped{false, true}, Stopped{true, false}, Stopped{true, true}}) {
         SCOPED_TRACE(testing::Message() << "service stopped " << stopped.service << ", worker " << stopped.worker);
         int pidPipe[2];
+        int heldPipe[2];
         ASSERT_EQ(pipe(pidPipe), 0);
+        ASSERT_EQ(pipe(heldPipe), 0);
         const pid_t application = fork();
         if (application == 0) {
             auto* service = new ServiceProcess(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
@@ -369,14 +371,21 @@ TEST_F(Lexio, ACrashLeavesNeitherTheServiceNorItsWorkerBehind)
             if (!isReady)
                 pids[0] = 0;
             (void)!write(pidPipe[1], pids, sizeof pids);
+            // Not before the test holds them: once it has died, a service that ends is reaped as an orphan, and its id
+            // may be another program's by the time that the test opens it.
+            close(heldPipe[1]);
+            char isHeld = 0;
+            (void)!read(heldPipe[0], &isHeld, 1);
             raise(SIGKILL);
         }
         close(pidPipe[1]);
+        close(heldPipe[0]);
         pid_t pids[2] = {};
         ASSERT_EQ(read(pidPipe[0], pids, sizeof pids), ssize_t(sizeof pids));
         close(pidPipe[0]);
         // Held before the application's death makes orphans of them, reaped as soon as they end.
         const HeldProcess held[] = {HeldProcess(pids[0]), HeldProcess(pids[1])};
+        close(heldPipe[1]);
         ASSERT_EQ(waitpid(application, nullptr, 0), application);
         ASSERT_GT(pids[0], 0);
         for (const HeldProcess& process : held) {
