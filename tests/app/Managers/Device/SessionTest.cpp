@@ -738,7 +738,9 @@ protected:
         const QSignalSpy begun(&*session, &SKUVCManager::shotBegun);
         sim->run(QString("fault ") + fault);
         const pid_t helper = sim->helperPid();
-        const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+        // Held: one that was killed is reaped by the simulator, and its id may be another program's by the end.
+        const HeldProcess held(helper);
+        const auto resume = qScopeGuard([&held] { held.signal(SIGCONT); });
 
         const std::map<PausePoint, std::function<bool()>> reached{
             {PausePoint::BeforeTheRequestIsRead, [] { return true; }},
@@ -754,8 +756,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return standsStill.hasExpired(); }));
         // A stopped helper ends only when it is killed: by the end of the simulator, whose death kills it, or by
         // whoever else kills its id. Asked, the simulator tells which, or fails the test as one that has ended too.
-        ASSERT_EQ(kill(helper, SIGCONT), 0) << "the helper has gone, and the simulator that started it runs on with "
-                                            << sim->run("helper-pid").trimmed().toStdString() << " for its helper";
+        ASSERT_TRUE(held.signal(SIGCONT)) << "the helper has gone, and the simulator that started it runs on with "
+                                          << sim->run("helper-pid").trimmed().toStdString() << " for its helper";
 
         // The helper waits 2 s for a partner, and gives a still up at the next frame: 40 frames come in no less.
         const int frames = view.frames;
@@ -813,13 +815,14 @@ TEST_P(EachPairing, AShotAskedOfAHelperThatStandsStillAndOfWhichNothingComesIsTo
     const QSignalSpy lost(&control, &CaptureControl::shotLost);
     sim->run("fault lost-still count=2");
     const pid_t helper = sim->helperPid();
-    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+    const HeldProcess held(helper);
+    const auto resume = qScopeGuard([&held] { held.signal(SIGCONT); });
     ASSERT_TRUE(stopProcess(helper));
     control.takePhoto();
     const QDeadlineTimer standsStill(4s);
     ASSERT_TRUE(waitUntil([&] { return standsStill.hasExpired(); }));
     EXPECT_TRUE(missed.isEmpty());
-    ASSERT_EQ(kill(helper, SIGCONT), 0);
+    ASSERT_TRUE(held.signal(SIGCONT));
     ASSERT_TRUE(waitUntil([&] { return !control.awaitsShot(); }));
     EXPECT_EQ(missed.size(), 1);
     EXPECT_TRUE(lost.isEmpty());
@@ -837,7 +840,8 @@ TEST_F(Session, AShotAskedOfAHelperThatNeverRunsAgainIsToldOfAsMissingAtTheLonge
     const QSignalSpy missed(&control, &CaptureControl::shotMissed);
     const QSignalSpy lost(&control, &CaptureControl::shotLost);
     const pid_t helper = sim->helperPid();
-    const auto resume = qScopeGuard([helper] { kill(helper, SIGCONT); });
+    const HeldProcess held(helper);
+    const auto resume = qScopeGuard([&held] { held.signal(SIGCONT); });
     ASSERT_TRUE(stopProcess(helper));
     control.takePhoto();
     ASSERT_TRUE(waitUntil([&] { return !control.awaitsShot(); }, 30s));
@@ -944,7 +948,7 @@ TEST_P(EachStandStill, PastTheLongestWatchLeavesTheMissedShotUntakenAndTheRescan
     // The link's own thread writes the withdrawal after the notice: a helper that ran again before that would read the
     // request without it, as a stand-still that ends after the minute's watch rarely does.
     ASSERT_TRUE(session->helper().waitUntilWritten(10s));
-    ASSERT_EQ(kill(shots.helper, killed ? SIGKILL : SIGCONT), 0);
+    ASSERT_TRUE(shots.held.signal(killed ? SIGKILL : SIGCONT));
     sim->run("fault none");
     if (killed) {
         ASSERT_TRUE(waitUntil([&] { return sim->helperPid() != shots.helper; }) && streams());
@@ -987,7 +991,7 @@ TEST_F(Session, AWithdrawnShotThatTheDeviceLostWhollyTakesNoLaterShotWithIt)
     ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("1/10 5: 7A 10 A9").isEmpty(); }));
     ASSERT_TRUE(stopProcess(shots.helper));
     ASSERT_TRUE(waitUntil([&] { return !shots.told.isEmpty(); }, 20s));
-    ASSERT_EQ(kill(shots.helper, SIGCONT), 0);
+    ASSERT_TRUE(shots.held.signal(SIGCONT));
     ASSERT_TRUE(waitUntil([&] { return sim->shots().size() == 1; }));
     const int frames = view.frames;
     ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 20 && shots.control.canCapture(); }));

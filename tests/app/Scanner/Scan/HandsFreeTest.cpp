@@ -45,10 +45,12 @@ TEST_P(AShotJustBeforeATurnIsRecognised, TakesTheSpreadOnce)
 {
     HandsFreeApp app;
     const pid_t liveService = RastraClient::serviceClient().manager2().pid();
+    // Held: the client ends a service that stands still and reaps it, and its id may be another program's by the end.
+    const HeldProcess held(liveService);
     app.scanner.run("turn");
     app.waitForMotion();
     ASSERT_TRUE(stopChild(liveService));
-    auto resume = qScopeGuard([liveService] { kill(liveService, SIGCONT); });
+    auto resume = qScopeGuard([&held] { held.signal(SIGCONT); });
     app.waitForStillFrames(3);
     if (GetParam() == std::string_view("click"))
         click("scanButton");
@@ -56,7 +58,7 @@ TEST_P(AShotJustBeforeATurnIsRecognised, TakesTheSpreadOnce)
         app.scanner.run("press");
     app.waitForCaptures(1);
     resume.dismiss();
-    kill(liveService, SIGCONT);
+    held.signal(SIGCONT);
     app.waitForFrames(45);
     EXPECT_EQ(app.scanner.shots().size(), 1);
     EXPECT_EQ(app.pageNumbers(), QList({4, 5}));
@@ -541,6 +543,7 @@ TEST_P(AClickAndARestartInATurn, KeepsEachShotOnceAndTakesNoneAfterIt)
 {
     HandsFreeApp app;
     const pid_t liveService = RastraClient::serviceClient().manager2().pid();
+    const HeldProcess held(liveService);
     int turnShots = 0;
     QObject counting;
     QObject::connect(&SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanTookPhoto, &counting,
@@ -548,7 +551,7 @@ TEST_P(AClickAndARestartInATurn, KeepsEachShotOnceAndTakesNoneAfterIt)
     bool isHeld = false;
     const auto resume = [&] {
         if (std::exchange(isHeld, false))
-            kill(liveService, SIGCONT);
+            held.signal(SIGCONT);
     };
     auto resumeAtLast = qScopeGuard(resume);
     app.scanner.run("turn");
