@@ -1353,17 +1353,20 @@ TEST_F(SystemCameraSession, TheMainThreadMakesNoCallOfTheDriverAsStreamsStartAnd
     session->command().waitUntilIdle();
     sim->run("clear-log");
     constexpr int kRounds = 50;
+    bool isAhead = true;
     for (int round = 0; round < kRounds; ++round) {
         session->openDeviceWithOpenGLView(&view, true);
         ASSERT_TRUE(framesArrive());
         const QueueAheadOfTheMainThread ahead(session->command());
-        if (!ahead.isInForce())
-            GTEST_SKIP() << "no right to run the commands' queue under a real-time policy";
+        isAhead = isAhead && ahead.isInForce();
         session->stopStreaming();
         session->command().waitUntilIdle();
     }
     session->command().waitUntilIdle();
-    EXPECT_EQ(sim->log().filter("on the main thread"), QStringList());
+    // Without the right to a real-time policy the two threads still share one core, which caught such a hold put back
+    // in 6 of 6 runs, where a skip caught none.
+    EXPECT_EQ(sim->log().filter("on the main thread"), QStringList())
+        << (isAhead ? "with the queue ahead" : "the queue and the main thread on one core, without a real-time policy");
     EXPECT_EQ(sim->log().filter(QRegularExpression("^stream on")).size(), kRounds);
 }
 
