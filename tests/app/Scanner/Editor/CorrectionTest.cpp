@@ -453,8 +453,10 @@ TEST(Correction, ADraggedLineFollowsWhileThePageServiceIsStuck)
 
     const pid_t pageService = RastraClient::serviceClient().manager().pid();
     ASSERT_GT(pageService, 0);
+    // Held: the client ends a service that stands still and reaps it, and its id may be another program's by the end.
+    const HeldProcess held(pageService);
     ASSERT_TRUE(stopChild(pageService));
-    const auto resume = qScopeGuard([pageService] { kill(pageService, SIGCONT); });
+    const auto resume = qScopeGuard([&held] { held.signal(SIGCONT); });
 
     auto* view = waitForShown<SKAssistView>();
     const QPointF from = editedLines().rightMiddle.last();

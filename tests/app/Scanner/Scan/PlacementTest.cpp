@@ -386,6 +386,7 @@ public:
         scanFromRow(app, row, "rescanButton");
         // Started with the first page: 0 would stop every process of the test's group.
         service_ = RastraClient::serviceClient().manager().pid();
+        held_ = HeldProcess(service_);
         if (service_ <= 0)
             throw std::runtime_error("no image service");
         holdTheNext(heldMs, std::move(held));
@@ -401,7 +402,7 @@ public:
     void resume()
     {
         if (std::exchange(isHeld_, false))
-            kill(service_, SIGCONT);
+            held_.signal(SIGCONT);
     }
     /// Holds the service once it takes the next re-scan, for so long, or until `resume` where negative.
     void holdTheNext(int heldMs = -1, std::function<void()> held = {})
@@ -438,6 +439,8 @@ private:
     SKFileManager& store_ = SKFileManager::sharedFileManager();
     const std::chrono::milliseconds stoppedLimit_ = RastraClient::serviceClient().stoppedLimit.load();
     pid_t service_ = 0;
+    /// Let go by this hold, not its id, which another program's process may have taken once it ended.
+    HeldProcess held_;
     QString replaced_;
     bool isHeld_ = false;
     QObject holding_;
