@@ -450,8 +450,9 @@ void LiveDetection::discardStills()
     isPendingPressByItsPage_ = false;
     // Counted in frames, the device's time held for the stream that timed it: the next may run at another rate, or be
     // another device's, and a press placed by a figure too small for it would be taken for one after it was made. Its
-    // presses are placed by their pages until a shot asked for in it tells.
-    askedFrames_.clear();
+    // presses are placed by their pages until a shot asked for in it tells. The hold of a turn is kept: at worst too
+    // short or a few frames too long, it loses nothing, where without it a press made as the leaf came to rest, whose
+    // still came just after the turn was recognised, gave the spread twice after every break of the stream.
     sentFrames_.clear();
     updateWhetherGlimpsed();
     ++pagePointDiscards_;

@@ -76,8 +76,9 @@ public:
     /// whose motion comes after it is reported.
     void discardPageTurns();
     /// The stream has ended, and the helper drops the still that it holds: a press begun in it brings no pair, and the
-    /// page points asked of its frames are not shown. What its shots told of the device's time is forgotten, as the
-    /// next stream may run at another rate. The page turns are kept.
+    /// page points asked of its frames are not shown. The time from a request's going to the device to its still, which
+    /// places a press, is forgotten, as the next stream may run at another rate; the hold of a turn is kept. The page
+    /// turns are kept.
     void discardStills();
     void discardAll();
     /// A photo was taken otherwise, as by the button. A turn that had come to rest before it is not reported: the

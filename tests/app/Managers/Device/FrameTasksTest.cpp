@@ -759,7 +759,8 @@ TEST_P(PressByItsPage, BeforeAnyShotAsked)
         pairOfThePressComes();
         waitForTheDetector(16);
     }
-    EXPECT_FALSE(detection.holdsTurn());
+    // A hold that a shot of the stream before timed ends a frame or two later.
+    EXPECT_TRUE(waitUntil([&] { return !detection.holdsTurn(); }));
     EXPECT_EQ(turns, GetParam().turns);
 }
 
@@ -769,8 +770,28 @@ TEST_P(PressByItsPage, BeforeAnyShotAsked)
 /// one made earlier, the spread comes twice at worst. Here the simulated book turns its leaf over frames 5 to 10 and
 /// lies open at the next spread from frame 11; the detector recognises the turn on frame 16. The press was made on
 /// frame `pressedOn`, and its still came after frame `stillAfter`, as the device can be slow.
+enum class Pages { Prose, Blank, Tables };
+
+/// The simulated book with pages of that kind, its leaf that far over, with the sensor noise of that seed.
+sim::Scene bookOf(Pages pages, double turnProgress, unsigned noiseSeed)
+{
+    sim::Scene scene = *sim::sceneNamed("book");
+    for (int page = 0; page < 4 && pages != Pages::Prose; ++page) {
+        cv::Mat picture(cv::Size(300, 415), CV_8UC3, cv::Scalar(245, 245, 245));
+        for (int line = 40; line < 400 && pages == Pages::Tables; line += 30) {
+            cv::rectangle(picture, {20, line, 260, 2}, cv::Scalar(40, 40, 40), cv::FILLED);
+            for (int column = 20; column < 290; column += 65)
+                cv::rectangle(picture, {column, 40, 2, 332}, cv::Scalar(40, 40, 40), cv::FILLED);
+        }
+        scene.pictures.push_back(picture);
+    }
+    scene.turnProgress = turnProgress;
+    scene.noiseSeed = noiseSeed;
+    return scene;
+}
+
 struct LateStillCase {
-    enum class Pages { Prose, Blank, Tables };
+    using Pages = skrim::Pages;
     const char* name;
     Pages pages;
     int pressedOn;
@@ -813,20 +834,7 @@ protected:
 
     static sim::Scene sceneAt(int frame)
     {
-        using Pages = LateStillCase::Pages;
-        sim::Scene scene = *sim::sceneNamed("book");
-        for (int page = 0; page < 4 && GetParam().pages != Pages::Prose; ++page) {
-            cv::Mat picture(cv::Size(300, 415), CV_8UC3, cv::Scalar(245, 245, 245));
-            for (int line = 40; line < 400 && GetParam().pages == Pages::Tables; line += 30) {
-                cv::rectangle(picture, {20, line, 260, 2}, cv::Scalar(40, 40, 40), cv::FILLED);
-                for (int column = 20; column < 290; column += 65)
-                    cv::rectangle(picture, {column, 40, 2, 332}, cv::Scalar(40, 40, 40), cv::FILLED);
-            }
-            scene.pictures.push_back(picture);
-        }
-        scene.turnProgress = frame <= 4 ? 0 : frame <= 10 ? (frame - 4) / 7.0 : 1;
-        scene.noiseSeed = unsigned(frame);
-        return scene;
+        return bookOf(GetParam().pages, frame <= 4 ? 0 : frame <= 10 ? (frame - 4) / 7.0 : 1, unsigned(frame));
     }
 
     /// The turns taken where the press's still shows its spread with this sensor noise.
@@ -868,27 +876,133 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(
     Detection, LateStillOfAPress,
-    testing::Values(
-        LateStillCase{"Prose", LateStillCase::Pages::Prose, 3, 12, {1536, 1152}, 1, 1},
-        LateStillCase{"ProseBrighterByTheExposure", LateStillCase::Pages::Prose, 3, 13, {1536, 1152}, 1.25, 1},
-        LateStillCase{"ProseWide", LateStillCase::Pages::Prose, 3, 14, {1920, 1080}, 1, 1},
-        LateStillCase{"BlankPages", LateStillCase::Pages::Blank, 3, 12, {1536, 1152}, 1, 1},
-        LateStillCase{"BlankPagesDarkerByTheExposure", LateStillCase::Pages::Blank, 3, 14, {1536, 1152}, 0.8, 1},
-        LateStillCase{"Tables", LateStillCase::Pages::Tables, 3, 13, {1536, 1152}, 1, 1},
-        // Made in the stillness, the press hides the turn where its spread is told from the one before.
-        LateStillCase{"ProsePressedInTheStillness", LateStillCase::Pages::Prose, 12, 13, {1536, 1152}, 1, 0},
-        // Stills more than a second late, whose last second of frames shows only the new spread, behind a detector
-        // that recognises the turn only once the pair has come.
-        LateStillCase{"ProseMoreThanASecondLate", LateStillCase::Pages::Prose, 3, 30, {1536, 1152}, 1, 1, true},
-        LateStillCase{"BlankPagesMoreThanASecondLate", LateStillCase::Pages::Blank, 3, 30, {1536, 1152}, 1, 1, true},
-        LateStillCase{"TablesLateBehindTheLeaf", LateStillCase::Pages::Tables, 3, 22, {1536, 1152}, 1, 1, true},
-        LateStillCase{"ProsePressedLateInTheStillness", LateStillCase::Pages::Prose, 28, 30, {1536, 1152}, 1, 0, true}),
+    testing::Values(LateStillCase{"Prose", Pages::Prose, 3, 12, {1536, 1152}, 1, 1},
+                    LateStillCase{"ProseBrighterByTheExposure", Pages::Prose, 3, 13, {1536, 1152}, 1.25, 1},
+                    LateStillCase{"ProseWide", Pages::Prose, 3, 14, {1920, 1080}, 1, 1},
+                    LateStillCase{"BlankPages", Pages::Blank, 3, 12, {1536, 1152}, 1, 1},
+                    LateStillCase{"BlankPagesDarkerByTheExposure", Pages::Blank, 3, 14, {1536, 1152}, 0.8, 1},
+                    LateStillCase{"Tables", Pages::Tables, 3, 13, {1536, 1152}, 1, 1},
+                    // Made in the stillness, the press hides the turn where its spread is told from the one before.
+                    LateStillCase{"ProsePressedInTheStillness", Pages::Prose, 12, 13, {1536, 1152}, 1, 0},
+                    // Stills more than a second late, whose last second of frames shows only the new spread, behind a
+                    // detector that recognises the turn only once the pair has come.
+                    LateStillCase{"ProseMoreThanASecondLate", Pages::Prose, 3, 30, {1536, 1152}, 1, 1, true},
+                    LateStillCase{"BlankPagesMoreThanASecondLate", Pages::Blank, 3, 30, {1536, 1152}, 1, 1, true},
+                    LateStillCase{"TablesLateBehindTheLeaf", Pages::Tables, 3, 22, {1536, 1152}, 1, 1, true},
+                    LateStillCase{"ProsePressedLateInTheStillness", Pages::Prose, 28, 30, {1536, 1152}, 1, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(LateStillOfAPress, LosesNoSpread)
 {
     for (const unsigned stillNoise : {1U, 2U, 3U})
         EXPECT_EQ(turnsTaken(stillNoise), GetParam().turns) << "with the still's noise " << stillNoise;
+}
+
+/// A press made as the new spread settles, the users' habit, after the old spread had lain still for a while: the leaf
+/// turns over `moving` frames after `stillBefore` of the old spread, and the detector recognises the turn on the sixth
+/// still frame. Each press's still comes two frames after it, and no shot has yet been asked for in the stream. The
+/// pattern holds, for a press on each frame from the first still one to two after the turn was recognised, '1' where
+/// the spread was taken once and '2' where twice.
+struct SettlingPressCase {
+    const char* name;
+    LateStillCase::Pages pages;
+    int stillBefore;
+    int moving;
+    /// A shot asked for in a stream before this one timed the device, that stream has ended.
+    bool isAfterABreak;
+    const char* pattern;
+};
+
+class PressAsTheSpreadSettles : public testing::TestWithParam<SettlingPressCase> {
+protected:
+    struct CountingDetector : FrameDetector {
+        explicit CountingDetector(int turnOn) : turnOn(turnOn) {}
+        QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }
+        std::optional<bool> hasPageTurned(const VideoFrame&, bool) override { return ++seen == turnOn; }
+        const int turnOn;
+        std::atomic<int> seen = 0;
+    };
+
+    int turnOn() const { return GetParam().stillBefore + GetParam().moving + LiveDetection::kStillFramesOfATurn; }
+
+    sim::Scene sceneAt(int frame) const
+    {
+        const int moved = frame - GetParam().stillBefore;
+        return bookOf(GetParam().pages,
+                      moved <= 0                   ? 0
+                      : moved <= GetParam().moving ? moved / (GetParam().moving + 1.0)
+                                                   : 1,
+                      unsigned(frame));
+    }
+
+    int turnsTaken(int pressedOn)
+    {
+        auto owned = std::make_unique<CountingDetector>(turnOn());
+        CountingDetector& detector = *owned;
+        LiveDetection detection{std::move(owned)};
+        int turns = 0;
+        QObject::connect(&detection, &LiveDetection::pageTurned, [&] { ++turns; });
+        if (GetParam().isAfterABreak) {
+            detection.photoSent(1);
+            detection.askedShotBegan(0, 1, 3);
+            detection.discardStills();
+        }
+        const auto showFrames = [&](int first, int last) {
+            // Frame by frame, as the detector keeps up with the stream.
+            for (int frame = first; frame <= last; ++frame) {
+                detection.frameArrived();
+                detection.autoScanDetect(leftToTheDetection(frames.at(size_t(frame - 1))));
+                EXPECT_TRUE(waitUntil([&] { return detector.seen == frame; }));
+                QCoreApplication::processEvents();
+            }
+        };
+        const int stillAfter = pressedOn + 2;
+        showFrames(1, stillAfter);
+        detection.stillBegan();
+        detection.pressBegan(stillAfter);
+        detection.stillJudged();
+        sim::Scene shown = sceneAt(pressedOn);
+        shown.noiseSeed = 7;
+        detection.pairHandedIn(jpegOf(sim::renderFrame(shown, {1536, 1152})));
+        QCoreApplication::processEvents();
+        detection.pairCame();
+        EXPECT_FALSE(detection.pressEnded(true));
+        showFrames(stillAfter + 1, turnOn() + LiveDetection::kMostHeldFrames + 1);
+        EXPECT_TRUE(waitUntil([&] { return !detection.holdsTurn(); }));
+        QCoreApplication::processEvents();
+        return turns;
+    }
+
+    static QByteArray jpegOf(const cv::Mat& picture)
+    {
+        const std::vector<unsigned char> jpeg = sim::encodeJpeg(picture);
+        return {reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size())};
+    }
+
+    std::vector<QByteArray> frames;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Detection, PressAsTheSpreadSettles,
+    testing::Values(
+        // A still that begins once the turn has been recognised comes too late where no shot has timed the device.
+        SettlingPressCase{"Prose", Pages::Prose, 40, 14, false, "11122222"},
+        // The hold that a shot of the stream before timed waits for it.
+        SettlingPressCase{"ProseAfterABreakOfTheStream", Pages::Prose, 40, 6, true, "11111112"},
+        // The old spread's frames look like the press's page too, and the press is placed at the earliest of them:
+        // the spread twice, where a press made before the turn whose still came late would otherwise lose it.
+        SettlingPressCase{"BlankPages", Pages::Blank, 40, 14, false, "22222222"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(PressAsTheSpreadSettles, TakesTheSpreadOnce)
+{
+    for (int frame = 1; frame <= turnOn() + LiveDetection::kMostHeldFrames + 1; ++frame)
+        frames.push_back(jpegOf(sim::renderFrame(sceneAt(frame), {768, 576})));
+    std::string pattern;
+    const int firstStill = GetParam().stillBefore + GetParam().moving + 1;
+    for (int pressedOn = firstStill; pressedOn <= turnOn() + 2; ++pressedOn)
+        pattern += char('1' + turnsTaken(pressedOn));
+    EXPECT_EQ(pattern, GetParam().pattern);
 }
 
 TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
