@@ -130,6 +130,21 @@ protected:
         return waitUntil([&] { return view.frames >= before + 2; }, 20s);
     }
 
+    /// Streams, then plugs the scanner in again with its camera's node answering `access` to new opens; false where
+    /// the stream did not come or no notice of the node was told.
+    [[nodiscard]] bool replugWithTheNode(const char* access)
+    {
+        session->openDeviceWithOpenGLView(&view, true);
+        if (!framesArrive())
+            return false;
+        sim->run("unplug");
+        if (!waitUntil([this] { return !session->isReachability(); }))
+            return false;
+        sim->run(formatText("node-access %@", access));
+        sim->run("plug");
+        return waitUntil([&] { return !session->cameraAccessAdvice().isEmpty(); }, 30s);
+    }
+
     /// Streams into the view with the commands' queue held `ms` milliseconds by a poll of the scanner's button that the
     /// camera leaves unanswered so long; false where the stream or its camera control did not come.
     [[nodiscard]] bool streamBehindAnUnansweredPoll(int ms)
@@ -1628,13 +1643,7 @@ TEST_F(SystemCameraSession, ACameraWhoseNodeAnotherProgramTakesBeforeTheOpenIsTo
 TEST_F(SystemCameraSession, ACameraWhoseNodeAnotherProgramHoldsIsToldAsUsedAndFoundOnceLetGo)
 {
     const QString advice = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    sim->run("unplug");
-    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
-    sim->run("node-access busy");
-    sim->run("plug");
-    ASSERT_TRUE(waitUntil([&] { return !session->cameraAccessAdvice().isEmpty(); }, 30s));
+    ASSERT_TRUE(replugWithTheNode("busy"));
     EXPECT_EQ(session->cameraAccessAdvice(), advice);
     EXPECT_FALSE(session->isReachability());
     EXPECT_FALSE(view.rendering);
@@ -1657,13 +1666,7 @@ TEST_F(SystemCameraSession, ACameraWhoseNodeRefusesTheUserAndThenIsBusyIsToldByI
     const QString refused = localized(
         "扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。",
         "/dev/video1");
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    sim->run("unplug");
-    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
-    sim->run("node-access denied");
-    sim->run("plug");
-    ASSERT_TRUE(waitUntil([&] { return !session->cameraAccessAdvice().isEmpty(); }, 30s));
+    ASSERT_TRUE(replugWithTheNode("denied"));
     ASSERT_EQ(session->cameraAccessAdvice(), refused);
     for (const auto& [access, told] : {std::pair{"busy", busy}, {"denied", refused}, {"busy", busy}}) {
         SCOPED_TRACE(access);
