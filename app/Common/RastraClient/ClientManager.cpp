@@ -91,6 +91,9 @@ struct ProcessState {
     bool isWaiting = false;
     /// Some thread waits in the system.
     bool waitsInTheSystem = false;
+    /// The ids of the threads that have not ended, and of those of them that wait in the system.
+    QStringList threads;
+    QSet<QString> threadsInTheSystem;
 };
 
 QString processFolder(const QString& systemRoot, pid_t process)
@@ -105,8 +108,12 @@ ProcessState stateOf(const QString& folder)
     for (const QString& thread : QDir(folder + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QList<QByteArray> fields = statFieldsOf(folder + "/task/" + thread + "/stat");
         // A thread that has ended, the first one too while the others go on, does nothing more.
-        if (!fields.isEmpty() && !fields[0].isEmpty() && fields[0][0] != 'Z' && fields[0][0] != 'X')
-            threads += fields[0][0];
+        if (fields.isEmpty() || fields[0].isEmpty() || fields[0][0] == 'Z' || fields[0][0] == 'X')
+            continue;
+        threads += fields[0][0];
+        state.threads << thread;
+        if (fields[0][0] == 'D')
+            state.threadsInTheSystem << thread;
     }
     state.isStopped = threads.contains('T') && !threads.contains('R');
     state.isAsleep = !threads.isEmpty() && threads.count('S') == threads.size();
@@ -490,9 +497,9 @@ std::optional<QHash<QByteArray, quint64>> diskRequestsOf(const QString& systemRo
     return requests;
 }
 
-/// Whether each disk in `requests` has completed requests since `since`, which then moves on to them; a disk that
-/// `since` lacks is taken in and has not. Each, as the thread that waits may wait on any of them: a hung disk beside
-/// one that other programs keep busy is no work.
+/// Whether each disk in `requests` has completed requests since `since`; a disk that `since` lacks is taken in and has
+/// not. Each, as the thread that waits may wait on any of them: a hung disk beside one that other programs keep busy is
+/// no work.
 bool hasEachDiskWorked(QHash<QByteArray, quint64>& since, const QHash<QByteArray, quint64>& requests)
 {
     bool hasWorked = !requests.isEmpty();
@@ -505,9 +512,46 @@ bool hasEachDiskWorked(QHash<QByteArray, quint64>& since, const QHash<QByteArray
             hasWorked = false;
         }
     }
-    if (hasWorked)
-        since = requests;
     return hasWorked;
+}
+
+/// The times that each of the process's `threads` has been switched to and from so far, by its status file; a thread
+/// whose file cannot be read, as one that has ended meanwhile, is left out.
+QHash<QString, quint64> switchesOf(const QString& processFolder, const QStringList& threads)
+{
+    QHash<QString, quint64> switches;
+    for (const QString& thread : threads) {
+        quint64 times = 0;
+        int counts = 0;
+        for (const QByteArray& line : smallFile(processFolder + "/task/" + thread + "/status").split('\n')) {
+            if (!line.startsWith("voluntary_ctxt_switches:") && !line.startsWith("nonvoluntary_ctxt_switches:"))
+                continue;
+            bool isNumber = false;
+            times += line.mid(line.indexOf(':') + 1).trimmed().toULongLong(&isNumber);
+            counts += isNumber ? 1 : 0;
+        }
+        if (counts == 2)
+            switches.insert(thread, times);
+    }
+    return switches;
+}
+
+/// Whether one of the threads `waiting`, which wait in the system, has been switched to since `since`, which takes in
+/// the threads that it lacks. A thread that waits in the system sleeps until what it waits for has come: a read or a
+/// flush that goes on wakes it as the disk completes its requests, and one that has hung leaves it asleep, however busy
+/// other programs keep the disk.
+bool hasWokenSince(QHash<QString, quint64>& since, const QHash<QString, quint64>& switches,
+                   const QSet<QString>& waiting)
+{
+    bool hasWoken = false;
+    for (auto thread = switches.cbegin(); thread != switches.cend(); ++thread) {
+        const auto before = since.constFind(thread.key());
+        if (before == since.cend())
+            since.insert(thread.key(), thread.value());
+        else if (*before != thread.value() && waiting.contains(thread.key()))
+            hasWoken = true;
+    }
+    return hasWoken;
 }
 
 } // namespace
@@ -604,7 +648,17 @@ ClientManager::Standstill ClientManager::look(const Channel& service, const QStr
         state.isWaiting && state.waitsInTheSystem
             ? diskRequestsOf(serviceLooks_.systemRoot, folder, mountsOfOpenFiles(folder, process, files))
             : std::nullopt;
-    const bool hasDiskWorked = diskRequests && hasEachDiskWorked(looks_.diskRequests, *diskRequests);
+    // The disks' requests are the call's only where they wake a thread of its that waits in the system: another
+    // program's keep a disk busy under a read of the service's own that has hung.
+    const QHash<QString, quint64> switches =
+        diskRequests ? switchesOf(folder, state.threads) : QHash<QString, quint64>();
+    const bool hasEachWorked = diskRequests && hasEachDiskWorked(looks_.diskRequests, *diskRequests);
+    const bool hasDiskWorked =
+        hasWokenSince(looks_.threadSwitches, switches, state.threadsInTheSystem) && hasEachWorked;
+    if (hasDiskWorked) {
+        looks_.diskRequests = *diskRequests;
+        looks_.threadSwitches = switches;
+    }
     // A gap runs only while a thread waits in the system: not over the work between two reads.
     if (!diskRequests)
         looks_.diskWorkedAt.reset();

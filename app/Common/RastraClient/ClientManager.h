@@ -83,6 +83,8 @@ public:
         /// thread waits in the system and each disk that holds the call's open files has completed requests since
         /// the count last started, that is its work: a slow disk keeps its requests completing, one that has hung
         /// does not, and a file system that a program runs has no disk of its own, which leaves out any disk beside it.
+        /// Only where a thread that waits in the system has been woken meanwhile, as the requests that it waits for
+        /// complete: other programs keep a disk busy under a read of the service's own that has hung.
         Clock::duration waiting{};
         /// The longest that the disks of the call's files went between completing requests while a thread waited in
         /// the system, by the looks so far: a slow disk's requests come in bursts, as its read-ahead and its writes
@@ -135,6 +137,8 @@ private:
         /// The requests that each disk of the call's files had completed, by its stat file, as of the last look
         /// that found every one of them at work, or the first that found the disk.
         QHash<QByteArray, quint64> diskRequests;
+        /// The times that each thread had been switched to and from, as of the same look.
+        QHash<QString, quint64> threadSwitches;
         /// When the disks were first found since a look that found no thread waiting on them, or last all found at
         /// work.
         std::optional<Clock::time_point> diskWorkedAt;

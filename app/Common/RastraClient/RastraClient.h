@@ -88,9 +88,9 @@ public:
     /// network share or of a cloud drive is, sleeps as a deadlocked one does, and the next to read the same file waits
     /// in the system. One that never answers held the page, and every page queued behind it, for good. Longer than the
     /// live service's, so that a slow mount has its time: the page is told as not saved, its stills kept to make it
-    /// again. A disk that holds the call's files and completes requests while a thread waits in the system is the
-    /// call's work (ClientManager::Standstill): a page read or written on a slow disk is left to answer, and where its
-    /// disks have been seen to go longer between their bursts, for three of those gaps, up to five times this.
+    /// again. A disk that holds the call's files and completes the requests that a thread waits on in the system is
+    /// the call's work (ClientManager::Standstill): a page read or written on a slow disk is left to answer, and where
+    /// its disks have been seen to go longer between their bursts, for three of those gaps, up to five times this.
     std::atomic<std::chrono::milliseconds> pageAsleepLimit{std::chrono::seconds(60)};
 
     /// The holders of the page service and of the live service.

@@ -143,9 +143,12 @@ struct LookedAtService {
                const char* btrfsDisk = nullptr)
     {
         write(process / "stat", "1 (Rastra2) S 1 1 1 0 -1 0 0 0 0 0 7 3 0 0 20 0 7 0");
-        for (size_t thread = 0; thread < threads.size(); ++thread)
+        threadCount = threads.size();
+        for (size_t thread = 0; thread < threads.size(); ++thread) {
             write(process / "task" / std::to_string(thread + 1) / "stat",
                   std::string("1 (Rastra2) ") + threads[thread]);
+            switched(thread + 1, 2);
+        }
         std::filesystem::create_directories(process / "fd");
         std::filesystem::create_symlink("socket:[1234]", process / "fd/0");
         std::string target = open;
@@ -192,6 +195,23 @@ struct LookedAtService {
         }
         write(process / "mountinfo", mounts);
     }
+
+    /// The times that the thread `thread` has been switched to and from so far.
+    void switched(size_t thread, int times)
+    {
+        write(process / "task" / std::to_string(thread) / "status",
+              "Name:\tRastra2\nState:\tD (disk sleep)\nvoluntary_ctxt_switches:\t" + std::to_string(times) +
+                  "\nnonvoluntary_ctxt_switches:\t1\n");
+    }
+
+    /// The last thread, which waits in the system, is woken as the disk completes its requests, and waits again.
+    void wakes()
+    {
+        ++wakings;
+        switched(threadCount, 2 + wakings);
+    }
+    size_t threadCount = 0;
+    int wakings = 0;
 
     /// The requests that the disk `device` has completed, reads and writes.
     void completed(const std::string& device, int requests, int inFlight)
@@ -291,6 +311,8 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
             // The other disk's bursts between the first's.
             if (hasSys && look % 40 == 20 && elsewhereDevice && !std::string(elsewhereDevice).starts_with("0:"))
                 service.completed(elsewhereDevice, elsewhereCompletes ? 100 + look : 100, 1);
+            if ((look % 40 == 0 && completes) || (look % 40 == 20 && elsewhereCompletes))
+                service.wakes();
             standstill = service.manager.look(*service.channel, files);
             service.now += 250ms;
         }
@@ -479,6 +501,8 @@ TEST(ClientManagerLooks, TheDisksUnderAnOverlayATmpfsAndTheKernelsRootVolumeAreT
                 if (look % 40 == 0)
                     service.completed(device, device != hung ? 100 + look : 100, 4);
             }
+            if (look % 40 == 0)
+                service.wakes();
             standstill = service.manager.look(*service.channel, {"/books/still.jpg", "/books/page.jpg"});
             service.now += 250ms;
         }
@@ -489,7 +513,10 @@ TEST(ClientManagerLooks, TheDisksUnderAnOverlayATmpfsAndTheKernelsRootVolumeAreT
 // A page written on a disk throttled to 100 KB/s came in bursts more than 10 s apart, as did a read by its read-ahead
 // of 2.5 MB: on a disk slower than some 40 KB/s they come more than 60 s apart, and the call was ended between two. A
 // read's bursts grow from a few pages, so a disk seen to be slow has the time of its gaps; one that completes nothing
-// from the start, as a read held at a byte a second, and a fast one that hangs are ended at the limit.
+// from the start, as a read held at a byte a second, and a fast one that hangs are ended at the limit. A disk that
+// other programs keep busy completes requests at every look: a read of the service's own that was held there from its
+// start, as by the throttle of its group of processes or a device that hangs on its blocks alone, was kept for good.
+// Its own bursts are those that wake the thread that waits on them.
 TEST(ClientManagerLooks, ASlowDiskHasTheTimeOfItsBurstsAndAHungOneTheLimit)
 {
     struct Case {
@@ -499,8 +526,10 @@ TEST(ClientManagerLooks, ASlowDiskHasTheTimeOfItsBurstsAndAHungOneTheLimit)
         int looksFor;
         /// When the call is ended at a limit of 60 s, by the looks' clock; none where it is not.
         std::optional<int> endedAt;
+        /// Whether other programs have the disk complete requests of theirs at every look.
+        bool isBusy = false;
     };
-    for (const auto& [what, gaps, looksFor, endedAt] : {
+    for (const auto& [what, gaps, looksFor, endedAt, isBusy] : {
              Case{"a read whose bursts grow to 90 s apart", {1, 2, 4, 8, 16, 32, 64, 90, 90, 90}, 420, std::nullopt},
              Case{"a read held from its start", {}, 100, 60},
              Case{"a slow disk that hangs", {1, 2, 4, 8, 16, 32, 64, 90}, 520, 217 + 3 * 90},
@@ -510,6 +539,17 @@ TEST(ClientManagerLooks, ASlowDiskHasTheTimeOfItsBurstsAndAHungOneTheLimit)
                   255 + 5 * 60},
              Case{"a fast disk that hangs", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 100, 10 + 60},
              Case{"a disk whose first burst comes after the limit", {90, 90}, 200, 60},
+             Case{"a read held from its start on a disk that others keep busy", {}, 400, 60, true},
+             Case{"a read whose bursts grow to 90 s apart on a disk that others keep busy",
+                  {1, 2, 4, 8, 16, 32, 64, 90, 90, 90},
+                  420,
+                  std::nullopt,
+                  true},
+             Case{"a slow read that hangs on a disk that others keep busy",
+                  {1, 2, 4, 8, 16, 32, 64, 90},
+                  520,
+                  217 + 3 * 90,
+                  true},
          }) {
         LookedAtService service;
         ASSERT_TRUE(service.channel->isOpen());
@@ -522,8 +562,12 @@ TEST(ClientManagerLooks, ASlowDiskHasTheTimeOfItsBurstsAndAHungOneTheLimit)
         std::optional<int> ended;
         for (int look = 0; look <= looksFor * 4 && !ended; ++look) {
             const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(service.now - start);
-            if (look == 0 || (std::ranges::find(bursts, int(seconds.count())) != bursts.end() && look % 4 == 0))
+            if (look == 0 || (std::ranges::find(bursts, int(seconds.count())) != bursts.end() && look % 4 == 0)) {
                 service.completed("8:17", requests += 16, 4);
+                service.wakes();
+            } else if (isBusy) {
+                service.completed("8:17", requests += 3, 4);
+            }
             if (service.manager.look(*service.channel, {"/books/still.jpg", "/books/page.jpg"}).hasWaitedPast(60s))
                 ended = int(seconds.count());
             service.now += 250ms;
@@ -557,8 +601,10 @@ TEST(ClientManagerLooks, TheTimeOfASlowDisksBurstsIsNotGivenToWhatComesAfter)
         std::optional<int> ended;
         for (int look = 0; look <= 400 * 4 && !ended; ++look) {
             const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(service.now - start).count());
-            if (look == 0 || (std::ranges::find(bursts, seconds) != bursts.end() && look % 4 == 0))
+            if (look == 0 || (std::ranges::find(bursts, seconds) != bursts.end() && look % 4 == 0)) {
                 service.completed("8:17", requests += 16, 4);
+                service.wakes();
+            }
             if (look == 181 * 4) {
                 LookedAtService::write(service.process / "mountinfo",
                                        "29 1 254:1 / / rw,relatime - ext4 /dev/vda1 rw\n41 29 " + std::string(device) +
