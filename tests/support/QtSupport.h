@@ -188,7 +188,11 @@ public:
         });
         timer_.start(std::chrono::milliseconds(10));
     }
-    std::chrono::steady_clock::duration longest() const { return longest_; }
+    /// The wait since the last tick counts too.
+    std::chrono::steady_clock::duration longest() const
+    {
+        return std::max(longest_, std::chrono::steady_clock::now() - last_);
+    }
 
 private:
     QTimer timer_;

@@ -5,6 +5,7 @@
 #include "platform/Installation.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
+#include "platform/WorkQueue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,16 +36,15 @@ public:
 
     void change(const std::function<void(QJsonObject&)>& edit)
     {
-        const std::scoped_lock lock(mutex_);
-        const QJsonObject before = loaded();
-        edit(*values_);
-        if (*values_ == before && failure_.isEmpty())
-            return;
-        const Status written =
-            writeFile(path(), QJsonDocument(*values_).toJson(), IfExists::Replace, FileAccess::OwnerOnly);
-        failure_ = written ? QString() : written.reason();
-        if (!written)
-            logError("cannot save the settings: %@", written.reason());
+        if (edited(edit))
+            writeLatest();
+    }
+
+    /// The change is read at once, and written on a worker.
+    void changeLater(const std::function<void(QJsonObject&)>& edit)
+    {
+        if (edited(edit))
+            writer_.postLatest([this] { writeLatest(); });
     }
 
     QString failure()
@@ -66,11 +66,38 @@ public:
 
     void forget()
     {
+        writer_.waitUntilIdle();
         const std::scoped_lock lock(mutex_);
         values_.reset();
     }
 
 private:
+    /// Whether the file is to be written.
+    bool edited(const std::function<void(QJsonObject&)>& edit)
+    {
+        const std::scoped_lock lock(mutex_);
+        const QJsonObject before = loaded();
+        edit(*values_);
+        return *values_ != before || !failure_.isEmpty();
+    }
+
+    /// The values as they are by the time it is this writer's turn, so that the file ends with the last change
+    /// whichever write comes last. A write that the disk holds holds no reader.
+    void writeLatest()
+    {
+        const std::scoped_lock writing(writeMutex_);
+        QByteArray bytes;
+        {
+            const std::scoped_lock lock(mutex_);
+            bytes = QJsonDocument(loaded()).toJson();
+        }
+        const Status written = writeFile(path(), bytes, IfExists::Replace, FileAccess::OwnerOnly);
+        if (!written)
+            logError("cannot save the settings: %@", written.reason());
+        const std::scoped_lock lock(mutex_);
+        failure_ = written ? QString() : written.reason();
+    }
+
     static QString path() { return appConfigDirectory() + "/settings.json"; }
 
     /// Puts the file aside under the first name beside it that is free: every bad start keeps its own, since the first
@@ -116,12 +143,15 @@ private:
         return values_.emplace(document.object());
     }
 
+    /// Taken before `mutex_`, for as long as the file is written.
+    std::mutex writeMutex_;
     std::mutex mutex_;
     std::optional<QJsonObject> values_;
     /// Why the file lacks changes that `values_` has; empty while it has them all.
     QString failure_;
     /// Since it was last told.
     std::optional<PutAside> putAside_;
+    WorkQueue writer_{"settings"};
 };
 
 } // namespace
@@ -150,6 +180,12 @@ void storeObject(const QVariant& value, const QString& key)
         SettingsFile::shared().change([&](QJsonObject& values) { values.insert(key, QJsonValue::fromVariant(value)); });
     else
         removeObjectForBehaviorKey(key);
+}
+
+void storeDefault(const QVariant& value, const QString& key)
+{
+    SettingsFile::shared().changeLater(
+        [&](QJsonObject& values) { values.insert(key, QJsonValue::fromVariant(value)); });
 }
 
 void removeObjectForBehaviorKey(const QString& key)

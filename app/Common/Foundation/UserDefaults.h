@@ -3,8 +3,8 @@
 #include <QVariant>
 
 /// The stored settings: "settings.json" in the configuration folder, which only the user can read. Values are
-/// booleans, numbers, texts, and lists and maps of them. Every change is on the disk when the call returns. There are
-/// no defaults here: `SKApplication` supplies them. Any thread may read; the main thread writes.
+/// booleans, numbers, texts, and lists and maps of them. Every change but a default's is on the disk when the call
+/// returns. There are no defaults here: `SKApplication` supplies them. Any thread may read; the main thread writes.
 namespace skrim {
 
 inline constexpr auto kAppleLanguagesKey = "AppleLanguages";
@@ -19,6 +19,10 @@ void setObject(const QVariant& value, const QString& key);
 
 /// `setObject` without the switch of language.
 void storeObject(const QVariant& value, const QString& key);
+
+/// `storeObject` of a valid value, read at once but written on a worker: for a default that a first read stores, so
+/// that a disk that is slow to answer holds no window meanwhile. A later change or `reloadUserDefaults` writes it too.
+void storeDefault(const QVariant& value, const QString& key);
 
 void removeObjectForBehaviorKey(const QString& key);
 

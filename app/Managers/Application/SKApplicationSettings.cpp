@@ -32,7 +32,8 @@ QVariant storedOrDefault(const QString& key, const QVariant& fallback)
     QVariant stored = objectForBehaviorKey(key);
     if (stored.isValid())
         return stored;
-    setObject(fallback, key);
+    // A read comes on the main thread, often from a timer that the user did nothing for.
+    storeDefault(fallback, key);
     return fallback;
 }
 
@@ -43,7 +44,7 @@ T storeOneOf(const QString& key, std::optional<int> value, std::initializer_list
     const bool isAllowed = value && std::ranges::find(allowed, T(*value)) != allowed.end();
     const int kept = isAllowed ? *value : int(*allowed.begin());
     if (storedNumber(key) != kept)
-        setObject(kept, key);
+        storeDefault(kept, key);
     return T(kept);
 }
 
@@ -89,7 +90,7 @@ void storeCropMargins(const QString& key, QSizeF margins)
 int SKApplication::corrected(const QString& key, int value) const
 {
     if (deviceFeatures().hasModel() && storedNumber(key) != value)
-        setObject(value, key);
+        storeDefault(value, key);
     return value;
 }
 

@@ -6,11 +6,17 @@
 #include "app/Managers/Application/SettingKeys.h"
 #include "platform/FormatText.h"
 #include "platform/Log.h"
+#include "platform/SafeFile.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <atomic>
+#include <future>
 
 namespace skrim {
 namespace {
@@ -138,6 +144,33 @@ TEST_F(SKApplicationTest, AFirstRunStoresTheDefaults)
     };
     for (const auto& [key, value] : stored)
         EXPECT_EQ(objectForBehaviorKey(key), value) << key.data();
+}
+
+// A first read stores the setting's default, and wrote the file on the main thread: the first look for news asked
+// whether the network may be used, and a disk that held the write held the window as long.
+TEST_F(SKApplicationTest, AFirstReadStoresTheDefaultWithoutWaitingForTheDisk)
+{
+    std::promise<void> release;
+    std::atomic<bool> isHeld = false;
+    setFileFaultHook([&isHeld, letGo = release.get_future().share()](FileOperation operation, const QString& path) {
+        if (operation == FileOperation::Create && path.endsWith("/settings.json")) {
+            isHeld = true;
+            letGo.wait_for(std::chrono::seconds(3));
+        }
+        return 0;
+    });
+    const auto unhook = qScopeGuard([] { setFileFaultHook({}); });
+    const test::MainThreadTicks ticks;
+    std::optional<bool> allowed;
+    QTimer::singleShot(0, [this, &allowed] { allowed = app.isSendNetwork(); });
+    ASSERT_TRUE(test::waitUntil([&] { return isHeld && allowed; }));
+    EXPECT_EQ(allowed, true);
+    EXPECT_EQ(objectForBehaviorKey(keys::Network), true);
+    EXPECT_LT(ticks.longest(), std::chrono::seconds(1))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(ticks.longest()).count() << " ms";
+    release.set_value();
+    reloadUserDefaults();
+    EXPECT_EQ(objectForBehaviorKey(keys::Network), true) << "on the disk";
 }
 
 TEST_F(SKApplicationTest, TheModelsTypeDecidesItsFixedAnswers)
