@@ -60,6 +60,8 @@ Termination::Termination(SKMainWindowController& window, BackgroundRecognition r
 
 void Termination::applicationShouldTerminate()
 {
+    if (isEmptyingHome_)
+        return endLeavingTheHomeFolder();
     if (state_ != State::Running)
         return;
     const bool isAtWork = window_.mainViewController() && (!settingsAreInFront() || recognition_.unfinishedCount() > 0);
@@ -89,6 +91,8 @@ bool Termination::isQuitting() const
 void Termination::sessionEnds()
 {
     hasSessionEnded_ = true;
+    if (isEmptyingHome_)
+        return endLeavingTheHomeFolder();
     const bool isOnItsWay =
         state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::WaitingForDeletions;
     // A restart still on its way, as one that waits for a deletion, would start again as the session ends.
@@ -343,12 +347,14 @@ void Termination::askAboutFilesKept(const QStringList& names)
 /// The notice of the recognition's stop, which stands until the end, would lie under it, captions overlapping: it is
 /// put away meanwhile. The restart that the language page asks for comes with the settings in front, which would hide
 /// the wait and leave their buttons to be clicked meanwhile.
-SkrimScannerHUD* Termination::showDeletionWait()
+SkrimScannerHUD* Termination::showDeletionWait(const QString& more)
 {
     if (stoppingNotice_)
         stoppingNotice_->hide();
     QWidget* host = settingsAreInFront() ? QApplication::activeModalWidget() : &window_;
-    return SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, localized("正在删除文件…"));
+    const QString caption = localized("正在删除文件…");
+    return SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy,
+                                       more.isEmpty() ? caption : caption + u'\n' + more);
 }
 
 /// A preview of a sheet or of the editor goes on after its sheet or tool has closed, and the image service writes it
@@ -380,12 +386,37 @@ void Termination::cleanUp(std::function<void()> done)
         logInfo("程序关闭 删除缓存!");
     if (keepsPages)
         return done();
-    const QPointer emptying = showDeletionWait();
-    store().emptyHomeFolder(isRelaunch, this, [emptying, done = std::move(done)] {
-        if (emptying)
-            emptying->dismiss();
+    emptyingNotice_ = showDeletionWait();
+    isEmptyingHome_ = true;
+    QTimer::singleShot(kSlowEmptyingMs, this, &Termination::sayHowToLeaveTheEmptying);
+    store().emptyHomeFolder(isRelaunch, this, [this, done = std::move(done)] {
+        isEmptyingHome_ = false;
+        if (emptyingNotice_)
+            emptyingNotice_->dismiss();
         done();
     });
+}
+
+/// A disk that does not answer would hold the wait for good, and the user would see no way out but a kill.
+void Termination::sayHowToLeaveTheEmptying()
+{
+    if (!isEmptyingHome_)
+        return;
+    if (emptyingNotice_)
+        emptyingNotice_->dismiss();
+    emptyingNotice_ = showDeletionWait(localized("磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。"));
+}
+
+/// The journal is closed, and stays with the files that are left until they have gone: the next start offers the list
+/// again, as after a crash at this moment, and no used still comes back as a page. Nobody is there to start again for.
+void Termination::endLeavingTheHomeFolder()
+{
+    if (!std::exchange(isEmptyingHome_, false))
+        return;
+    logWarning("the application ends before its home folder is emptied; the next start finds what is left");
+    store().leaveHomeFolder();
+    app().tagAppRelaunch = false;
+    emit terminated(false);
 }
 
 } // namespace skrim

@@ -45,6 +45,8 @@ public:
     /// How long the end waits for the previews of the sheets and of the editor, which the image service writes into the
     /// home folder that the end empties.
     static constexpr std::chrono::milliseconds kPreviewEndLimitMs{10'000};
+    /// How long the home folder empties before its wait says how to quit without it.
+    static constexpr std::chrono::milliseconds kSlowEmptyingMs{4'000};
 
     Termination(SKMainWindowController& window, BackgroundRecognition recognition, WhenWorkEnds previewsEnd);
 
@@ -80,9 +82,12 @@ private:
     void applicationWillTerminate();
     void waitForDeletions();
     void askAboutFilesKept(const QStringList& names);
-    SkrimScannerHUD* showDeletionWait();
+    /// With `more` on a line of its own below its caption.
+    SkrimScannerHUD* showDeletionWait(const QString& more = {});
     void endAfterPreviews();
     void cleanUp(std::function<void()> done);
+    void sayHowToLeaveTheEmptying();
+    void endLeavingTheHomeFolder();
 
     SKMainWindowController& window_;
     BackgroundRecognition recognition_;
@@ -100,6 +105,9 @@ private:
     /// again.
     int recognitionStops_ = 0;
     QPointer<SkrimScannerHUD> stoppingNotice_;
+    /// While the home folder empties at the end.
+    QPointer<SkrimScannerHUD> emptyingNotice_;
+    bool isEmptyingHome_ = false;
     QTimer sessionEndRetry_;
 };
 

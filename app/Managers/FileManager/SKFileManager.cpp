@@ -1382,13 +1382,26 @@ void SKFileManager::deleteAllCache()
 
 void SKFileManager::emptyHomeFolder(bool isRelaunch, QObject* context, std::function<void()> done)
 {
+    homeLeft_ = std::make_shared<std::atomic<bool>>(false);
+    const auto keep = [isLeft = homeLeft_, keeps = beginEmptyingHome(isRelaunch)](const QString& path) {
+        return *isLeft || keeps(path);
+    };
     homeQueue_.run(
-        this, [keep = beginEmptyingHome(isRelaunch)] { return emptyFolder(appHomeDirectory(), keep); },
-        [this, isRelaunch, context = QPointer(context), done = std::move(done)](const Status& emptied) {
+        this, [keep] { return emptyFolder(appHomeDirectory(), keep); },
+        [this, isRelaunch, isLeft = homeLeft_, context = QPointer(context),
+         done = std::move(done)](const Status& emptied) {
+            // The journals stay to name the stills that are used up, which the folder may still hold.
+            if (*isLeft)
+                return;
             endEmptyingHome(emptied, isRelaunch);
             if (context && done)
                 done();
         });
+}
+
+void SKFileManager::leaveHomeFolder()
+{
+    *homeLeft_ = true;
 }
 
 std::function<bool(const QString& path)> SKFileManager::beginEmptyingHome(bool isRelaunch)

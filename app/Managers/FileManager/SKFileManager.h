@@ -10,6 +10,9 @@
 
 #include <QPointer>
 
+#include <atomic>
+#include <memory>
+
 namespace skrim {
 
 /// The document store: the front of the page list, its naming, its journal, its queue and its writer.
@@ -193,6 +196,10 @@ public:
     /// the window: returns at once, and `done` comes on the main thread once the journals have gone, or have stayed as
     /// the folder could not be emptied, unless `context` is gone by then.
     void emptyHomeFolder(bool isRelaunch, QObject* context, std::function<void()> done);
+    /// The emptying under way leaves the rest of the home folder as it stands, the journals with it, and calls no one
+    /// back: the application ends without waiting for a disk that does not answer, and the next start finds the
+    /// folder as a crash at that moment would leave it. Main thread.
+    void leaveHomeFolder();
 
     /// The original stills that the journal names, of this run and the earlier ones whose journals it carries on,
     /// those whose files are gone too. Main thread.
@@ -327,6 +334,8 @@ private:
     PageEditing editing_;
     WorkQueue importQueue_{"import"};
     /// Empties the home folder at the end, and moves the stills of a declined restore to the Trash.
+    /// Set once the emptying of the home folder under way is to stop where it is.
+    std::shared_ptr<std::atomic<bool>> homeLeft_ = std::make_shared<std::atomic<bool>>(false);
     WorkQueue homeQueue_{"home"};
     /// Folder imports asked for; only the last one lists its folder.
     int folderImports_ = 0;

@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>خروج</translation></message>
 <message><source>正在卸载引擎...</source><translation>جارٍ إيقاف التعرف على النص…</translation></message>
 <message><source>正在删除文件…</source><translation>جارٍ حذف الملفات…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>القرص بطيء في الاستجابة. أغلق النافذة مرة أخرى للخروج الآن، وسيعرض البدء التالي هذه القائمة من جديد.</translation></message>
 <message><source>以下文件无法删除：</source><translation>تعذّر حذف هذه الملفات:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>إذا خرجت، فستبقى في مجلدها. اختر «إلغاء» لتبقى في القائمة، ثم تحقق من أذونات المجلد واحذفها مرة أخرى.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>إذا أعدت التشغيل، فستبقى في مجلدها. اختر «إلغاء» لتبقى في القائمة، ثم تحقق من أذونات المجلد واحذفها مرة أخرى.</translation></message>

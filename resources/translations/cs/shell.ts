@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Ukončit</translation></message>
 <message><source>正在卸载引擎...</source><translation>Zastavování rozpoznávání textu…</translation></message>
 <message><source>正在删除文件…</source><translation>Mazání souborů…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>Disk odpovídá pomalu. Zavřete okno znovu a aplikace se hned ukončí; při příštím spuštění vám tento seznam znovu nabídne.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Tyto soubory se nepodařilo smazat:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Když aplikaci ukončíte, zůstanou ve své složce. Zvolte Zrušit, aby zůstaly v seznamu, zkontrolujte oprávnění ke složce a smažte je znovu.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Když aplikaci restartujete, zůstanou ve své složce. Zvolte Zrušit, aby zůstaly v seznamu, zkontrolujte oprávnění ke složce a smažte je znovu.</translation></message>

@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Beenden</translation></message>
 <message><source>正在卸载引擎...</source><translation>Texterkennung wird beendet …</translation></message>
 <message><source>正在删除文件…</source><translation>Dateien werden gelöscht …</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>Die Festplatte antwortet langsam. Schließen Sie das Fenster erneut, um sofort zu beenden; beim nächsten Start wird diese Liste wieder angeboten.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Diese Dateien konnten nicht gelöscht werden:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Wenn Sie beenden, bleiben sie in ihrem Ordner. Wählen Sie „Abbrechen“, damit sie in der Liste bleiben, prüfen Sie die Zugriffsrechte des Ordners und löschen Sie sie erneut.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Wenn Sie neu starten, bleiben sie in ihrem Ordner. Wählen Sie „Abbrechen“, damit sie in der Liste bleiben, prüfen Sie die Zugriffsrechte des Ordners und löschen Sie sie erneut.</translation></message>

@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Quit</translation></message>
 <message><source>正在卸载引擎...</source><translation>Stopping text recognition…</translation></message>
 <message><source>正在删除文件…</source><translation>Deleting files…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>The disk is slow to answer. Close the window again to quit now: the next start offers this list again.</translation></message>
 <message><source>以下文件无法删除：</source><translation>These files could not be deleted:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>If you quit, they stay in their folder. Cancel to keep them in the list, check the folder's permissions and delete them again.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>If you restart, they stay in their folder. Cancel to keep them in the list, check the folder's permissions and delete them again.</translation></message>

@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Salir</translation></message>
 <message><source>正在卸载引擎...</source><translation>Deteniendo el reconocimiento de texto…</translation></message>
 <message><source>正在删除文件…</source><translation>Eliminando archivos…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>El disco tarda en responder. Cierre la ventana otra vez para salir ahora; el próximo inicio volverá a ofrecer esta lista.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Estos archivos no se pudieron eliminar:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Si sale, se quedarán en su carpeta. Elija Cancelar para mantenerlos en la lista, compruebe los permisos de la carpeta y vuelva a eliminarlos.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Si reinicia, se quedarán en su carpeta. Elija Cancelar para mantenerlos en la lista, compruebe los permisos de la carpeta y vuelva a eliminarlos.</translation></message>

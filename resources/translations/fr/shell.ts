@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Quitter</translation></message>
 <message><source>正在卸载引擎...</source><translation>Arrêt de la reconnaissance de texte…</translation></message>
 <message><source>正在删除文件…</source><translation>Suppression des fichiers…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>Le disque répond lentement. Fermez à nouveau la fenêtre pour quitter tout de suite ; le prochain démarrage proposera de nouveau cette liste.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Ces fichiers n’ont pas pu être supprimés :</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Si vous quittez, ils restent dans leur dossier. Choisissez Annuler pour les garder dans la liste, vérifiez les droits d’accès au dossier et supprimez-les à nouveau.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Si vous redémarrez, ils restent dans leur dossier. Choisissez Annuler pour les garder dans la liste, vérifiez les droits d’accès au dossier et supprimez-les à nouveau.</translation></message>

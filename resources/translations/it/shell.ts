@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Esci</translation></message>
 <message><source>正在卸载引擎...</source><translation>Arresto del riconoscimento del testo…</translation></message>
 <message><source>正在删除文件…</source><translation>Eliminazione dei file…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>Il disco risponde lentamente. Chiuda di nuovo la finestra per uscire subito: al prossimo avvio questo elenco verrà riproposto.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Non è stato possibile eliminare questi file:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Se esce, restano nella loro cartella. Scelga Annulla per tenerli nell’elenco, controlli i permessi della cartella e li elimini di nuovo.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Se riavvia, restano nella loro cartella. Scelga Annulla per tenerli nell’elenco, controlli i permessi della cartella e li elimini di nuovo.</translation></message>

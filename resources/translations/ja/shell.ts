@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>終了</translation></message>
 <message><source>正在卸载引擎...</source><translation>文字認識を停止中…</translation></message>
 <message><source>正在删除文件…</source><translation>ファイルを削除中…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>ディスクの応答が遅れています。もう一度ウィンドウを閉じるとすぐに終了し、次回の起動時にこの一覧をもう一度表示します。</translation></message>
 <message><source>以下文件无法删除：</source><translation>次のファイルは削除できませんでした：</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>終了すると、これらはフォルダーに残ります。キャンセルすると一覧に残るので、フォルダーのアクセス権を確認してから、もう一度削除してください。</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>再起動すると、これらはフォルダーに残ります。キャンセルすると一覧に残るので、フォルダーのアクセス権を確認してから、もう一度削除してください。</translation></message>

@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>종료</translation></message>
 <message><source>正在卸载引擎...</source><translation>텍스트 인식을 중지하는 중…</translation></message>
 <message><source>正在删除文件…</source><translation>파일을 삭제하는 중…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>디스크 응답이 느립니다. 창을 다시 닫으면 바로 종료되며, 다음에 시작할 때 이 목록을 다시 제공합니다.</translation></message>
 <message><source>以下文件无法删除：</source><translation>다음 파일을 삭제하지 못했습니다:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>종료하면 파일이 해당 폴더에 남습니다. 취소하면 목록에 남으므로 폴더 권한을 확인한 뒤 다시 삭제하십시오.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>다시 시작하면 파일이 해당 폴더에 남습니다. 취소하면 목록에 남으므로 폴더 권한을 확인한 뒤 다시 삭제하십시오.</translation></message>

@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Zakończ</translation></message>
 <message><source>正在卸载引擎...</source><translation>Zatrzymywanie rozpoznawania tekstu…</translation></message>
 <message><source>正在删除文件…</source><translation>Usuwanie plików…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>Dysk odpowiada powoli. Zamknij okno ponownie, aby zakończyć od razu; przy następnym uruchomieniu ta lista zostanie zaproponowana ponownie.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Nie udało się usunąć tych plików:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Jeśli zakończysz, pozostaną w swoim folderze. Wybierz Anuluj, aby zostały na liście, sprawdź uprawnienia do folderu i usuń je ponownie.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Jeśli uruchomisz ponownie, pozostaną w swoim folderze. Wybierz Anuluj, aby zostały na liście, sprawdź uprawnienia do folderu i usuń je ponownie.</translation></message>

@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Sair</translation></message>
 <message><source>正在卸载引擎...</source><translation>Parando o reconhecimento de texto…</translation></message>
 <message><source>正在删除文件…</source><translation>Excluindo arquivos…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>O disco está demorando para responder. Feche a janela de novo para sair agora; a próxima inicialização oferecerá esta lista novamente.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Não foi possível excluir estes arquivos:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Se você sair, eles continuarão na pasta. Escolha Cancelar para mantê-los na lista, verifique as permissões da pasta e exclua-os novamente.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Se você reiniciar, eles continuarão na pasta. Escolha Cancelar para mantê-los na lista, verifique as permissões da pasta e exclua-os novamente.</translation></message>

@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Ieșire</translation></message>
 <message><source>正在卸载引擎...</source><translation>Se oprește recunoașterea textului…</translation></message>
 <message><source>正在删除文件…</source><translation>Se șterg fișierele…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>Discul răspunde încet. Închideți din nou fereastra ca să ieșiți acum; la următoarea pornire, această listă va fi oferită din nou.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Aceste fișiere nu au putut fi șterse:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Dacă ieșiți, rămân în dosarul lor. Alegeți Anulează ca să rămână în listă, verificați permisiunile dosarului și ștergeți-le din nou.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Dacă reporniți, rămân în dosarul lor. Alegeți Anulează ca să rămână în listă, verificați permisiunile dosarului și ștergeți-le din nou.</translation></message>

@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Выйти</translation></message>
 <message><source>正在卸载引擎...</source><translation>Остановка распознавания текста…</translation></message>
 <message><source>正在删除文件…</source><translation>Удаление файлов…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>Диск отвечает медленно. Закройте окно ещё раз, чтобы выйти сейчас; при следующем запуске этот список будет предложен снова.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Не удалось удалить эти файлы:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Если выйти, они останутся в своей папке. Нажмите «Отмена», чтобы они остались в списке, проверьте права доступа к папке и удалите их снова.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Если перезапустить, они останутся в своей папке. Нажмите «Отмена», чтобы они остались в списке, проверьте права доступа к папке и удалите их снова.</translation></message>

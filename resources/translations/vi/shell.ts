@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>Thoát</translation></message>
 <message><source>正在卸载引擎...</source><translation>Đang dừng nhận dạng văn bản…</translation></message>
 <message><source>正在删除文件…</source><translation>Đang xóa tệp…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>Ổ đĩa phản hồi chậm. Đóng cửa sổ lần nữa để thoát ngay; lần khởi động sau sẽ đề nghị lại danh sách này.</translation></message>
 <message><source>以下文件无法删除：</source><translation>Không thể xóa các tệp sau:</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Nếu thoát, các tệp này sẽ ở lại trong thư mục. Chọn Hủy để giữ chúng trong danh sách, kiểm tra quyền của thư mục rồi xóa lại.</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>Nếu khởi động lại, các tệp này sẽ ở lại trong thư mục. Chọn Hủy để giữ chúng trong danh sách, kiểm tra quyền của thư mục rồi xóa lại.</translation></message>

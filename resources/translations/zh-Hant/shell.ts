@@ -106,6 +106,7 @@
 <message><source>退出</source><translation>結束</translation></message>
 <message><source>正在卸载引擎...</source><translation>正在停止文字辨識…</translation></message>
 <message><source>正在删除文件…</source><translation>正在刪除檔案…</translation></message>
+<message><source>磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。</source><translation>磁碟回應緩慢。再次關閉視窗即可立即結束，下次啟動時將再次提供此清單。</translation></message>
 <message><source>以下文件无法删除：</source><translation>以下檔案無法刪除：</translation></message>
 <message><source>退出后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>結束後，它們會留在所在的資料夾中。取消則它們仍留在清單中，您可以檢查資料夾的權限後再刪除。</translation></message>
 <message><source>重启后，它们将留在所在的文件夹中。取消则它们仍在列表中，您可以检查文件夹权限后再删除。</source><translation>重新啟動後，它們會留在所在的資料夾中。取消則它們仍留在清單中，您可以檢查資料夾的權限後再刪除。</translation></message>

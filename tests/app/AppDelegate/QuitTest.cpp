@@ -244,31 +244,36 @@ TEST(Quit, StoppingARestoreSaysThatItClearsTheListAndWhereThePagesStay)
         EXPECT_EQ(fileBytes(page), "page");
 }
 
-/// A disk that takes up to 3 s over each removal of a file whose name ends so, to the Trash or for good, until it is
-/// released.
+/// A disk that takes up to `holdMs` over each removal of a file whose name ends so, to the Trash or for good, until it
+/// is released.
 class HeldFile {
 public:
-    explicit HeldFile(const QString& nameEnd)
+    explicit HeldFile(const QString& nameEnd, std::chrono::milliseconds holdMs = std::chrono::seconds(3))
     {
-        setFileFaultHook(
-            [this, nameEnd, letGo = release_.get_future().share()](FileOperation operation, const QString& path) {
-                if (operation == FileOperation::Remove && path.endsWith(nameEnd)) {
-                    isHeld_ = true;
-                    letGo.wait_for(std::chrono::seconds(3));
-                }
-                return 0;
-            });
+        setFileFaultHook([this, nameEnd, holdMs, letGo = release_.get_future().share()](FileOperation operation,
+                                                                                        const QString& path) {
+            if (operation == FileOperation::Remove && path.endsWith(nameEnd)) {
+                isHeld_ = true;
+                letGo.wait_for(holdMs);
+            }
+            return 0;
+        });
     }
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
     ~HeldFile() { setFileFaultHook({}); }
 
     bool isHeld() const { return isHeld_; }
-    void release() { release_.set_value(); }
+    void release()
+    {
+        if (!std::exchange(isReleased_, true))
+            release_.set_value();
+    }
 
 private:
     std::promise<void> release_;
     std::atomic<bool> isHeld_ = false;
+    bool isReleased_ = false;
 };
 
 // The home folder was emptied on the main thread: a file that its disk took 3 s to let go held the window still for as
@@ -291,6 +296,60 @@ TEST(Quit, EmptiesTheHomeFolderWhileTheWindowGoesOn)
     ASSERT_TRUE(waitUntil([&] { return app.ending() == Ending::Quit; }));
     EXPECT_LT(ticks.longest(), std::chrono::seconds(1));
     EXPECT_EQ(homeEntries(), QStringList());
+}
+
+// A disk that never let go of a file of the home folder held the quit for good: a second quit and the end of the
+// session came back at once while the folder emptied, and only a kill ended the application. Either ends it now, what
+// is left of the folder kept with its journals, and the next start offers the list again, each page once.
+TEST(Quit, ASecondQuitOrTheSessionsEndLeavesAHeldEmptyingToTheNextStart)
+{
+    for (const bool sessionEnds : {false, true}) {
+        QStringList pages;
+        {
+            RunningApplication app(bareScreens());
+            app.enter(Screen::FileList);
+            pages = {addFile("image00001.jpg")->filePath, addFile("image00002.jpg")->filePath};
+            makeFile(appHomeDirectory() + "/preview.jpg", "work file");
+            HeldFile held("/preview.jpg", std::chrono::minutes(2));
+            const auto releaseOnTheWayOut = qScopeGuard([&held] { held.release(); });
+            app.window().close();
+            if (findShown<SKWarningViewController>())
+                click("confirm");
+            ASSERT_TRUE(waitUntil([&] { return held.isHeld(); }));
+            // The wait says, after a while, what ends it.
+            const auto saysHow = [&app] {
+                const auto notices = app.window().findChildren<SkrimScannerHUD*>();
+                return std::ranges::any_of(notices, [](const SkrimScannerHUD* notice) {
+                    return notice->isVisible() && notice->accessibleName().contains("Close the window again");
+                });
+            };
+            if (!sessionEnds) {
+                ASSERT_TRUE(waitUntil(saysHow));
+                app.screenshot("slow-emptying");
+            }
+            const auto asked = std::chrono::steady_clock::now();
+            if (sessionEnds)
+                raise(SIGTERM);
+            else
+                app.window().close();
+            ASSERT_TRUE(waitUntil([&] { return app.ending() == Ending::Quit; }, std::chrono::seconds(5)));
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << sessionEnds;
+            held.release();
+            ASSERT_TRUE(waitUntil([] { return !QFile::exists(appHomeDirectory() + "/preview.jpg"); }));
+            EXPECT_FALSE(homeEntries().filter(".json").isEmpty()) << sessionEnds;
+        }
+        RunningApplication app(bareScreens(), {.continuesLastRun = true});
+        app.enter(Screen::FileList);
+        EXPECT_FALSE(question().isEmpty());
+        click("confirm");
+        ASSERT_TRUE(waitUntil([] { return !SKApplication::sharedApplication().isBackup; }));
+        QStringList listed;
+        for (const ImageModelPtr& entry : SKFileManager::sharedFileManager().imageList().entries())
+            listed << entry->filePath;
+        EXPECT_EQ(listed, pages) << sessionEnds;
+        for (const QString& page : pages)
+            EXPECT_EQ(fileBytes(page), "page");
+    }
 }
 
 // The stills of a declined restore were moved to the Trash on the main thread, which a disk that took 3 s over one held
