@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 
 #include "app/Common/CustomizeView/CloseBlocker.h"
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Theme/Icons.h"
 #include "app/Common/Theme/Theme.h"
 
@@ -220,8 +221,10 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
     // A caption of several lines, as many are in German, takes the room it needs below the wheel, which keeps its
     // size: in the strip of one line, a second stood on the panel's bottom edge.
     const QFontMetrics metrics(captionFont);
-    const int textPx = metrics.boundingRect(0, 0, captionWidthPx, 1 << 16, kFlags, title_).height();
-    const int captionPx = title_.isEmpty() ? 0 : std::max(kCaptionPx, textPx + 2 * kCaptionMarginPx);
+    // The toolkit breaks Japanese after any character, inside a word as readily as between two.
+    const QString title = keepingPhrasesWhole(title_, metrics, captionWidthPx);
+    const int textPx = metrics.boundingRect(0, 0, captionWidthPx, 1 << 16, kFlags, title).height();
+    const int captionPx = title.isEmpty() ? 0 : std::max(kCaptionPx, textPx + 2 * kCaptionMarginPx);
     const QRect panel = centredPanel(QSize(sidePx, sidePx + std::max(0, captionPx - kCaptionPx)));
     paintBox(painter, panel, small ? kLightPanel : kDarkPanel, Qt::transparent, kPanelRadius);
 
@@ -229,8 +232,8 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
         const QRectF caption(panel.left(), panel.bottom() + 1 - captionPx, panel.width(), captionPx);
         painter.setFont(captionFont);
         painter.setPen(content);
-        const qreal insetPx = (panel.width() - balancedWidthPx(metrics, title_, captionWidthPx, kFlags)) / 2.0;
-        painter.drawText(caption.adjusted(insetPx, 0, -insetPx, 0), kFlags, title_);
+        const qreal insetPx = (panel.width() - balancedWidthPx(metrics, title, captionWidthPx, kFlags)) / 2.0;
+        painter.drawText(caption.adjusted(insetPx, 0, -insetPx, 0), kFlags, title);
     }
     // The wheel is a square over the caption. Its first dot stands 30 to the right of the wheel's left edge and 80
     // above its bottom edge; the others follow it clockwise.

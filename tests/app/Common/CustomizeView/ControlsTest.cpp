@@ -569,6 +569,28 @@ TEST_F(ControlsTest, AHudCaptionOfTwoLinesBreaksThemEvenly)
     }
 }
 
+// A Japanese caption broke after any character, as the toolkit breaks Japanese: that of a quit held by a slow disk
+// split "遅れています" and "もう" across its lines. It breaks between phrases, as the rest of the interface does.
+TEST_F(ControlsTest, AJapaneseHudCaptionBreaksBetweenPhrases)
+{
+    QWidget* host = paintedWhite(add(new QWidget), {800, 400});
+    const QString caption =
+        "ディスクの応答が遅れています。もう一度ウィンドウを閉じるとすぐに終了し、次回の起動時にこの一覧を"
+        "もう一度表示します。";
+    SkrimScannerHUD* hud = SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, caption);
+    const QStringList lines = paintedLines(hud);
+    hud->dismiss();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.join("").remove(QChar(0x2060)), caption);
+    // Each time the phrase stands in the caption, it stands whole on a line.
+    for (const auto& [phrase, times] : {std::pair{"遅れています。", 1}, {"閉じると", 1}, {"表示します。", 1}}) {
+        qsizetype whole = 0;
+        for (const QString& line : lines)
+            whole += line.count(phrase);
+        EXPECT_EQ(whole, times) << phrase << " in " << lines.join(" / ").toStdString();
+    }
+}
+
 // The even break drew a caption whose longest word took a line of its own in a box narrower than that word, which cut
 // it: "reconnaissance" lost its ends, and the Russian caption of the recognition's stop, three words on three lines,
 // was drawn 1 pixel wide, as a few dots. Each caption shows its longest word whole.
