@@ -320,7 +320,9 @@ TEST(Quit, ASecondQuitOrTheSessionsEndLeavesAHeldEmptyingToTheNextStart)
             const auto saysHow = [&app] {
                 const auto notices = app.window().findChildren<SkrimScannerHUD*>();
                 return std::ranges::any_of(notices, [](const SkrimScannerHUD* notice) {
-                    return notice->isVisible() && notice->accessibleName().contains("Close the window again");
+                    return notice->isVisible() &&
+                           notice->accessibleName().contains(
+                               localized("磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。"));
                 });
             };
             if (!sessionEnds) {
