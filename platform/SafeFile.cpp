@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <tuple>
 
@@ -21,7 +22,9 @@ constexpr QLatin1String kTemporaryPrefix(".skrim-tmp-");
 constexpr qint64 kCopyChunkBytes = 1 << 20;
 
 std::mutex hookMutex;
-FileFaultHook faultHook;
+/// Held by each call that is asked without the lock, so that a new hook can be set meanwhile.
+std::shared_ptr<const FileFaultHook> faultHook;
+HookCalls faultHookCalls = HookCalls::OneAtATime;
 
 /// Folders that were made but whose holder could not be flushed after it: each is on the disk only once a later make of
 /// it, or of a folder in it, has flushed that holder. A caller may use a folder whose making it was told had failed.
@@ -33,15 +36,24 @@ Status systemFailure(const QString& path, int errorNumber)
     return Status::failure(path + ": " + qt_error_string(errorNumber), errorNumber);
 }
 
+int injectedFault(FileOperation operation, const QString& path)
+{
+    std::unique_lock lock(hookMutex);
+    if (!faultHook)
+        return 0;
+    if (faultHookCalls == HookCalls::OneAtATime)
+        return (*faultHook)(operation, path);
+    const std::shared_ptr<const FileFaultHook> hook = faultHook;
+    lock.unlock();
+    return (*hook)(operation, path);
+}
+
 /// Runs one system call, which answers false with `errno` set, unless a test fails it first.
 template <class Call>
 Status attempt(FileOperation operation, const QString& path, Call call)
 {
-    {
-        const std::scoped_lock lock(hookMutex);
-        if (const int injected = faultHook ? faultHook(operation, path) : 0)
-            return systemFailure(path, injected);
-    }
+    if (const int injected = injectedFault(operation, path))
+        return systemFailure(path, injected);
     if (path.contains(QChar::Null))
         return systemFailure(path, EINVAL);
     return call() ? Status() : systemFailure(path, errno);
@@ -625,10 +637,11 @@ std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes)
     return bytes;
 }
 
-void setFileFaultHook(FileFaultHook hook)
+void setFileFaultHook(FileFaultHook hook, HookCalls calls)
 {
     const std::scoped_lock lock(hookMutex);
-    faultHook = std::move(hook);
+    faultHook = hook ? std::make_shared<const FileFaultHook>(std::move(hook)) : nullptr;
+    faultHookCalls = calls;
 }
 
 } // namespace skrim

@@ -150,8 +150,11 @@ QString heldPath(const UniqueFd& file);
 
 enum class FileOperation { Create, Write, Flush, Rename, FlushFolder, Remove, MakeFolder };
 
-/// For tests: asked before each operation, one at a time; a result other than 0 fails it with that error number.
+/// For tests: asked before each operation; a result other than 0 fails it with that error number.
 using FileFaultHook = std::function<int(FileOperation, const QString& path)>;
-void setFileFaultHook(FileFaultHook hook);
+/// `OneAtATime` asks it for one operation after another, whichever thread makes them, so that it may count them. A
+/// hook that holds some operations, as a slow disk holds them, asks for `Concurrently`: the others go on meanwhile.
+enum class HookCalls { OneAtATime, Concurrently };
+void setFileFaultHook(FileFaultHook hook, HookCalls calls = HookCalls::OneAtATime);
 
 } // namespace skrim
