@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -202,13 +203,33 @@ struct RestoreTimes {
     double makeMs = 0;
 };
 
+/// In an event loop, as the application's main thread runs: the waits of the tests, which look now and then, would have
+/// each page's turns on the main thread wait for their next look.
+void runUntilIdle(SKFileManager& store)
+{
+    QEventLoop loop;
+    whenIdle(
+        &loop, [&] { return store.isIdle(); }, [&] { store.whenJournaled(&loop, [&] { loop.quit(); }); });
+    loop.exec();
+}
+
+/// How the restored pages are made, if they are.
+enum class Making {
+    None,
+    /// By copying their stills, each with its flushes and journals, as the store makes them.
+    Grouped,
+    /// The same, with each page's staging behind the journal of the page before it, as the store had it: the processor
+    /// waits for the journal to have all that was handed in, as the store waited after the processing.
+    EachBehindTheJournalBefore,
+};
+
 /// Captures inserted behind one page in a burst, each while all those before it were still on their way, whose journals
 /// a crash took: the start puts each in its place from its capture record, behind those that it follows. The time from
 /// the start to the list queued again, before any page is made, at two counts. Each record names all the captures
 /// before it, so that the records grow with the square of the count (19 MB for 1000): the start read each of them five
-/// times, 0.6 to 1.2 s for 1000, and reads the captures that they follow once now. With `makes`, the pages are then
-/// made by copying their stills, each with its flushes and journals, and that is timed too.
-RestoreTimes placeInsertsMs(int count, bool makes = false)
+/// times, 0.6 to 1.2 s for 1000, and reads the captures that they follow once now. With `making`, the pages are then
+/// made, and that is timed too.
+RestoreTimes placeInsertsMs(int count, Making making = Making::None)
 {
     const QString folder = QDir::homePath() + "/inserts";
     if (!QDir(folder).removeRecursively() || !emptyFolder(appHomeDirectory()) || !makeFolder(folder))
@@ -243,14 +264,21 @@ RestoreTimes placeInsertsMs(int count, bool makes = false)
         }
     }
     SKFileManager* restored = nullptr;
+    const std::map<Making, PageProcessor> processors{
+        {Making::None, [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; }},
+        {Making::Grouped, test::copyingProcessor},
+        {Making::EachBehindTheJournalBefore, [&](const PageParamModel& request, std::optional<QSize> size) {
+             std::optional<PageParamModel> reply = test::copyingProcessor(request, size);
+             restored->waitUntilJournaled();
+             return reply;
+         }}};
     RestoreTimes times;
     times.placeMs = bench::elapsedMs([&] {
-        restored = makes ? new SKFileManager(test::copyingProcessor)
-                         : new SKFileManager([](const PageParamModel&, std::optional<QSize>) { return std::nullopt; });
+        restored = new SKFileManager(processors.at(making));
         restored->loadBeforeTask();
     });
-    if (makes)
-        times.makeMs = bench::elapsedMs([&] { test::waitUntilIdle(*restored); });
+    if (making != Making::None)
+        times.makeMs = bench::elapsedMs([&] { runUntilIdle(*restored); });
     QStringList listed;
     std::ranges::transform(restored->imageList().entries(), std::back_inserter(listed),
                            &SKImageModel::originalImagePath);
@@ -263,15 +291,29 @@ RestoreTimes placeInsertsMs(int count, bool makes = false)
     return times;
 }
 
+/// The pages of 1000 restored inserts are then made: each is staged once the journal on the disk names it, and those
+/// made while a journal is written go into the next one together; against each page staged behind the journal of the
+/// page before it, as it was, in turns.
 void reportInsertsBehindOnePage()
 {
     const double fewMs = placeInsertsMs(250).placeMs;
-    const RestoreTimes many = placeInsertsMs(1000, true);
+    std::vector<double> placeTimes;
+    const bench::Turns made = bench::inTurns(
+        3,
+        [&] {
+            const RestoreTimes many = placeInsertsMs(1000, Making::Grouped);
+            placeTimes.push_back(many.placeMs);
+            return many.makeMs;
+        },
+        [] { return placeInsertsMs(1000, Making::EachBehindTheJournalBefore).makeMs; });
+    const double manyMs = bench::median(placeTimes);
     bench::report("store.place_250_inserts_behind_one_page_ms", fewMs);
-    bench::report("store.place_1000_inserts_behind_one_page_ms", many.placeMs);
-    bench::report("store.place_four_times_the_inserts", many.placeMs / fewMs);
-    bench::report("store.make_1000_restored_inserts_ms", many.makeMs);
-    bench::report("store.make_a_restored_insert_ms", many.makeMs / 1000);
+    bench::report("store.place_1000_inserts_behind_one_page_ms", manyMs);
+    bench::report("store.place_four_times_the_inserts", manyMs / fewMs);
+    bench::report("store.make_1000_restored_inserts_ms", made.measured);
+    bench::report("store.make_a_restored_insert_ms", made.measured / 1000);
+    bench::report("store.make_1000_restored_inserts_each_behind_the_journal_before_ms", made.against);
+    bench::report("store.make_restored_inserts_grouped_to_each_behind_the_journal_before", made.ratio);
 }
 
 int main(int argc, char** argv)

@@ -26,6 +26,8 @@ struct PageQueue::Job {
     std::vector<SKImageModel> pages;
     int compressionQuality = 0;
     QImage canvas;
+    /// A snapshot that names the pages of the capture and those to be written.
+    qint64 journaledIn = 0;
 };
 
 struct PageQueue::Outcome {
@@ -58,9 +60,10 @@ std::vector<StagedPage> stageSideBySide(const std::vector<SKImageModel>& pages, 
 } // namespace
 
 PageQueue::PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor,
-                     std::function<bool(const ImageModelPtr&)> isLeaving, std::function<Status()> journalNow)
+                     std::function<bool(const ImageModelPtr&)> isLeaving, std::function<Status()> journalNow,
+                     std::function<qint64(const ImageModels&)> journaledIn)
     : list_(list), journal_(journal), processor_(std::move(processor)), isLeaving_(std::move(isLeaving)),
-      journalNow_(std::move(journalNow))
+      journalNow_(std::move(journalNow)), journaledIn_(std::move(journaledIn))
 {
 }
 
@@ -217,6 +220,7 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
         job.pages.front().experienceDPI = capture->experienceDPI;
         job.pages.front().backImagePath = capture->originalImagePath;
     }
+    job.journaledIn = journaledIn_(withPartner(capture) + targets);
 
     rastraQueue_.run(
         this, [this, job = std::move(job)]() mutable { return work(std::move(job)); },
@@ -237,8 +241,9 @@ try {
         if (isFront)
             outcome.canvas = job.canvas;
     }
-    // A file must not appear before the journal knows whose it is.
-    std::ignore = journal_.waitUntilWritten();
+    // A file must not appear before the journal on the disk knows whose it is, or a crash would leave it in a folder
+    // that the next start does not know of. The journals of the pages before it need not be there yet.
+    std::ignore = journal_.waitUntilWrittenUpTo(job.journaledIn);
     if (outcome.status)
         outcome.pages = stageSideBySide(job.pages, job.compressionQuality);
     return outcome;

@@ -15,9 +15,12 @@ class PageQueue : public QObject {
 public:
     /// `isLeaving` tells the entries that are being deleted: they are listed still, but the journal has them as
     /// deleted, and they get no file.
-    /// `journalNow` journals the list as it is, waiting for the disk.
+    /// `journalNow` journals the list as it is, waiting for the disk. `journaledIn` gives the sequence of a snapshot
+    /// that names the pages as they are, handed in then where none does yet: a page is staged in its folder once that
+    /// one is on the disk, not behind the journals of the pages before it, which the next write takes together.
     PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor,
-              std::function<bool(const ImageModelPtr&)> isLeaving, std::function<Status()> journalNow);
+              std::function<bool(const ImageModelPtr&)> isLeaving, std::function<Status()> journalNow,
+              std::function<qint64(const ImageModels&)> journaledIn);
 
     void append(const ImageModelPtr& capture);
 
@@ -69,6 +72,7 @@ private:
     const PageProcessor processor_;
     const std::function<bool(const ImageModelPtr&)> isLeaving_;
     const std::function<Status()> journalNow_;
+    const std::function<qint64(const ImageModels&)> journaledIn_;
 
     std::deque<Waiting> waiting_;
     bool running_ = false;

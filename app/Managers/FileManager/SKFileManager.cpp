@@ -95,7 +95,8 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
           [this] {
               journalIsStale_ = false;
               return recordNow();
-          }),
+          },
+          [this](const ImageModels& pages) { return journaledIn(pages); }),
       editing_(
           imageList_, processor, [this](const FilePlan& plan) { return recordNow(plan); },
           [this](const ImageModelPtr& entry) { return prepareRewrite(entry); })
@@ -187,15 +188,46 @@ void SKFileManager::record(JournalFile file)
 {
     journalIsStale_ = false;
     journal_.record(snapshot(), file);
+    noteJournaled();
     forgetTrashedPagesOnceWritten();
 }
 
 Status SKFileManager::recordNow(const FilePlan& plan)
 {
     Status recorded = journal_.recordNow(snapshot(plan));
+    noteJournaled();
     if (plan.isEmpty())
         forgetTrashedPagesOnceWritten();
     return recorded;
+}
+
+/// Right after a snapshot of the list is handed in. The pages being deleted are in its deletions, not its list.
+void SKFileManager::noteJournaled()
+{
+    const qint64 sequence = journal_.lastSequence();
+    for (const ImageModelPtr& entry : imageList_.entries()) {
+        if ((entry->journaledIn == 0 || entry->journaledPath != entry->filePath) && !deleting_.contains(entry)) {
+            entry->journaledIn = sequence;
+            entry->journaledPath = entry->filePath;
+        }
+    }
+}
+
+qint64 SKFileManager::journaledIn(const ImageModels& pages)
+{
+    qint64 sequence = 0;
+    for (const ImageModelPtr& page : pages) {
+        // Outside the list, as a re-scan is until it takes its place, a page is in no snapshot's list: it waits for
+        // all that is handed in by now.
+        if (imageList_.indexOf(page) < 0) {
+            sequence = std::max(sequence, journal_.lastSequence());
+            continue;
+        }
+        if (page->journaledIn == 0 || page->journaledPath != page->filePath)
+            record(JournalFile::BeforeProcessing);
+        sequence = std::max(sequence, page->journaledIn);
+    }
+    return sequence;
 }
 
 /// After a snapshot without a plan is handed in: the pages in the Trash that it is the first to carry leave the next

@@ -270,6 +270,10 @@ private:
     SKBackupListModel snapshot(const FilePlan& plan = {}) const;
     void knowStill(const QString& original);
     void record(TaskJournal::File file);
+    /// Which entries the snapshot just handed in names, and under which paths.
+    void noteJournaled();
+    /// The sequence of a snapshot that names the pages as they are; one is handed in now where none does yet.
+    qint64 journaledIn(const ImageModels& pages);
     /// Waits for the disk.
     Status recordNow(const FilePlan& plan = {});
     void forgetTrashedPagesOnceWritten();

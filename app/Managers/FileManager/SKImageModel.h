@@ -49,6 +49,11 @@ struct SKImageModel : SKImageStoreModel {
     QMarginsF edgeInsets;
     bool isMoveMarking = false;
 
+    /// The store's: the sequence of the first journal snapshot that listed the entry under `journaledPath`, its path
+    /// then; 0 while none has.
+    qint64 journaledIn = 0;
+    QString journaledPath;
+
     /// Of a re-scan: the listed entry whose place it is to take.
     std::weak_ptr<SKImageModel> replaces;
     /// Of a re-scanned front side: the listed back side that is to join it before it takes that place.

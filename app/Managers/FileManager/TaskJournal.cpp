@@ -296,6 +296,10 @@ SKBackupListModel TaskJournal::readNewest()
         newest = std::move(*salvaged);
     }
     sequence_ = std::clamp<qint64>(newest.sequence, 0, std::numeric_limits<qint64>::max() / 2);
+    {
+        const std::scoped_lock lock(mutex_);
+        handedInUpTo_ = triedUpTo_ = onDiskUpTo_ = sequence_;
+    }
     return newest;
 }
 
@@ -330,6 +334,7 @@ void TaskJournal::record(SKBackupListModel snapshot, File file)
     snapshot.sequence = ++sequence_;
     {
         const std::scoped_lock lock(mutex_);
+        handedInUpTo_ = sequence_;
         pending_.snapshots[int(file)] = std::move(snapshot);
     }
     thread_.post([this] { writePending(); });
@@ -364,14 +369,9 @@ Status TaskJournal::waitUntilWritten()
 
 Status TaskJournal::waitUntilWrittenUpTo(qint64 sequence)
 {
-    const auto reached = std::make_shared<std::promise<Status>>();
-    std::future<Status> future = reached->get_future();
-    thread_.post([this, reached, sequence] {
-        const bool isOnDisk = std::max(sequenceOnDisk_[int(File::BeforeProcessing)],
-                                       sequenceOnDisk_[int(File::AfterProcessing)]) >= sequence;
-        reached->set_value(isOnDisk ? Status() : lastWrite_);
-    });
-    return future.get();
+    std::unique_lock lock(mutex_);
+    tried_.wait(lock, [&] { return triedUpTo_ >= std::min(sequence, handedInUpTo_); });
+    return onDiskUpTo_ >= sequence ? Status() : lastTried_;
 }
 
 void TaskJournal::close()
@@ -414,19 +414,30 @@ void TaskJournal::writePending()
 
     auto& [before, after] = pending.snapshots;
     const bool afterIsOlder = before && after && after->sequence < before->sequence;
+    qint64 tried = 0;
     for (const File file : {File(afterIsOlder), File(!afterIsOlder)}) {
         std::optional<SKBackupListModel>& snapshot = pending.snapshots[int(file)];
         if (!snapshot)
             continue;
-        const qint64 sequence = snapshot->sequence;
+        tried = snapshot->sequence;
         Status written = write(std::move(*snapshot), file);
         if (written)
-            sequenceOnDisk_[int(file)] = sequence;
+            sequenceOnDisk_[int(file)] = tried;
         // Told on the main thread, where the journal lives and the posting lock orders the reason's hand-over.
         if (!written && lastWrite_)
             postToMainThread(self_, [this, reason = written.reason()] { emit writeFailed(reason); });
         lastWrite_ = std::move(written);
     }
+    if (tried == 0)
+        return;
+    {
+        const std::scoped_lock lock(mutex_);
+        triedUpTo_ = tried;
+        onDiskUpTo_ =
+            std::max(sequenceOnDisk_[int(File::BeforeProcessing)], sequenceOnDisk_[int(File::AfterProcessing)]);
+        lastTried_ = lastWrite_;
+    }
+    tried_.notify_all();
 }
 
 Status TaskJournal::write(SKBackupListModel snapshot, File file)

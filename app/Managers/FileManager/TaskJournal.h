@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QSet>
 
+#include <condition_variable>
+
 namespace skrim {
 
 /// A rename of the file of the entry in `row`. Without a file, only the entry's name changes.
@@ -177,8 +179,10 @@ public:
     Status waitUntilWritten();
     /// The sequence of the snapshot last handed in. The thread that hands them in.
     qint64 lastSequence() const { return sequence_; }
-    /// Waits as `waitUntilWritten`, and succeeds where a journal on the disk is of that sequence or later, as the one
-    /// that a start reads: a later write that failed, as with the home folder full, takes back nothing of what it says.
+    /// Waits until the snapshot of that sequence, or one that came after it, has been written or has failed, but not
+    /// for the snapshots handed in since: those go into the next write, together. Succeeds where a journal on the disk
+    /// is of that sequence or later, as the one that a start reads: a later write that failed, as with the home folder
+    /// full, takes back nothing of what it says. Any thread but the journal's.
     Status waitUntilWrittenUpTo(qint64 sequence);
 
     /// Nothing is written from now on.
@@ -221,6 +225,13 @@ private:
 
     std::mutex mutex_;
     Pending pending_;
+    /// Of the snapshots handed in, the last; of those whose write has been tried, the last; of those on the disk, the
+    /// last; and how the write of the last tried went.
+    qint64 handedInUpTo_ = 0;
+    qint64 triedUpTo_ = 0;
+    qint64 onDiskUpTo_ = 0;
+    Status lastTried_;
+    std::condition_variable tried_;
 
     // The journal's thread alone
     Status lastWrite_;

@@ -13,6 +13,9 @@
 
 #include <sys/stat.h>
 
+#include <future>
+#include <semaphore>
+
 namespace skrim::test {
 namespace {
 
@@ -545,6 +548,55 @@ TEST_F(Store, TheJournalsNameEachUsedStillOnceInOrder)
     giveUp(2, {"s0.jpg", "s4.jpg", "s1.jpg"});
     EXPECT_EQ(journaledStills(), QList<QStringList>(2, expected));
     EXPECT_EQ(expected.size(), 7);
+}
+
+// A page is staged once the journal on the disk names it, no longer behind the journal of the page before it: in a
+// burst each page waited for a whole journal's write. Those made while a journal is written go into the next one, one
+// write for them all, and none is told as journaled before that one is on the disk.
+TEST_F(Store, PagesMadeWhileAJournalIsWrittenGoTogetherIntoTheNext)
+{
+    std::counting_semaphore<8> turns(0);
+    processor = [&](const PageParamModel& request, std::optional<QSize> size) {
+        turns.acquire();
+        return copyingProcessor(request, size);
+    };
+    ImageModels pages;
+    for (int number = 1; number <= 4; ++number)
+        pages << queue(capture(number));
+    store->waitUntilJournaled();
+
+    // The journal that the first page hands in is held at its rename, as by a slow disk.
+    std::promise<void> release;
+    std::atomic<int> journalRenames = 0;
+    setFileFaultHook(
+        [&, letGo = release.get_future().share()](FileOperation operation, const QString& path) {
+            if (operation == FileOperation::Rename && path.startsWith(appHomeDirectory()) &&
+                path.endsWith("_pro.json") && journalRenames++ == 0)
+                letGo.wait();
+            return 0;
+        },
+        HookCalls::Concurrently);
+    turns.release();
+    ASSERT_TRUE(waitUntil([&] { return journalRenames == 1; }));
+    turns.release(3);
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::none_of(pages, &SKImageModel::isUnfinished) &&
+               std::ranges::all_of(pages, [](const ImageModelPtr& page) { return QFileInfo::exists(page->filePath); });
+    }));
+    bool journaled = false;
+    store->whenJournaled(store.get(), [&] { journaled = true; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(journaled);
+    EXPECT_EQ(journalRenames, 1);
+
+    release.set_value();
+    EXPECT_TRUE(waitUntil([&] { return journaled; }));
+    EXPECT_EQ(journalRenames, 2);
+    const QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + "/after_pro.json")).object();
+    ASSERT_EQ(journal["files"].toArray().size(), 4);
+    for (const QJsonValue& page : journal["files"].toArray())
+        EXPECT_GT(page["fileSize"].toInteger(), 0);
+    setFileFaultHook({});
 }
 
 } // namespace

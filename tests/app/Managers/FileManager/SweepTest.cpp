@@ -1531,6 +1531,46 @@ Change LongBook::change(const QString& name)
                 },
                 deleted};
     }
+    // Captures inserted behind the last page in a burst, each with the record that the scanning screen writes before it
+    // hands it in: their pages are made while the journal takes those made during one of its writes together in the
+    // next. Each that was handed in comes back once, in the order taken.
+    constexpr int kInserts = 40;
+    QList<int> inserted = book();
+    for (int number = kPages + 1; number <= kPages + kInserts; ++number)
+        inserted << number;
+    if (name == "insertburst") {
+        return {[this](SKFileManager& running) {
+                    for (int number = kPages + 1; number <= kPages + kInserts; ++number) {
+                        const ImageModelPtr last = running.imageList().at(running.imageList().size() - 1);
+                        const ImageModelPtr entry = capture(number);
+                        // The screen hands it in without one all the same.
+                        std::ignore =
+                            writeCaptureRecord({*entry}, folder, {}, InsertPlace{last->UUID, last->filePath, true});
+                        running.insertNewImageModel(entry, running.imageList().size() - 1, true);
+                        running.appendingXPCQueueWithModel(entry);
+                    }
+                    waitUntilIdle(running);
+                },
+                [inserted](const QList<int>& numbers) {
+                    return numbers.size() >= kPages && numbers.size() <= inserted.size() &&
+                           numbers == inserted.first(numbers.size());
+                }};
+    }
+    // A start that finds such records and stills, which no journal names, of a burst whose captures were all on their
+    // way, and makes them all.
+    if (name == "restoredinserts") {
+        return {[](SKFileManager&) {},
+                [inserted](const QList<int>& numbers) { return numbers == inserted; },
+                {},
+                [this](const QStringList& uuids) {
+                    InsertPlace behind{uuids.back(), formatText("%@/p%d.jpg", folder, kFirstCount + kPages - 1), true};
+                    for (int number = kPages + 1; number <= kPages + kInserts; ++number) {
+                        const ImageModelPtr entry = capture(number);
+                        ASSERT_TRUE(writeCaptureRecord({*entry}, folder, {}, behind));
+                        behind.follows << entry->UUID;
+                    }
+                }};
+    }
     if (name == "scanmore") { // Queued at once, so that the start after a crash offers hundreds.
         constexpr int kMore = 300;
         QList<int> more;
@@ -1813,7 +1853,8 @@ TEST_F(PlanRestore, ADeletionOfAFrontWithItsBackOnItsWayCutShortAtRandomLosesAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, LongBook,
-                         testing::Values("insert", "rescanfirst", "rescanlast", "deletehalf", "scanmore", "relaunch"),
+                         testing::Values("insert", "rescanfirst", "rescanlast", "deletehalf", "scanmore", "relaunch",
+                                         "insertburst", "restoredinserts"),
                          [](const auto& test) { return std::string(test.param); });
 
 INSTANTIATE_TEST_SUITE_P(
