@@ -65,7 +65,7 @@ void ScanVisit::restart()
 
 bool ScanVisit::isSettled() const
 {
-    return queued_.isEmpty() && undecided_.isEmpty() && !isInQueue(previewImages_);
+    return queued_.isEmpty() && undecided_.isEmpty() && behindRemovals_.isEmpty() && !isInQueue(previewImages_);
 }
 
 qsizetype ScanVisit::rescanPagesInQueue() const
@@ -149,7 +149,9 @@ void ScanVisit::settle(const ImageModelPtr& capture)
         store_.appendingXPCQueueWithModel(capture);
     } else if (!undecided_.isEmpty()) {
         undecided_ << capture;
-    } else if (place(capture)) {
+    } else if (isInserting() && (!behindRemovals_.isEmpty() || store_.hasRemovalsUnderWay())) {
+        placeBehindRemovals(capture);
+    } else if (place(capture, app().scanMode)) {
         appendPendingProcessingImageModel(capture);
     } else {
         undecided_ << capture;
@@ -166,9 +168,8 @@ void ScanVisit::showRecording(const ImageModelPtr& movie)
     reach(movie);
 }
 
-bool ScanVisit::place(const ImageModelPtr& capture)
+bool ScanVisit::place(const ImageModelPtr& capture, ScanMode mode)
 {
-    const ScanMode mode = app().scanMode;
     const qsizetype previewRow = store_.imageList().previewRow;
     if (mode == ScanMode::Rescan && !capture->isBackSide() && store_.imageList().at(previewRow)) {
         if (!store_.replaceNewImageModel(capture, previewRow))
@@ -193,6 +194,28 @@ bool ScanVisit::place(const ImageModelPtr& capture)
         store_.addNewImageModel(capture);
     }
     return true;
+}
+
+bool ScanVisit::isInserting()
+{
+    return app().scanMode == ScanMode::InsertBefore || app().scanMode == ScanMode::InsertAfter;
+}
+
+/// An insert renumbers the pages behind it, which waits for the removals of deleted pages' files under way: here and
+/// now, it held the window for as long as the disk held a removal. It waits for them with the window live, and those
+/// that come meanwhile wait behind it, each then placed by the one before it, as they came.
+void ScanVisit::placeBehindRemovals(const ImageModelPtr& capture)
+{
+    // Where the visit has ended meanwhile, the mode is to add again: these came as inserts.
+    behindRemovals_.append({capture, app().scanMode});
+    if (behindRemovals_.size() > 1)
+        return;
+    store_.whenRemovalsMade(this, [this] {
+        for (const auto& [waiting, mode] : std::exchange(behindRemovals_, {})) {
+            if (place(waiting, mode))
+                appendPendingProcessingImageModel(waiting);
+        }
+    });
 }
 
 std::optional<InsertPlace> ScanVisit::insertPlace() const

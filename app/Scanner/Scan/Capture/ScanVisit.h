@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Managers/Application/Modes.h"
 #include "app/Managers/FileManager/Rescan.h"
 #include "app/Managers/FileManager/Restore.h"
 
@@ -76,7 +77,9 @@ signals:
 
 private:
     void settle(const ImageModelPtr& capture);
-    [[nodiscard]] bool place(const ImageModelPtr& capture);
+    static bool isInserting();
+    void placeBehindRemovals(const ImageModelPtr& capture);
+    [[nodiscard]] bool place(const ImageModelPtr& capture, ScanMode mode);
     qsizetype fileLocate() const;
     void appendPendingProcessingImageModel(const ImageModelPtr& capture);
     void processingCompleted(const ImageModelPtr& capture);
@@ -95,6 +98,9 @@ private:
     /// The first waits for the user's choice of page; automatic capture and the device's button go on meanwhile, and
     /// what they bring waits behind it.
     ImageModels undecided_;
+    /// Inserts that wait for the removals of deleted pages' files under way, in the order in which they came, each
+    /// with its mode.
+    QList<std::pair<ImageModelPtr, ScanMode>> behindRemovals_;
     ImageModels previewImages_;
     ImageModels queued_;
     int scannedCount_ = 0;

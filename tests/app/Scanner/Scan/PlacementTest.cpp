@@ -872,6 +872,54 @@ TEST(ScanningPlacement, AnInsertThatNoJournalTookComesBackInItsPlaceAfterACrash)
     expectRestored(atTheEnd, {2, 5, 3, 4}, "file-list-insert-restored");
 }
 
+// A capture inserted while a deleted page's file was on its way out renumbered the pages behind it at once, and waited
+// on the main thread for that removal: the window stood still for as long as the disk held the file. It waits with the
+// window live now, and is listed in its place once the file has gone and its page has left the list, once.
+TEST(ScanningPlacement, AnInsertBehindASlowRemovalLeavesTheWindowLive)
+{
+    ScanningApp app;
+    app.scan();
+    scanNextSheets(app, 2);
+    app.back();
+    ASSERT_EQ(app.pageNumbers(), QList({2, 3, 4}));
+    const QString folder = QFileInfo(app.entries().at(0)->filePath).path();
+    // The removal of the deleted page's file alone is held, from the capture's record on for 3 s, as by a busy disk.
+    std::promise<void> recorded;
+    std::atomic<bool> isRecorded = false, isHeld = false;
+    setFileFaultHook(
+        [&, deleted = app.entries().at(2)->filePath, hasRecord = recorded.get_future().share()](FileOperation operation,
+                                                                                                const QString& path) {
+            if (operation == FileOperation::Rename && path.endsWith("_c.json") && !isRecorded.exchange(true))
+                recorded.set_value();
+            if (operation == FileOperation::Remove && path == deleted) {
+                isHeld = true;
+                if (hasRecord.wait_for(std::chrono::seconds(60)) == std::future_status::ready)
+                    std::this_thread::sleep_for(std::chrono::seconds(3));
+            }
+            return 0;
+        },
+        HookCalls::Concurrently);
+    const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+    FileListApp::clickRow(2);
+    click("deleteButton");
+    click("moveToTrash");
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return isHeld.load(); }));
+
+    scanFromRow(app, 0, "addButton");
+    app.turn();
+    const MainThreadTicks ticks;
+    app.waitUntilReady();
+    click("scanButton");
+    ASSERT_TRUE(waitUntil([&] { return isRecorded.load(); }));
+    app.running.screenshot("scanning-insert-behind-a-removal");
+    app.waitForCaptures(1);
+    EXPECT_LT(ticks.longest(), std::chrono::seconds(1));
+    app.back();
+    EXPECT_EQ(app.pageNumbers(), QList({2, 5, 3}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
 // Two captures inserted behind a page, the second come before the first was listed: the screen lists the second behind
 // the first, but its capture record named the page, and a crash once the first was journaled, before the second was
 // (here the home folder fills then), brought the two back the other way round: 2 6 5 3 4 for 2 5 6 3 4.
