@@ -25,6 +25,8 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <semaphore>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -443,8 +445,10 @@ protected:
     }
 
     /// The same, with the child dying at the first file operation that `kills` picks; and with `cutsThePower`, each
-    /// folder is then as it was when it was last flushed.
-    bool inChild(const std::function<bool(FileOperation, const QString&)>& kills, const std::function<void()>& body)
+    /// folder is then as it was when it was last flushed. `kills` is asked as `calls` says: one that holds an operation
+    /// asks for `Concurrently`.
+    bool inChild(const std::function<bool(FileOperation, const QString&)>& kills, const std::function<void()>& body,
+                 HookCalls calls = HookCalls::OneAtATime)
     {
         store.reset();
         const QString shadow = QDir::homePath() + "/on-the-disk";
@@ -453,13 +457,17 @@ protected:
             std::optional<PowerCut> power;
             if (cutsThePower)
                 power.emplace(QStringList{folder, appStateDirectory()}, shadow);
-            setFileFaultHook([&](FileOperation operation, const QString& path) {
-                if (kills(operation, path))
-                    std::raise(SIGKILL);
-                if (power)
-                    power->see(operation, path);
-                return 0;
-            });
+            std::mutex seeing;
+            setFileFaultHook(
+                [&](FileOperation operation, const QString& path) {
+                    if (kills(operation, path))
+                        std::raise(SIGKILL);
+                    const std::scoped_lock lock(seeing);
+                    if (power)
+                        power->see(operation, path);
+                    return 0;
+                },
+                calls);
             body();
             _exit(HasFailure() ? 2 : 0);
         }
@@ -1386,6 +1394,58 @@ TEST_F(PlanRestore, ATradeOfNamesCutShortBetweenItsPassesIsFinishedByAStartThatC
     EXPECT_EQ(listed().count('='), 3) << listed().toStdString();
     for (const ImageModelPtr& entry : store->imageList().entries())
         EXPECT_EQ(numberIn(entry->filePath), numberIn(entry->originalImagePath)) << entry->filePath.toStdString();
+}
+
+// A kill, with or without the power, while a journal's write stands and the pages made meanwhile wait to go into the
+// next one: the journal on the disk has them as waiting, and their files are there. The next start lists each once, in
+// its order, with its own file, and makes none of them again beside it.
+TEST_F(PlanRestore, AKillWhileTheJournalTakesThePagesMadeDuringItsWriteListsEachOnce)
+{
+    for (const bool cuts : {false, true}) {
+        SCOPED_TRACE(cuts ? "power cut" : "kill");
+        startAnEmptyBook();
+        cutsThePower = cuts;
+        std::atomic<int> published = 0;
+        std::atomic<bool> isArmed = false;
+        const auto kills = [&](FileOperation operation, const QString& path) {
+            if (operation == FileOperation::Rename && path.startsWith(folder))
+                ++published;
+            if (operation != FileOperation::Rename || !path.endsWith("_pro.json") || !isArmed.exchange(false))
+                return false;
+            // The first page's journal, whose write stands until the other three are made.
+            for (int tries = 0; published < 4 && tries < 2000; ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (published < 4)
+                _exit(4);
+            return true;
+        };
+        EXPECT_TRUE(inChild(
+            kills,
+            [&] {
+                std::counting_semaphore<8> turns(0);
+                SKFileManager running([&](const PageParamModel& request, std::optional<QSize> size) {
+                    turns.acquire();
+                    return copyingProcessor(request, size);
+                });
+                running.targetFolder().setUserSelectedDirectory(folder);
+                for (int number = 1; number <= 4; ++number) {
+                    const ImageModelPtr entry = capture(number);
+                    running.addNewImageModel(entry);
+                    running.appendingXPCQueueWithModel(entry);
+                }
+                running.waitUntilJournaled();
+                isArmed = true;
+                turns.release(4);
+                std::ignore = waitUntil([] { return false; }, std::chrono::seconds(20));
+            },
+            HookCalls::Concurrently));
+        restart();
+        startAgain(*store);
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4");
+        for (const ImageModelPtr& entry : store->imageList().entries())
+            EXPECT_EQ(PageIdentity::ofFile(entry->filePath).value_or(PageIdentity()).UUID, entry->UUID);
+    }
 }
 
 enum class Fault { KillAtRename, Kill, Full, HomeFull, ReadOnly, PowerCut };
