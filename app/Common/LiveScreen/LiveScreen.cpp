@@ -43,6 +43,8 @@ WaitingHint waitingHint(const SKUVCManager& session)
         return {.text = advice, .userMustAct = true};
     if (const QString advice = session.cameraFormatAdvice(); session.isReachability() && !advice.isEmpty())
         return {.text = advice, .userMustAct = true};
+    if (const QString advice = session.stalledCameraAdvice(); session.isReachability() && !advice.isEmpty())
+        return {.text = advice, .userMustAct = true};
     if (session.isReachability() && session.streamStartFailed())
         return {.text = stalledStartAdvice(), .userMustAct = true};
     if (session.isReachability())

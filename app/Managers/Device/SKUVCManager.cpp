@@ -274,6 +274,17 @@ QString SKUVCManager::cameraFormatAdvice() const
         "扫描仪的摄像头不能以本程序可以读取的格式传送所需尺寸的画面，重新插拔或重启扫描仪都无法改变。请联系技术支持。");
 }
 
+QString SKUVCManager::stalledCameraAdvice() const
+{
+    if (SKApplication::useDeviceHelper() || startRefusal_ != StartRefusal::None || !streamStartFailed())
+        return {};
+    // It is started again 5 s after the notice, and then at twice the wait each time up to a minute: a replug is
+    // left for a camera that never comes back.
+    return localized(
+        "扫描仪的摄像头没有送来画面。程序会自动重试，起初每隔几秒一次，之后间隔逐渐延长到一分钟；摄像头一送来"
+        "画面就会显示。如果一直没有画面，请重新插拔 USB 线。");
+}
+
 QString SKUVCManager::cameraAccessAdvice() const
 {
     // The camera is found, and streams, once the other program lets it go: no replug is asked for.

@@ -69,6 +69,10 @@ public:
     /// Why there is no picture when the stream of the last open could not be started because the camera sends none of
     /// the size in a way that can be read, which no replug changes; empty otherwise.
     QString cameraFormatAdvice() const;
+    /// What happens when the system's camera sends no picture, its stream broken off or its start refused otherwise:
+    /// it is tried again by itself, ever more seldom, until it sends; empty otherwise, and on the helper's road, whose
+    /// stream waits for the user.
+    QString stalledCameraAdvice() const;
     /// What the user has to do while the kernel does not let this user open the device's camera, which is plugged in,
     /// or its driver refuses the open as another program has the camera; empty otherwise.
     QString cameraAccessAdvice() const;

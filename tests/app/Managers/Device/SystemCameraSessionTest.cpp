@@ -1759,8 +1759,7 @@ TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAS
         EXPECT_TRUE(session->streamStartFailed());
         const WaitingHint hint = waitingHint(*session);
         EXPECT_TRUE(hint.userMustAct);
-        EXPECT_NE(hint.text, localized("扫描仪没有开始传送画面。请拔下 USB "
-                                       "线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。"));
+        EXPECT_EQ(session->stalledCameraAdvice(), "");
         EXPECT_FALSE(session->cameraFormatAdvice().isEmpty());
         EXPECT_EQ(hint.text, session->cameraFormatAdvice());
         EXPECT_EQ(session->busRoomAdvice(), "");
@@ -1924,10 +1923,10 @@ TEST_F(SystemCameraSession, AStreamThatStopsSendingIsToldAndComesBackByItselfWit
     EXPECT_TRUE(session->streamStartFailed());
     EXPECT_TRUE(session->isReachability());
     EXPECT_FALSE(view.rendering);
-    EXPECT_EQ(
-        waitingHint(*session).text,
-        localized(
-            "扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。"));
+    // Told that it is tried again by itself, not asked to replug the scanner at once.
+    EXPECT_EQ(waitingHint(*session).text,
+              localized("扫描仪的摄像头没有送来画面。程序会自动重试，起初每隔几秒一次，之后间隔逐渐延长到一分钟；摄像头"
+                        "一送来画面就会显示。如果一直没有画面，请重新插拔 USB 线。"));
 
     ASSERT_TRUE(waitUntil([this] { return view.rendering && !session->streamStartFailed(); }, 60s));
     ASSERT_TRUE(framesArrive());

@@ -36,7 +36,7 @@ void expectToldAndNothingOnItsWay(ScanningApp& app, const char* told, const char
     const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
     EXPECT_TRUE(waitUntil([&] { return waitingText().contains(told); }, std::chrono::seconds(30)))
         << waitingText().toStdString();
-    for (const char* other : {"No scanner connected", "did not start sending its picture"})
+    for (const char* other : {"No scanner connected", "is sending no picture. The program tries again by itself"})
         EXPECT_FALSE(other != std::string_view(told) && waitingText().contains(other)) << other;
     EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
@@ -189,7 +189,7 @@ TEST_F(SystemCameraScanning, ACameraTakenByAnotherProgramIsToldAsUsedAtOnceAndSt
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
 }
 
-TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreaksAgainAsksTheUserToReplug)
+TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreaksAgainIsToldAsTriedAgainByItself)
 {
     ScanningApp app({.scanner = {.scene = "book"}});
     app.waitForFrames(3);
@@ -207,7 +207,7 @@ TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreak
           {"fault broken-frame count=always", "scanning-system-camera-frames-unread"}}) {
         SCOPED_TRACE(fault);
         app.scanner.run(fault);
-        expectToldAndNothingOnItsWay(app, "did not start sending its picture", screenshot);
+        expectToldAndNothingOnItsWay(app, "is sending no picture. The program tries again by itself", screenshot);
         mendAndReplug(app, "fault none");
     }
     app.scan();
@@ -230,7 +230,9 @@ TEST_F(SystemCameraScanning, ACameraStreamedByAnotherProgramOrSilentIsToldAndCom
          "Another program is using the scanner's camera",
          "scanning-system-camera-streamed-by-another-program"},
         // Silent for the stream that ran, the one started once more, and the first try after the notice.
-        {{"fault stream-stops count=3"}, "did not start sending its picture", "scanning-system-camera-stopped-sending"},
+        {{"fault stream-stops count=3"},
+         "is sending no picture. The program tries again by itself",
+         "scanning-system-camera-stopped-sending"},
     };
     ScanningApp app({.scanner = {.scene = "book"}});
     app.waitForFrames(3);
@@ -283,7 +285,7 @@ TEST_F(SystemCameraScanning, ARecordingWhoseStreamBreaksOffForGoodEndsAndIsKept)
     click("startButton");
     ASSERT_TRUE(waitUntil([] { return findShown<QLabel>("timeAndSize")->text() >= "( 00:00:01"; }));
 
-    // Started once more, and broken again at once: nothing comes until the user unplugs the scanner.
+    // Started once more, and broken again at once, as at every try after it: no picture comes.
     app.scanner.run("fault stream-error count=always");
     ASSERT_TRUE(waitUntil([] { return SKUVCManager::sharedUVCManager().streamStartFailed(); }));
     ASSERT_TRUE(waitUntil([&] { return app.entries().size() == 1; }))
@@ -291,10 +293,11 @@ TEST_F(SystemCameraScanning, ARecordingWhoseStreamBreaksOffForGoodEndsAndIsKept)
     EXPECT_TRUE(app.entries().first()->filePath.endsWith(".mp4"));
     EXPECT_GT(probeMovie(app.entries().first()->filePath).videoSeconds, 0.5) << "what was recorded is kept whole";
     // The stream that the end of the recording starts at the scanning size breaks off the same way, and the user is
-    // asked to replug the scanner.
+    // told that it is tried again by itself.
     const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
-    EXPECT_TRUE(waitUntil([&] { return waitingText().contains("did not start sending its picture"); },
-                          std::chrono::seconds(30)));
+    EXPECT_TRUE(
+        waitUntil([&] { return waitingText().contains("is sending no picture. The program tries again by itself"); },
+                  std::chrono::seconds(30)));
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
 }
 
