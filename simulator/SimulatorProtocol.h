@@ -73,7 +73,9 @@ struct BusDevice {
     /// whole length as its bytes used; "multiplanar", the node tells and answers the multiplanar API alone
     /// (V4L2_CAP_VIDEO_CAPTURE_MPLANE), and refuses every call of the single-planar buffer type with EINVAL;
     /// "read-write-only", it offers read() alone, without V4L2_CAP_STREAMING, and has no streaming calls (ENOTTY);
-    /// "memory-to-memory", it tells itself a codec of the old kind, a capture and an output queue on one node.
+    /// "memory-to-memory", it tells itself a codec of the old kind, a capture and an output queue on one node;
+    /// "write-only-controls", "grabbed-controls", "inactive-exposure", "volatile-exposure", "coarse-steps" and
+    /// "integer-menu", it tells its controls so (see docs/simulator.md).
     QStringList driverQuirks;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host

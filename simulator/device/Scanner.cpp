@@ -699,9 +699,10 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
     }
     if (name == "driver-quirks") {
         static const QStringList kQuirks{
-            "no-formats",      "zero-steps",      "inverted-controls",  "outside-defaults", "exposure-start-stamps",
-            "no-buffers",      "source-events",   "read-only-controls", "whole-buffers",    "multiplanar",
-            "read-write-only", "memory-to-memory"};
+            "no-formats",        "zero-steps",       "inverted-controls",   "outside-defaults", "exposure-start-stamps",
+            "no-buffers",        "source-events",    "read-only-controls",  "whole-buffers",    "multiplanar",
+            "read-write-only",   "memory-to-memory", "write-only-controls", "grabbed-controls", "inactive-exposure",
+            "volatile-exposure", "coarse-steps",     "integer-menu"};
         if (arguments == QStringList{"off"}) {
             driverQuirks_.clear();
             return true;

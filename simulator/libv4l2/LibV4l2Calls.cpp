@@ -18,6 +18,7 @@
 #include <sys/eventfd.h>
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdarg>
@@ -224,6 +225,10 @@ void tellOpened(skrim::Channel& cable, const char* path)
 /// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does. A `poll` of the node is
 /// answered by `pollMask`, as the video core answers it, and wakes when what it answers changes. The thread keeps the
 /// open alive, and a stop does not wait for the frame that it is fetching, as the driver's does not.
+/// The opens of this program that stream the camera: its driver holds its controls while any does, as one that grabs
+/// them, whichever open asks.
+std::atomic<int> streamingOpens = 0;
+
 class Camera : public std::enable_shared_from_this<Camera> {
 public:
     /// The device that is plugged in now, when its camera's node is at `path`; else `address` is 0.
@@ -275,6 +280,8 @@ public:
 
     ~Camera()
     {
+        if (streaming_)
+            --streamingOpens;
         freeBuffers();
         dismissPrivileges();
     }
@@ -334,6 +341,10 @@ private:
     quint32 ownIntervalAt(QSize size) const;
     int queryControl(v4l2_queryctrl& query);
     int control(v4l2_control& control, bool set);
+    /// Whether the camera's exposure is set by hand, as the driver asks it where its controls depend on that.
+    bool exposureSetByHand();
+    /// Whether an open of this program streams the camera.
+    static bool streams();
     /// The bytes that a request to the device moved, or nothing with `errno` set.
     std::optional<QByteArray> driverRequest(int request, int unit, int selector, const QByteArray& data, int length);
 
@@ -503,7 +514,7 @@ int Camera::ioctl(unsigned long request, void* argument)
     case VIDIOC_QUERYCTRL:
         return queryControl(*static_cast<v4l2_queryctrl*>(argument));
     case VIDIOC_QUERYMENU:
-        return StandardControls::queryMenu(*static_cast<v4l2_querymenu*>(argument));
+        return controls_.queryMenu(*static_cast<v4l2_querymenu*>(argument));
     case VIDIOC_G_CTRL:
     case VIDIOC_S_CTRL:
         return control(*static_cast<v4l2_control*>(argument), request == VIDIOC_S_CTRL);
@@ -1140,7 +1151,8 @@ void Camera::wakePolls()
 void Camera::stopFilling()
 {
     const std::lock_guard lock(mutex_);
-    streaming_ = false;
+    if (std::exchange(streaming_, false))
+        --streamingOpens;
     changed_.notify_all();
 }
 
@@ -1191,6 +1203,7 @@ int Camera::stream(bool on)
     sequence_ = 0;
     lastHanded_ = kMaxBuffers;
     streaming_ = true;
+    ++streamingOpens;
     wakePolls();
     std::thread([self = shared_from_this(), stream = ++streams_] { self->fill(stream); }).detach();
     return 0;
@@ -1212,12 +1225,27 @@ std::pair<double, QString> Camera::busRoomAskedFor() const
                                               .arg(std::lround(framesPerSecond))};
 }
 
+bool Camera::exposureSetByHand()
+{
+    if (!controls_.asksForTheExposureMode())
+        return true;
+    const auto [status, mode] =
+        cable_.call(kCameraControl, address_, binding_, quint32(V4L2_CID_EXPOSURE_AUTO), false, 0)
+            .value_or(CameraControlReply{LIBUSB_ERROR_NO_DEVICE, 0});
+    return status == LIBUSB_SUCCESS && mode == V4L2_EXPOSURE_MANUAL;
+}
+
+bool Camera::streams()
+{
+    return streamingOpens > 0;
+}
+
 int Camera::queryControl(v4l2_queryctrl& query)
 {
     const std::optional<MappedControl> mapped = units_->mapped(query.id);
     const int result = mapped ? units_->queryMapped(*mapped, query) : StandardControls::queryAsItIs(query);
     if (result == 0)
-        controls_.tell(query);
+        controls_.tell(query, streams(), exposureSetByHand());
     return result;
 }
 
@@ -1225,10 +1253,19 @@ int Camera::control(v4l2_control& control, bool set)
 {
     if (const std::optional<MappedControl> mapped = units_->mapped(control.id))
         return units_->mappedValue(*mapped, control, set);
-    if (set && controls_.refusesWrites(control.id))
-        return failure(EACCES);
-    const auto [status, value] = cable_.call(kCameraControl, address_, binding_, control.id, set, control.value)
-                                     .value_or(CameraControlReply{LIBUSB_ERROR_NO_DEVICE, 0});
+    if (const int refused = controls_.refusal(control.id, set, streams(), exposureSetByHand()))
+        return failure(refused);
+    // The driver keeps a value within the limits and on the steps that it tells, and answers the one that it set.
+    v4l2_queryctrl told{.id = control.id};
+    int value = control.value;
+    if (set && queryControl(told) == 0) {
+        const std::optional<int> sent = controls_.toCamera(told, control.value);
+        if (!sent)
+            return -1;
+        value = *sent;
+    }
+    const auto [status, answer] = cable_.call(kCameraControl, address_, binding_, control.id, set, value)
+                                      .value_or(CameraControlReply{LIBUSB_ERROR_NO_DEVICE, 0});
     // The driver waits for the camera's answer as long as its timeout of a control request.
     if (status == LIBUSB_ERROR_TIMEOUT) {
         std::this_thread::sleep_for(kControlTimeout);
@@ -1239,7 +1276,7 @@ int Camera::control(v4l2_control& control, bool set)
         return failure(ENODEV);
     if (status != LIBUSB_SUCCESS)
         return failure(status == LIBUSB_ERROR_INVALID_PARAM ? ERANGE : EIO);
-    control.value = value;
+    control.value = set ? controls_.fromCamera(control.id, answer) : controls_.readBack(control.id, answer);
     return 0;
 }
 

@@ -333,6 +333,12 @@ bool SKBusProber::populateFromDriver(SKUVCParam& param)
         logDebug("the driver tells control 0x%x read-only", info.driverControl);
         return true;
     }
+    // So is one whose GET_INFO says that it cannot be read, which the driver refuses to read: asked through libusb as
+    // one that the driver lacks, the kernel refused each of them, the driver holding the interface.
+    if (range && range->writeOnly) {
+        logDebug("the driver tells control 0x%x write-only", info.driverControl);
+        return true;
+    }
     const std::optional<int> value =
         range ? heardAgainIfRefusedForAMoment([&] { return camera_->control(info.driverControl); }) : std::nullopt;
     if (!value)
@@ -542,8 +548,14 @@ bool SKBusProber::pushParamToDevice(SKUVCParam& param)
     const SKUVCControlInfo& info = param.ctrlInfo;
     if (param.actualSize <= 0)
         return false;
-    if (param.supported && info.driverControl && camera_)
-        return camera_->setControl(info.driverControl, toDriver(info, param.val));
+    // The driver may set another value than the one asked, rounded to the control's steps or kept within its limits,
+    // as a switch at 0 or 1: the camera has the one that it answers.
+    if (param.supported && info.driverControl && camera_) {
+        const std::optional<int> set = camera_->setControl(info.driverControl, toDriver(info, param.val));
+        if (set)
+            param.val = fromDriver(info, *set);
+        return set.has_value();
+    }
     if (!carriesPayload(info)) {
         param.ctrlInfo.data = QByteArray(4, '\0');
         qToLittleEndian<qint32>(qint32(param.val), param.ctrlInfo.data.data());

@@ -258,6 +258,8 @@ private:
     /// plugged in: a stream started once more, after a break or a change of the camera's source, or opened again by the
     /// screens.
     OpenedCamera openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends, bool streamedBefore);
+    /// The mains frequency, as the setting "Frequency" holds it; false with `errno` set where the camera refused it.
+    static bool setMainsFrequency(const CaptureDevice& camera, bool fiftyHertz);
     void cameraOpened(const OpenedCamera& opened, int ends);
     /// The node of the device's camera that the kernel does not let this user open, or none.
     void setRefusedCameraNode(const QString& path);
@@ -326,6 +328,9 @@ private:
     // The system-camera road.
     std::unique_ptr<SKDeviceManager> deviceManager_;
     bool cameraPresent_ = false;
+    /// The camera's driver refused the mains frequency as busy while the camera streamed, as one that holds its
+    /// controls then: it is set before each stream starts, until the camera goes. Read on the commands' queue.
+    std::atomic<bool> frequencyBeforeStream_ = false;
     /// The stream sizes at which the camera has streamed since the device was plugged in.
     QList<QSize> streamedSizes_;
     /// Of the device that is plugged in: found by the search for its camera, or by the open of its stream.

@@ -311,6 +311,7 @@ void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& 
 void SKUVCManager::usbVideoRemoved()
 {
     scaledUpTold_ = false;
+    frequencyBeforeStream_ = false;
     setRefusedCameraNode({});
     setBusyCameraNode({});
     device_.setCaptureDevice(std::nullopt);
@@ -391,6 +392,8 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
                  camera.path());
         return {.fiftyHertz = fiftyHertz, .cannotBeRead = true};
     }
+    if (frequencyBeforeStream_ && !setMainsFrequency(camera, fiftyHertz))
+        logWarning("the camera did not take the mains frequency before its stream");
     QList<CaptureDeviceFormat> formats = camera.formats({size});
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
     // The camera has streamed at the size since it was plugged in, and lists it no more: a capture bridge whose source
@@ -552,13 +555,29 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     // Once the stream is the main thread's, and not on a camera that left its controls unanswered as it connected,
     // which the driver would wait 5 s for again, holding up the commands behind it: the next connect sets it.
     if (camera)
-        command_.post([camera = *camera, fiftyHertz = opened.fiftyHertz, prober = device_.busProber()] {
+        command_.post([this, camera = *camera, fiftyHertz = opened.fiftyHertz, prober = device_.busProber()] {
             if (prober && prober->isSilent())
                 return logWarning("the mains frequency is not set on a camera that leaves its controls unanswered");
-            if (!camera.setControl(V4L2_CID_POWER_LINE_FREQUENCY, fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ
-                                                                             : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
-                logWarning("the camera did not take the mains frequency");
+            // Set before the stream, which the driver refuses it during.
+            if (frequencyBeforeStream_ || setMainsFrequency(camera, fiftyHertz))
+                return;
+            // A driver that holds the control while the camera streams refuses it as busy at every open: from now on
+            // it is set before each stream starts, else the camera never got it.
+            const int error = errno;
+            const std::optional<ControlRange> range = camera.controlRange(V4L2_CID_POWER_LINE_FREQUENCY);
+            if (error == EBUSY && range && range->grabbed && !frequencyBeforeStream_.exchange(true))
+                return logWarning("the driver holds the mains frequency while the camera streams: it is set before "
+                                  "each stream starts");
+            logWarning("the camera did not take the mains frequency");
         });
+}
+
+bool SKUVCManager::setMainsFrequency(const CaptureDevice& camera, bool fiftyHertz)
+{
+    return camera
+        .setControl(V4L2_CID_POWER_LINE_FREQUENCY,
+                    fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ)
+        .has_value();
 }
 
 void SKUVCManager::systemStreamFailed(StartRefusal why, bool told)

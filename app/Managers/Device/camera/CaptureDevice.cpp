@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace skrim {
 namespace {
@@ -290,11 +291,65 @@ bool CaptureDevice::isConfiguredByAnotherOpen() const
     return node.ioctl(VIDIOC_S_FMT, &format) != 0 && errno == EBUSY;
 }
 
-bool CaptureDevice::setControl(quint32 id, int value) const
+namespace {
+
+/// The items of an integer menu, by index, as the driver tells them: its menu may leave indices out between its
+/// limits, each of which it answers with EINVAL. Empty for a control of another type.
+QList<std::pair<int, qint64>> integerMenuItems(const VideoNode& node, const v4l2_queryctrl& query)
+{
+    QList<std::pair<int, qint64>> items;
+    if (query.type != V4L2_CTRL_TYPE_INTEGER_MENU)
+        return items;
+    // A faulty driver may tell any maximum: more indices than a menu of a camera has are not asked.
+    constexpr qint64 kMostIndices = 256;
+    const qint64 first = std::max(query.minimum, 0), last = std::min<qint64>(query.maximum, first + kMostIndices - 1);
+    for (qint64 index = first; index <= last; ++index) {
+        v4l2_querymenu item{.id = query.id, .index = quint32(index)};
+        if (node.ioctl(VIDIOC_QUERYMENU, &item) == 0)
+            items += {int(index), qint64(item.value)};
+    }
+    return items;
+}
+
+/// The items of `id` where it is an integer menu, asked of the driver; `errno` stays as it was.
+QList<std::pair<int, qint64>> integerMenuItems(const VideoNode& node, quint32 id)
+{
+    const int error = errno;
+    v4l2_queryctrl query{.id = id};
+    QList<std::pair<int, qint64>> items;
+    if (node.ioctl(VIDIOC_QUERYCTRL, &query) == 0)
+        items = integerMenuItems(node, query);
+    errno = error;
+    return items;
+}
+
+int clampedToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// The item of an integer menu at `index`, else the index itself, of a control of another type.
+int itemAt(const QList<std::pair<int, qint64>>& items, int index)
+{
+    const auto item = std::ranges::find(items, index, &std::pair<int, qint64>::first);
+    return item == items.end() ? index : clampedToInt(item->second);
+}
+
+} // namespace
+
+std::optional<int> CaptureDevice::setControl(quint32 id, int value) const
 {
     const std::shared_ptr<const VideoNode> node = this->node();
+    if (!*node)
+        return std::nullopt;
+    const QList<std::pair<int, qint64>> items = integerMenuItems(*node, id);
     v4l2_control control{id, value};
-    return *node && askedAgainIfRefusedForAMoment(*node, VIDIOC_S_CTRL, control) == 0;
+    if (!items.isEmpty())
+        control.value =
+            std::ranges::min(items, {}, [value](const auto& item) { return std::abs(item.second - value); }).first;
+    if (askedAgainIfRefusedForAMoment(*node, VIDIOC_S_CTRL, control) != 0)
+        return std::nullopt;
+    return itemAt(items, control.value);
 }
 
 std::optional<int> CaptureDevice::control(quint32 id) const
@@ -303,7 +358,7 @@ std::optional<int> CaptureDevice::control(quint32 id) const
     v4l2_control control{id, 0};
     if (!*node || node->ioctl(VIDIOC_G_CTRL, &control) != 0)
         return std::nullopt;
-    return control.value;
+    return itemAt(integerMenuItems(*node, id), control.value);
 }
 
 bool CaptureDevice::hasControl(quint32 id) const
@@ -322,11 +377,25 @@ std::optional<ControlRange> CaptureDevice::controlRange(quint32 id) const
         errno = EINVAL;
         return std::nullopt;
     }
+    ControlRange range{.readOnly = (query.flags & V4L2_CTRL_FLAG_READ_ONLY) != 0,
+                       .writeOnly = (query.flags & V4L2_CTRL_FLAG_WRITE_ONLY) != 0,
+                       .grabbed = (query.flags & V4L2_CTRL_FLAG_GRABBED) != 0};
+    // The value of an integer menu is its item, not its index, and its limits are those of its items.
+    if (const QList<std::pair<int, qint64>> items = integerMenuItems(*node, query); !items.isEmpty()) {
+        const auto [least, most] = std::ranges::minmax(items, {}, &std::pair<int, qint64>::second);
+        range.minimum = clampedToInt(least.second);
+        range.maximum = clampedToInt(most.second);
+        range.defaultValue = clampedToInt(std::ranges::min(items, {}, [&](const auto& item) {
+                                              return std::abs(qint64(item.first) - query.default_value);
+                                          }).second);
+        return range;
+    }
     // A faulty driver may answer the two limits the wrong way round, or a default beyond them, which a reset would
     // then send.
-    const int minimum = std::min(query.minimum, query.maximum), maximum = std::max(query.minimum, query.maximum);
-    return ControlRange{minimum, maximum, std::clamp(query.default_value, minimum, maximum),
-                        (query.flags & V4L2_CTRL_FLAG_READ_ONLY) != 0};
+    range.minimum = std::min(query.minimum, query.maximum);
+    range.maximum = std::max(query.minimum, query.maximum);
+    range.defaultValue = std::clamp(query.default_value, range.minimum, range.maximum);
+    return range;
 }
 
 bool CaptureDevice::queryExtensionUnit(int unit, int selector, int request, QByteArray& data) const

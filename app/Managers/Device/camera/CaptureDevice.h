@@ -73,6 +73,10 @@ struct ControlRange {
     int defaultValue = 0;
     /// The driver refuses to set it, as uvcvideo one whose GET_INFO says that the camera cannot set it.
     bool readOnly = false;
+    /// The driver refuses to read it, as uvcvideo one whose GET_INFO says that the camera cannot be asked for it.
+    bool writeOnly = false;
+    /// Another holds it for now, as a driver may while the camera streams: a write is refused as busy.
+    bool grabbed = false;
 };
 
 /// The rates that the driver lists for `pixelFormat` at `size`, as `CaptureDevice::formats` gives them, asked of an
@@ -146,14 +150,17 @@ public:
     /// keeps that right for the open that set the format. False also where the node cannot be opened or asked.
     bool isConfiguredByAnotherOpen() const;
 
-    /// A control of the driver: false when the camera does not have it or refuses the value, which it is asked again
-    /// where it refuses it for a moment.
-    bool setControl(quint32 id, int value) const;
+    /// Sets a control of the driver, and answers the value that the driver set, which it may have rounded to the
+    /// control's steps or kept within its limits; nothing, with `errno` set, when the camera does not have it or
+    /// refuses the value, which it is asked again where it refuses it for a moment. The value of an integer menu is
+    /// one of its items, and the nearest is set.
+    std::optional<int> setControl(quint32 id, int value) const;
     /// Read once, nothing with `errno` set where it fails: a caller that asks again judges each try, as the camera
     /// control does whether the camera answered it.
     std::optional<int> control(quint32 id) const;
     bool hasControl(quint32 id) const;
-    /// Nothing when the camera does not have the control, with `errno` set; read once, as `control`.
+    /// Nothing when the camera does not have the control, with `errno` set; read once, as `control`. Of an integer
+    /// menu, the limits and default of its items.
     std::optional<ControlRange> controlRange(quint32 id) const;
 
     /// A request of the USB Video Class to a control of an extension unit, which the driver makes for the caller: the

@@ -109,8 +109,9 @@ protected:
     }
 
     /// The camera control of the device plugged in again, whose driver answers so for every node opened from then on,
-    /// the camera control's among them; none if it did not come. The simulator's log is cleared.
-    std::shared_ptr<SKBusProber> proberOfADriverThat(const char* quirk)
+    /// the camera control's among them; none if it did not come. The simulator's log is cleared, after it is copied to
+    /// `connectLog` where given.
+    std::shared_ptr<SKBusProber> proberOfADriverThat(const char* quirk, QStringList* connectLog = nullptr)
     {
         sim->run(formatText("driver-quirks %@", quirk));
         sim->run("unplug");
@@ -119,6 +120,8 @@ protected:
         sim->run("plug");
         if (!waitUntil([this] { return session->device().busProber() != nullptr; }, 20s))
             return nullptr;
+        if (connectLog)
+            *connectLog = sim->log();
         sim->run("clear-log");
         return session->device().busProber();
     }
@@ -588,6 +591,110 @@ TEST_F(SystemCameraSession, AControlThatTheDriverTellsReadOnlyIsUnsupported)
     EXPECT_EQ(seen["frequency"], (std::vector<long>{false}));
     EXPECT_EQ(seen["roll"], (std::vector<long>{true, true}));
     EXPECT_EQ(session->cameraAccessAdvice(), "");
+}
+
+// What a real kernel tells of a camera's controls beyond their limits. Each is read as the camera connects, and a
+// setter keeps the value that the driver set, which it may round to the control's steps or keep within its limits, as
+// uvcvideo does: the getters tell what the camera has. A control that the driver will not read is unsupported without
+// a request through libusb, which the kernel refuses while the driver holds the interface.
+TEST_F(SystemCameraSession, ControlsAsARealDriverTellsThemAreReadAndSetAsTheCameraHasThem)
+{
+    struct Case {
+        const char* quirk;
+        std::function<std::vector<long>(SKBusProber&)> asks;
+        std::vector<long> answers;
+        QStringList logged;
+    };
+    const Case cases[] = {
+        // The switch of the automatic focus is a boolean to the driver, which sets 1 for the 2 of a single run; the
+        // exposure's menu has no automatic mode (a gap at index 0), which the driver refuses, and the exposure time is
+        // sent in its place, as when the camera refuses the mode.
+        {"off",
+         [](SKBusProber& camera) -> std::vector<long> {
+             return {camera.setAutoFocusSingle(true), camera.autoFocusEnabled(), camera.autoFocusSingle(),
+                     camera.setAutoExposureMode(2)};
+         },
+         {true, true, false, true},
+         {"CTRL Focus, Automatic Continuous = 1"}},
+        // Steps of 7 from 0: 93 is set as 91.
+        {"coarse-steps",
+         [](SKBusProber& camera) -> std::vector<long> {
+             return {camera.setContrast(93), camera.contrast(), camera.maxContrast()};
+         },
+         {true, 91, 95},
+         {"CTRL Contrast = 91"}},
+        // Its items are 2, 4 and 7, at the indices 0, 1 and 3: 5 is nearest to 4.
+        {"integer-menu",
+         [](SKBusProber& camera) -> std::vector<long> {
+             return {camera.sharpnessSupported(), camera.minSharpness(), camera.maxSharpness(),   camera.sharpness(),
+                     camera.setSharpness(5),      camera.sharpness(),    camera.resetSharpness(), camera.sharpness()};
+         },
+         {true, 2, 7, 2, true, 4, true, 2},
+         {"CTRL Sharpness = 4", "CTRL Sharpness = 2"}},
+        // Inactive while the exposure is automatic: refused until it is set by hand.
+        {"inactive-exposure",
+         [](SKBusProber& camera) -> std::vector<long> {
+             return {camera.exposureTimeSupported(), camera.setExposureTime(100), camera.setAutoExposureMode(1),
+                     camera.setExposureTime(100), camera.exposureTime()};
+         },
+         {true, false, true, true, 100},
+         {"CTRL Auto Exposure = 1", "CTRL Exposure Time, Absolute = 100"}},
+        // The camera moves it by itself: it is read once, as it connects, and set as asked.
+        {"volatile-exposure",
+         [](SKBusProber& camera) -> std::vector<long> {
+             const long read = camera.exposureTime();
+             return {camera.exposureTimeSupported(), read > 156, camera.exposureTime() == read,
+                     camera.setExposureTime(300), camera.exposureTime()};
+         },
+         {true, true, true, true, 300},
+         {"CTRL Exposure Time, Absolute = 300"}},
+        {"write-only-controls",
+         [](SKBusProber& camera) -> std::vector<long> {
+             return {camera.brightSupported(), camera.setBright(10), camera.focusSupported(), camera.rollSupported()};
+         },
+         {false, false, false, true},
+         {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.quirk);
+        QStringList connectLog;
+        const std::shared_ptr<SKBusProber> prober = proberOfADriverThat(each.quirk, &connectLog);
+        ASSERT_TRUE(prober);
+        std::vector<long> answers;
+        session->command().post([&] { answers = each.asks(*prober); });
+        session->command().waitUntilIdle();
+        EXPECT_EQ(answers, each.answers);
+        const QStringList log = sim->log();
+        for (const QString& line : each.logged)
+            EXPECT_TRUE(log.contains(line)) << line.toStdString() << "\n" << log.join('\n').toStdString();
+        EXPECT_TRUE(log.filter("CTRL Auto Exposure = 0").isEmpty()) << "a mode that the menu lacks reaches no camera";
+        // The selectors of the terminal's and the processing unit's controls that the driver offers.
+        EXPECT_EQ(connectLog.filter(QRegularExpression(R"(^GET \d+/(2|3|4|5|6|8) 1 \(busy\)$)")), QStringList());
+    }
+    sim->run("driver-quirks off");
+}
+
+// A driver that holds its controls while the camera streams refuses each write of them as busy: the mains frequency,
+// set at each open once the stream runs, never reached the camera. It is set before the stream starts from then on.
+TEST_F(SystemCameraSession, ADriverThatHoldsItsControlsWhileTheCameraStreamsGetsTheMainsFrequencyBeforeTheStream)
+{
+    ASSERT_TRUE(proberOfADriverThat("grabbed-controls"));
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    ASSERT_TRUE(
+        waitUntil([] { return appLog().contains("the driver holds the mains frequency while the camera streams"); }));
+    EXPECT_TRUE(sim->log().filter("CTRL Power Line Frequency").isEmpty());
+    session->stopStreaming();
+    session->command().waitUntilIdle();
+    sim->run("clear-log");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    const QStringList log = sim->log();
+    const qsizetype set = log.indexOf(QRegularExpression("^CTRL Power Line Frequency = 2$"));
+    const qsizetype started = log.indexOf(QRegularExpression("^stream on /dev/video.*"));
+    EXPECT_GE(set, 0) << log.join('\n').toStdString();
+    EXPECT_LT(set, started);
+    sim->run("driver-quirks off");
 }
 
 // A driver that has none of the standard controls answers each query of one with EINVAL, or lacks the calls of

@@ -337,13 +337,14 @@ TEST_F(SystemCamera, ControlsReachTheDeviceWithinTheirRanges)
     const CaptureDevice camera = onlyCamera();
     sim.run("clear-log");
     EXPECT_TRUE(camera.hasControl(V4L2_CID_EXPOSURE_ABSOLUTE));
-    EXPECT_TRUE(camera.setControl(V4L2_CID_EXPOSURE_ABSOLUTE, 2000));
+    EXPECT_EQ(camera.setControl(V4L2_CID_EXPOSURE_ABSOLUTE, 2000), 2000);
     EXPECT_EQ(camera.control(V4L2_CID_EXPOSURE_ABSOLUTE), 2000);
-    EXPECT_FALSE(camera.setControl(V4L2_CID_FOCUS_ABSOLUTE, 5000));
-    EXPECT_EQ(camera.control(V4L2_CID_FOCUS_ABSOLUTE), 68);
+    // The driver keeps a value within the control's limits, and answers the one that it set.
+    EXPECT_EQ(camera.setControl(V4L2_CID_FOCUS_ABSOLUTE, 5000), 1023);
+    EXPECT_EQ(camera.control(V4L2_CID_FOCUS_ABSOLUTE), 1023);
     EXPECT_FALSE(camera.hasControl(V4L2_CID_PAN_ABSOLUTE));
     EXPECT_EQ(sim.log().filter("CTRL "),
-              (QStringList{"CTRL Exposure Time, Absolute = 2000", "CTRL Focus, Absolute = 5000 (refused)"}));
+              (QStringList{"CTRL Exposure Time, Absolute = 2000", "CTRL Focus, Absolute = 1023"}));
 }
 
 TEST_F(SystemCamera, TheDriverQueriesTheControlsOfExtensionUnitsAloneAndAtTheirLength)
