@@ -3335,6 +3335,123 @@ TEST_F(SystemCameraSession, SignalsAtRandomLeaveTheStreamGoingAndEachShotOnePair
     EXPECT_GT(sent, 100);
 }
 
+/// The program's open files and threads, as the kernel counts them.
+qsizetype openFiles()
+{
+    return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+qsizetype threads()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+/// The scanner's camera with the metadata node that uvcvideo makes beside its video node.
+class SystemCameraLooseCable : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .metadataNode = true}; }
+};
+
+/// A view that tells when the stream's first frame starts its rendering, as the scanning screen lets its capture
+/// controls be used then.
+struct StartingView : RecordingView {
+    void startRenderWithInterval(int framesPerSecond) override
+    {
+        RecordingView::startRenderWithInterval(framesPerSecond);
+        if (started)
+            started();
+    }
+    std::function<void()> started;
+};
+
+// A loose cable plugs the scanner in and pulls it out every 200 ms to 2 s, and now and then the driver lets go of the
+// camera and binds it again under another number, beside its metadata node. Shots are asked whenever the capture
+// controls may be used, as the scanning screen asks them. Each shot gives its pair or is told as missing, none is left
+// untold; the program keeps no thread or open file of the stream's that it had not before, calls the driver from the
+// main thread never, streams the camera's video node alone, and tells the state that the cable was left in.
+// SKRIM_FLAPS sets another number of flaps than 200, and SKRIM_FLAP_SEED another draw.
+TEST_F(SystemCameraLooseCable, AFlappingCameraTellsEachShotLeavesNothingBehindAndSettlesOnItsLastState)
+{
+    StartingView shown;
+    CaptureControl control(*session);
+    QSignalSpy missed(&control, &CaptureControl::shotMissed);
+    QSignalSpy lost(&control, &CaptureControl::shotLost);
+    shown.started = [&control] { control.streamStarted(); };
+    QObject::connect(&*session, &SKUVCManager::deviceReachability, &control, [&control](bool present) {
+        if (!present)
+            control.streamEnded();
+    });
+    QObject::connect(&*session, &SKUVCManager::streamStartGaveUp, &control, [&control] { control.streamEnded(); });
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles, &control, [&control] { control.pairHandled(); });
+    session->openDeviceWithOpenGLView(&shown, true);
+    ASSERT_TRUE(waitUntil([&] { return shown.frames >= 2 && control.canCapture(); }, 20s));
+    session->command().waitUntilIdle();
+    const qsizetype filesBefore = openFiles(), threadsBefore = threads();
+
+    const int flaps = qEnvironmentVariableIsSet("SKRIM_FLAPS") ? qEnvironmentVariableIntValue("SKRIM_FLAPS") : 200;
+    const unsigned seed =
+        qEnvironmentVariableIsSet("SKRIM_FLAP_SEED") ? unsigned(qEnvironmentVariableIntValue("SKRIM_FLAP_SEED")) : 102;
+    std::mt19937 draw(seed);
+    bool plugged = true;
+    int asked = 0, resets = 0;
+    for (int flap = 0; flap < flaps; ++flap) {
+        if (plugged && draw() % 4 == 0) {
+            sim->run("reset");
+            ++resets;
+        } else {
+            sim->run(plugged ? "unplug" : "plug");
+            plugged = !plugged;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200 + draw() % 1801);
+        // Once in a flap at most, at the first moment that the controls allow.
+        bool shoots = draw() % 3 == 0;
+        while (std::chrono::steady_clock::now() < until) {
+            if (shoots && control.canCapture()) {
+                shoots = false;
+                control.takePhoto();
+                ++asked;
+            }
+            QTest::qWait(20);
+        }
+    }
+    if (!plugged)
+        sim->run("plug");
+    ASSERT_TRUE(waitUntil([&] { return session->isReachability() && shown.rendering && control.canCapture(); }, 60s))
+        << "seed " << seed << ", " << resets << " resets";
+    ASSERT_TRUE(waitUntil([&] { return !control.awaitsShot(); }, 90s));
+    QTest::qWait(500); // for a pair after the shot's end to be announced, which would be one too many
+    for (const auto& [name, count] : {std::pair{"shots", qsizetype(asked)},
+                                      {"pairs", received.size()},
+                                      {"missing", missed.size()},
+                                      {"lost", lost.size()},
+                                      {"resets", qsizetype(resets)}})
+        RecordProperty(name, int(count));
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(received.size() + missed.size() + lost.size(), asked)
+        << received.size() << " pairs, " << missed.size() << " told as missing, " << lost.size() << " as lost";
+    EXPECT_NE(session->device().captureDevice()->path(), "/dev/video1") << "the metadata node is no camera";
+    EXPECT_EQ(sim->log().filter("on the main thread"), QStringList());
+
+    // Threads of Qt's pools end 30 s after their last task.
+    const bool released = waitUntil([&] { return openFiles() <= filesBefore && threads() <= threadsBefore; }, 60s);
+    for (const auto& [name, count] : {std::pair{"files_before", filesBefore},
+                                      {"files_after", openFiles()},
+                                      {"threads_before", threadsBefore},
+                                      {"threads_after", threads()}})
+        RecordProperty(name, int(count));
+    EXPECT_TRUE(released) << openFiles() << " open files, " << filesBefore << " before; " << threads() << " threads, "
+                          << threadsBefore << " before";
+    // A shot still comes whole.
+    const qsizetype before = received.size();
+    control.takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return received.size() == before + 1; }, 15s));
+    // Left unplugged, it is told as not connected, and nothing else.
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+    EXPECT_EQ(waitingHint(*session).text,
+              localized("未连接扫描仪") + u'\n' + localized("请用 USB 线连接扫描仪并打开电源。"));
+}
+
 TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
 {
     for (int cycle = 0; cycle < 100; ++cycle) {
