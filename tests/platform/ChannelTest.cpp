@@ -96,6 +96,16 @@ TEST_F(ChannelToProcess, TwoStillsPassButAnOversizedCallOnlyFails)
     EXPECT_EQ(channel.call(kEcho, "afterwards"), "afterwards");
 }
 
+/// Whether the peak of this process is that of the code that it runs. The address checks bring an allocator of their
+/// own, which holds memory back once it is freed, to catch late uses of it: the many small buffers that a message's
+/// items pass through each then count on top of the peak (an untyped call over the limit took 107 and 143 MB more
+/// there, and less than the limit with that holding back turned off).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedMemoryIsReused = false;
+#else
+constexpr bool kFreedMemoryIsReused = true;
+#endif
+
 /// The most memory that this process has held since the peak was last set back, in bytes.
 qint64 peakMemory()
 {
@@ -127,8 +137,10 @@ TEST_F(ChannelToProcess, ARequestOverTheLimitIsRefusedWithoutBeingCopiedWhole)
         const qint64 beforeNames = peakMemory();
         EXPECT_FALSE(channel.callWire(QString::fromLatin1(kEcho.name), QCborArray{names}));
         const qint64 grownByNames = peakMemory() - beforeNames;
-        EXPECT_LE(grownByNames, Channel::kMaxMessageBytes * 5 / 4)
-            << size << ": names took " << (grownByNames >> 20) << " MB more";
+        if (kFreedMemoryIsReused) {
+            EXPECT_LE(grownByNames, Channel::kMaxMessageBytes * 5 / 4)
+                << size << ": names took " << (grownByNames >> 20) << " MB more";
+        }
     }
     EXPECT_EQ(channel.call(kEcho, "afterwards"), "afterwards");
 }
