@@ -336,10 +336,12 @@ private:
         listen(application, afterMs * 1ms);
         const int stopMs = std::uniform_int_distribution(2000, 5000)(random_);
         const Phase phase = phase_;
-        ::kill(application.pid(), SIGSTOP);
+        // Held: the event loop runs while it stands stopped, and reaps it if it is killed meanwhile.
+        const test::HeldProcess stopped(application.pid());
+        stopped.signal(SIGSTOP);
         Count count;
         startSecond(count, stopMs * 1ms);
-        ::kill(application.pid(), SIGCONT);
+        stopped.signal(SIGCONT);
         std::fprintf(stderr, "relaunch: round %d, %d capture(s), %s, stopped %d ms after %s for %d ms, %s\n", index,
                      captures, stopsService ? "an image service stopped" : "no service stopped", afterMs,
                      whenRelaunched ? "it began to start again" : "the order", stopMs, nameOf(phase));

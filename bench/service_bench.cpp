@@ -8,6 +8,7 @@
 #include "platform/SafeFile.h"
 #include "simulator/scene/SceneFiles.h"
 #include "tests/image_service/SceneJob.h"
+#include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
 #include <QFileInfo>
@@ -190,9 +191,8 @@ void reportRestart(RastraClient& client, const PageParamModel& spread)
             for (int caller = 0; caller < kCallers; ++caller)
                 callers.emplace_back([&] { (void)client.pageProcessDispatch(spread); });
             std::this_thread::sleep_for(std::chrono::milliseconds(int(warmMs / 3)));
-            // 0 would name this process's group.
-            if (const pid_t service = client.manager().pid(); service > 0)
-                ::kill(service, SIGKILL);
+            // By a hold: a caller that finds the service gone reaps it, and its id may be another program's at once.
+            test::HeldProcess(client.manager().pid()).signal(SIGKILL);
         }
         firstSpreads.push_back(bench::elapsedMs([&] { process(client, spread); }));
         longestWaits.push_back(longestWaitMs);

@@ -126,9 +126,11 @@ TEST(GuiSupport, AWindowHasItsLastFrameOnceTheWindowManagerHasCaughtUp)
     ASSERT_TRUE(waitUntil([&window] { return window.isMaximized() && window.width() > 400; }));
 
     const auto pid = pid_t(manager.processId());
+    // Held: the event loop reaps the manager once it ends, and its id may be another program's by then.
+    const HeldProcess held(pid);
     ASSERT_TRUE(stopChild(pid));
-    const auto resume = qScopeGuard([pid] { kill(pid, SIGCONT); });
-    QTimer::singleShot(300, [pid] { kill(pid, SIGCONT); });
+    const auto resume = qScopeGuard([held] { held.signal(SIGCONT); });
+    QTimer::singleShot(300, [held] { held.signal(SIGCONT); });
     window.setWindowState(Qt::WindowNoState);
     window.setGeometry(0, 0, 640, 480);
     ASSERT_TRUE(WindowManager::catchUp());

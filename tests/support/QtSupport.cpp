@@ -135,7 +135,8 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 bool stopChild(pid_t child)
 {
-    if (kill(child, SIGSTOP) != 0)
+    // By a hold: a service's own thread may reap it meanwhile, once it has ended.
+    if (!HeldProcess(child).signal(SIGSTOP))
         return false;
     int status = 0;
     pid_t reported = 0;
@@ -196,14 +197,20 @@ bool runsAProgramOfItsOwn(pid_t child)
 
 bool stopProcess(pid_t process)
 {
-    return kill(process, SIGSTOP) == 0 && waitUntil([process] { return hasStopped(process) || hasEnded(process); }) &&
-           !hasEnded(process);
+    return stopProcess(HeldProcess(process));
+}
+
+bool stopProcess(const HeldProcess& process)
+{
+    // Whether it has ended is asked of the hold first: once it has, its id may be another's, whose threads are read.
+    return process.signal(SIGSTOP) &&
+           waitUntil([&process] { return process.hasEnded() || hasStopped(process.pid()); }) && !process.hasEnded();
 }
 
 bool stopChildWithItsOwn(pid_t child)
 {
     const std::vector<pid_t> own = childrenOf(child);
-    return std::ranges::all_of(own, stopProcess) && stopChild(child);
+    return std::ranges::all_of(own, [](pid_t process) { return stopProcess(process); }) && stopChild(child);
 }
 
 bool aCrashEndsTheHelper(const std::function<void()>& startHelper, bool isStopped,

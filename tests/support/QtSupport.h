@@ -97,6 +97,9 @@ private:
     std::shared_ptr<const Descriptor> descriptor_;
 };
 
+/// `stopProcess` of one held already, as one that the test lets go later must be.
+[[nodiscard]] bool stopProcess(const HeldProcess& process);
+
 /// When the process of that id started, as field 22 of its stat tells it; nothing where there is no such process.
 std::optional<unsigned long long> startTicksOf(pid_t process);
 

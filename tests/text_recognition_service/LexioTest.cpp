@@ -296,7 +296,8 @@ TEST_F(Lexio, AWorkerThatDiesTakesTheServiceWithIt)
     channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
     const pid_t worker = workerOf(service);
     ASSERT_GT(worker, 0);
-    ASSERT_EQ(kill(worker, SIGKILL), 0);
+    // By a hold: the service reaps its worker once it ends, and the id may be another program's at once.
+    ASSERT_TRUE(HeldProcess(worker).signal(SIGKILL));
     EXPECT_TRUE(waitUntil([&] { return !channel.isOpen(); }));
     EXPECT_FALSE(QFile::exists(output));
 }
@@ -366,7 +367,7 @@ TEST_F(Lexio, ACrashLeavesNeitherTheServiceNorItsWorkerBehind)
             channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
             pid_t pids[2] = {service->pid(), workerOf(*service)};
             const bool isReady = pids[1] > 0 && waitUntil([&isAtWork] { return bool(isAtWork); }) &&
-                                 (!stopped.worker || kill(pids[1], SIGSTOP) == 0) &&
+                                 (!stopped.worker || HeldProcess(pids[1]).signal(SIGSTOP)) &&
                                  (!stopped.service || stopChild(pids[0]));
             if (!isReady)
                 pids[0] = 0;

@@ -75,7 +75,7 @@ struct KilledService {
         if (answering)
             manager.answered(*channel);
         now += life;
-        ASSERT_EQ(kill(manager.pid(), SIGKILL), 0);
+        ASSERT_TRUE(test::HeldProcess(manager.pid()).signal(SIGKILL));
         ASSERT_TRUE(test::waitUntil([&] { return !channel->isOpen(); }));
     }
 

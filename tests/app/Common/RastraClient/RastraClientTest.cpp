@@ -58,6 +58,8 @@ TEST_F(RastraClientTest, ADeadServiceFailsItsCallsAndIsReplacedWithItsCalibratio
     EXPECT_EQ(calibrationLoads(), 2);
 
     const pid_t first = client.manager().pid();
+    // Held: a service stopped for longer than the client's limit is ended and reaped, and its id soon another's.
+    const test::HeldProcess held(first);
     const auto channel = client.manager().service();
     ASSERT_TRUE(test::stopChild(first));
     auto waiting = std::async(std::launch::async, [&] { return client.pageProcessDispatch({}); });
@@ -65,7 +67,7 @@ TEST_F(RastraClientTest, ADeadServiceFailsItsCallsAndIsReplacedWithItsCalibratio
     ASSERT_TRUE(test::waitUntil([&] { return channel.use_count() > 2; }));
     EXPECT_EQ(client.pageTurningDetectorWork(QByteArray(640 * 480 * 3, 'x'), 1, 640, 480, 0), rastra::kNoPageTurn)
         << "live frames have a service of their own";
-    ASSERT_EQ(kill(first, SIGKILL), 0);
+    ASSERT_TRUE(held.signal(SIGKILL));
     EXPECT_FALSE(waiting.get());
 
     EXPECT_EQ(client.processByGray(path("still.jpg"), path("grey.jpg")), rastra::kDone);
@@ -140,7 +142,7 @@ TEST(RastraClientReplies, ThePageServiceIsStartedAgainAtOnceHoweverOftenItEnds)
     for (int end = 0; end < 3; ++end) {
         const auto service = client.manager().service();
         ASSERT_TRUE(service->isOpen());
-        ASSERT_EQ(kill(client.manager().pid(), SIGKILL), 0);
+        ASSERT_TRUE(test::HeldProcess(client.manager().pid()).signal(SIGKILL));
         ASSERT_TRUE(test::waitUntil([&] { return !service->isOpen(); }));
     }
     EXPECT_EQ(client.dectBlankPage("any.jpg"), rastra::kPageHasContent);
@@ -192,22 +194,24 @@ TEST_F(RastraClientTest, AServiceThatStandsStoppedDuringACallIsEnded)
     client.stoppedLimit = std::chrono::milliseconds(1);
     ASSERT_EQ(client.processByGray(page, path("grey.jpg")), rastra::kDone);
     const pid_t continued = client.manager().pid();
+    // Held: the client ends and reaps the one that stands stopped too long, and its id is soon another program's.
+    const test::HeldProcess held(continued);
 
     // Limited far beyond its stop, so that a slow start of the thread that continues it cannot make the call fail.
     client.stoppedLimit = std::chrono::seconds(60);
-    ASSERT_EQ(kill(continued, SIGSTOP), 0);
+    ASSERT_TRUE(held.signal(SIGSTOP));
     auto answer = std::async(std::launch::async, [&] { return client.processByGray(page, path("grey.jpg")); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_EQ(kill(continued, SIGCONT), 0);
+    ASSERT_TRUE(held.signal(SIGCONT));
     EXPECT_EQ(answer.get(), rastra::kDone);
     EXPECT_EQ(client.manager().pid(), continued);
 
     client.stoppedLimit = std::chrono::milliseconds(1500);
-    ASSERT_EQ(kill(continued, SIGSTOP), 0);
+    ASSERT_TRUE(held.signal(SIGSTOP));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.processByGray(page, path("grey.jpg")), RastraClient::kNoReply);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "it waited on";
-    EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(continued); }));
+    EXPECT_TRUE(test::waitUntil([&] { return held.hasEnded(); }));
     EXPECT_EQ(client.processByGray(page, path("grey.jpg")), rastra::kDone);
     EXPECT_NE(client.manager().pid(), continued);
 }
@@ -224,18 +228,18 @@ bool endsWithin(std::future<Result>& answer, std::chrono::milliseconds limit, co
     return isEnded;
 }
 
-/// Kills `service`, which lets a call to it go. Held from now: the client reaps a service that it ends, and its id may
-/// be another program's by the time that this runs.
-std::function<void()> killing(pid_t service)
+/// Kills `service`, which lets a call to it go. Held: the client reaps a service that it ends, and its id may be
+/// another program's by the time that this runs.
+std::function<void()> killing(const test::HeldProcess& service)
 {
-    return [held = test::HeldProcess(service)] { held.signal(SIGKILL); };
+    return [held = service] { held.signal(SIGKILL); };
 }
 
 /// Kills `service` 20 s on, or at the end of the test, where a call waits on it, which lets the call go, so that the
 /// test fails rather than waits for good. By spans, which faketime leaves as they are.
-std::jthread killedWithin20s(pid_t service)
+std::jthread killedWithin20s(const test::HeldProcess& service)
 {
-    return std::jthread([held = test::HeldProcess(service)](const std::stop_token& stop) {
+    return std::jthread([held = service](const std::stop_token& stop) {
         for (const double end = test::systemSeconds() + 20; test::systemSeconds() < end && !stop.stop_requested();)
             poll(nullptr, 0, 10);
         held.signal(SIGKILL);
@@ -255,8 +259,8 @@ TEST_F(RastraClientTest, AServiceThatStandsStoppedUnderAFakedMonotonicClockIsEnd
     const QString page = path("sheet/still.jpg");
     ASSERT_EQ(client.processByGray(page, path("grey.jpg")), rastra::kDone);
     client.stoppedLimit = 1500ms;
-    const pid_t service = client.manager().pid();
-    ASSERT_EQ(kill(service, SIGSTOP), 0);
+    const test::HeldProcess service(client.manager().pid());
+    ASSERT_TRUE(service.signal(SIGSTOP));
     const std::jthread letGo = killedWithin20s(service);
     const double start = test::systemSeconds();
     EXPECT_EQ(client.processByGray(page, path("grey.jpg")), RastraClient::kNoReply);
@@ -271,12 +275,12 @@ TEST(RastraClientReplies, AServiceStoppedInTheMiddleOfItsAnswerIsEndedAtTheLimit
     RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
     client.stoppedLimit = std::chrono::milliseconds(1500);
     EXPECT_EQ(client.dectBlankPage("page.jpg"), rastra::kPageHasContent);
-    const pid_t service = client.manager().pid();
+    const test::HeldProcess service(client.manager().pid());
     const std::jthread letGo = killedWithin20s(service);
     const double start = test::systemSeconds();
     EXPECT_EQ(client.processByGray("page.jpg", "grey.jpg"), RastraClient::kNoReply);
     EXPECT_LT(test::systemSeconds() - start, 10) << "it waited on";
-    EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(service); }));
+    EXPECT_TRUE(test::waitUntil([&] { return service.hasEnded(); }));
     qunsetenv("SKRIM_TEST_PAGE_REPLIES");
 }
 
@@ -295,13 +299,14 @@ TEST(RastraClientReplies, ALiveServiceStuckOnAFrameIsEndedAndASlowOneAnswers)
     ASSERT_TRUE(test::waitUntil([&] { return stuck.manager2().pid() != 0; }));
     const pid_t ended = stuck.manager2().pid();
     const test::HeldProcess endedService(ended);
-    EXPECT_TRUE(endsWithin(answer, std::chrono::seconds(20), killing(ended))) << "it waits on a service stuck for good";
+    EXPECT_TRUE(endsWithin(answer, std::chrono::seconds(20), killing(endedService)))
+        << "it waits on a service stuck for good";
     EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
     EXPECT_TRUE(test::waitUntil([&] { return endedService.hasEnded(); }));
     std::ignore = stuck.manager2().service();
     EXPECT_NE(stuck.manager2().pid(), ended) << "no new service";
     // The processor time is read of the new service, not of the one that has ended.
-    const pid_t again = stuck.manager2().pid();
+    const test::HeldProcess again(stuck.manager2().pid());
     answer = std::async(std::launch::async, [&] { return stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0); });
     EXPECT_TRUE(endsWithin(answer, std::chrono::seconds(20), killing(again))) << "it waits on the new stuck service";
     EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
@@ -383,6 +388,7 @@ TEST(RastraClientReplies, ALiveServiceAsleepForGoodOnAFrameIsEndedAndAHeldOneAns
     EXPECT_TRUE(test::waitUntil([&] { return stuck.manager2().standstill().asleep >= 1s; }))
         << "it is seen to stand still before it is ended, so that its frames left out are told as such";
     const pid_t ended = stuck.manager2().pid();
+    const test::HeldProcess endedService(ended);
     // Frames for barcodes, which nobody waits for, go on coming meanwhile, and took the service's reader time enough
     // to keep it from looking asleep. Frames of 640 × 480 at 30 a second took a tick only now and then, and with every
     // frame sent the service was still ended in 3 of 4 runs; small ones as often as the calls allow take ticks all the
@@ -395,14 +401,14 @@ TEST(RastraClientReplies, ALiveServiceAsleepForGoodOnAFrameIsEndedAndAHeldOneAns
             std::this_thread::sleep_for(1ms);
         }
     });
-    EXPECT_TRUE(endsWithin(answer, 20s, killing(ended))) << "it waits on a service asleep for good";
+    EXPECT_TRUE(endsWithin(answer, 20s, killing(endedService))) << "it waits on a service asleep for good";
     isAnswered = true;
     EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
-    EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); }));
+    EXPECT_TRUE(test::waitUntil([&] { return endedService.hasEnded(); }));
     std::ignore = stuck.manager2().service();
     EXPECT_NE(stuck.manager2().pid(), ended) << "no new service";
     // The processor time is read of the new service, not of the one that has ended.
-    const pid_t again = stuck.manager2().pid();
+    const test::HeldProcess again(stuck.manager2().pid());
     answer = std::async(std::launch::async, [&] { return stuck.pageTurningDetectorWork(frame, 0, 64, 48, 0); });
     EXPECT_TRUE(endsWithin(answer, std::chrono::seconds(20), killing(again))) << "it waits on the new stuck service";
     EXPECT_EQ(answer.get(), rastra::kPageTurnFailed);
@@ -447,12 +453,13 @@ TEST(RastraClientReplies, APageServiceAsleepForGoodOnItsStillIsEnded)
         auto answer = std::async(std::launch::async, [&] { return client.pageProcessDispatch(job); });
         ASSERT_TRUE(test::waitUntil([&] { return client.manager().pid() != 0; }));
         const pid_t ended = client.manager().pid();
+        const test::HeldProcess endedService(ended);
         // The still's bytes let the service, and the child of it that holds the socket, go.
         const auto writeStill = [&still] { close(open(QFile::encodeName(still).constData(), O_WRONLY | O_NONBLOCK)); };
         EXPECT_TRUE(endsWithin(answer, 20s, writeStill)) << waits << ": the page waits on a service asleep for good";
         EXPECT_FALSE(answer.get()) << waits;
         writeStill();
-        EXPECT_TRUE(test::waitUntil([&] { return test::hasEnded(ended); })) << waits;
+        EXPECT_TRUE(test::waitUntil([&] { return endedService.hasEnded(); })) << waits;
         EXPECT_TRUE(client.pageProcessDispatch(jobOf("next"))) << waits;
         EXPECT_NE(client.manager().pid(), ended) << waits;
     }

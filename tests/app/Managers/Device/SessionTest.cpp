@@ -249,7 +249,7 @@ struct DetectorOfAKilledService : FrameDetector {
     std::optional<bool> hasPageTurned(const VideoFrame& frame, bool afresh) override
     {
         if (framesUntilKill > 0 && --framesUntilKill == 0) {
-            kill(RastraClient::serviceClient().manager2().pid(), SIGKILL);
+            HeldProcess(RastraClient::serviceClient().manager2().pid()).signal(SIGKILL);
             // Long enough for the client to see it go, so that this frame is shown to a new service.
             std::this_thread::sleep_for(300ms);
         }
@@ -313,8 +313,8 @@ TEST_F(OnTheLiveService, AServiceHeldBackAfterEndingAgainAndAgainIsToldAsSuch)
     // Each service is ended as soon as it is there, as one that crashes on its first frames would end.
     ASSERT_TRUE(waitUntil(
         [&live] {
-            if (const pid_t service = live.pid(); service > 0 && !hasEnded(service))
-                kill(service, SIGKILL);
+            // By a hold: the client reaps the one that has ended, and its id may be another program's at once.
+            HeldProcess(live.pid()).signal(SIGKILL);
             return live.isHeldBack();
         },
         30s));
@@ -747,11 +747,11 @@ protected:
             {PausePoint::BetweenTheStills, [&] { return !sim->shots().isEmpty(); }},
             {PausePoint::AfterTheFirstStill, [&] { return !begun.isEmpty(); }}};
         if (point == PausePoint::BeforeTheRequestIsRead) {
-            ASSERT_TRUE(stopProcess(helper));
+            ASSERT_TRUE(stopProcess(held));
         }
         control.takePhoto();
         ASSERT_TRUE(waitUntil(reached.at(point)));
-        ASSERT_TRUE(point == PausePoint::BeforeTheRequestIsRead || stopProcess(helper));
+        ASSERT_TRUE(point == PausePoint::BeforeTheRequestIsRead || stopProcess(held));
         const QDeadlineTimer standsStill(kWatch + 1s);
         ASSERT_TRUE(waitUntil([&] { return standsStill.hasExpired(); }));
         // A stopped helper ends only when it is killed: by the end of the simulator, whose death kills it, or by
@@ -817,7 +817,7 @@ TEST_P(EachPairing, AShotAskedOfAHelperThatStandsStillAndOfWhichNothingComesIsTo
     const pid_t helper = sim->helperPid();
     const HeldProcess held(helper);
     const auto resume = qScopeGuard([&held] { held.signal(SIGCONT); });
-    ASSERT_TRUE(stopProcess(helper));
+    ASSERT_TRUE(stopProcess(held));
     control.takePhoto();
     const QDeadlineTimer standsStill(4s);
     ASSERT_TRUE(waitUntil([&] { return standsStill.hasExpired(); }));
@@ -842,7 +842,7 @@ TEST_F(Session, AShotAskedOfAHelperThatNeverRunsAgainIsToldOfAsMissingAtTheLonge
     const pid_t helper = sim->helperPid();
     const HeldProcess held(helper);
     const auto resume = qScopeGuard([&held] { held.signal(SIGCONT); });
-    ASSERT_TRUE(stopProcess(helper));
+    ASSERT_TRUE(stopProcess(held));
     control.takePhoto();
     ASSERT_TRUE(waitUntil([&] { return !control.awaitsShot(); }, 30s));
     EXPECT_EQ(missed.size(), 1);
@@ -928,7 +928,7 @@ TEST_P(EachStandStill, PastTheLongestWatchLeavesTheMissedShotUntakenAndTheRescan
     ASSERT_TRUE(waitUntil([&] { return shots.control.canCapture(); }));
     sim->run("clear-log");
     if (point == StandStill::BeforeTheRequestIsRead) {
-        ASSERT_TRUE(stopProcess(shots.helper));
+        ASSERT_TRUE(stopProcess(shots.held));
         shots.control.takePhoto();
     } else {
         // The device answers the request late, and has the shot under way meanwhile; its pair comes later than the
@@ -940,7 +940,7 @@ TEST_P(EachStandStill, PastTheLongestWatchLeavesTheMissedShotUntakenAndTheRescan
         sim->run("fault late-pair ms=3000");
         shots.control.takePhoto();
         ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("1/10 5: 7A 10 A9").isEmpty(); }));
-        ASSERT_TRUE(stopProcess(shots.helper));
+        ASSERT_TRUE(stopProcess(shots.held));
         ASSERT_TRUE(sim->log().filter(QRegularExpression("^shot ")).isEmpty()) << "the pair came before the stop";
     }
     ASSERT_TRUE(waitUntil([&] { return !shots.told.isEmpty(); }, 20s));
@@ -989,7 +989,7 @@ TEST_F(Session, AWithdrawnShotThatTheDeviceLostWhollyTakesNoLaterShotWithIt)
     sim->run("fault lost-still count=2");
     shots.control.takePhoto();
     ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("1/10 5: 7A 10 A9").isEmpty(); }));
-    ASSERT_TRUE(stopProcess(shots.helper));
+    ASSERT_TRUE(stopProcess(shots.held));
     ASSERT_TRUE(waitUntil([&] { return !shots.told.isEmpty(); }, 20s));
     ASSERT_TRUE(shots.held.signal(SIGCONT));
     ASSERT_TRUE(waitUntil([&] { return sim->shots().size() == 1; }));

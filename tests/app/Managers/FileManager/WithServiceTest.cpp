@@ -171,7 +171,9 @@ TEST_F(StoreWithService, APageWhoseServiceStandsStoppedIsMadeOnceByAnother)
 {
     ASSERT_NO_FATAL_FAILURE(makeASheet());
     RastraClient::serviceClient().stoppedLimit = std::chrono::milliseconds(1000);
-    ASSERT_EQ(kill(service, SIGSTOP), 0);
+    // Held: the client ends the service that stands stopped and reaps it, and its id is soon another program's.
+    const HeldProcess held(service);
+    ASSERT_TRUE(held.signal(SIGSTOP));
     queue(shoot(sim::SceneKind::Sheet, 2, Method::FlatSinglePage));
     queue(shoot(sim::SceneKind::Sheet, 3, Method::FlatSinglePage));
     waitUntilIdle(*store);
@@ -182,7 +184,7 @@ TEST_F(StoreWithService, APageWhoseServiceStandsStoppedIsMadeOnceByAnother)
         EXPECT_EQ(row(i)->state, PageState::Written) << i;
         EXPECT_EQ(printedNumber(row(i)), i + 1) << i;
     }
-    EXPECT_TRUE(waitUntil([this] { return hasEnded(service); }));
+    EXPECT_TRUE(waitUntil([&held] { return held.hasEnded(); }));
     EXPECT_NE(RastraClient::serviceClient().manager().pid(), service);
 }
 

@@ -230,14 +230,17 @@ TEST_F(Recognition, AServiceThatDoesNotAnswerACancelIsEndedAndTheNextTaskRuns)
     const pid_t stopped = queue.servicePid();
     const std::vector<pid_t> workers = childrenOf(stopped);
     ASSERT_EQ(workers.size(), 1U);
+    // Held: the queue reaps the service that it ends, and the orphaned worker is reaped by whoever takes it.
+    const HeldProcess service(stopped);
+    const HeldProcess worker(workers.front());
     ASSERT_TRUE(stopChildWithItsOwn(stopped));
     running->cancel();
     waitUntilIdle();
     EXPECT_EQ(running->state, TaskState::Cancelled);
     EXPECT_EQ(next->state, TaskState::Done);
     EXPECT_NE(queue.servicePid(), stopped);
-    EXPECT_TRUE(waitUntil([stopped] { return hasEnded(stopped); }));
-    EXPECT_TRUE(waitUntil([&] { return hasEnded(workers.front()); }));
+    EXPECT_TRUE(waitUntil([&] { return service.hasEnded(); }));
+    EXPECT_TRUE(waitUntil([&] { return worker.hasEnded(); }));
     EXPECT_EQ(fileBytes(path("book.pdf")), "older");
     EXPECT_EQ(files(), (QStringList{"book.pdf", "next.txt", "page.jpg"}));
 }
@@ -278,6 +281,7 @@ TEST_F(Recognition, TheUnfinishedFileOfAServiceThatIsEndedApartGoesWithoutTheEve
     queue.cancelAnswerLimit = std::chrono::milliseconds(200);
     const TaskPtr running = startLongTask("book.pdf");
     const pid_t stopped = queue.servicePid();
+    const HeldProcess service(stopped);
     ASSERT_TRUE(stopChildWithItsOwn(stopped));
     const QString unfinished = path(QString(".skrim-tmp-%1-0000abcd.pdf").arg(stopped));
     makeFile(unfinished, "half a book");
@@ -288,9 +292,9 @@ TEST_F(Recognition, TheUnfinishedFileOfAServiceThatIsEndedApartGoesWithoutTheEve
     bool isGone = false;
     for (int wait = 0; wait < 500 && !isGone; ++wait) {
         QThread::msleep(10);
-        isGone = hasEnded(stopped) && !QFile::exists(unfinished);
+        isGone = service.hasEnded() && !QFile::exists(unfinished);
     }
-    EXPECT_TRUE(isGone) << "the service " << (hasEnded(stopped) ? "has ended" : "still runs");
+    EXPECT_TRUE(isGone) << "the service " << (service.hasEnded() ? "has ended" : "still runs");
     waitUntilIdle();
 }
 
@@ -312,7 +316,7 @@ TEST_F(Recognition, AKilledServiceFailsItsTaskAndTheNextOneStartsAnother)
     makeFile(path("book.pdf"), "older");
     const TaskPtr running = startLongTask("book.pdf");
     const TaskPtr next = add("next.txt", {page()});
-    ASSERT_EQ(kill(queue.servicePid(), SIGKILL), 0);
+    ASSERT_TRUE(HeldProcess(queue.servicePid()).signal(SIGKILL));
     waitUntilIdle();
     EXPECT_EQ(running->state, TaskState::Failed);
     EXPECT_EQ(next->state, TaskState::Done);
@@ -334,20 +338,21 @@ TEST_F(Recognition, AServiceOrItsWorkerThatStandsStillHoldsTheTaskUpAndNoMore)
         SCOPED_TRACE(each.name);
         const QString output = QString("%1.pdf").arg(each.name);
         TaskPtr task;
-        std::vector<pid_t> stopped;
+        // Held: the service reaps its worker once it ends, and the queue the service it ends, each id soon another's.
+        std::vector<HeldProcess> stopped;
         bool isContinued = false;
         const auto connection = QObject::connect(&list, &TaskList::OCRProcessing, [&](const TaskPtr& changed) {
             if (changed != task || changed->state != TaskState::Recognizing || !stopped.empty())
                 return;
             const pid_t service = queue.servicePid();
             for (const pid_t worker : childrenOf(service))
-                stopped.push_back(each.worker ? worker : 0);
-            stopped.push_back(each.service ? service : 0);
-            for (const pid_t process : stopped)
-                process > 0 && kill(process, SIGSTOP);
+                stopped.push_back(each.worker ? HeldProcess(worker) : HeldProcess());
+            stopped.push_back(each.service ? HeldProcess(service) : HeldProcess());
+            for (const HeldProcess& process : stopped)
+                process.signal(SIGSTOP);
             QTimer::singleShot(1500, [&] {
-                for (const pid_t process : stopped)
-                    process > 0 && kill(process, SIGCONT);
+                for (const HeldProcess& process : stopped)
+                    process.signal(SIGCONT);
                 isContinued = true;
             });
         });

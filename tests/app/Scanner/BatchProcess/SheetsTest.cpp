@@ -191,10 +191,12 @@ TEST(BlankPages, APageThatTheImageServiceDiedOnIsToldApartFromAnUnreadableOne)
     RastraClient& client = RastraClient::serviceClient();
     const std::shared_ptr<Channel> channel = client.manager().service();
     const pid_t service = client.manager().pid();
+    // Held: the client ends a service that stands stopped too long and reaps it, and its id is soon another's.
+    const HeldProcess held(service);
     ASSERT_TRUE(stopChild(service));
     app.openSheet("detectBlankPagesButton");
     ASSERT_TRUE(waitUntil([&] { return channel.use_count() > 2; }));
-    ASSERT_EQ(kill(service, SIGKILL), 0);
+    ASSERT_TRUE(held.signal(SIGKILL));
     EXPECT_EQ(waitForShown<SKWarningViewController>()->message(),
               "The image service stopped unexpectedly. 1 page could not be tested. The service starts again by itself: "
               "test this page again:\nimage1.jpg\n\n1 page could not be tested. Check that its file can be read:\n"
@@ -229,12 +231,13 @@ TEST(BlankPages, ClosingTheSheetLeavesTheDetectionToFinishUnseen)
     const pid_t pageService = service.manager().pid();
     const qint64 readBefore = bytesReadBy(pageService);
     ASSERT_GT(readBefore, 0);
+    const HeldProcess held(pageService);
     ASSERT_TRUE(stopChild(pageService));
 
     app.openSheet("detectBlankPagesButton");
     click("cancel");
     EXPECT_FALSE(findShown<SKSheet>());
-    kill(pageService, SIGCONT);
+    held.signal(SIGCONT);
     std::atomic_bool isThrough = false;
     SKFileManager::sharedFileManager().appendToRastraQueue([&isThrough] { isThrough = true; });
     ASSERT_TRUE(waitUntil([&isThrough] { return bool(isThrough); }));
@@ -281,7 +284,7 @@ public:
     StoppedService& operator=(const StoppedService&) = delete;
 
     bool isStopped() const { return isStopped_; }
-    void resume() const { kill(pid_, SIGCONT); }
+    void resume() const { held_.signal(SIGCONT); }
     /// Whether a request is on its way to the service or in it.
     bool isAtWork() const { return channel_.use_count() > idle_; }
     /// The previews that came into the reset folder since the start, leaving out the list's own copy of its page.
@@ -296,6 +299,8 @@ private:
     const std::shared_ptr<Channel> channel_ = RastraClient::serviceClient().manager().service();
     const long idle_ = channel_.use_count();
     const pid_t pid_ = RastraClient::serviceClient().manager().pid();
+    /// Let go by this hold, not its id, which another program's process may have taken once the client ended it.
+    const HeldProcess held_{pid_};
     int watch_ = -1;
     bool isStopped_ = false;
 };
@@ -1019,13 +1024,14 @@ TEST(Failures, PagesThatTheImageServiceDiedOnAreToldSoAndTheNextRunChangesThem)
     shownPreview();
     RastraClient& client = RastraClient::serviceClient();
     const pid_t service = client.manager().pid();
+    const HeldProcess held(service);
     const std::shared_ptr<Channel> channel = client.manager().service();
     // Stopped first, so that it holds the pages in hand when it dies.
     ASSERT_TRUE(stopChild(service));
     click("confirm");
     // Each caller holds the channel for as long as it waits.
     ASSERT_TRUE(waitUntil([&] { return channel.use_count() > 2; }));
-    ASSERT_EQ(kill(service, SIGKILL), 0);
+    ASSERT_TRUE(held.signal(SIGKILL));
     const QString warning = waitForShown<SKWarningViewController>()->message();
     app.screenshot("batch-service-died");
     EXPECT_TRUE(warning.startsWith("The image service stopped unexpectedly")) << warning.toStdString();
@@ -1078,10 +1084,11 @@ TEST(Failures, EverySheetThroughTheImageServiceTellsThePagesThatItDiedOn)
         choose(app.openSheet(button));
         const std::shared_ptr<Channel> channel = client.manager().service();
         const pid_t service = client.manager().pid();
+        const HeldProcess held(service);
         ASSERT_TRUE(stopChild(service)) << button;
         click("confirm");
         ASSERT_TRUE(waitUntil([&] { return channel.use_count() > 2; })) << button;
-        ASSERT_EQ(kill(service, SIGKILL), 0) << button;
+        ASSERT_TRUE(held.signal(SIGKILL)) << button;
         const QString warning = waitForShown<SKWarningViewController>()->message();
         EXPECT_TRUE(warning.startsWith("The image service stopped unexpectedly")) << button << warning.toStdString();
         EXPECT_FALSE(warning.contains("disk")) << button << warning.toStdString();

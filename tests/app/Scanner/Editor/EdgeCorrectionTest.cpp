@@ -232,12 +232,14 @@ TEST_F(EdgeCorrection, ASearchThatCouldNotRunSaysWhyAndTheNextFindsTheEdges)
     RastraClient& client = RastraClient::serviceClient();
     // A new service, whose heap holds no still yet, so that the search has to ask for more memory.
     const pid_t first = client.manager().pid();
-    ASSERT_EQ(kill(first, SIGKILL), 0);
+    ASSERT_TRUE(HeldProcess(first).signal(SIGKILL));
     ASSERT_TRUE(waitUntil([&] {
         std::ignore = client.dectBlankPage(left->originalImagePath);
         return client.manager().pid() != first;
     }));
     const pid_t service = client.manager().pid();
+    // Held: the client ends the one that it finds stopped and reaps it, and its id is soon another program's.
+    const HeldProcess heldService(service);
     rlimit unlimited{};
     ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
     const rlimit held{rlim_t(dataBytesOf(service)), unlimited.rlim_max};
@@ -251,7 +253,7 @@ TEST_F(EdgeCorrection, ASearchThatCouldNotRunSaysWhyAndTheNextFindsTheEdges)
 
     const std::chrono::milliseconds limit = client.stoppedLimit.exchange(std::chrono::milliseconds(500));
     const auto restore = qScopeGuard([&] { client.stoppedLimit = limit; });
-    ASSERT_EQ(kill(service, SIGSTOP), 0);
+    ASSERT_TRUE(heldService.signal(SIGSTOP));
     app.press("auxiliaryBtn");
     EXPECT_EQ(app.dismissWarning(), "The image service stopped unexpectedly, so the points of the page were not found. "
                                     "The service starts again by itself: try again.");
