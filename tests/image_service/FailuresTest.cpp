@@ -1,6 +1,7 @@
 #include "platform/Installation.h"
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
+#include "tests/support/AddressChecks.h"
 #include "tests/support/TiffPages.h"
 
 #include <QtEndian>
@@ -493,11 +494,8 @@ TEST_F(Failures, FramesThatDoNotFillTheirSize)
 // that word: the live service's caller would only log it as a message it has no use for, frame after frame.
 TEST_F(Failures, WantOfMemoryIsToldWithTheFilesOfTheRequestThatMetIt)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The address checks map memory of their own for each thread and allocation, and end the program where the
-    // system refuses them that ("Failed to mmap"), before any code of the service could hear of the want.
-    GTEST_SKIP() << "the address checks cannot run within a limit of data";
-#endif
+    if (kUnderAddressChecks)
+        GTEST_SKIP() << kNoLimitUnderAddressChecks;
     ServiceProcess held(programPath(kProgramName));
     Channel& channel = held.channel();
     std::mutex mutex;

@@ -5,6 +5,7 @@
 #include "simulator/scene/Pages.h"
 #include "simulator/scene/SceneFiles.h"
 #include "tests/app/Managers/FileManager/Captures.h"
+#include "tests/support/AddressChecks.h"
 
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/FileManager/PageRequest.h"
@@ -130,6 +131,8 @@ TEST_F(StoreWithService, FrontAndBackShareOneA4Page)
 // the service could not write it, it speaks of the disk and the folder, not of memory.
 TEST_F(StoreWithService, APageLeftUnmadeTellsMemoryOrDiskByItsCause)
 {
+    if (kUnderAddressChecks)
+        GTEST_SKIP() << kNoLimitUnderAddressChecks;
     ASSERT_NO_FATAL_FAILURE(startSmall());
 
     const rlimit held{rlim_t(dataBytesOf(service) + kShortBytes), unlimited.rlim_max};
@@ -198,6 +201,8 @@ TEST_F(StoreWithService, ASpreadMadeShortOfMemoryIsLeftToBeTriedAgain)
         const cv::Mat page = cv::imread(entry->filePath.toStdString());
         return !page.empty() && page.size() != cv::Size(4608, 3456);
     };
+    if (kUnderAddressChecks)
+        GTEST_SKIP() << kNoLimitUnderAddressChecks;
     ASSERT_NO_FATAL_FAILURE(makeASheet());
 
     int leftToRetry = 0;
@@ -238,6 +243,8 @@ TEST_F(StoreWithService, ASpreadMadeShortOfMemoryIsLeftToBeTriedAgain)
 // them.
 TEST_F(StoreWithService, AGuideLineSearchShortOfMemoryIsToldSo)
 {
+    if (kUnderAddressChecks)
+        GTEST_SKIP() << kNoLimitUnderAddressChecks;
     ASSERT_NO_FATAL_FAILURE(startSmall());
     const ImageModelPtr spread = shoot(sim::SceneKind::Book, 2, Method::FacingPages);
     RastraClient::serviceClient().loadLaserConfig(laserDataPath(), 4608, 3456);

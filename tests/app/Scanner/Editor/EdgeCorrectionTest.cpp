@@ -7,6 +7,7 @@
 #include "platform/SafeFile.h"
 #include "simulator/scene/Pages.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
+#include "tests/support/AddressChecks.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -240,16 +241,18 @@ TEST_F(EdgeCorrection, ASearchThatCouldNotRunSaysWhyAndTheNextFindsTheEdges)
     const pid_t service = client.manager().pid();
     // Held: the client ends the one that it finds stopped and reaps it, and its id is soon another program's.
     const HeldProcess heldService(service);
-    rlimit unlimited{};
-    ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
-    const rlimit held{rlim_t(dataBytesOf(service)), unlimited.rlim_max};
-    ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
-    app.press("auxiliaryBtn");
-    const QString refused = app.dismissWarning();
-    ASSERT_EQ(prlimit(service, RLIMIT_DATA, &unlimited, nullptr), 0);
-    EXPECT_EQ(refused, "There was not enough memory to find the points of the page. Close other programs to free some "
-                       "memory, then try again.");
-    EXPECT_EQ(findShown<QWidget>("assistView"), nullptr);
+    if (!kUnderAddressChecks) {
+        rlimit unlimited{};
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, nullptr, &unlimited), 0);
+        const rlimit held{rlim_t(dataBytesOf(service)), unlimited.rlim_max};
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
+        app.press("auxiliaryBtn");
+        const QString refused = app.dismissWarning();
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, &unlimited, nullptr), 0);
+        EXPECT_EQ(refused, "There was not enough memory to find the points of the page. Close other programs to free "
+                           "some memory, then try again.");
+        EXPECT_EQ(findShown<QWidget>("assistView"), nullptr);
+    }
 
     const std::chrono::milliseconds limit = client.stoppedLimit.exchange(std::chrono::milliseconds(500));
     const auto restore = qScopeGuard([&] { client.stoppedLimit = limit; });

@@ -12,6 +12,7 @@
 #include "platform/Installation.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
+#include "tests/support/AddressChecks.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -1071,10 +1072,13 @@ TEST(Barcodes, TheReaderRefusesASizeThatNoPageHasBeforeItHoldsAByte)
     for (const QStringList& sizes :
          {QStringList{"100000", "100000"}, {"99999999999", "2"}, {"12x", "5"}, {"-3", "4"}}) {
         QProcess reader;
-        reader.setChildProcessModifier([] {
-            constexpr rlimit kMemory{1 << 30, 1 << 30};
-            setrlimit(RLIMIT_AS, &kMemory);
-        });
+        // Where the address checks run, they look at each allocation of the reader themselves.
+        if (!kUnderAddressChecks) {
+            reader.setChildProcessModifier([] {
+                constexpr rlimit kMemory{1 << 30, 1 << 30};
+                setrlimit(RLIMIT_AS, &kMemory);
+            });
+        }
         reader.start(programPath("SkrimBarcodeReader"), sizes);
         reader.closeWriteChannel();
         ASSERT_TRUE(reader.waitForFinished()) << sizes.join(' ').toStdString();
