@@ -58,6 +58,12 @@ void preloadFaketime(QProcessEnvironment& environment, const QString& library)
     const QString preloaded = environment.value("LD_PRELOAD");
     const QString ours = kFaketimeFolder + library;
     environment.insert("LD_PRELOAD", preloaded.isEmpty() ? ours : ours + ' ' + preloaded);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address checks' runtime refuses to start behind a library preloaded before it ("ASan runtime does not come
+    // first"), for fear of allocators of their own: faketime's has none.
+    const QString options = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (options.isEmpty() ? "" : options + ':') + "verify_asan_link_order=0");
+#endif
 }
 
 bool isUnderFakedClock()
