@@ -437,7 +437,8 @@ TEST(LanguageSwitch, TheQuestionNamesTheRecognitionTasksThatTheRestartGivesUp)
 {
     const auto task = std::make_shared<SKOCRListModel>();
     task->state = TaskState::Recognizing;
-    task->cancel = [task] { task->state = TaskState::Cancelled; };
+    // Not the task itself, which would then hold itself for good.
+    task->cancel = [&state = task->state] { state = TaskState::Cancelled; };
     TaskList::shared().add(task);
     QString question;
     {
@@ -456,7 +457,8 @@ TEST(LanguageSwitch, TheQuestionCountsAgainAsTheTasksEnd)
 {
     const auto task = std::make_shared<SKOCRListModel>();
     task->state = TaskState::Recognizing;
-    task->cancel = [task] { task->state = TaskState::Cancelled; };
+    // Not the task itself, which would then hold itself for good.
+    task->cancel = [&state = task->state] { state = TaskState::Cancelled; };
     TaskList::shared().add(task);
     RunningApplication app(productFeatures(), {.language = "en"});
     app.enter(Screen::FileList);
