@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sanitizer/asan_interface.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -157,6 +158,9 @@ pid_t spawn(const QStringList& command, const QStringList& environment, int sock
         pid = clone(becomeService, static_cast<char*>(stack) + kStackBytes, kCloneFlags, steps);
         error = pid < 0 ? errno : steps->error;
         pthread_sigmask(SIG_SETMASK, &steps->signalMask, nullptr);
+        // The child's frames never return: under the address checks their marks of what left its scope would stay
+        // on this memory, and be taken for a stack's by whatever is mapped here next.
+        ASAN_UNPOISON_MEMORY_REGION(stack, kStackBytes);
         munmap(stack, kStackBytes);
     }
     if (error == 0)

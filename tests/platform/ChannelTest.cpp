@@ -11,6 +11,7 @@
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -1019,6 +1020,23 @@ TEST(Channel, OfFramesTheNewestWinsWhileStillsAllArrive)
 
 // Any process on the machine may end between the opening of its stat and the read, which then fails: the program
 // that came across one as it started was aborted before its window.
+// The child runs on a stack of its own in this process's memory until its exec, and its frames never return: under
+// the address checks, their marks of what had left its scope stayed on that memory once it was unmapped, and a later
+// map in its place, as of a font cache, was taken for a use of a stack that had gone.
+TEST(ServiceProcess, TheMemoryThatTheChildStartedOnIsLeftAsAnyOther)
+{
+    constexpr size_t kBytes = 64 << 10;
+    for (int start = 0; start < 8; ++start) {
+        const ServiceProcess service("/bin/true");
+        ASSERT_GT(service.pid(), 0);
+        void* const after = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(after, MAP_FAILED);
+        std::memset(after, 'x', kBytes - 1);
+        EXPECT_EQ(std::strlen(static_cast<const char*>(after)), kBytes - 1);
+        munmap(after, kBytes);
+    }
+}
+
 TEST(ServiceProcess, AnInheritedChildIsReapedPastAProcessThatCannotBeRead)
 {
     const TempDir processes;
