@@ -1383,7 +1383,11 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsUsedAndStrea
     ASSERT_TRUE(waitUntil([this] { return nodeOpens().size() >= 4; }, 20s));
     EXPECT_FALSE(view.rendering);
     EXPECT_EQ(gaveUp.size(), 1);
-    EXPECT_LE(appLog().count(u'\n') - linesTold, 2) << appLog().toStdString();
+    // The other's stream runs in this process and logs each frame that it drops as it falls behind, as on a loaded
+    // machine or under the address checks: not a line of the looks.
+    QStringList linesOfTheLooks = appLog().split(u'\n').mid(linesTold);
+    linesOfTheLooks.removeIf([](const QString& line) { return line.isEmpty() || line.contains("drop video frame"); });
+    EXPECT_LE(linesOfTheLooks.size(), 2) << linesOfTheLooks.join(u'\n').toStdString();
     EXPECT_EQ(sim->log().filter("on the main thread"), QStringList()) << "the looks hold up no window";
     EXPECT_TRUE(other.isRunning());
     {
