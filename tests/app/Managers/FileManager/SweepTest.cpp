@@ -1887,8 +1887,9 @@ TEST_F(PlanRestore, ADeletionOfAFrontWithItsBackOnItsWayCutShortAtRandomLosesAnd
                         return false;
                     },
                     [&] {
+                        // Counted by the hook all through the deletion, past the block that sets it.
+                        int number = 0;
                         if (fault == Fault::Full || fault == Fault::HomeFull) {
-                            int number = 0;
                             setFileFaultHook([&](FileOperation operation, const QString& path) {
                                 const bool needsRoom = operation == FileOperation::Write && number++ >= at;
                                 return needsRoom && (fault == Fault::Full || path.startsWith(appHomeDirectory()))
