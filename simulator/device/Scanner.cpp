@@ -210,6 +210,8 @@ void Scanner::unplug()
     if (powered_)
         record("unplug");
     powered_.reset();
+    // The leaf goes on over while the camera is away, on either road, and lies at rest by its return.
+    camera_.streamStopped();
 }
 
 BusReply Scanner::control(int address, const ControlTransfer& transfer)
