@@ -24,6 +24,19 @@ constexpr float kAlikeRatio = 1.5F;
 constexpr float kAlikeMargin = 0.01F;
 /// A page that differs more than this from every frame shows none of them.
 constexpr float kMostUnlikeOfAMatch = 0.1F;
+/// The detector's own figures: it looks at each frame at this size, and takes a pixel as changed past this difference.
+constexpr QSize kMotionSize(640, 480);
+constexpr int kChangedPixelDifference = 30;
+constexpr int kLeastMovingPixels = 500;
+constexpr int kMostStillPixels = 200;
+/// A picture whose rows and columns with an edge are at most this share of them shows nothing.
+constexpr double kFeaturelessShare = 0.015;
+/// A page that lies still once the stream is back differs from the one before its end by more than this where the leaf
+/// was turned meanwhile: frames of one spread across an end differed by 0.003 in the simulator, and a still from the
+/// frames of its spread by up to 0.025 with another exposure; two spreads of simulated prose by 0.07, and a spread
+/// from the leaf in the air over the old one in its first moving frame by 0.12 or more. Blank pages or tables of one
+/// layout can look alike at this size: such a turn made while the stream was down goes unseen, as before.
+constexpr float kMostUnlikeOfTheSamePage = 0.045F;
 
 } // namespace
 
@@ -100,7 +113,12 @@ bool LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
         if (isGlimpsed && isGlimpsing_)
             keepGlimpse(frameNumber, *frame);
         // What the detector saw before a discard must not end a turn after it.
-        const bool afresh = std::exchange(askedAfterRestarts_, restarts) != restarts;
+        const bool isRestarted = std::exchange(askedAfterRestarts_, restarts) != restarts;
+        if (isRestarted)
+            breakWatch_.reset();
+        const bool afresh = std::exchange(isDetectorToStartAgain_, false) || isRestarted;
+        lastLookedAt_ = *frame;
+        lastLookedAtAfterRestarts_ = restarts;
         const std::optional<bool> turned = detector_->hasPageTurned(*frame, afresh);
         int leftOut = restarts + 1;
         const bool wereLeftOut = leftOutUntold_.compare_exchange_strong(leftOut, kNotTold);
@@ -118,8 +136,13 @@ bool LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> fr
         heldBack_ = kNotTold;
         if (wereLeftOut)
             notify(&LiveDetection::fellBehind, isBehind_);
-        if (*turned)
+        if (*turned) {
+            breakWatch_.reset();
             report();
+        } else if (breakWatch_ && watchesTheBreak(*frame)) {
+            isDetectorToStartAgain_ = true;
+            report();
+        }
     };
 
     if (detectQueue_.pendingCount() == 0)
@@ -291,6 +314,7 @@ void LiveDetection::pairHandedIn(const QByteArray& pageJpeg)
 
 void LiveDetection::pairCame()
 {
+    ++pairsCame_;
     cameGlimpse_.clear();
     if (!pairGlimpses_.empty()) {
         cameGlimpse_ = std::move(pairGlimpses_.front());
@@ -441,6 +465,119 @@ void LiveDetection::discardAll()
 {
     discardPageTurns();
     discardStills();
+}
+
+void LiveDetection::streamBroke()
+{
+    // In the queue's turn, after the frames of the stream that has ended.
+    detectQueue_.post([this, restarts = int(pageTurnRestarts_), pairs = int(pairsCame_)] {
+        // A watch under way keeps the page from before the first end: the stream between showed no page at rest.
+        if (breakWatch_ || !lastLookedAt_ || lastLookedAtAfterRestarts_ != restarts)
+            return;
+        const QImage last = lastLookedAt_->image();
+        breakWatch_ = BreakWatch{.before = glimpseOf(last), .last = motionPictureOf(last), .pairsCame = pairs};
+        logInfo("the stream has ended during automatic capture: the page that lies still once it is back is set "
+                "against the last one before");
+    });
+}
+
+LiveDetection::MotionPicture LiveDetection::motionPictureOf(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    const QImage scaled = image.scaled(kMotionSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB888);
+    const int width = kMotionSize.width();
+    const int height = kMotionSize.height();
+    MotionPicture grey(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uchar* pixel = scaled.constScanLine(y);
+        for (int x = 0; x < width; ++x, pixel += 3)
+            grey[size_t(y * width + x)] = uint8_t((299 * pixel[0] + 587 * pixel[1] + 114 * pixel[2] + 500) / 1000);
+    }
+    // A 3 x 3 box, the border mirrored without its edge pixel, as the detector smooths.
+    const auto mirrored = [](int at, int size) { return at < 0 ? -at : at >= size ? 2 * size - 2 - at : at; };
+    MotionPicture smooth(grey.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int sum = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                const size_t row = size_t(mirrored(y + dy, height)) * size_t(width);
+                for (int dx = -1; dx <= 1; ++dx)
+                    sum += grey[row + size_t(mirrored(x + dx, width))];
+            }
+            smooth[size_t(y * width + x)] = uint8_t((sum + 4) / 9);
+        }
+    }
+    return smooth;
+}
+
+LiveDetection::Motion LiveDetection::motionBetween(const MotionPicture& now, const MotionPicture& before)
+{
+    if (now.empty() || now.size() != before.size())
+        return Motion::Undecided;
+    int changed = 0;
+    for (size_t index = 0; index < now.size(); ++index)
+        changed += std::abs(int(now[index]) - int(before[index])) > kChangedPixelDifference;
+    return changed >= kLeastMovingPixels ? Motion::Moving
+           : changed <= kMostStillPixels ? Motion::Still
+                                         : Motion::Undecided;
+}
+
+bool LiveDetection::isFeatureless(const MotionPicture& picture)
+{
+    if (picture.empty())
+        return true;
+    // The middle of the picture, without a tenth on each side, as the detector looks.
+    const int width = kMotionSize.width();
+    const int height = kMotionSize.height();
+    const int left = width / 10, right = width - width / 10, top = height / 10, bottom = height - height / 10;
+    const auto at = [&](int x, int y) { return int(picture[size_t(y * width + x)]); };
+    int columns = 0;
+    for (int x = left; x < right; ++x) {
+        for (int y = top; y + 1 < bottom; ++y) {
+            if (std::abs(at(x, y + 1) - at(x, y)) >= kChangedPixelDifference) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    int rows = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x + 1 < right; ++x) {
+            if (std::abs(at(x + 1, y) - at(x, y)) >= kChangedPixelDifference) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return columns <= kFeaturelessShare * (right - left) && rows <= kFeaturelessShare * (bottom - top);
+}
+
+bool LiveDetection::watchesTheBreak(const VideoFrame& frame)
+{
+    BreakWatch& watch = *breakWatch_;
+    if (pairsCame_ != watch.pairsCame) {
+        logInfo("a pair has come since the stream's end, and the page that lies still is not looked at again");
+        breakWatch_.reset();
+        return false;
+    }
+    const QImage image = frame.image();
+    MotionPicture now = motionPictureOf(image);
+    const Motion motion = motionBetween(now, watch.last);
+    watch.last = std::move(now);
+    if (motion == Motion::Moving)
+        watch.stillFrames = 0;
+    else if (motion == Motion::Still)
+        ++watch.stillFrames;
+    if (watch.stillFrames < kStillFramesOfATurn)
+        return false;
+    const float unlike = difference(watch.before, glimpseOf(image));
+    const bool showsNothing = isFeatureless(watch.last);
+    breakWatch_.reset();
+    logInfo("the page lies still after the stream's end, and differs by %.3f from the one before it%@", double(unlike),
+            showsNothing ? ", but shows nothing" : "");
+    return unlike > kMostUnlikeOfTheSamePage && !showsNothing;
 }
 
 void LiveDetection::discardStills()

@@ -81,6 +81,13 @@ public:
     /// turns are kept.
     void discardStills();
     void discardAll();
+    /// The stream has ended and another may follow, while automatic capture is on. A leaf turned meanwhile lies still
+    /// from the next stream's first frame, and the detector, which keeps what it saw over the end, recognises the turn
+    /// only where it had seen most of the leaf's motion before it. So the page of the last frame looked at is kept, and
+    /// once the next stream's page lies still, by the detector's own rule, a page unlike it is taken as a turn's:
+    /// unless the detector has recognised a turn since, a pair has come meanwhile, or the page shows nothing, as an
+    /// empty desk.
+    void streamBroke();
     /// A photo was taken otherwise, as by the button. A turn that had come to rest before it is not reported: the
     /// photo has its spread. One whose leaf was still moving is, once it lies still.
     void shotTaken();
@@ -146,6 +153,26 @@ private:
     static Glimpse glimpseOf(const QImage& image);
     /// The mean difference of two glimpses' pixels.
     static float difference(const Glimpse& one, const Glimpse& other);
+    /// A frame as the detector compares it with the one before: 640 x 480, grey, smoothed by a 3 x 3 box.
+    using MotionPicture = std::vector<uint8_t>;
+    static MotionPicture motionPictureOf(const QImage& image);
+    enum class Motion { Moving, Still, Undecided };
+    /// By the detector's own figures: how many pixels changed by more than it lets pass.
+    static Motion motionBetween(const MotionPicture& now, const MotionPicture& before);
+    /// Shows no edges, as an empty desk or a blank wall: the detector reports no turn that settles on such a picture.
+    static bool isFeatureless(const MotionPicture& picture);
+    /// What a stream's end leaves to be set against the page that lies still once the next has come.
+    struct BreakWatch {
+        Glimpse before;
+        MotionPicture last;
+        int stillFrames = 0;
+        /// `pairsCame_` at the end: a pair since has taken the page.
+        int pairsCame = 0;
+    };
+    /// The detection's thread: whether the page that the watch waits for lies still now, unlike the page before the
+    /// end, so that it is taken as a turn's. The watch ends once that page lies still, whatever it shows.
+    bool watchesTheBreak(const VideoFrame& frame);
+
     /// A press placed by what its page shows: its first still came after frame `begunAt`.
     struct PressByItsPage {
         qint64 begunAt = 0;
@@ -237,6 +264,15 @@ private:
     std::atomic<int> leftOutUntold_ = kNotTold;
     std::atomic<int> couldNotTell_ = kNotTold;
     std::atomic<int> heldBack_ = kNotTold;
+    /// Across a stream's end; the detection's thread. The last frame looked at, and the restarts that it was looked
+    /// at after.
+    std::optional<BreakWatch> breakWatch_;
+    std::optional<VideoFrame> lastLookedAt_;
+    int lastLookedAtAfterRestarts_ = -1;
+    /// The watch has taken the page as a turn's: the detector starts again, so that the motion that it saw before the
+    /// end cannot end in a second turn of that page.
+    bool isDetectorToStartAgain_ = false;
+    std::atomic<int> pairsCame_ = 0;
     SKMJPEGDecoder turnDecoder_;
     WorkQueue pagePointQueue_{"page points"};
     WorkQueue detectQueue_{"page turns"};

@@ -388,6 +388,8 @@ void SKUVCManager::endStream(StreamEndKeeps keeps)
         detection_.releaseHeldTurn();
         detection_.discardStills();
     }
+    if (keeps != StreamEndKeeps::Nothing && autoScan_)
+        detection_.streamBroke();
     if (keeps != StreamEndKeeps::PageTurnsAndShot) {
         // The screens tell a shot that the stream's end kept from coming as missing, and the user scans that page
         // again; the next stream's first frame, of whatever is on the desk by then, is no shot. A request still on the

@@ -202,8 +202,9 @@ private:
     enum class StreamEndKeeps {
         Nothing,
         /// The page turns that are still being looked for, as where the device or the helper goes and comes back:
-        /// the detector goes on with the frames that follow, and a turn under way is recognised once its leaf lies
-        /// still. A shot under way is given up, and a turn held for a press is taken at once.
+        /// the detector goes on with the frames that follow, and a page that lies still once the stream is back and
+        /// differs from the last one before the end is taken as a turn's (`LiveDetection::streamBroke`). A shot under
+        /// way is given up, and a turn held for a press is taken at once.
         PageTurns,
         /// Those and the shot under way, for a stream started again at once into the same view: each takes the page
         /// from the frames that follow.

@@ -1005,6 +1005,131 @@ TEST_P(PressAsTheSpreadSettles, TakesTheSpreadOnce)
     EXPECT_EQ(pattern, GetParam().pattern);
 }
 
+/// The stream ends in a turn, as the helper dies or the scanner is unplugged a few frames into it, and the leaf has
+/// come to rest by the time that the next stream's frames come: the detector, which keeps what it saw over the end,
+/// sees too few moving frames before the stillness, and without more the spread would be lost without a word. Each
+/// frame is the simulated book with its leaf so far over (1 at the next spread), or `kDesk`, an empty desk.
+struct BreakCase {
+    const char* name;
+    std::vector<double> before;
+    std::vector<double> after;
+    /// The frame after the end, counted from 1, on which a turn is taken; 0 for none.
+    int turnOn;
+    /// The detector recognises a turn itself on this frame after the end, as where it saw most of the motion.
+    int detectorTurnsOn = 0;
+    /// A pair comes after so many frames of the next stream, as of a press; 0 for none.
+    int pairAfter = 0;
+    /// The frames of a stream that ends again before its page lies still, after `before`.
+    std::vector<double> between = {};
+};
+constexpr double kDesk = -1;
+
+/// So many frames, the leaf going over from one place to the next, the last at `to`.
+struct Run {
+    int count;
+    double from;
+    double to = from;
+};
+
+std::vector<double> framesOf(std::initializer_list<Run> runs)
+{
+    std::vector<double> frames;
+    for (const Run& run : runs) {
+        for (int frame = 1; frame <= run.count; ++frame)
+            frames.push_back(run.from + (run.to - run.from) * frame / run.count);
+    }
+    return frames;
+}
+
+class AcrossAStreamsEnd : public testing::TestWithParam<BreakCase> {
+protected:
+    struct CountingDetector : FrameDetector {
+        QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }
+        std::optional<bool> hasPageTurned(const VideoFrame&, bool afresh) override
+        {
+            afreshOn += afresh ? QString::number(seen + 1) + " " : QString();
+            return ++seen == turnOn;
+        }
+        int turnOn = 0;
+        std::atomic<int> seen = 0;
+        QString afreshOn;
+    };
+
+    static QByteArray frameOf(double turned, unsigned noise)
+    {
+        const cv::Mat picture = turned == kDesk ? cv::Mat(cv::Size(768, 576), CV_8UC3, cv::Scalar(90, 100, 110))
+                                                : sim::renderFrame(bookOf(Pages::Prose, turned, noise), {768, 576});
+        const std::vector<unsigned char> jpeg = sim::encodeJpeg(picture);
+        return {reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size())};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Detection, AcrossAStreamsEnd,
+    testing::Values(
+        // The stream ends after the turn's first or fourth moving frame of 24: one moving frame after the end, then six
+        // still ones.
+        BreakCase{"AfterMovingFrame1", framesOf({{10, 0}, {1, 0, 1 / 24.0}}), framesOf({{12, 1}}), 7},
+        BreakCase{"AfterMovingFrame4", framesOf({{10, 0}, {4, 0, 4 / 24.0}}), framesOf({{12, 1}}), 7},
+        // The whole turn while the stream is down.
+        BreakCase{"WhileAway", framesOf({{10, 0}}), framesOf({{12, 1}}), 7},
+        // The turn was taken before the end, and the page is as it was.
+        BreakCase{"AfterTheTurnsShot", framesOf({{10, 0}, {24, 0, 1}, {10, 1}}), framesOf({{12, 1}}), 0},
+        // A hand still lays the leaf down as the stream comes back: nothing until the page lies still.
+        BreakCase{"AHandAtTheReturn", framesOf({{10, 0}, {2, 0, 2 / 24.0}}), framesOf({{4, 0.7, 0.95}, {12, 1}}), 11},
+        // The detector saw enough of the motion, and takes the turn itself; nothing is taken a second time.
+        BreakCase{"RecognisedByTheDetector", framesOf({{10, 0}, {5, 0, 5 / 24.0}}), framesOf({{12, 1}}), 7, 7},
+        // A pair has taken the page meanwhile.
+        BreakCase{"APairMeanwhile", framesOf({{10, 0}, {2, 0, 2 / 24.0}}), framesOf({{12, 1}}), 0, 0, 3},
+        // The book was taken away: a desk is no page.
+        BreakCase{"AnEmptyDesk", framesOf({{10, 0}, {2, 0, 2 / 24.0}}), framesOf({{12, kDesk}}), 0},
+        // The stream comes back for a moment in mid-turn and ends again: its page is set against the one before the
+        // first end, as the leaf in the air between shows neither spread.
+        BreakCase{"EndingTwice", framesOf({{10, 0}, {2, 0, 2 / 24.0}}), framesOf({{12, 1}}), 7, 0, 0,
+                  framesOf({{2, 0.4, 0.5}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(AcrossAStreamsEnd, TakesTheSpreadThatLiesStillOnceItIsBackOnce)
+{
+    auto owned = std::make_unique<CountingDetector>();
+    CountingDetector& detector = *owned;
+    const int framesBefore = int(GetParam().before.size() + GetParam().between.size());
+    detector.turnOn = GetParam().detectorTurnsOn > 0 ? framesBefore + GetParam().detectorTurnsOn : 0;
+    LiveDetection detection{std::move(owned)};
+    int turns = 0;
+    QObject::connect(&detection, &LiveDetection::pageTurned, [&] { ++turns; });
+    int shown = 0;
+    const auto show = [&](const std::vector<double>& frames) {
+        // Frame by frame, as the detector keeps up with the stream.
+        for (const double turned : frames) {
+            detection.frameArrived();
+            detection.autoScanDetect(leftToTheDetection(frameOf(turned, unsigned(++shown))));
+            ASSERT_TRUE(waitUntil([&] { return detector.seen == shown; }));
+            if (GetParam().pairAfter > 0 && shown - framesBefore == GetParam().pairAfter) {
+                detection.pairHandedIn({});
+                QCoreApplication::processEvents();
+                detection.pairCame();
+            }
+        }
+    };
+    show(GetParam().before);
+    if (!GetParam().between.empty()) {
+        detection.streamBroke();
+        show(GetParam().between);
+    }
+    detection.streamBroke();
+    // And one more, looked at once the last has been judged.
+    show(GetParam().after);
+    show(framesOf({{1, GetParam().after.back()}}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(turns, GetParam().turnOn > 0 ? 1 : 0);
+    // A page that the watch takes is over in the detector's eyes as well, from the frame after it: the next turn needs
+    // all its own motion.
+    const bool isTakenByTheWatch = GetParam().turnOn > 0 && GetParam().detectorTurnsOn == 0;
+    EXPECT_EQ(detector.afreshOn,
+              isTakenByTheWatch ? QString("1 %1 ").arg(framesBefore + GetParam().turnOn + 1) : QString("1 "));
+}
+
 TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
 {
     detector.cannotTell = {1, 2, 4};

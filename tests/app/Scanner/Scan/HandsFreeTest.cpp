@@ -243,6 +243,25 @@ TEST_P(APressInTheStillness, TakesTheSpreadOnce)
     EXPECT_TRUE(shownWarnings().isEmpty());
 }
 
+/// Kills the helper as soon as a turn recognised is held for the still of a press that may come.
+class KillAtTheHold {
+public:
+    explicit KillAtTheHold(Simulator& scanner)
+    {
+        LiveDetection& detection = SKUVCManager::sharedUVCManager().detection();
+        QObject::connect(&detection, &LiveDetection::holdsTurnChanged, &context_, [this, &detection, &scanner] {
+            if (detection.holdsTurn() && !std::exchange(isKilled_, true))
+                scanner.run("kill-helper");
+        });
+    }
+
+    bool isKilled() const { return isKilled_; }
+
+private:
+    bool isKilled_ = false;
+    QObject context_;
+};
+
 /// The helper dies as a turn waits for the still of a press made as it was recognised, which has yet to come. The
 /// turn's spread is taken when the helper is started again, or the user is told to scan it again; it is never lost
 /// without a word.
@@ -250,13 +269,7 @@ TEST(HandsFree, AHelperKilledAsATurnWaitsForAPressLeavesNoSpreadUntold)
 {
     HandsFreeApp app;
     app.scan();
-    bool isKilled = false;
-    QObject killing;
-    LiveDetection& detection = SKUVCManager::sharedUVCManager().detection();
-    QObject::connect(&detection, &LiveDetection::holdsTurnChanged, &killing, [&] {
-        if (detection.holdsTurn() && !std::exchange(isKilled, true))
-            app.scanner.run("kill-helper");
-    });
+    const KillAtTheHold kill(app.scanner);
     {
         const PressAtAFrame press(app.scanner, {.stillFrames = 6});
         app.scanner.run("turn");
@@ -268,36 +281,108 @@ TEST(HandsFree, AHelperKilledAsATurnWaitsForAPressLeavesNoSpreadUntold)
     app.waitForCaptures(1);
     const QList<int> numbers = app.pageNumbers();
     const bool isTaken = numbers.count(4) >= 1 && numbers.count(5) >= 1;
-    qWarning("Helper killed: %d; pages %s; %d notices open", isKilled, qPrintable(app.fileNames()),
+    qWarning("Helper killed: %d; pages %s; %d notices open", kill.isKilled(), qPrintable(app.fileNames()),
              int(shownWarnings().size()));
-    EXPECT_TRUE(isTaken || (isKilled && !shownWarnings().isEmpty())) << app.fileNames().toStdString();
+    EXPECT_TRUE(isTaken || (kill.isKilled() && !shownWarnings().isEmpty())) << app.fileNames().toStdString();
     EXPECT_LE(numbers.count(4), 2);
 }
 
-/// The helper dies in mid-turn, and the leaf comes to rest while it is started again: what the detector saw of the
-/// turn is kept over the break, and the spread that the turn brought is taken once the stream is back, or the user is
-/// told to scan it. Forgotten at the break, the turn was never recognised, as the leaf lay still from the first frame
-/// after it, and the spread was lost without a word.
-class AHelperKilledInMidTurn : public testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(HandsFree, AHelperKilledInMidTurn, testing::Values(8, 20),
-                         [](const auto& info) { return "AfterMovingFrame" + std::to_string(info.param); });
+/// The helper dies, or the scanner is unplugged and plugged in again, in mid-turn, and the leaf comes to rest while the
+/// stream is down. The detector keeps what it saw of the turn over the break, and recognises it itself once the stream
+/// is back where it had seen most of its motion before; after the first few moving frames it sees too few, and the
+/// page that lies still once the stream is back is set against the one before the break. Either way the spread that
+/// the turn brought is taken once, and nothing is told. Forgotten at the break, a turn was never recognised; kept, it
+/// was only after its fifth moving frame, and after the first to the fourth its spread was lost without a word.
+struct MidTurnBreak {
+    const char* name;
+    const char* blow;
+    int movingFrames;
+};
 
-TEST_P(AHelperKilledInMidTurn, LosesNoSpread)
+/// The stream back after the blow, a kill of the helper or an unplug, which the scanner is plugged in again after.
+void comeBackAfter(ScanningApp& app, const QString& blow)
+{
+    if (blow == "unplug") {
+        ASSERT_TRUE(waitForShown("loadingTip"));
+        app.scanner.run("plug");
+    }
+    app.waitUntilReady();
+}
+
+/// The spread before and the one that the turn brought, each once, and nothing told.
+void expectTheSpreadsOnceUntold(ScanningApp& app)
+{
+    app.waitForFrames(45);
+    EXPECT_EQ(app.pageNumbers(), QList({2, 3, 4, 5})) << app.fileNames().toStdString();
+    EXPECT_EQ(app.scanner.shots().size(), 2);
+    EXPECT_TRUE(shownWarnings().isEmpty());
+}
+
+class ABreakInMidTurn : public testing::TestWithParam<MidTurnBreak> {};
+INSTANTIATE_TEST_SUITE_P(HandsFree, ABreakInMidTurn,
+                         testing::Values(MidTurnBreak{"HelperKilledAfterMovingFrame1", "kill-helper", 1},
+                                         MidTurnBreak{"HelperKilledAfterMovingFrame2", "kill-helper", 2},
+                                         MidTurnBreak{"HelperKilledAfterMovingFrame3", "kill-helper", 3},
+                                         MidTurnBreak{"HelperKilledAfterMovingFrame4", "kill-helper", 4},
+                                         MidTurnBreak{"HelperKilledAfterMovingFrame8", "kill-helper", 8},
+                                         MidTurnBreak{"HelperKilledAfterMovingFrame20", "kill-helper", 20},
+                                         MidTurnBreak{"UnpluggedAfterMovingFrame1", "unplug", 1},
+                                         MidTurnBreak{"UnpluggedAfterMovingFrame2", "unplug", 2},
+                                         MidTurnBreak{"UnpluggedAfterMovingFrame3", "unplug", 3},
+                                         MidTurnBreak{"UnpluggedAfterMovingFrame4", "unplug", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ABreakInMidTurn, TakesItsSpreadOnce)
 {
     HandsFreeApp app;
     app.scan();
     {
-        const PressAtAFrame kill(app.scanner, {.movingFrames = GetParam()}, {"kill-helper"});
+        const PressAtAFrame blow(app.scanner, {.movingFrames = GetParam().movingFrames}, {GetParam().blow});
         app.scanner.run("turn");
-        ASSERT_TRUE(waitUntil([&] { return kill.hasPressed(); }));
+        ASSERT_TRUE(waitUntil([&] { return blow.hasPressed(); }));
     }
+    comeBackAfter(app, GetParam().blow);
+    app.waitForCaptures(2);
+    expectTheSpreadsOnceUntold(app);
+}
+
+/// The helper dies, or the scanner is unplugged, once the turn's shot has been taken: the page that lies there when
+/// the stream is back is the one taken, and nothing more is.
+class ABreakAfterATurnsShot : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(HandsFree, ABreakAfterATurnsShot, testing::Values("kill-helper", "unplug"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "unplug" ? "Unplug" : "HelperKill";
+                         });
+
+TEST_P(ABreakAfterATurnsShot, TakesNothingMore)
+{
+    HandsFreeApp app;
+    app.scan();
+    app.scanner.run("turn");
+    app.waitForCaptures(2);
+    app.scanner.run(GetParam());
+    comeBackAfter(app, GetParam());
+    expectTheSpreadsOnceUntold(app);
+}
+
+/// The helper dies as a turn recognised is held for the still of a press that may come, its shot not yet asked for: the
+/// turn is taken at the break, and its shot, which the break keeps from coming, is told as missing, so that the user
+/// scans that spread again. The page that lies there when the stream is back is the one before the break, and is not
+/// taken a second time.
+TEST(HandsFree, AHelperKilledAsATurnIsHeldGivesItsSpreadOnce)
+{
+    HandsFreeApp app;
+    app.scan();
+    const KillAtTheHold kill(app.scanner);
+    app.scanner.run("turn");
+    ASSERT_TRUE(waitUntil([&] { return kill.isKilled(); }));
     app.waitUntilReady();
     app.waitForFrames(45);
-    app.waitForCaptures(int(app.scanner.shots().size()));
     const QList<int> numbers = app.pageNumbers();
     qWarning("Pages %s; %d notices open", qPrintable(app.fileNames()), int(shownWarnings().size()));
-    EXPECT_TRUE((numbers.count(4) == 1 && numbers.count(5) == 1) || !shownWarnings().isEmpty())
-        << app.fileNames().toStdString();
+    const bool isTakenOnce = numbers == QList({2, 3, 4, 5}) && shownWarnings().isEmpty();
+    const bool isToldMissing = numbers == QList({2, 3}) && !shownWarnings().isEmpty();
+    EXPECT_TRUE(isTakenOnce || isToldMissing) << app.fileNames().toStdString();
 }
 
 /// Back in mid-turn switches automatic capture off. Switched on again on the next visit, it takes nothing of the spread

@@ -363,17 +363,22 @@ TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
 }
 
 /// The scanner is unplugged in mid-turn and plugged in again, and its leaf lies still from the first frame of the next
-/// stream: what the detector saw of the turn is kept over the camera's going, as over the helper's, and the spread that
-/// the turn brought is taken once the stream is back. Forgotten at the unplug, the turn was never recognised, and the
-/// spread was lost without a word.
-TEST_F(SystemCameraScanning, ATurnUnderWayAsTheScannerIsUnpluggedIsTakenOnceItIsBack)
+/// stream: what the detector saw of the turn is kept over the camera's going, as over the helper's, and recognises the
+/// turn where it had seen most of its motion; after the first few moving frames, the page that lies still once the
+/// stream is back is set against the one before the unplug. The spread that the turn brought is taken once, and
+/// nothing is told. Forgotten at the unplug, the turn was never recognised; kept, only where the stream had shown five
+/// of its moving frames, and after the first to the fourth the spread was lost without a word.
+class AnUnplugInMidTurn : public SystemCameraScanning, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(SystemCameraScanning, AnUnplugInMidTurn, testing::Values(1, 2, 3, 4, 8),
+                         [](const auto& info) { return "AfterMovingFrame" + std::to_string(info.param); });
+
+TEST_P(AnUnplugInMidTurn, TakesItsSpreadOnceItIsBack)
 {
     ScanningApp app({.scanner = {.scene = "book"}, .method = SKImageProcessingMethod::FacingPages});
     click("autoScanButton");
     const int slowness = turnSlownessOnceDrawn(app, 45);
     app.scanner.run(formatText("turn slow=%d", slowness));
-    // More than the six moving frames of a turn, and fewer than its own.
-    app.waitForMotion(8);
+    app.waitForMotion(GetParam());
     app.scanner.run("unplug");
     ASSERT_TRUE(waitForShown("loadingTip"));
     app.scanner.run("plug");
@@ -381,7 +386,9 @@ TEST_F(SystemCameraScanning, ATurnUnderWayAsTheScannerIsUnpluggedIsTakenOnceItIs
     app.waitForCaptures(1);
     app.waitForFrames(30);
     EXPECT_EQ(app.pageNumbers(), QList<int>({4, 5}));
-    app.running.screenshot("scanning-system-camera-turn-across-an-unplug");
+    EXPECT_TRUE(shownWarnings().isEmpty());
+    if (GetParam() == 1)
+        app.running.screenshot("scanning-system-camera-turn-across-an-unplug");
 }
 
 // A click at the moment that a turn is recognised, as its shot is asked or in the next event, takes no second page of
