@@ -81,11 +81,14 @@ NEAT_SHARE = 0.35
 # a form's lines and running heads that stay print: a straight, even stroke under or through the type is not a
 # reader's mark by its place alone, nor print by its look alone; and a form filled in by the steadiest hands, in
 # small letters as round as type, wide and set apart, in a ballpoint as wide as a bold face's stems or wider: the
-# round bowls of such writing look like type's, and they are pen however round.
+# round bowls of such writing look like type's, and they are pen however round; and a scan's own print, typed
+# underscores running on under the spaces and past the last word, an address's "@", a CJK text's full-width commas and
+# stops in many faces and sizes, running heads' doubled rules with doubled end bars, and the dark band down a scan's
+# edge, with writing beside them, made two-level on most: each looks like a pen's underline, ring, tick or stroke.
 KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt", "dots",
-               "punct", "ticks", "marker", "straight", "across", "round")
+               "punct", "ticks", "marker", "straight", "across", "round", "scan")
 # Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
-_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks", "marker", "straight", "across", "round")
+_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks", "marker", "straight", "across", "round", "scan")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
@@ -102,7 +105,9 @@ _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type un
               "printed rules",
               "straight pen strokes under and through the type, ticks, crosses and rings over it, most in black or "
               "dark-blue ballpoint, beside printed rules",
-              "forms filled in with small, wide letters as round as type in a broad ballpoint")
+              "forms filled in with small, wide letters as round as type in a broad ballpoint",
+              "a scan's own print: typed underscores past the words, addresses and full-width punctuation, doubled "
+              "rules and end bars, dark bands down an edge, with writing beside it, two-level on most")
 # The share of `--felt-share`'s crops whose print is set in brush and felt-tip faces (`typeset.brush_sheet`), the
 # others in the plain kinds' faces.
 FELT_ON_BRUSH = 0.5
@@ -114,6 +119,8 @@ PUNCT_MARKED = 0.3
 # The shares of `--ticks-share`'s crops with a pen's short strokes across the words (the others print alone) and
 # of those made two-level, as a scan to black and white makes them; the others are scanned in grey.
 TICKED, TWO_LEVEL = 0.7, 0.6
+# The share of `--scan-share`'s crops with a dark band down an edge (`typeset.scan_edge`).
+SCAN_EDGED = 0.35
 # The shares of `--marker-share`'s crops set beside print (the others on plain, ruled or squared paper) and with a
 # thinner pen's or a pencil's writing beside the marker's.
 MARKER_ON_PRINT, MARKER_BESIDE_THIN = 0.4, 0.6
@@ -345,6 +352,7 @@ class Crops:
         self._dotted = RollingPool(rng, self._new_dotted, uses=5)
         self._small_print = RollingPool(rng, self._new_small_print, uses=5)
         self._two_level = RollingPool(rng, self._new_two_level, uses=5)
+        self._scan = RollingPool(rng, self._new_scan, uses=5)
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -529,11 +537,35 @@ class Crops:
 
     def _punct_page(self):
         """Small dark print right beside the type (punctuation, underlined headings and captions, a running head's
-        rule and end bar) with writing right beside it: ballpoint, neat on some, or felt pen; some words with the
-        print cleared from round them by a pixel or three, words set where the page has room within a few pixels of
-        print, or words across it; on some crops a reader's marks on the print as well."""
-        rng, size = self._rng, (self._px, self._px)
+        rule and end bar) with writing right beside it (`_beside_small_print`)."""
         sheet, em_px = self._seen(self._small_print, 2)
+        page, marks, neat = self._beside_small_print(sheet, em_px)
+        page.image = _as_found(self._rng, page.image)
+        return page, marks, neat
+
+    def _scan_page(self):
+        """A scan's own print (`typeset.scan_print_sheet`), on some crops with the dark band down an edge, and
+        writing beside it as `_beside_small_print` sets it; made two-level on most, the pen that thresholding takes
+        away no longer pen."""
+        rng = self._rng
+        sheet, em_px = self._seen(self._scan, 1.5)
+        if rng.random() < SCAN_EDGED:
+            typeset.scan_edge(rng, sheet.lines, em_px)
+        page, marks, neat = self._beside_small_print(sheet, em_px)
+        if rng.random() < TWO_LEVEL:
+            grey = cv2.cvtColor(page.image, cv2.COLOR_BGR2GRAY)
+            grey = cv2.threshold(grey, 0, 255, cv2.THRESH_BINARY | cv2.THRESH_OTSU)[1]
+            page.image = cv2.cvtColor(grey, cv2.COLOR_GRAY2BGR)
+            page.written = np.where(grey == 255, 0, page.written).astype(page.written.dtype)
+            marks = np.where(grey == 255, 0, marks).astype(marks.dtype)
+        page.image = _as_found(rng, page.image)
+        return page, marks, neat
+
+    def _beside_small_print(self, sheet, em_px):
+        """The crop of `sheet` with writing right beside its print: ballpoint, neat on some, or felt pen; some
+        words with the print cleared from round them by a pixel or three, words set where the page has room within a
+        few pixels of print, or words across it; on some crops a reader's marks on the print as well."""
+        rng, size = self._rng, (self._px, self._px)
         felt, neat = rng.random() < 0.2, rng.random() < self._neat_share
         neat = neat and not felt
         place = pick_weighted(rng, {"cleared": 1, "near": 1.5, "over": 0.5})
@@ -554,7 +586,6 @@ class Crops:
             writing = np.maximum(writing, marks)
         page = annotated.annotated_page(rng, sheet, em_px, writing, rough=not neat,
                                         inks=pen.FELT_INKS if felt else pen.BALLPOINT_INKS if neat else None)
-        page.image = _as_found(rng, page.image)
         return page, marks, neat and not marks.any()
 
     def _ticks_page(self):
@@ -745,6 +776,9 @@ class Crops:
 
     def _new_two_level(self):
         return self._square_sheet(14, 32, typeset.two_level_print_sheet)
+
+    def _new_scan(self):
+        return self._square_sheet(12, 36, typeset.scan_print_sheet)
 
     def _new_bracket(self):
         (sheet, rooms), em_px = self._square_sheet(14, 40, typeset.bracket_sheet)

@@ -179,6 +179,64 @@ class Typesetter:
                 under[:] = np.maximum(under, piece[:under.shape[0], :under.shape[1]])
         return int(em * rng.uniform(1.4, 2))
 
+    def typed_underscored(self, sheet):
+        """A line typed and underscored as a typewriter does it: the rule a little under the letters, a hair to a
+        tenth of an em thick, unbroken under the words and the spaces between them and running on past the last word,
+        at times with the slight breaks of one underscore after another; at times lines of text under it."""
+        rng, cols = self._rng, sheet.text.shape[1]
+        font = pick_font(rng, "thermal", self._held_out) if rng.random() < 0.6 else self._font
+        em = self._em * log_uniform(rng, 0.85, 1.3)
+        text = self._prose(cols)[:rng.integers(3, 30)].strip() or "Notes"
+        if rng.random() < 0.5:
+            text = pick(rng, _CAPTIONS).format(rng.integers(1, 40)) + " " + text
+        line = set_line(font, text, em, cols * rng.uniform(0.4, 0.9))
+        x = int(max(cols - line.shape[1], 0) * pick(rng, (0, 0, 0.3)))
+        stamp(sheet.text, line, x, 0)
+        inked = np.flatnonzero(line.max(0) > 96)
+        if inked.size:
+            width = max(1, round(em * log_uniform(rng, 0.035, 0.1)))
+            y = int(em * (BASELINE_OFFSET + rng.uniform(0.03, 0.2)))
+            start = max(0, x + inked[0] - int(em * rng.uniform(0, 0.6)))
+            end = min(cols, x + inked[-1] + 1 + int(em * rng.uniform(0.3, 3)))
+            sheet.lines[y:y + width, start:end] = 255
+            if rng.random() < 0.4:
+                pitch = em * rng.uniform(0.5, 0.62)
+                for at in np.arange(start + pitch, end, pitch).astype(int):
+                    sheet.lines[y:y + width, at:at + 1] = 0
+        taken = int(em * rng.uniform(1.4, 2))
+        if rng.random() < 0.5 and taken < sheet.text.shape[0]:
+            taken += self.paragraph(sheet.part(taken, sheet.text.shape[0], 0, cols), rng.integers(1, 4))
+        return taken
+
+    def addressed(self, sheet):
+        """Lines each in its own face and size, with addresses whose "@" rings a letter, or in a CJK text with its
+        full-width enumeration commas after numbers, stops and corner quotes."""
+        rng, cols = self._rng, sheet.text.shape[1]
+        y = 0
+        for _ in range(rng.integers(1, 5)):
+            em = self._em * log_uniform(rng, 0.7, 1.5)
+            if rng.random() < 0.5:
+                script = pick(rng, ("chinese", "chinese", "japanese"))
+                text = punctuated(rng, corpus.prose(rng, script, int(cols / em) + 2), True, rng.uniform(0.1, 0.3))
+                at = rng.integers(len(text) // 2 + 1)
+                numbers = "、".join(corpus.number(rng) for _ in range(rng.integers(2, 6))) + pick(rng, ("、", "。"))
+                text = text[:at] + numbers + text[at:]
+            else:
+                script = "latin"
+                words = corpus.prose(rng, script, int(cols / em * 3) + 4).split(" ")
+                for _ in range(rng.integers(1, 3)):
+                    name = "".join(c for c in pick(rng, words).lower() if c.isalnum()) or "info"
+                    host = "".join(c for c in pick(rng, words).lower() if c.isalnum()) or "mail"
+                    words.insert(rng.integers(len(words) + 1), f"{name}@{host}.{pick(rng, _DOMAINS)}")
+                text = punctuated(rng, " ".join(words), False, rng.uniform(0.05, 0.2))
+            font = pick_font(rng, pick(rng, (script, script, "thermal")), self._held_out)
+            line = set_line(font, text, em, cols, self._tracking)
+            if y + line.shape[0] > sheet.text.shape[0]:
+                break
+            stamp(sheet.text, line, 0, y)
+            y += int(em * rng.uniform(1.3, 2))
+        return max(y, int(self._em))
+
     def heading(self, sheet):
         rng, cols = self._rng, sheet.text.shape[1]
         em = self._em * log_uniform(rng, 1.1, 3.2)
@@ -494,10 +552,12 @@ def _wear(rng, sheet, em_px):
         sheet.text[:] = np.clip(sheet.text * faded, 0, 255)
 
 
-def running_head_sheet(rng, rows, cols, em_px, held_out, bar_share=0.3, body_shares=_BODY_SHARES, worn_bars=False):
+def running_head_sheet(rng, rows, cols, em_px, held_out, bar_share=0.3, body_shares=_BODY_SHARES, worn_bars=False,
+                       doubled=0.2, short_lower=0.0):
     """The top of a book's page: a running head, bold or plain, with its page number, over a thin rule across the
-    text block, which may be doubled, end in a short bar (on `bar_share` of them; `worn_bars` as `_head_rule` draws
-    them) or bend with the page, and the text below it, of the blocks `body_shares` weighs. All print."""
+    text block, which may be doubled (on `doubled` of them, the lower rule on `short_lower` of those only towards one
+    end), end in a short bar (on `bar_share` of them; `worn_bars` as `_head_rule` draws them) or bend with the page,
+    and the text below it, of the blocks `body_shares` weighs. All print."""
     sheet = Sheet.empty(rows, cols)
     setter = Typesetter(rng, em_px, held_out, vertical_share=0)
     font = setter._font if rng.random() < 0.5 else setter._other_font()
@@ -512,24 +572,30 @@ def running_head_sheet(rng, rows, cols, em_px, held_out, bar_share=0.3, body_sha
     if rng.random() < 0.5:
         sheet.text[:] = cv2.dilate(sheet.text, np.ones((2, 2), np.uint8))
     y = top + size * (BASELINE_OFFSET + rng.uniform(0.15, 0.7))
-    _head_rule(rng, sheet.lines, em_px, y, left, right, bar_share, worn_bars)
+    _head_rule(rng, sheet.lines, em_px, y, left, right, bar_share, worn_bars, doubled, short_lower)
     body = int(y + em_px * rng.uniform(0.8, 2.5))
     if body < rows - em_px:
         setter.fill(sheet.part(body, rows, left, right), body_shares)
     return sheet
 
 
-def _head_rule(rng, lines, em_px, y, left, right, bar_share, worn_bars=False):
-    """A running head's thin rule at `y` from `left` to `right`, at times doubled, bending a little with the page,
-    and on `bar_share` of them ending in a short upright bar at one end; with `worn_bars`, the bar doubled as the rule
-    is on most doubled ones, and on some leaning a little and broken, as a worn block prints it."""
+def _head_rule(rng, lines, em_px, y, left, right, bar_share, worn_bars=False, doubled=0.2, short_lower=0.0):
+    """A running head's thin rule at `y` from `left` to `right`, doubled on `doubled` of them (the lower rule on
+    `short_lower` of those running only from one end, 2 to 10 ems), bending a little with the page, and on
+    `bar_share` of them ending in a short upright bar at one end; with `worn_bars`, the bar doubled as the rule is on
+    most doubled ones, and on some leaning a little and broken, as a worn block prints it."""
     width = max(1, round(em_px * log_uniform(rng, 0.025, 0.09)))
     along = np.linspace(left, right, 24)
     bend = smooth_field(rng, (1, 24), 6)[0] * em_px * rng.uniform(0, 0.12)
     ends = (np.maximum(0, np.abs(np.linspace(-1, 1, 24)) - 0.8) / 0.2) ** 2 * em_px * rng.normal(0, 0.15)
-    offsets = (0, width + max(1, round(em_px * rng.uniform(0.06, 0.15))))[:1 + (rng.random() < 0.2)]
+    offsets = (0, width + max(1, round(em_px * rng.uniform(0.06, 0.15))))[:1 + (rng.random() < doubled)]
     for offset in offsets:
         path = np.stack([along, y + offset + bend + ends], 1)
+        if offset and short_lower and rng.random() < short_lower:
+            span = em_px * rng.uniform(2, 10)
+            path = path[along >= right - span] if rng.random() < 0.5 else path[along <= left + span]
+            if len(path) < 2:
+                continue
         cv2.polylines(lines, [(path * 16).astype(np.int32)], False, 255, width, cv2.LINE_8, 4)
     if rng.random() < bar_share:
         x = int(pick(rng, (left, right - width)))
@@ -800,6 +866,46 @@ def small_print_sheet(rng, rows, cols, em_px, held_out, worn_bars=False):
     if rng.random() < 0.35:
         return running_head_sheet(rng, rows, cols, em_px, held_out, 0.7, _SMALL_PRINT_SHARES, worn_bars)
     return printed_sheet(rng, rows, cols, em_px, held_out, _SMALL_PRINT_SHARES, vertical_share=0)
+
+
+# The blocks of a sheet of a scan's own print: typed underscores running on under the spaces and past the words,
+# lines with addresses and full-width punctuation in many faces and sizes, and lines thick with punctuation.
+_SCAN_SHARES = {"typed_underscored": 4, "addressed": 4, "punctuated": 2, "paragraph": 1}
+_DOMAINS = ("org", "com", "net", "de", "fr", "cn", "jp", "edu", "ac.uk", "co.jp", "gov")
+
+
+def scan_print_sheet(rng, rows, cols, em_px, held_out):
+    """Print that a black-and-white scan shows and a pen's marks resemble: typed underscores that run on unbroken
+    under the spaces and past the last word, lines with an address's "@" and a CJK text's full-width punctuation
+    (enumeration commas after numbers, stops, corner quotes) in many faces and sizes, and on a sheet in three the top
+    of a book's page whose running head's rule is doubled and ends in a doubled bar on most of them. All print."""
+    if rng.random() < 0.35:
+        return running_head_sheet(rng, rows, cols, em_px, held_out, 0.8, _SCAN_SHARES, True, 0.85, 0.5)
+    return printed_sheet(rng, rows, cols, em_px, held_out, _SCAN_SHARES, vertical_share=0)
+
+
+def scan_edge(rng, lines, em_px):
+    """The dark band that a scan shows down one edge of a page, ragged on its inner side, at times with a thinner
+    broken strip beside it and specks round it: print to keep, as the page's own ground."""
+    turns = rng.integers(4)
+    edge = np.rot90(lines, turns)
+    rows, cols = edge.shape
+    depth = rng.uniform(6, 60) * np.ones(rows) + smooth_field(rng, (1, rows), rng.uniform(4, 40))[0] * rng.uniform(0, 4)
+    reach = np.arange(cols)[None, :] < depth[:, None]
+    edge[reach] = 255
+    if rng.random() < 0.6:
+        gap, width = rng.uniform(2, 15), rng.uniform(3, 14)
+        start = depth + gap
+        strip = (np.arange(cols)[None, :] >= start[:, None]) & (np.arange(cols)[None, :] < (start + width)[:, None])
+        kept = np.ones(rows, bool)
+        for _ in range(rng.integers(0, 5)):
+            at = rng.integers(rows)
+            kept[at:at + int(rng.uniform(3, 120))] = False
+        edge[strip & kept[:, None]] = 255
+    if rng.random() < 0.5:
+        for _ in range(rng.integers(3, 40)):
+            x, y, size = int(depth.max() + rng.uniform(0, 40)), int(rng.integers(rows)), int(rng.integers(1, 5))
+            edge[y:y + size, x:x + size] = 255
 
 
 def two_level_print_sheet(rng, rows, cols, em_px, held_out):
