@@ -311,7 +311,9 @@ TEST(ClientManagerLooks, ADiskThatCompletesTheCallsRequestsIsItsWork)
             // The other disk's bursts between the first's.
             if (hasSys && look % 40 == 20 && elsewhereDevice && !std::string(elsewhereDevice).starts_with("0:"))
                 service.completed(elsewhereDevice, elsewhereCompletes ? 100 + look : 100, 1);
-            if ((look % 40 == 0 && completes) || (look % 40 == 20 && elsewhereCompletes))
+            // Woken at each burst whether or not its disk completes, as a writer that the kernel holds back for its
+            // dirty pages is by a timer: a hung disk is told by its requests alone.
+            if (look % 40 == 0 || (look % 40 == 20 && elsewhereCompletes))
                 service.wakes();
             standstill = service.manager.look(*service.channel, files);
             service.now += 250ms;
