@@ -16,6 +16,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace skrim {
@@ -554,6 +555,22 @@ bool hasWokenSince(QHash<QString, quint64>& since, const QHash<QString, quint64>
     return hasWoken;
 }
 
+/// Whether one of the threads `waiting` waits in a system call that flushes what was written, by its `syscall` file;
+/// not where none can be read. A flush is woken only once its own pages are on the disk, and they wait in the disk's
+/// queue behind what other programs wrote before, or for the journal's commit of what they wrote: the requests that the
+/// disk completes meanwhile are those ahead of them.
+bool isFlushing(const QString& processFolder, const QSet<QString>& waiting)
+{
+    constexpr std::array kFlushes{SYS_fsync, SYS_fdatasync, SYS_sync_file_range, SYS_syncfs, SYS_msync};
+    return std::ranges::any_of(waiting, [&](const QString& thread) {
+        // The number of the call, then its arguments, where the thread waits in one.
+        bool isNumber = false;
+        const long call =
+            smallFile(processFolder + "/task/" + thread + "/syscall").split(' ').front().trimmed().toLong(&isNumber);
+        return isNumber && std::ranges::find(kFlushes, call) != kFlushes.end();
+    });
+}
+
 } // namespace
 
 ClientManager::ClientManager(QString program, std::function<void(Channel&)> setUp, std::function<void(Channel&)> handle,
@@ -648,13 +665,13 @@ ClientManager::Standstill ClientManager::look(const Channel& service, const QStr
         state.isWaiting && state.waitsInTheSystem
             ? diskRequestsOf(serviceLooks_.systemRoot, folder, mountsOfOpenFiles(folder, process, files))
             : std::nullopt;
-    // The disks' requests are the call's only where they wake a thread of its that waits in the system: another
-    // program's keep a disk busy under a read of the service's own that has hung.
+    // The disks' requests are the call's only where they wake a thread of its that waits in the system, or one that
+    // flushes: another program's keep a disk busy under a read of the service's own that has hung.
     const QHash<QString, quint64> switches =
         diskRequests ? switchesOf(folder, state.threads) : QHash<QString, quint64>();
     const bool hasEachWorked = diskRequests && hasEachDiskWorked(looks_.diskRequests, *diskRequests);
-    const bool hasDiskWorked =
-        hasWokenSince(looks_.threadSwitches, switches, state.threadsInTheSystem) && hasEachWorked;
+    const bool hasWoken = hasWokenSince(looks_.threadSwitches, switches, state.threadsInTheSystem);
+    const bool hasDiskWorked = hasEachWorked && (hasWoken || isFlushing(folder, state.threadsInTheSystem));
     if (hasDiskWorked) {
         looks_.diskRequests = *diskRequests;
         looks_.threadSwitches = switches;

@@ -84,7 +84,8 @@ public:
         /// the count last started, that is its work: a slow disk keeps its requests completing, one that has hung
         /// does not, and a file system that a program runs has no disk of its own, which leaves out any disk beside it.
         /// Only where a thread that waits in the system has been woken meanwhile, as the requests that it waits for
-        /// complete: other programs keep a disk busy under a read of the service's own that has hung.
+        /// complete: other programs keep a disk busy under a read of the service's own that has hung. Or where it
+        /// waits in a flush, which is woken only once its own pages are on the disk, behind what others wrote before.
         Clock::duration waiting{};
         /// The longest that the disks of the call's files went between completing requests while a thread waited in
         /// the system, by the looks so far: a slow disk's requests come in bursts, as its read-ahead and its writes

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -212,6 +214,13 @@ struct LookedAtService {
     }
     size_t threadCount = 0;
     int wakings = 0;
+
+    /// The last thread waits in the system call of number `number`, as its file in `/proc` gives it.
+    void waitsIn(long number)
+    {
+        write(process / "task" / std::to_string(threadCount) / "syscall",
+              std::to_string(number) + " 0x7 0x0 0x0 0x0 0x0 0x0 0x7ffd1c2e3f08 0x7f3a9c91e7a4\n");
+    }
 
     /// The requests that the disk `device` has completed, reads and writes.
     void completed(const std::string& device, int requests, int inFlight)
@@ -518,7 +527,10 @@ TEST(ClientManagerLooks, TheDisksUnderAnOverlayATmpfsAndTheKernelsRootVolumeAreT
 // from the start, as a read held at a byte a second, and a fast one that hangs are ended at the limit. A disk that
 // other programs keep busy completes requests at every look: a read of the service's own that was held there from its
 // start, as by the throttle of its group of processes or a device that hangs on its blocks alone, was kept for good.
-// Its own bursts are those that wake the thread that waits on them.
+// Its own bursts are those that wake the thread that waits on them. A flush is not woken until its own pages are
+// written, and those wait in the disk's queue behind what other programs wrote before: a page saved on a disk written
+// at 8 requests a second while another program's 100 MB went out before it was ended at 3.3 s with a limit of 3 s,
+// where it was answered in 17.0 s before, the disk completing others' requests throughout.
 TEST(ClientManagerLooks, ASlowDiskHasTheTimeOfItsBurstsAndAHungOneTheLimit)
 {
     struct Case {
@@ -530,8 +542,10 @@ TEST(ClientManagerLooks, ASlowDiskHasTheTimeOfItsBurstsAndAHungOneTheLimit)
         std::optional<int> endedAt;
         /// Whether other programs have the disk complete requests of theirs at every look.
         bool isBusy = false;
+        /// The system call that the thread waits in.
+        long waitsIn = SYS_read;
     };
-    for (const auto& [what, gaps, looksFor, endedAt, isBusy] : {
+    for (const auto& [what, gaps, looksFor, endedAt, isBusy, waitsIn] : {
              Case{"a read whose bursts grow to 90 s apart", {1, 2, 4, 8, 16, 32, 64, 90, 90, 90}, 420, std::nullopt},
              Case{"a read held from its start", {}, 100, 60},
              Case{"a slow disk that hangs", {1, 2, 4, 8, 16, 32, 64, 90}, 520, 217 + 3 * 90},
@@ -552,10 +566,19 @@ TEST(ClientManagerLooks, ASlowDiskHasTheTimeOfItsBurstsAndAHungOneTheLimit)
                   520,
                   217 + 3 * 90,
                   true},
+             Case{"a flush behind other programs' writes on a disk that they keep busy",
+                  {},
+                  400,
+                  std::nullopt,
+                  true,
+                  SYS_fsync},
+             Case{"a flush of data alone on a disk that others keep busy", {}, 400, std::nullopt, true, SYS_fdatasync},
+             Case{"a flush on a hung disk", {}, 100, 60, false, SYS_fsync},
          }) {
         LookedAtService service;
         ASSERT_TRUE(service.channel->isOpen());
         service.holds("SSSSSSD", "/books/still.jpg", "8:17");
+        service.waitsIn(waitsIn);
         const ClientManager::Clock::time_point start = service.now;
         std::vector<int> bursts;
         for (int at = 0; const int gap : gaps)
