@@ -1,13 +1,20 @@
 // A live frame on its way to the image service, as the turn detector sends one for every frame that the camera gives:
-// its message put together and read, and the whole call through a channel to a peer that answers at once.
+// its message put together and read, and the whole call through a channel to a peer that answers at once. And a still
+// pair of 4608 x 3456 as it comes from the helper: read where its message brought it, as the application takes it,
+// against each still copied into bytes of its own, and the whole notice from the helper's end to the application's.
 
 #include "bench/support/Bench.h"
 #include "platform/Channel.h"
 #include "platform/ChannelMessage.h"
 #include "platform/Socket.h"
+#include "protocol/SKDeviceHelperProtocol.h"
+#include "simulator/scene/Scene.h"
 
 #include <QCborStreamWriter>
 #include <QtEndian>
+
+#include <condition_variable>
+#include <mutex>
 
 using namespace skrim;
 
@@ -42,6 +49,11 @@ QByteArray lengthPrepended(const ChannelMessage& message)
     return bytes.prepend(reinterpret_cast<const char*>(&length), ChannelMessage::kLengthBytes);
 }
 
+QByteArray bytesOf(const std::vector<unsigned char>& jpeg)
+{
+    return {reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size())};
+}
+
 double messagesMs(const std::function<void()>& work)
 {
     return bench::elapsedMs([&] {
@@ -49,6 +61,76 @@ double messagesMs(const std::function<void()>& work)
                    work();
            }) /
            kMessagesARound;
+}
+
+/// The pair of a spread of the simulator's book, the page and its laser frame, as the helper sends it.
+void reportStillPair()
+{
+    using helper::SKDeviceHelperDriverProtocal::kStillImageCallback;
+    const sim::Scene book = *sim::sceneNamed("book");
+    const QByteArray page = bytesOf(sim::encodeJpeg(sim::renderFrame(book)));
+    const QByteArray laser = bytesOf(sim::encodeJpeg(sim::renderLaserFrame(book)));
+    bench::report("channel.still_pair_mb", double(page.size() + laser.size()) / (1 << 20));
+    const ChannelMessage notice{ChannelMessage::Kind::Notice, 0, kStillImageCallback.name,
+                                toWire(std::tuple(page, laser))};
+    const QByteArray body = notice.encode().sliced(ChannelMessage::kLengthBytes);
+    const std::optional<ChannelMessage> left = ChannelMessage::decode(body, ChannelMessage::Payload::LeftInTheBody);
+    if (!left)
+        std::abort();
+    const bench::Turns reads = bench::inTurns(
+        kRounds,
+        [&] { return messagesMs([&] { std::ignore = Channel::argumentsFrom<SharedBytes, SharedBytes>(*left); }); },
+        [&] { return messagesMs([&] { std::ignore = Channel::argumentsFrom<QByteArray, QByteArray>(*left); }); });
+    bench::report("channel.still_pair_read_shared_ms", reads.measured);
+    bench::report("channel.still_pair_read_copied_ms", reads.against);
+    bench::report("channel.still_pair_read_shared_to_copied", reads.ratio);
+    const auto [sharedPage, sharedLaser] = Channel::argumentsFrom<SharedBytes, SharedBytes>(*left);
+    bench::report("channel.still_pairs_read_differing_by_their_sharing",
+                  sharedPage.view() != QByteArrayView(page) || sharedLaser.view() != QByteArrayView(laser));
+
+    // The helper's end sends, the application's takes the pair as each way reads it, both in this process.
+    auto [ours, theirs] = socketPair();
+    Channel helperEnd(std::move(ours));
+    Channel applicationEnd(std::move(theirs));
+    std::mutex mutex;
+    std::condition_variable handled;
+    int pairs = 0;
+    const auto took = [&] {
+        const std::scoped_lock lock(mutex);
+        ++pairs;
+        handled.notify_all();
+    };
+    applicationEnd.handle(kStillImageCallback, [&](const SharedBytes& big, const SharedBytes& small) {
+        if (big.size() + small.size() == 0)
+            std::abort();
+        took();
+    });
+    constexpr Notice<QByteArray, QByteArray> kCopied{"copiedStillImageCallback"};
+    applicationEnd.handle(kCopied, [&](const QByteArray& big, const QByteArray& small) {
+        if (big.size() + small.size() == 0)
+            std::abort();
+        took();
+    });
+    helperEnd.start();
+    applicationEnd.start();
+    const auto pairCpuMs = [&](const auto& kind) {
+        constexpr int kPairs = 8;
+        const double before = bench::cpuMs();
+        for (int pair = 0; pair < kPairs; ++pair) {
+            std::unique_lock lock(mutex);
+            const int expected = pairs + 1;
+            lock.unlock();
+            helperEnd.send(kind, page, laser);
+            lock.lock();
+            handled.wait(lock, [&] { return pairs == expected; });
+        }
+        return (bench::cpuMs() - before) / kPairs;
+    };
+    const bench::Turns sent = bench::inTurns(
+        kRounds, [&] { return pairCpuMs(kStillImageCallback); }, [&] { return pairCpuMs(kCopied); });
+    bench::report("channel.still_pair_notice_cpu_ms", sent.measured);
+    bench::report("channel.still_pair_notice_cpu_ms_copied", sent.against);
+    bench::report("channel.still_pair_notice_cpu_to_copied", sent.ratio);
 }
 
 } // namespace
@@ -159,4 +241,5 @@ int main()
     }
     bench::report("channel.frame_call_ms", bench::median(calls));
     bench::report("channel.frame_call_cpu_ms", bench::median(cpu));
+    reportStillPair();
 }

@@ -113,14 +113,15 @@ namespace SKDeviceHelperDriverProtocal {
 
 /// True once the remembered device is back and open; false when it was removed, or is back but cannot be opened.
 inline constexpr Notice<bool> kDeviceConnected{"deviceConnected"};
-inline constexpr Notice<QByteArray> kVideoStreamCallback{"videoStreamCallback", Delivery::NewestWins};
+/// A frame, and below a pair, are read where their message brought them, whose bytes they keep: no copy of their own.
+inline constexpr Notice<SharedBytes> kVideoStreamCallback{"videoStreamCallback", Delivery::NewestWins};
 /// At once when a still comes that begins a shot, before the shot's pair or loss: the shot's number, from 1 in each
 /// stream. Every pair, and every loss but `ShotLoss::NoStillCame`, ends the shot begun last, which it follows; such a
 /// loss is of a shot of which no still came, and none began. A `ShotLoss::MaybeLateHalf` may also follow an ended shot:
 /// a laser frame that came after its page was given up begins none. A helper of an earlier build sends none.
 inline constexpr Notice<int> kStillBegunCallback{"stillBegunCallback"};
 /// The page, then the laser frame.
-inline constexpr Notice<QByteArray, QByteArray> kStillImageCallback{"stillImageCallback"};
+inline constexpr Notice<SharedBytes, SharedBytes> kStillImageCallback{"stillImageCallback"};
 /// One for each shot that the helper gave up, in order with the pairs, with its `ShotLoss`. When the sizes are checked,
 /// the device has had the failed acknowledgement first.
 inline constexpr Notice<int> kStillImageLostCallback{"stillImageLostCallback"};

@@ -17,17 +17,17 @@ HelperClient::HelperClient(const QString& socketPath, std::chrono::milliseconds 
         const std::lock_guard lock(mutex_);
         received_.presence += present;
     });
-    channel_.handle(kVideoStreamCallback, [this](const QByteArray& frame) {
+    channel_.handle(kVideoStreamCallback, [this](const SharedBytes& frame) {
         const std::lock_guard lock(mutex_);
         ++received_.frameCount;
-        received_.lastFrame = frame;
+        received_.lastFrame = frame.toByteArray();
     });
-    channel_.handle(kStillImageCallback, [this, timePerPair](const QByteArray& page, const QByteArray& laser) {
+    channel_.handle(kStillImageCallback, [this, timePerPair](const SharedBytes& page, const SharedBytes& laser) {
         std::this_thread::sleep_for(timePerPair);
         const std::lock_guard lock(mutex_);
-        received_.shots += Shot::of(page, laser);
-        received_.lastPage = page;
-        received_.lastLaser = laser;
+        received_.lastPage = page.toByteArray();
+        received_.lastLaser = laser.toByteArray();
+        received_.shots += Shot::of(received_.lastPage, received_.lastLaser);
     });
     channel_.handle(kAudioFrameCallback, [this](const QByteArray& pcm, int rate, int channels, int bits) {
         const std::lock_guard lock(mutex_);

@@ -297,12 +297,13 @@ void LiveDetection::updateWhetherGlimpsed()
     }
 }
 
-void LiveDetection::pairHandedIn(const QByteArray& pageJpeg)
+void LiveDetection::pairHandedIn(QByteArrayView pageJpeg)
 {
     Glimpse glimpse;
     if (!pageJpeg.isEmpty() && isGlimpsing_) {
+        // Read before the call returns, while the caller holds the bytes.
         QBuffer buffer;
-        buffer.setData(pageJpeg);
+        buffer.setData(QByteArray::fromRawData(pageJpeg.data(), pageJpeg.size()));
         QImageReader reader(&buffer);
         // Decoded at a fraction of its size, as the codec can.
         reader.setScaledSize(kGlimpseSize * 4);

@@ -121,7 +121,7 @@ public:
     /// A pair of the device, whose page is `pageJpeg`, is handed to the writer; empty for a still taken from the
     /// stream. While a press may have to be placed by what its page shows, a glimpse of the page is kept for the pair's
     /// coming. Link thread, before the pair is handed in.
-    void pairHandedIn(const QByteArray& pageJpeg);
+    void pairHandedIn(QByteArrayView pageJpeg);
     /// The oldest pair handed in has come to the main thread, before anything is told of it.
     void pairCame();
     /// A turn recognised is waiting for the still of a press that may come.

@@ -75,9 +75,9 @@ void SKUVCManager::listenToHelper()
     const auto onLinkThread = [this](auto signal, auto slot) {
         connect(&helper_, signal, this, slot, Qt::DirectConnection);
     };
-    onLinkThread(&SKDeviceHelperDriver::videoStreamCallback, [this](const QByteArray& jpeg) { frames_.push(jpeg); });
-    onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const QByteArray& big, const QByteArray& small) {
-        detection_.pairHandedIn(big);
+    onLinkThread(&SKDeviceHelperDriver::videoStreamCallback, [this](const SharedBytes& jpeg) { frames_.push(jpeg); });
+    onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const SharedBytes& big, const SharedBytes& small) {
+        detection_.pairHandedIn(big.view());
         stills_.write(big, small, StillPairWriter::Source::Device);
     });
     onLinkThread(&SKDeviceHelperDriver::stillBegun, [this](int shot) {
@@ -105,7 +105,7 @@ void SKUVCManager::listenToHelper()
 
 void SKUVCManager::listenToFrames()
 {
-    const auto received = [this](const QByteArray& jpeg) { takeWantedStill([&jpeg] { return jpeg; }); };
+    const auto received = [this](const SharedBytes& jpeg) { takeWantedStill([&jpeg] { return jpeg; }); };
     connect(&frames_, &FramePipeline::received, this, received, Qt::DirectConnection);
     connect(&frames_, &FramePipeline::decoded, this, &SKUVCManager::displayDecodedFrame);
     connect(&detection_, &LiveDetection::pagePointsFound, this, &SKUVCManager::showPagePoints);
@@ -113,7 +113,7 @@ void SKUVCManager::listenToFrames()
 
 void SKUVCManager::listenToPageTurns()
 {
-    const auto arrived = [this](const QByteArray&, const std::shared_ptr<SharedDecoding>& decoding) {
+    const auto arrived = [this](const SharedBytes&, const std::shared_ptr<SharedDecoding>& decoding) {
         detection_.frameArrived();
         if (autoScan_)
             detection_.autoScanDetect(decoding);
@@ -398,7 +398,7 @@ void SKUVCManager::endStream(StreamEndKeeps keeps)
         command_.post([this] { dropWantedStill(); });
     }
     inStreaming_ = false;
-    tempFrame_.clear();
+    tempFrame_ = {};
     if (const std::shared_ptr<LiveView> view = view_.lock())
         view->stopRender();
 }
@@ -409,7 +409,7 @@ void SKUVCManager::wantStill()
     ++wantedStills_;
 }
 
-void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFrame,
+void SKUVCManager::takeWantedStill(const std::function<SharedBytes()>& jpegOfFrame,
                                    std::chrono::steady_clock::time_point doneBy)
 {
     if (wantedStills_ == 0)
@@ -428,7 +428,7 @@ void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFram
         if (wanted == 0)
             return;
     } while (!wantedStills_.compare_exchange_weak(wanted, wanted - 1));
-    const QByteArray jpeg = jpegOfFrame();
+    const SharedBytes jpeg = jpegOfFrame();
     detection_.pairHandedIn({});
     stills_.write(jpeg, jpeg, StillPairWriter::Source::Stream);
 }

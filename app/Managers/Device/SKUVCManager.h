@@ -112,7 +112,7 @@ public:
     void setStreamFrozen(bool frozen) { streamFrozen_ = frozen; }
     /// The JPEG of the frame on show; empty while nothing streams, and always on the system-camera road, where
     /// `finishScreenShot` gives it.
-    QByteArray screenShot() const { return tempFrame_; }
+    QByteArray screenShot() const { return tempFrame_.toByteArray(); }
     /// The next frame comes as `finishScreenShot`.
     void setIsScreenshot(bool wanted) { isScreenshot_ = wanted; }
     /// On the system-camera road, the barcodes of live frames come as `Notifications::decodeBar`: the first frame's,
@@ -217,7 +217,7 @@ private:
     /// Makes the frame the still of the shot asked for, when one is wanted; `jpegOfFrame` runs only then. Any thread.
     /// A frame that the camera had sent whole by `doneBy`, before the shot was asked for, is of the page before it, and
     /// leaves the still to a later one; the epoch where that is not known.
-    void takeWantedStill(const std::function<QByteArray()>& jpegOfFrame,
+    void takeWantedStill(const std::function<SharedBytes()>& jpegOfFrame,
                          std::chrono::steady_clock::time_point doneBy = {});
     void dropWantedStill();
     void startVideoStreamCallback(int code);
@@ -316,7 +316,7 @@ private:
     std::atomic<int> wantedStills_ = 0;
     /// When a still was last wanted.
     std::atomic<std::chrono::steady_clock::time_point> shotAskedAt_{};
-    QByteArray tempFrame_;
+    SharedBytes tempFrame_;
 
     StillPairWriter stills_;
     FramePipeline frames_;

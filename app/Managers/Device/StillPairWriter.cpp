@@ -42,7 +42,7 @@ bool isTaken(const QString& path)
     return file.exists() || file.isSymLink();
 }
 
-Status writePair(const QString& prefixName, const QByteArray& page, const QByteArray& laser)
+Status writePair(const QString& prefixName, QByteArrayView page, QByteArrayView laser)
 {
     // The failure to make the folder is what the user is told: the still's own write would only find it missing.
     if (const QString home = appHomeDirectory(); !QFileInfo(home).isDir()) {
@@ -108,7 +108,7 @@ StillPairWriter::~StillPairWriter()
     queue_.waitUntilIdle();
 }
 
-void StillPairWriter::write(const QByteArray& page, const QByteArray& laser, Source source)
+void StillPairWriter::write(const SharedBytes& page, const SharedBytes& laser, Source source)
 {
     queue_.post([=, this] { writeNow(page, laser, source); });
 }
@@ -151,11 +151,11 @@ QString StillPairWriter::nextFreePrefixName()
     }
 }
 
-void StillPairWriter::writeNow(const QByteArray& page, const QByteArray& laser, Source source)
+void StillPairWriter::writeNow(const SharedBytes& page, const SharedBytes& laser, Source source)
 {
     postToMainThread(self_, [this] { emit pending(); });
     const QString name = nextFreePrefixName();
-    if (const Status status = writePair(name, page, laser); !status) {
+    if (const Status status = writePair(name, page.view(), laser.view()); !status) {
         logError("still pair %@ was not written: %@", name, status.reason());
         postToMainThread(self_, [this, reason = status.reason()] { emit failed(reason); });
         return;

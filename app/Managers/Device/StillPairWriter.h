@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Status.h"
+#include "platform/Wire.h"
 #include "platform/WorkQueue.h"
 
 namespace skrim {
@@ -18,7 +19,9 @@ public:
     /// Finishes the pairs that wait.
     ~StillPairWriter() override;
 
-    void write(const QByteArray& page, const QByteArray& laser, Source source);
+    /// The pair's bytes are held until its files are written: those of the helper's message, which they keep past the
+    /// helper's end.
+    void write(const SharedBytes& page, const SharedBytes& laser, Source source);
 
     /// Runs a function on the main thread, after the signals of the pairs handed in so far.
     void afterWaitingPairs(std::function<void()> function);
@@ -42,7 +45,7 @@ signals:
     void failed(const QString& reason);
 
 private:
-    void writeNow(const QByteArray& page, const QByteArray& laser, Source source);
+    void writeNow(const SharedBytes& page, const SharedBytes& laser, Source source);
     QString nextFreePrefixName();
 
     const QPointer<QObject> self_{this};

@@ -161,7 +161,7 @@ void SKDeviceHelperDriver::handleCallbacks(Channel& channel)
         logDebug("Skrim device connected: %d", connected);
         emit deviceConnected(connected);
     });
-    channel.handle(kVideoStreamCallback, [this](const QByteArray& jpeg) {
+    channel.handle(kVideoStreamCallback, [this](const SharedBytes& jpeg) {
         heard_.heard();
         emit videoStreamCallback(jpeg);
     });
@@ -170,7 +170,7 @@ void SKDeviceHelperDriver::handleCallbacks(Channel& channel)
         logDebug("a still of shot %d has come", shot);
         emit stillBegun(shot);
     });
-    channel.handle(kStillImageCallback, [this](const QByteArray& bigPic, const QByteArray& smallPic) {
+    channel.handle(kStillImageCallback, [this](const SharedBytes& bigPic, const SharedBytes& smallPic) {
         heard_.heard();
         logDebug("received a still image");
         emit stillImageCallback(bigPic, smallPic);

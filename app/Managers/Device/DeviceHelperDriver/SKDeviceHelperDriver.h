@@ -91,10 +91,12 @@ public:
 signals:
     void deviceConnected(bool connected);
     void connectionBroken();
-    void videoStreamCallback(const QByteArray& jpeg);
+    /// The frame's bytes, and a pair's, are those of the message that brought them, which they keep for as long as they
+    /// are held, past the link's end too.
+    void videoStreamCallback(const skrim::SharedBytes& jpeg);
     /// The first still of shot `shot` has come; the shot's pair or loss follows. See `kStillBegunCallback`.
     void stillBegun(int shot);
-    void stillImageCallback(const QByteArray& bigPic, const QByteArray& smallPic);
+    void stillImageCallback(const skrim::SharedBytes& bigPic, const skrim::SharedBytes& smallPic);
     /// A shot that the device took reached the helper incomplete or damaged, and will not come.
     void stillImageLost(skrim::helper::ShotLoss why);
     void audioStreamOutput(const skrim::AudioFrame& frame);

@@ -28,10 +28,10 @@ void FramePipeline::setDecoder(std::shared_ptr<SKMJPEGDecoder> decoder)
     newest_.reset();
 }
 
-void FramePipeline::push(const QByteArray& jpeg)
+void FramePipeline::push(const SharedBytes& jpeg)
 {
     const std::scoped_lock lock(*mutex_);
-    if (!decoder_ || jpeg.isEmpty())
+    if (!decoder_ || jpeg.size() == 0)
         return;
     if (framesToSkip_ > 0) {
         --framesToSkip_;

@@ -24,15 +24,15 @@ public:
     void stop();
 
     /// Any thread.
-    void push(const QByteArray& jpeg);
+    void push(const SharedBytes& jpeg);
 
 signals:
     /// Every frame, on the thread that pushed it, and never after `stop`. The receiver must not wait or call back. One
     /// that wants `decoding` (`SharedDecoding::want`) takes the frame from there: reduced, of the decoding thread's own
     /// decoding where that thread takes the frame.
-    void arrived(const QByteArray& jpeg, const std::shared_ptr<skrim::SharedDecoding>& decoding);
+    void arrived(const skrim::SharedBytes& jpeg, const std::shared_ptr<skrim::SharedDecoding>& decoding);
     /// On the decoding thread, before the frame is decoded.
-    void received(const QByteArray& jpeg);
+    void received(const skrim::SharedBytes& jpeg);
     /// On the main thread.
     void decoded(const skrim::VideoFrame& frame);
 

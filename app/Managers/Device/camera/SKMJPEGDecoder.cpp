@@ -42,10 +42,10 @@ bool isHarmless(tjhandle session)
 }
 
 /// Decodes into `VideoFrame::painted` where `painted` gives a picture of the size asked, else into `VideoFrame::rgb`.
-std::optional<VideoFrame> decompress(tjhandle session, const QByteArray& jpeg, int leastWidth,
+std::optional<VideoFrame> decompress(tjhandle session, const SharedBytes& jpeg, int leastWidth,
                                      const std::function<QImage(QSize)>& painted)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.constData());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.view().data());
     int width = 0, height = 0, subsampling = 0, colorSpace = 0;
     if (tjDecompressHeader3(session, bytes, jpeg.size(), &width, &height, &subsampling, &colorSpace) != 0 ||
         std::min(width, height) < 1 || std::max(width, height) > kMaxSidePx)
@@ -291,13 +291,13 @@ SKMJPEGDecoder::SKMJPEGDecoder(QSize videoSize, bool painted)
         logInfo("Init decoder session failed status= %d", -1);
 }
 
-std::optional<VideoFrame> SKMJPEGDecoder::decode(const QByteArray& jpeg)
+std::optional<VideoFrame> SKMJPEGDecoder::decode(const SharedBytes& jpeg)
 {
     const std::optional<VideoFrame> frame = decodeReduced(jpeg, kMaxSidePx);
     return !frame || frame->size == videoSize_ || videoSize_.isEmpty() ? frame : scaled(*frame, videoSize_);
 }
 
-SKMJPEGDecoder::Both SKMJPEGDecoder::decodeBoth(const QByteArray& jpeg, int leastWidth)
+SKMJPEGDecoder::Both SKMJPEGDecoder::decodeBoth(const SharedBytes& jpeg, int leastWidth)
 {
     BandDecoder codec;
     codec.decoder.err = jpeg_std_error(&codec.errors);
@@ -316,7 +316,7 @@ SKMJPEGDecoder::Both SKMJPEGDecoder::decodeBoth(const QByteArray& jpeg, int leas
         codec.created = true;
         jpeg_create_decompress(&codec.decoder);
         codec.decoder.progress = &codec.progress;
-        jpeg_mem_src(&codec.decoder, reinterpret_cast<const uchar*>(jpeg.constData()), (unsigned long)(jpeg.size()));
+        jpeg_mem_src(&codec.decoder, reinterpret_cast<const uchar*>(jpeg.view().data()), (unsigned long)(jpeg.size()));
         jpeg_read_header(&codec.decoder, TRUE);
     });
     if (!headerRead || std::min(codec.decoder.image_width, codec.decoder.image_height) < 1 ||
@@ -389,7 +389,7 @@ void SKMJPEGDecoder::setHalvingSteps(HalvingSteps steps)
     halvingSteps.store(steps, std::memory_order_relaxed);
 }
 
-std::optional<VideoFrame> SKMJPEGDecoder::decodeReduced(const QByteArray& jpeg, int leastWidth)
+std::optional<VideoFrame> SKMJPEGDecoder::decodeReduced(const SharedBytes& jpeg, int leastWidth)
 {
     const auto picture = [this](QSize size) { return pictureOf(size); };
     std::optional<VideoFrame> frame =

@@ -15,16 +15,16 @@ public:
     explicit SKMJPEGDecoder(QSize videoSize = {}, bool painted = false);
 
     /// A frame of the stream's size, whatever the size of the picture. A damaged picture is logged and gives nothing.
-    [[nodiscard]] std::optional<VideoFrame> decode(const QByteArray& jpeg);
+    [[nodiscard]] std::optional<VideoFrame> decode(const SharedBytes& jpeg);
     /// For analysis: the picture at half its size, which is much quicker, if that leaves `leastWidth` columns.
-    [[nodiscard]] std::optional<VideoFrame> decodeReduced(const QByteArray& jpeg, int leastWidth);
+    [[nodiscard]] std::optional<VideoFrame> decodeReduced(const SharedBytes& jpeg, int leastWidth);
 
     /// `decode`'s frame, and beside it, of the same decoding, one of `decodeReduced`'s size for `leastWidth`: where
     /// that is half the picture, each of its pixels is the mean of the four that it covers, in `VideoFrame::rgb`.
     struct Both {
         std::optional<VideoFrame> shown, reduced;
     };
-    [[nodiscard]] Both decodeBoth(const QByteArray& jpeg, int leastWidth);
+    [[nodiscard]] Both decodeBoth(const SharedBytes& jpeg, int leastWidth);
 
     /// The processor's steps that halving takes: all that it has, as a rule. Each way gives the same bytes, which tests
     /// show by narrowing them, on a processor that has them all, to those that every one of its kind has, or to none.

@@ -24,12 +24,12 @@ public:
     /// the frames' bytes would.
     static constexpr int kMostWaitingCopies = 4;
 
-    explicit SharedDecoding(QByteArray jpeg) : jpeg_(std::move(jpeg)) {}
+    explicit SharedDecoding(SharedBytes jpeg) : jpeg_(std::move(jpeg)) {}
     ~SharedDecoding();
     SharedDecoding(const SharedDecoding&) = delete;
     SharedDecoding& operator=(const SharedDecoding&) = delete;
 
-    const QByteArray& jpeg() const { return jpeg_; }
+    const SharedBytes& jpeg() const { return jpeg_; }
 
     void want();
     /// The decoding thread, before it decodes the frame: whether to make the detection's copy, which it must then
@@ -48,7 +48,7 @@ public:
 private:
     enum class State { Waiting, Claimed, Given, Left, Taken };
 
-    const QByteArray jpeg_;
+    const SharedBytes jpeg_;
     std::mutex mutex_;
     std::condition_variable settled_;
     State state_ = State::Waiting;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Wire.h"
+
 #include <QImage>
 
 #include <optional>
@@ -11,8 +13,8 @@ struct VideoFrame {
     QSize size;
     /// R, G, B for each pixel; the rows follow each other without gaps. Empty where `painted` holds the pixels.
     QByteArray rgb;
-    /// The frame as the device sent it.
-    QByteArray jpeg;
+    /// The frame as the device sent it, in the bytes of the message that brought it from the helper.
+    SharedBytes jpeg;
     /// A frame of the system's camera instead: bi-planar 4:2:0, full range, as `SampleBuffer` has it. `rgb` is empty.
     QByteArray biPlanar;
     /// The pixels in 32 bits instead, as the decoder makes them for a view that paints them (`LiveView::paintsFrames`),

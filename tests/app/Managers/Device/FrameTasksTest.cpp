@@ -128,7 +128,7 @@ TEST(MjpegDecoder, DecodesOnceForThePictureAndForTheDetection)
                 const VideoFrame alone = decoder.decodeReduced(jpeg, leastWidth).value();
                 ASSERT_EQ(both.reduced->size, reducedSize);
                 ASSERT_EQ(alone.size, reducedSize);
-                EXPECT_EQ(both.reduced->jpeg, jpeg);
+                EXPECT_EQ(both.reduced->jpeg.view(), jpeg);
                 const QImage reduced = both.reduced->image().convertToFormat(QImage::Format_RGB32);
                 int furthest = 0;
                 for (int y = 0; y < reducedSize.height(); ++y) {
@@ -255,9 +255,9 @@ TEST(HelperFrames, TheFirstThreeOfEachStreamAreNeitherShownNorLookedAtNorTaken)
         const std::scoped_lock lock(receivedMutex);
         return received;
     };
-    const auto widthOf = [](const QByteArray& jpeg) { return QImage::fromData(jpeg).width(); };
-    QObject::connect(&pipeline, &FramePipeline::arrived, [&](const QByteArray& jpeg) { arrived << widthOf(jpeg); });
-    QObject::connect(&pipeline, &FramePipeline::received, [&](const QByteArray& jpeg) {
+    const auto widthOf = [](const SharedBytes& jpeg) { return QImage::fromData(jpeg.view()).width(); };
+    QObject::connect(&pipeline, &FramePipeline::arrived, [&](const SharedBytes& jpeg) { arrived << widthOf(jpeg); });
+    QObject::connect(&pipeline, &FramePipeline::received, [&](const SharedBytes& jpeg) {
         const int width = widthOf(jpeg);
         const std::scoped_lock lock(receivedMutex);
         received << width;
@@ -1201,10 +1201,10 @@ TEST_F(Detection, TakesTheFramesThatThePictureDecodesAndDecodesOnlyThoseLeftOut)
     const std::shared_future<void> goes = letGo.get_future().share();
     std::atomic<int> received = 0;
     QObject::connect(&pipeline, &FramePipeline::arrived,
-                     [&](const QByteArray&, const std::shared_ptr<SharedDecoding>& decoding) {
+                     [&](const SharedBytes&, const std::shared_ptr<SharedDecoding>& decoding) {
                          detection.autoScanDetect(decoding);
                      });
-    QObject::connect(&pipeline, &FramePipeline::received, [&](const QByteArray&) {
+    QObject::connect(&pipeline, &FramePipeline::received, [&](const SharedBytes&) {
         if (received++ == 0)
             goes.wait();
     });
@@ -1231,7 +1231,7 @@ TEST_F(Detection, FewCopiesOfThePicturesDecodingsWaitForABusyDetection)
     int shown = 0;
     QObject::connect(&pipeline, &FramePipeline::decoded, [&] { ++shown; });
     QObject::connect(&pipeline, &FramePipeline::arrived,
-                     [&](const QByteArray&, const std::shared_ptr<SharedDecoding>& decoding) {
+                     [&](const SharedBytes&, const std::shared_ptr<SharedDecoding>& decoding) {
                          detection.autoScanDetect(decoding);
                      });
     pipeline.start({64, 16}, true);

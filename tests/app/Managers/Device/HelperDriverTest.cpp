@@ -110,6 +110,68 @@ TEST(HelperDriver, EachShotReachesTheHelperOnceWhetherOrNotItKnowsNumberedShots)
     }
 }
 
+/// Bytes of their own for a test: `count` of them, all different from one offset to the next.
+QByteArray patterned(qsizetype count, int seed)
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (qsizetype i = 0; i < count; ++i)
+        bytes[i] = char((i * 131 + seed) % 251);
+    return bytes;
+}
+
+// A pair and a frame are read where the helper's message brought them, the laser still behind the page in the same
+// bytes, rather than each copied into bytes of its own; and what the session holds of them, as the pair that waits to
+// be written, is whole after the helper has gone and its link is closed.
+TEST(HelperDriver, APairAndAFrameAreTheBytesOfTheirMessagesAndOutliveTheLink)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("helper.socket");
+    qputenv(kSocketVariable, path.toUtf8());
+    const QByteArray page = patterned(3 << 20, 1), laser = patterned(700 << 10, 2), frame = patterned(300 << 10, 3);
+    std::optional<std::pair<SharedBytes, SharedBytes>> pair;
+    std::optional<SharedBytes> shown;
+    std::mutex mutex;
+    {
+        const UniqueFd listener = listenOnSocket(path);
+        std::optional<Channel> helper;
+        std::thread accepting([&] {
+            helper.emplace(acceptPeer(listener.get()));
+            helper->start();
+            helper->send(SKDeviceHelperDriverProtocal::kStillImageCallback, page, laser);
+            helper->send(SKDeviceHelperDriverProtocal::kVideoStreamCallback, frame);
+        });
+        SKDeviceHelperDriver driver;
+        QObject::connect(
+            &driver, &SKDeviceHelperDriver::stillImageCallback, &driver,
+            [&](const SharedBytes& big, const SharedBytes& small) {
+                const std::scoped_lock lock(mutex);
+                pair.emplace(big, small);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &driver, &SKDeviceHelperDriver::videoStreamCallback, &driver,
+            [&](const SharedBytes& jpeg) {
+                const std::scoped_lock lock(mutex);
+                shown.emplace(jpeg);
+            },
+            Qt::DirectConnection);
+        driver.connectDeviceWithVonderId(0x04FC, 0x6333, [](int) {});
+        ASSERT_TRUE(waitUntil([&] {
+            const std::scoped_lock lock(mutex);
+            return pair && shown;
+        }));
+        accepting.join();
+        helper.reset();
+        driver.shutDown();
+    }
+    qunsetenv(kSocketVariable);
+    const QByteArrayView shownPage = pair->first.view(), shownLaser = pair->second.view();
+    EXPECT_TRUE(shownPage == page && shownLaser == laser && shown->view() == frame);
+    // The laser still's bytes follow the page's, after no more than the head of a byte string.
+    const std::ptrdiff_t gap = shownLaser.data() - (shownPage.data() + shownPage.size());
+    EXPECT_TRUE(gap >= 0 && gap <= 9) << gap;
+}
+
 // Only a socket that a helper listens on is a helper: a FIFO, a file or a link to a device left at its path, or a
 // socket that nobody listens on any more, has the user told to switch the helper on.
 TEST(HelperDriver, WhatLiesAtTheSocketIsAHelperOnlyWhereOneListens)

@@ -191,7 +191,7 @@ TEST_F(Session, LiveFramesFeedOutlineTurnsScreenshotsAndSound)
 
     session->setStreamFrozen(true);
     const QByteArray frozen = session->screenShot();
-    EXPECT_TRUE(waitUntil([&] { return view.last.jpeg != frozen; }));
+    EXPECT_TRUE(waitUntil([&] { return view.last.jpeg.view() != frozen; }));
     EXPECT_TRUE(session->screenShot() == frozen);
 
     std::atomic<int> sampleRate = 0;

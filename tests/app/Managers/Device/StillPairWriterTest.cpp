@@ -41,8 +41,8 @@ TEST(StillPairWriter, PassesOverANameThatAnEarlierPairLeftAnythingUnderOrThatAJo
     QObject::connect(&writer, &StillPairWriter::written,
                      [&](const QString&, const QString&, const QString& name) { written << name; });
     QObject::connect(&writer, &StillPairWriter::failed, [&] { ++failed; });
-    writer.write("page", "laser", StillPairWriter::Source::Device);
-    writer.write("page", "laser", StillPairWriter::Source::Device);
+    writer.write(QByteArray("page"), QByteArray("laser"), StillPairWriter::Source::Device);
+    writer.write(QByteArray("page"), QByteArray("laser"), StillPairWriter::Source::Device);
     ASSERT_TRUE(waitUntil([&] { return written.size() + failed == 2; }));
     EXPECT_EQ(failed, 0);
     ASSERT_EQ(written.size(), 2);
@@ -68,8 +68,8 @@ TEST(StillPairWriter, FollowsTheHighestCountThatAJournalNamesUnderItsName)
     QObject::connect(&writer, &StillPairWriter::written,
                      [&](const QString&, const QString&, const QString& name) { written << name; });
     QObject::connect(&writer, &StillPairWriter::failed, [&] { written << "failed"; });
-    writer.write("page", "laser", StillPairWriter::Source::Device);
-    writer.write("page", "laser", StillPairWriter::Source::Device);
+    writer.write(QByteArray("page"), QByteArray("laser"), StillPairWriter::Source::Device);
+    writer.write(QByteArray("page"), QByteArray("laser"), StillPairWriter::Source::Device);
     ASSERT_TRUE(waitUntil([&] { return written.size() == 2; }));
     EXPECT_TRUE(written[0].endsWith("_4")) << written[0].toStdString();
     EXPECT_TRUE(written[1].endsWith("_5")) << written[1].toStdString();
@@ -87,7 +87,7 @@ TEST(StillPairWriter, CountsGoOnPastTheLargest32BitNumber)
                      [&](const QString&, const QString&, const QString& name) { written << name; });
     QObject::connect(&writer, &StillPairWriter::failed, [&] { written << "failed"; });
     for (int pair = 0; pair < 2; ++pair)
-        writer.write("page", "laser", StillPairWriter::Source::Device);
+        writer.write(QByteArray("page"), QByteArray("laser"), StillPairWriter::Source::Device);
     ASSERT_TRUE(waitUntil([&] { return written.size() == 2; }));
     EXPECT_EQ(written, (QStringList{writer.runName() + "_2147483647", writer.runName() + "_2147483648"}));
 }

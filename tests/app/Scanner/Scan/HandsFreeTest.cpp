@@ -93,7 +93,7 @@ public:
     {
         QObject::connect(
             &SKUVCManager::sharedUVCManager().helper(), &SKDeviceHelperDriver::videoStreamCallback, &context_,
-            [this](const QByteArray& jpeg) { look(jpeg); }, Qt::DirectConnection);
+            [this](const SharedBytes& jpeg) { look(jpeg.toByteArray()); }, Qt::DirectConnection);
     }
 
     bool hasPressed() const { return pressed_; }
