@@ -15,6 +15,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <sys/resource.h>
 
 using namespace skrim;
 
@@ -52,6 +53,14 @@ QByteArray lengthPrepended(const ChannelMessage& message)
 QByteArray bytesOf(const std::vector<unsigned char>& jpeg)
 {
     return {reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size())};
+}
+
+/// The times that this process's threads have waited so far, on a lock, a condition or the socket: each is a wake-up.
+double waits()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_nvcsw);
 }
 
 double messagesMs(const std::function<void()>& work)
@@ -113,9 +122,11 @@ void reportStillPair()
     });
     helperEnd.start();
     applicationEnd.start();
+    constexpr int kPairs = 8;
+    double pairWaits = 0;
     const auto pairCpuMs = [&](const auto& kind) {
-        constexpr int kPairs = 8;
         const double before = bench::cpuMs();
+        const double waitsBefore = waits();
         for (int pair = 0; pair < kPairs; ++pair) {
             std::unique_lock lock(mutex);
             const int expected = pairs + 1;
@@ -124,6 +135,7 @@ void reportStillPair()
             lock.lock();
             handled.wait(lock, [&] { return pairs == expected; });
         }
+        pairWaits = (waits() - waitsBefore) / kPairs;
         return (bench::cpuMs() - before) / kPairs;
     };
     const bench::Turns sent = bench::inTurns(
@@ -131,6 +143,8 @@ void reportStillPair()
     bench::report("channel.still_pair_notice_cpu_ms", sent.measured);
     bench::report("channel.still_pair_notice_cpu_ms_copied", sent.against);
     bench::report("channel.still_pair_notice_cpu_to_copied", sent.ratio);
+    std::ignore = pairCpuMs(kStillImageCallback);
+    bench::report("channel.still_pair_notice_waits", pairWaits);
 }
 
 } // namespace
@@ -230,16 +244,20 @@ int main()
     service.start();
     // Both ends are in this process, so its processor time is what the call costs them together, which the wake-ups of
     // their threads on a loaded machine move less than the wall time.
-    std::vector<double> calls, cpu;
+    std::vector<double> calls, cpu, waited;
     for (int round = 0; round < kRounds; ++round) {
         const double cpuBefore = bench::cpuMs();
+        const double waitsBefore = waits();
         calls.push_back(messagesMs([&] {
             if (caller.call(kTurnCall, pixels, 1, kWidth, kHeight, 0) != 1)
                 std::abort();
         }));
         cpu.push_back((bench::cpuMs() - cpuBefore) / kMessagesARound);
+        waited.push_back((waits() - waitsBefore) / kMessagesARound);
     }
     bench::report("channel.frame_call_ms", bench::median(calls));
     bench::report("channel.frame_call_cpu_ms", bench::median(cpu));
+    // Of all the threads at both ends, the caller's among them.
+    bench::report("channel.frame_call_waits", bench::median(waited));
     reportStillPair();
 }

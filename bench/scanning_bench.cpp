@@ -20,7 +20,7 @@
 // A book scanned hands-free through all the real programs, timed from each pair's arrival to its pages on the disk,
 // and from the application's request for the shot to the pair listed and to its pages on the disk; what each thread
 // of the application takes of the processor for a spread, and for each second between spreads, and what the live image
-// service, which looks at every frame for a turn, takes meanwhile.
+// service, which looks at every frame for a turn, and the device helper, which sends every frame, take meanwhile.
 // And what drawing a live frame by the painter costs the main thread, with the frame decoded into 32-bit pixels or
 // packed ones converted at the paint.
 using namespace skrim;
@@ -60,11 +60,19 @@ struct Figures {
     CpuMsByThread idleCpuMsPerSByThread;
     /// The live image service's processor time, all its threads, for a spread and for each second between spreads.
     std::vector<double> liveServiceSpreadCpuMs, liveServiceIdleCpuMsPerS;
+    /// The same of the device helper, which sends every frame and the pair.
+    std::vector<double> helperSpreadCpuMs, helperIdleCpuMsPerS;
+};
+
+/// The processor time that two other processes take.
+struct OtherProcesses {
+    std::vector<double>& liveService;
+    std::vector<double>& helper;
 };
 
 /// What each thread of the application had of the processor while `busy` ran, or, `perSecond`, for each second of it.
-/// `liveService` gets the live image service's, all its threads together.
-void addCpuByThread(CpuMsByThread& figures, std::vector<double>& liveService, const std::function<void()>& busy,
+/// `others` get the live image service's and the helper's, all the threads of each together.
+void addCpuByThread(CpuMsByThread& figures, OtherProcesses others, pid_t helper, const std::function<void()>& busy,
                     bool perSecond = false)
 {
     const pid_t service = RastraClient::serviceClient().manager2().pid();
@@ -73,13 +81,15 @@ void addCpuByThread(CpuMsByThread& figures, std::vector<double>& liveService, co
     const std::map<std::string, double> before = bench::threadCpuMsByName();
     const double totalBefore = bench::cpuMs();
     const double serviceBefore = bench::cpuMs(service);
+    const double helperBefore = bench::cpuMs(helper);
     QElapsedTimer busyFor;
     busyFor.start();
     busy();
     const double divisor = perSecond ? double(busyFor.nsecsElapsed()) / 1e9 : 1;
     if (RastraClient::serviceClient().manager2().pid() != service)
         throw std::runtime_error("the live image service was started again");
-    liveService.push_back((bench::cpuMs(service) - serviceBefore) / divisor);
+    others.liveService.push_back((bench::cpuMs(service) - serviceBefore) / divisor);
+    others.helper.push_back((bench::cpuMs(helper) - helperBefore) / divisor);
     const double total = bench::cpuMs() - totalBefore;
     double live = 0;
     for (const auto& [name, ms] : bench::threadCpuMsByName()) {
@@ -137,8 +147,9 @@ void scanSpread(test::ScanningApp& app, Figures& figures)
 {
     // The last spread's thumbnails come first.
     app.waitForFrames(kSettlingFrames);
+    const pid_t helper = app.scanner.helperPid();
     addCpuByThread(
-        figures.idleCpuMsPerSByThread, figures.liveServiceIdleCpuMsPerS,
+        figures.idleCpuMsPerSByThread, {figures.liveServiceIdleCpuMsPerS, figures.helperIdleCpuMsPerS}, helper,
         [&] { app.waitForFrames(kRestFrames - kSettlingFrames); }, true);
 
     QElapsedTimer sinceCapture;
@@ -162,7 +173,7 @@ void scanSpread(test::ScanningApp& app, Figures& figures)
     const StallWatch holds;
     const QSignalSpy drawn(test::findShown<SKOpenGLView>(), &SKOpenGLView::frameDrawn);
     const double cpuBefore = test::threadCpuMs();
-    addCpuByThread(figures.cpuMsByThread, figures.liveServiceSpreadCpuMs,
+    addCpuByThread(figures.cpuMsByThread, {figures.liveServiceSpreadCpuMs, figures.helperSpreadCpuMs}, helper,
                    [] { runUntil(SKFileManager::sharedFileManager(), &SKFileManager::processingCompleted); });
     figures.busyMainThreadCpuMs += test::threadCpuMs() - cpuBefore;
 
@@ -351,6 +362,8 @@ int main(int argc, char** argv)
     report("scanning.idle_cpu_ms_per_s_of_thread_", figures.idleCpuMsPerSByThread);
     bench::report("scanning.spread_cpu_ms_of_the_live_service", bench::median(figures.liveServiceSpreadCpuMs));
     bench::report("scanning.idle_cpu_ms_per_s_of_the_live_service", bench::median(figures.liveServiceIdleCpuMsPerS));
+    bench::report("scanning.spread_cpu_ms_of_the_helper", bench::median(figures.helperSpreadCpuMs));
+    bench::report("scanning.idle_cpu_ms_per_s_of_the_helper", bench::median(figures.helperIdleCpuMsPerS));
     reportFloorsOfTheApplication(figures, app.settings.compressionQuality());
     reportPainting(test::findShown<SKOpenGLView>()->shownFrame().size);
 }

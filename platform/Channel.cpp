@@ -146,7 +146,10 @@ public:
 
     void stop()
     {
-        change([this] { stopped_ = true; });
+        {
+            const std::scoped_lock lock(mutex_);
+            stopped_ = true;
+        }
         close();
         for (std::thread& thread : threads_)
             thread.get_id() == std::this_thread::get_id() ? thread.detach() : thread.join();
@@ -155,10 +158,14 @@ public:
     void close()
     {
         std::map<qint64, Done> failed;
-        change([&] {
+        {
+            const std::scoped_lock lock(mutex_);
             open_ = false;
             failed.swap(waitingCalls_);
-        });
+            changed_.notify_all();
+            writable_.notify_all();
+            handleable_.notify_all();
+        }
         shutdown(socket_.get(), SHUT_RDWR);
         for (const auto& [id, done] : failed)
             done({});
@@ -219,7 +226,11 @@ public:
     void call(const QString& name, const WireArguments& arguments, Done done)
     {
         qint64 id = 0;
-        change([&] { waitingCalls_.emplace(id = ++lastId_, std::move(done)); });
+        {
+            // Nobody waits for a call to be registered.
+            const std::scoped_lock lock(mutex_);
+            waitingCalls_.emplace(id = ++lastId_, std::move(done));
+        }
         if (const Posted posted = post(name, encoded(Kind::Call, id, name, arguments)); posted != Posted::Queued)
             finishCall(id, {std::nullopt, posted == Posted::TooLarge});
     }
@@ -264,7 +275,7 @@ public:
         if (open_)
             outgoing_.push({++lastPosted_, std::move(*message.pieces)}, size,
                            delivery == Delivery::NewestWins ? name : QString());
-        changed_.notify_all();
+        writable_.notify_one();
         return open_ ? Posted::Queued : Posted::Closed;
     }
 
@@ -283,6 +294,8 @@ public:
     }
 
 private:
+    /// Wakes those who wait for the channel's state: not the writing and the handlers' threads, which have conditions
+    /// of their own, so that a change that gives them nothing to do does not wake them for each message.
     template <class Change>
     void change(Change apply)
     {
@@ -296,7 +309,10 @@ private:
         while (readMessage()) {
         }
         close();
-        change([this] { readingEnded_ = true; });
+        change([this] {
+            readingEnded_ = true;
+            handleable_.notify_one();
+        });
     }
 
     bool readMessage()
@@ -360,18 +376,22 @@ private:
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return !incoming_.isFull() || !open_; });
         incoming_.push(std::move(message), size, newestOf);
-        changed_.notify_all();
+        // Those who wait for what was read are woken as the reading ends.
+        handleable_.notify_one();
     }
 
     void writeLoop()
     {
         for (;;) {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return !outgoing_.isEmpty() || !open_; });
+            writable_.wait(lock, [this] { return !outgoing_.isEmpty() || !open_; });
             if (!open_)
                 return;
+            const bool wasFull = outgoing_.isFull();
             const Outgoing message = outgoing_.pop();
-            changed_.notify_all();
+            // The handlers wait for room for their replies only while the way out is full.
+            if (wasFull)
+                handleable_.notify_one();
             lock.unlock();
             if (!writeAll(socket_.get(), message.pieces))
                 return close();
@@ -383,7 +403,7 @@ private:
     {
         std::unique_lock lock(mutex_);
         for (;;) {
-            changed_.wait(
+            handleable_.wait(
                 lock, [this] { return stopped_ || readingEnded_ || (!incoming_.isEmpty() && !outgoing_.isFull()); });
             if (stopped_ || incoming_.isEmpty())
                 break;
@@ -457,6 +477,10 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    /// The writing thread's: a message to write, or the channel closed.
+    std::condition_variable writable_;
+    /// The handlers' thread's: a message to handle with room for its reply, the reading's end, or the channel stopped.
+    std::condition_variable handleable_;
     struct Outgoing {
         qint64 number;
         /// With the length in front.

@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -1016,6 +1017,39 @@ TEST(Channel, OfFramesTheNewestWinsWhileStillsAllArrive)
     receiver.waitUntilClosed();
     EXPECT_EQ(stills.size(), 50u);
     EXPECT_EQ(frames, std::vector{49});
+}
+
+// A notice wakes the sender's writing thread, the receiver's reading and handling threads, and whoever waits for it to
+// be handled, each once or so. The sender's handlers and the receiver's writer have nothing to do with it and sleep on:
+// woken for each change of the channel's state, they made 9 to 13 waits of a notice, where 4.5 to 6.5 are left.
+TEST(Channel, AMessageWakesOnlyTheThreadsThatHaveWorkForIt)
+{
+    constexpr int kNotices = 200;
+    auto [left, right] = socketPair();
+    Channel sender(std::move(left)), receiver(std::move(right));
+    std::mutex mutex;
+    std::condition_variable handled;
+    int count = 0;
+    receiver.handle(kCounted, [&](int) {
+        const std::scoped_lock lock(mutex);
+        ++count;
+        handled.notify_all();
+    });
+    sender.start();
+    receiver.start();
+    const auto waits = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_nvcsw;
+    };
+    const long before = waits();
+    for (int notice = 0; notice < kNotices; ++notice) {
+        sender.send(kCounted, notice);
+        std::unique_lock lock(mutex);
+        handled.wait(lock, [&] { return count == notice + 1; });
+    }
+    const double waitsANotice = double(waits() - before) / kNotices;
+    EXPECT_LT(waitsANotice, 8);
 }
 
 // Any process on the machine may end between the opening of its stat and the read, which then fails: the program
