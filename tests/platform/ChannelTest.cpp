@@ -1021,7 +1021,7 @@ TEST(Channel, OfFramesTheNewestWinsWhileStillsAllArrive)
 
 // A notice wakes the sender's writing thread, the receiver's reading and handling threads, and whoever waits for it to
 // be handled, each once or so. The sender's handlers and the receiver's writer have nothing to do with it and sleep on:
-// woken for each change of the channel's state, they made 9 to 13 waits of a notice, where 4.5 to 6.5 are left.
+// woken for each change of the channel's state, they made 9 to 13 waits of a notice, where 5.2 to 6.2 are left.
 TEST(Channel, AMessageWakesOnlyTheThreadsThatHaveWorkForIt)
 {
     constexpr int kNotices = 200;
