@@ -1418,15 +1418,17 @@ void SKFileManager::emptyHomeFolder(bool isRelaunch, QObject* context, std::func
     const auto keep = [isLeft = homeLeft_, keeps = beginEmptyingHome(isRelaunch)](const QString& path) {
         return *isLeft || keeps(path);
     };
+    // The journals go here too, last: on the main thread, a disk that held one held the window, and the second quit
+    // that leaves the folder with it. Once left, they stay to name the stills that are used up, which the folder may
+    // still hold.
     homeQueue_.run(
-        this, [keep] { return emptyFolder(appHomeDirectory(), keep); },
-        [this, isRelaunch, isLeft = homeLeft_, context = QPointer(context),
-         done = std::move(done)](const Status& emptied) {
-            // The journals stay to name the stills that are used up, which the folder may still hold.
-            if (*isLeft)
-                return;
-            endEmptyingHome(emptied, isRelaunch);
-            if (context && done)
+        this,
+        [this, keep, isRelaunch, isLeft = homeLeft_] {
+            endEmptyingHome(emptyFolder(appHomeDirectory(), keep), isRelaunch, [isLeft] { return bool(*isLeft); });
+            return true;
+        },
+        [isLeft = homeLeft_, context = QPointer(context), done = std::move(done)](bool) {
+            if (!*isLeft && context && done)
                 done();
         });
 }
@@ -1455,8 +1457,10 @@ std::function<bool(const QString& path)> SKFileManager::beginEmptyingHome(bool i
     };
 }
 
-void SKFileManager::endEmptyingHome(const Status& emptied, bool isRelaunch)
+void SKFileManager::endEmptyingHome(const Status& emptied, bool isRelaunch, const std::function<bool()>& isLeft)
 {
+    if (isLeft && isLeft())
+        return;
     if (!emptied) {
         if (isRelaunch)
             logWarning("cannot remove the used stills, and the journals stay: %@", emptied.reason());
@@ -1464,7 +1468,7 @@ void SKFileManager::endEmptyingHome(const Status& emptied, bool isRelaunch)
             logWarning("cannot empty the home folder, and the journals stay: %@", emptied.reason());
         return;
     }
-    journal_.remove();
+    journal_.remove(isLeft);
 }
 
 } // namespace skrim

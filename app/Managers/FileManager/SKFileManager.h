@@ -224,7 +224,8 @@ private:
     bool isUsedStill(const QString& path) const;
     /// What the emptying of the home folder keeps, for any thread, once the journal is closed; see `deleteAllCache`.
     std::function<bool(const QString& path)> beginEmptyingHome(bool isRelaunch);
-    void endEmptyingHome(const Status& emptied, bool isRelaunch);
+    /// Any thread, after `beginEmptyingHome`; leaves the journals once `isLeft` holds.
+    void endEmptyingHome(const Status& emptied, bool isRelaunch, const std::function<bool()>& isLeft = {});
     QStringList stillsGivenUp() const;
     /// Any thread.
     static void trashStills(const QStringList& stills);

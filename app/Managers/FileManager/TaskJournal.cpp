@@ -385,13 +385,15 @@ QStringList TaskJournal::paths() const
     return {QDir::cleanPath(pathOf(File::BeforeProcessing)), QDir::cleanPath(pathOf(File::AfterProcessing))};
 }
 
-void TaskJournal::remove()
+void TaskJournal::remove(const std::function<bool()>& stops)
 {
     // Were the newer one to go first, a crash in between would leave the older one to bring back what came since: a
     // page deleted, or a still that was removed with its page made.
     const bool afterIsOlder =
         sequenceOnDisk_[int(File::AfterProcessing)] < sequenceOnDisk_[int(File::BeforeProcessing)];
     for (const File file : {File(afterIsOlder), File(!afterIsOlder)}) {
+        if (stops && stops())
+            return;
         if (const Status removed = removeFile(pathOf(file)); !removed)
             logError(file == File::BeforeProcessing ? "There was an error deleting beforeProcFilePath file: %@"
                                                     : "There was an error deleting afterProcFilePath file: %@",

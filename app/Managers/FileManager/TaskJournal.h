@@ -187,8 +187,9 @@ public:
 
     /// Nothing is written from now on.
     void close();
-    /// After `close`. The older journal goes first, so that the one that stays to the last is the newer.
-    void remove();
+    /// After `close`, on any thread. The older journal goes first, so that the one that stays to the last is the
+    /// newer; the newer stays too once `stops` holds.
+    void remove(const std::function<bool()>& stops = {});
     /// Of both journals, cleaned.
     QStringList paths() const;
 

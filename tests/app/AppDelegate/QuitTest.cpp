@@ -253,6 +253,8 @@ public:
         setFileFaultHook([this, nameEnd, holdMs, letGo = release_.get_future().share()](FileOperation operation,
                                                                                         const QString& path) {
             if (operation == FileOperation::Remove && path.endsWith(nameEnd)) {
+                if (!isHeld_)
+                    heldPath_ = path;
                 isHeld_ = true;
                 letGo.wait_for(holdMs);
             }
@@ -264,6 +266,8 @@ public:
     ~HeldFile() { setFileFaultHook({}); }
 
     bool isHeld() const { return isHeld_; }
+    /// The first file held.
+    QString heldPath() const { return isHeld_ ? heldPath_ : QString(); }
     void release()
     {
         if (!std::exchange(isReleased_, true))
@@ -272,9 +276,34 @@ public:
 
 private:
     std::promise<void> release_;
+    QString heldPath_;
     std::atomic<bool> isHeld_ = false;
     bool isReleased_ = false;
 };
+
+/// Whether the wait of the end says that a second quit leaves it.
+bool saysHowToLeaveTheWait(RunningApplication& app)
+{
+    const auto notices = app.window().findChildren<SkrimScannerHUD*>();
+    return std::ranges::any_of(notices, [](const SkrimScannerHUD* notice) {
+        return notice->isVisible() && notice->accessibleName().contains(localized(
+                                          "磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。"));
+    });
+}
+
+/// The pages of the list that the restore offers, once it is accepted and has settled; none where it is not offered.
+QStringList restoredList()
+{
+    if (question().isEmpty())
+        return {};
+    click("confirm");
+    if (!waitUntil([] { return !SKApplication::sharedApplication().isBackup; }))
+        return {"unsettled"};
+    QStringList listed;
+    for (const ImageModelPtr& entry : SKFileManager::sharedFileManager().imageList().entries())
+        listed << entry->filePath;
+    return listed;
+}
 
 // The home folder was emptied on the main thread: a file that its disk took 3 s to let go held the window still for as
 // long. It goes on a worker now, under the wait of a deletion, and the journals go only once the rest has gone.
@@ -301,30 +330,27 @@ TEST(Quit, EmptiesTheHomeFolderWhileTheWindowGoesOn)
 // A disk that never let go of a file of the home folder held the quit for good: a second quit and the end of the
 // session came back at once while the folder emptied, and only a kill ended the application. Either ends it now, what
 // is left of the folder kept with its journals, and the next start offers the list again, each page once.
+// The journals went on the main thread once the rest had gone: a disk that held one held the window, and the second
+// quit with it, as long.
 TEST(Quit, ASecondQuitOrTheSessionsEndLeavesAHeldEmptyingToTheNextStart)
 {
-    for (const bool sessionEnds : {false, true}) {
+    for (const auto& [sessionEnds, heldName] :
+         {std::pair{false, "/preview.jpg"}, {true, "/preview.jpg"}, {false, "_pro.json"}, {true, "_pro.json"}}) {
+        SCOPED_TRACE(heldName);
         QStringList pages;
         {
             RunningApplication app(bareScreens());
             app.enter(Screen::FileList);
             pages = {addFile("image00001.jpg")->filePath, addFile("image00002.jpg")->filePath};
             makeFile(appHomeDirectory() + "/preview.jpg", "work file");
-            HeldFile held("/preview.jpg", std::chrono::minutes(2));
+            HeldFile held(heldName, std::chrono::seconds(40));
             const auto releaseOnTheWayOut = qScopeGuard([&held] { held.release(); });
             app.window().close();
             if (findShown<SKWarningViewController>())
                 click("confirm");
             ASSERT_TRUE(waitUntil([&] { return held.isHeld(); }));
             // The wait says, after a while, what ends it.
-            const auto saysHow = [&app] {
-                const auto notices = app.window().findChildren<SkrimScannerHUD*>();
-                return std::ranges::any_of(notices, [](const SkrimScannerHUD* notice) {
-                    return notice->isVisible() &&
-                           notice->accessibleName().contains(
-                               localized("磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。"));
-                });
-            };
+            const auto saysHow = [&app] { return saysHowToLeaveTheWait(app); };
             if (!sessionEnds) {
                 ASSERT_TRUE(waitUntil(saysHow));
                 app.screenshot("slow-emptying");
@@ -337,18 +363,12 @@ TEST(Quit, ASecondQuitOrTheSessionsEndLeavesAHeldEmptyingToTheNextStart)
             ASSERT_TRUE(waitUntil([&] { return app.ending() == Ending::Quit; }, std::chrono::seconds(5)));
             EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << sessionEnds;
             held.release();
-            ASSERT_TRUE(waitUntil([] { return !QFile::exists(appHomeDirectory() + "/preview.jpg"); }));
+            ASSERT_TRUE(waitUntil([&] { return !QFile::exists(held.heldPath()); }));
             EXPECT_FALSE(homeEntries().filter(".json").isEmpty()) << sessionEnds;
         }
         RunningApplication app(bareScreens(), {.continuesLastRun = true});
         app.enter(Screen::FileList);
-        EXPECT_FALSE(question().isEmpty());
-        click("confirm");
-        ASSERT_TRUE(waitUntil([] { return !SKApplication::sharedApplication().isBackup; }));
-        QStringList listed;
-        for (const ImageModelPtr& entry : SKFileManager::sharedFileManager().imageList().entries())
-            listed << entry->filePath;
-        EXPECT_EQ(listed, pages) << sessionEnds;
+        EXPECT_EQ(restoredList(), pages) << sessionEnds;
         for (const QString& page : pages)
             EXPECT_EQ(fileBytes(page), "page");
     }
