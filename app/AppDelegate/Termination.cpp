@@ -56,11 +56,14 @@ QString question(int recognitionTasks, qsizetype unfinishedPages)
 Termination::Termination(SKMainWindowController& window, BackgroundRecognition recognition, WhenWorkEnds previewsEnd)
     : window_(window), recognition_(std::move(recognition)), previewsEnd_(std::move(previewsEnd))
 {
+    slowDisk_.setSingleShot(true);
+    slowDisk_.setInterval(kSlowEmptyingMs);
+    connect(&slowDisk_, &QTimer::timeout, this, &Termination::sayHowToLeaveTheEmptying);
 }
 
 void Termination::applicationShouldTerminate()
 {
-    if (isEmptyingHome_)
+    if (isLeavable())
         return endLeavingTheHomeFolder();
     if (state_ != State::Running)
         return;
@@ -91,7 +94,7 @@ bool Termination::isQuitting() const
 void Termination::sessionEnds()
 {
     hasSessionEnded_ = true;
-    if (isEmptyingHome_)
+    if (isLeavable())
         return endLeavingTheHomeFolder();
     const bool isOnItsWay =
         state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::WaitingForDeletions;
@@ -289,7 +292,15 @@ void Termination::applicationWillTerminate()
     }
     if (app().useDeviceHelper() && !objectForBehaviorKey(keys::DeviceHelperIntallError).toBool())
         SKUVCManager::sharedUVCManager().disconnectDevice();
+    // A disk that holds the journal's last write holds the end as long, before anything is removed.
+    isWaitingForJournal_ = true;
+    slowDisk_.start();
     store().whenJournaled(this, [this] {
+        if (!std::exchange(isWaitingForJournal_, false))
+            return;
+        slowDisk_.stop();
+        if (emptyingNotice_)
+            emptyingNotice_->dismiss();
         // A password just saved is still on its way to the desktop's store, which may be slow or not answer at all.
         SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] { endAfterPreviews(); });
     });
@@ -388,9 +399,10 @@ void Termination::cleanUp(std::function<void()> done)
         return done();
     emptyingNotice_ = showDeletionWait();
     isEmptyingHome_ = true;
-    QTimer::singleShot(kSlowEmptyingMs, this, &Termination::sayHowToLeaveTheEmptying);
+    slowDisk_.start();
     store().emptyHomeFolder(isRelaunch, this, [this, done = std::move(done)] {
         isEmptyingHome_ = false;
+        slowDisk_.stop();
         if (emptyingNotice_)
             emptyingNotice_->dismiss();
         done();
@@ -400,21 +412,24 @@ void Termination::cleanUp(std::function<void()> done)
 /// A disk that does not answer would hold the wait for good, and the user would see no way out but a kill.
 void Termination::sayHowToLeaveTheEmptying()
 {
-    if (!isEmptyingHome_)
+    if (!isLeavable())
         return;
     if (emptyingNotice_)
         emptyingNotice_->dismiss();
     emptyingNotice_ = showDeletionWait(localized("磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。"));
 }
 
-/// The journal is closed, and stays with the files that are left until they have gone: the next start offers the list
-/// again, as after a crash at this moment, and no used still comes back as a page. Nobody is there to start again for.
+/// The journal is closed, and stays with the files that are left until they have gone, or its last write is left to
+/// the disk: the next start offers the list again, as after a crash at this moment, and no used still comes back as a
+/// page. Nobody is there to start again for.
 void Termination::endLeavingTheHomeFolder()
 {
-    if (!std::exchange(isEmptyingHome_, false))
+    const bool wasJournaling = std::exchange(isWaitingForJournal_, false);
+    if (!std::exchange(isEmptyingHome_, false) && !wasJournaling)
         return;
     logWarning("the application ends before its home folder is emptied; the next start finds what is left");
-    store().leaveHomeFolder();
+    if (!wasJournaling)
+        store().leaveHomeFolder();
     app().tagAppRelaunch = false;
     emit terminated(false);
 }

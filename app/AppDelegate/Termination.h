@@ -45,7 +45,8 @@ public:
     /// How long the end waits for the previews of the sheets and of the editor, which the image service writes into the
     /// home folder that the end empties.
     static constexpr std::chrono::milliseconds kPreviewEndLimitMs{10'000};
-    /// How long the home folder empties before its wait says how to quit without it.
+    /// How long the end waits for the journal's last write, or the home folder empties, before its wait says how to
+    /// quit without it.
     static constexpr std::chrono::milliseconds kSlowEmptyingMs{4'000};
 
     Termination(SKMainWindowController& window, BackgroundRecognition recognition, WhenWorkEnds previewsEnd);
@@ -88,6 +89,8 @@ private:
     void cleanUp(std::function<void()> done);
     void sayHowToLeaveTheEmptying();
     void endLeavingTheHomeFolder();
+    /// While the end waits for the journal's last write or for the home folder to empty: a second quit leaves them.
+    bool isLeavable() const { return isEmptyingHome_ || isWaitingForJournal_; }
 
     SKMainWindowController& window_;
     BackgroundRecognition recognition_;
@@ -108,6 +111,9 @@ private:
     /// While the home folder empties at the end.
     QPointer<SkrimScannerHUD> emptyingNotice_;
     bool isEmptyingHome_ = false;
+    bool isWaitingForJournal_ = false;
+    /// Says, while a wait that can be left lasts, how to leave it.
+    QTimer slowDisk_;
     QTimer sessionEndRetry_;
 };
 

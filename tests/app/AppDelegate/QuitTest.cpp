@@ -374,6 +374,39 @@ TEST(Quit, ASecondQuitOrTheSessionsEndLeavesAHeldEmptyingToTheNextStart)
     }
 }
 
+// The end waited for the journal's last write without a word and without a limit: a disk that held it left a blank
+// window, which neither a second quit nor the end of the session ended, as the emptying had not begun.
+TEST(Quit, ASecondQuitLeavesAnEmptyingWhoseJournalIsStillBeingWritten)
+{
+    QStringList pages;
+    {
+        RunningApplication app(bareScreens());
+        app.enter(Screen::FileList);
+        std::promise<void> release;
+        std::atomic<bool> isHeld = false;
+        setFileFaultHook([&isHeld, letGo = release.get_future().share()](FileOperation operation, const QString& path) {
+            if (operation == FileOperation::Rename && path.endsWith("_pro.json") && !isHeld.exchange(true))
+                letGo.wait_for(std::chrono::seconds(40));
+            return 0;
+        });
+        const auto unhook = qScopeGuard([&release] {
+            release.set_value();
+            setFileFaultHook({});
+        });
+        pages = {addFile("image00001.jpg")->filePath};
+        ASSERT_TRUE(waitUntil([&] { return bool(isHeld); }));
+        app.window().close();
+        if (findShown<SKWarningViewController>())
+            click("confirm");
+        ASSERT_TRUE(waitUntil([&app] { return saysHowToLeaveTheWait(app); }));
+        app.window().close();
+        ASSERT_TRUE(waitUntil([&] { return app.ending() == Ending::Quit; }, std::chrono::seconds(2)));
+    }
+    RunningApplication app(bareScreens(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    EXPECT_EQ(restoredList(), pages);
+}
+
 // The stills of a declined restore were moved to the Trash on the main thread, which a disk that took 3 s over one held
 // still for as long. They go on a worker now, under the wait of a deletion, and the journal has them as used only then.
 TEST(Quit, ADeclinedRestoreMovesItsStillsWhileTheWindowGoesOn)
