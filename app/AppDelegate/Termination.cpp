@@ -93,8 +93,8 @@ bool Termination::isQuitting() const
 
 void Termination::sessionEnds()
 {
-    hasSessionEnded_ = true;
-    if (isLeavable())
+    // A logout sends SIGHUP after SIGTERM: only the end of a session that ends after the quit began leaves its waits.
+    if (!std::exchange(hasSessionEnded_, true) && isLeavable())
         return endLeavingTheHomeFolder();
     const bool isOnItsWay =
         state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::WaitingForDeletions;

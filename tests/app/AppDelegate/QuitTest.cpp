@@ -374,6 +374,30 @@ TEST(Quit, ASecondQuitOrTheSessionsEndLeavesAHeldEmptyingToTheNextStart)
     }
 }
 
+// A logout sends SIGHUP after SIGTERM: the second signal of the session's end that had begun the quit left its
+// emptying, and the next start offered again a list that the quit would have let go.
+TEST(Quit, TheSessionsSecondSignalDoesNotLeaveTheEmptyingThatItsFirstBegan)
+{
+    {
+        RunningApplication app(bareScreens());
+        app.enter(Screen::FileList);
+        addFile("image00001.jpg");
+        makeFile(appHomeDirectory() + "/preview.jpg", "work file");
+        HeldFile held("/preview.jpg", std::chrono::seconds(20));
+        const auto releaseOnTheWayOut = qScopeGuard([&held] { held.release(); });
+        raise(SIGTERM);
+        ASSERT_TRUE(waitUntil([&] { return held.isHeld(); }));
+        raise(SIGHUP);
+        EXPECT_FALSE(waitUntil([&] { return app.ending() != Ending::None; }, std::chrono::milliseconds(500)));
+        held.release();
+        ASSERT_TRUE(waitUntil([&] { return app.ending() == Ending::Quit; }));
+        EXPECT_EQ(homeEntries(), QStringList());
+    }
+    RunningApplication app(bareScreens(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+}
+
 // The end waited for the journal's last write without a word and without a limit: a disk that held it left a blank
 // window, which neither a second quit nor the end of the session ended, as the emptying had not begun.
 TEST(Quit, ASecondQuitLeavesAnEmptyingWhoseJournalIsStillBeingWritten)
