@@ -431,7 +431,7 @@ void SKScannerViewController::setProcessingMode()
 void SKScannerViewController::showState()
 {
     // Disabling a control passes its focus on; whoever scans by the space bar needs it back.
-    const bool canCapture = control_.canCapture();
+    const bool canCapture = control_.canCapture() && !visit_.waitsForRemovals();
     if (!canCapture && scanButton_->hasFocus()) {
         scanButtonHadFocus_ = true;
         setFocus();

@@ -210,11 +210,13 @@ void ScanVisit::placeBehindRemovals(const ImageModelPtr& capture)
     behindRemovals_.append({capture, app().scanMode});
     if (behindRemovals_.size() > 1)
         return;
+    emit changed();
     store_.whenRemovalsMade(this, [this] {
         for (const auto& [waiting, mode] : std::exchange(behindRemovals_, {})) {
             if (place(waiting, mode))
                 appendPendingProcessingImageModel(waiting);
         }
+        emit changed();
     });
 }
 

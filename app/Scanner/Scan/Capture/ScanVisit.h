@@ -43,6 +43,9 @@ public:
     int processedCount() const { return processedCount_; }
     /// No page of this visit is in the queue, or waits for the user's choice.
     bool isSettled() const;
+    /// An inserted capture waits for the removals under way, neither listed nor shown yet: the capture controls rest
+    /// meanwhile, as while a pair is on its way, or a user who saw nothing come of a press would take the sheet again.
+    bool waitsForRemovals() const { return !behindRemovals_.isEmpty(); }
     /// The pages of the re-scan that the end of the visit is to commit, while it is still being made: ended now, the
     /// visit would leave the old page in its place. 0 for none.
     qsizetype rescanPagesInQueue() const;

@@ -50,6 +50,15 @@ void scanFromRow(ScanningApp& app, int row, const char* button)
     app.waitUntilReady();
 }
 
+/// From the file list, by the Delete button, to the Trash.
+void deleteToTrash(int row)
+{
+    FileListApp::clickRow(row);
+    click("deleteButton");
+    click("moveToTrash");
+    click("confirm");
+}
+
 void scanNextSheets(ScanningApp& app, int count)
 {
     for (int sheet = 0; sheet < count; ++sheet) {
@@ -900,10 +909,7 @@ TEST(ScanningPlacement, AnInsertBehindASlowRemovalLeavesTheWindowLive)
         },
         HookCalls::Concurrently);
     const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
-    FileListApp::clickRow(2);
-    click("deleteButton");
-    click("moveToTrash");
-    click("confirm");
+    deleteToTrash(2);
     ASSERT_TRUE(waitUntil([&] { return isHeld.load(); }));
 
     scanFromRow(app, 0, "addButton");
@@ -918,6 +924,59 @@ TEST(ScanningPlacement, AnInsertBehindASlowRemovalLeavesTheWindowLive)
     app.back();
     EXPECT_EQ(app.pageNumbers(), QList({2, 5, 3}));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// While an inserted capture waits for a removal under way, nothing on the screen showed it: the counters said
+// "Scanned 0", the strip had no row, and the capture button came back after its second of rest. A user who pressed it
+// again took the same sheet a second time, and it was listed twice (2 5 5 3). The controls rest until the capture is in
+// the queue, as while a pair is on its way.
+TEST(ScanningPlacement, AnInsertWaitingForARemovalTakesNoSecondShotOfItsSheet)
+{
+    ScanningApp app;
+    app.scan();
+    scanNextSheets(app, 2);
+    app.back();
+    ASSERT_EQ(app.pageNumbers(), QList({2, 3, 4}));
+    std::promise<void> release;
+    std::atomic<bool> isRecorded = false, isHeld = false;
+    setFileFaultHook(
+        [&, deleted = app.entries().at(2)->filePath, letGo = release.get_future().share()](FileOperation operation,
+                                                                                           const QString& path) {
+            if (operation == FileOperation::Rename && path.endsWith("_c.json"))
+                isRecorded = true;
+            if (operation == FileOperation::Remove && path == deleted) {
+                isHeld = true;
+                letGo.wait_for(std::chrono::seconds(60));
+            }
+            return 0;
+        },
+        HookCalls::Concurrently);
+    const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+    auto released = qScopeGuard([&] { release.set_value(); });
+    deleteToTrash(2);
+    ASSERT_TRUE(waitUntil([&] { return isHeld.load(); }));
+
+    scanFromRow(app, 0, "addButton");
+    app.turn();
+    app.waitUntilReady();
+    click("scanButton");
+    ASSERT_TRUE(waitUntil([&] { return isRecorded.load(); }));
+    // The shot's rest is over once automatic capture may be switched again.
+    ASSERT_TRUE(waitUntil([] {
+        const QWidget* autoScan = findShown("autoScanButton");
+        return autoScan && autoScan->isEnabled();
+    }));
+    auto* scanButton = findShown("scanButton");
+    ASSERT_TRUE(scanButton);
+    EXPECT_FALSE(scanButton->isEnabled());
+    click(scanButton); // The user sees nothing come of the first press.
+
+    released.dismiss();
+    release.set_value();
+    app.waitForCaptures(1);
+    EXPECT_TRUE(waitUntil([scanButton] { return scanButton->isEnabled(); }));
+    app.back();
+    EXPECT_EQ(app.pageNumbers(), QList({2, 5, 3}));
 }
 
 // Two captures inserted behind a page, the second come before the first was listed: the screen lists the second behind
