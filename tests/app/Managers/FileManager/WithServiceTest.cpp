@@ -131,28 +131,30 @@ TEST_F(StoreWithService, FrontAndBackShareOneA4Page)
 // the service could not write it, it speaks of the disk and the folder, not of memory.
 TEST_F(StoreWithService, APageLeftUnmadeTellsMemoryOrDiskByItsCause)
 {
-    if (kUnderAddressChecks)
-        GTEST_SKIP() << kNoLimitUnderAddressChecks;
     ASSERT_NO_FATAL_FAILURE(startSmall());
 
-    const rlimit held{rlim_t(dataBytesOf(service) + kShortBytes), unlimited.rlim_max};
-    ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
-    const ImageModelPtr sheet = shoot(sim::SceneKind::Sheet, 2, Method::FlatSinglePage);
-    const ImageModelPtr spread = shoot(sim::SceneKind::Book, 3, Method::FacingPages);
-    queue(sheet);
-    queue(spread);
-    waitUntilIdle(*store);
-    ASSERT_EQ(prlimit(service, RLIMIT_DATA, &unlimited, nullptr), 0);
-    ASSERT_EQ(warnings.size(), 2) << warnings.join("; ").toStdString();
-    for (const QString& warning : std::as_const(warnings)) {
-        EXPECT_TRUE(warning.contains("close other programs to free some memory")) << warning.toStdString();
-        EXPECT_FALSE(warning.contains("disk")) << warning.toStdString();
-    }
-    // The word names every file that the request would have written, the unfiltered page among them, which the colour
-    // and quality changes read later: none is left over to pass a later failure on that file off as one of memory.
-    for (const QString& file : {sheet->tempPath, spread->tempPath}) {
-        EXPECT_FALSE(file.isEmpty());
-        EXPECT_FALSE(RastraClient::serviceClient().tookWantOfMemory(file)) << file.toStdString();
+    // The want of memory only where a limit can hold the service; that of the disk wherever it runs.
+    if (!kUnderAddressChecks) {
+        const rlimit held{rlim_t(dataBytesOf(service) + kShortBytes), unlimited.rlim_max};
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, &held, nullptr), 0);
+        const ImageModelPtr sheet = shoot(sim::SceneKind::Sheet, 2, Method::FlatSinglePage);
+        const ImageModelPtr spread = shoot(sim::SceneKind::Book, 3, Method::FacingPages);
+        queue(sheet);
+        queue(spread);
+        waitUntilIdle(*store);
+        ASSERT_EQ(prlimit(service, RLIMIT_DATA, &unlimited, nullptr), 0);
+        ASSERT_EQ(warnings.size(), 2) << warnings.join("; ").toStdString();
+        for (const QString& warning : std::as_const(warnings)) {
+            EXPECT_TRUE(warning.contains("close other programs to free some memory")) << warning.toStdString();
+            EXPECT_FALSE(warning.contains("disk")) << warning.toStdString();
+        }
+        // The word names every file that the request would have written, the unfiltered page among them, which the
+        // colour and quality changes read later: none is left over to pass a later failure on that file off as one of
+        // memory.
+        for (const QString& file : {sheet->tempPath, spread->tempPath}) {
+            EXPECT_FALSE(file.isEmpty());
+            EXPECT_FALSE(RastraClient::serviceClient().tookWantOfMemory(file)) << file.toStdString();
+        }
     }
 
     // Its work file in a folder that cannot be made: the service has memory enough, but nowhere to write.
