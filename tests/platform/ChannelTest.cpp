@@ -2,6 +2,7 @@
 #include "platform/ServiceProcess.h"
 #include "platform/Socket.h"
 #include "tests/platform/ChannelPeer.h"
+#include "tests/support/AddressChecks.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
@@ -102,11 +103,7 @@ TEST_F(ChannelToProcess, TwoStillsPassButAnOversizedCallOnlyFails)
 /// own, which holds memory back once it is freed, to catch late uses of it: the many small buffers that a message's
 /// items pass through each then count on top of the peak (an untyped call over the limit took 107 and 143 MB more
 /// there, and less than the limit with that holding back turned off).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kFreedMemoryIsReused = false;
-#else
-constexpr bool kFreedMemoryIsReused = true;
-#endif
+constexpr bool kFreedMemoryIsReused = !kUnderAddressChecks;
 
 /// The most memory that this process has held since the peak was last set back, in bytes.
 qint64 peakMemory()
@@ -1052,8 +1049,6 @@ TEST(Channel, AMessageWakesOnlyTheThreadsThatHaveWorkForIt)
     EXPECT_LT(waitsANotice, 8);
 }
 
-// Any process on the machine may end between the opening of its stat and the read, which then fails: the program
-// that came across one as it started was aborted before its window.
 // The child runs on a stack of its own in this process's memory until its exec, and its frames never return: under
 // the address checks, their marks of what had left its scope stayed on that memory once it was unmapped, and a later
 // map in its place, as of a font cache, was taken for a use of a stack that had gone.
@@ -1071,6 +1066,8 @@ TEST(ServiceProcess, TheMemoryThatTheChildStartedOnIsLeftAsAnyOther)
     }
 }
 
+// Any process on the machine may end between the opening of its stat and the read, which then fails: the program
+// that came across one as it started was aborted before its window.
 TEST(ServiceProcess, AnInheritedChildIsReapedPastAProcessThatCannotBeRead)
 {
     const TempDir processes;
