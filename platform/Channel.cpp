@@ -272,10 +272,13 @@ public:
         }
         const qsizetype size = message.bodyBytes + ChannelMessage::kLengthBytes;
         const std::scoped_lock lock(mutex_);
+        const bool wasFull = outgoing_.isFull();
         if (open_)
             outgoing_.push({++lastPosted_, std::move(*message.pieces)}, size,
                            delivery == Delivery::NewestWins ? name : QString());
         writable_.notify_one();
+        // A newest that takes the place of a larger one makes room as a message written does.
+        notifyIfRoomWasMade(wasFull);
         return open_ ? Posted::Queued : Posted::Closed;
     }
 
@@ -302,6 +305,13 @@ private:
         const std::scoped_lock lock(mutex_);
         apply();
         changed_.notify_all();
+    }
+
+    /// The handlers wait for room for their replies only while the way out is full.
+    void notifyIfRoomWasMade(bool wasFull)
+    {
+        if (wasFull && !outgoing_.isFull())
+            handleable_.notify_one();
     }
 
     void readLoop()
@@ -389,9 +399,7 @@ private:
                 return;
             const bool wasFull = outgoing_.isFull();
             const Outgoing message = outgoing_.pop();
-            // The handlers wait for room for their replies only while the way out is full.
-            if (wasFull)
-                handleable_.notify_one();
+            notifyIfRoomWasMade(wasFull);
             lock.unlock();
             if (!writeAll(socket_.get(), message.pieces))
                 return close();

@@ -1016,6 +1016,39 @@ TEST(Channel, OfFramesTheNewestWinsWhileStillsAllArrive)
     EXPECT_EQ(frames, std::vector{49});
 }
 
+// The handlers wait for room for their replies while the way out is full. A newest frame that takes the place of a
+// larger one waiting makes room too, though nothing is written: the peer that waited for its answer past the frames
+// then waited for ever, since the writing thread found the way out no longer full and left the handlers asleep.
+TEST(Channel, ACallWaitingForRoomIsAnsweredOnceASmallerNewestFrameMakesIt)
+{
+    constexpr Notice<SharedBytes> kSound{"sound"};
+    constexpr Notice<SharedBytes> kFrame{"frame", Delivery::NewestWins};
+    auto [ours, theirs] = socketPair();
+    Channel channel(std::move(ours));
+    channel.handle(kEcho, [](const QByteArray& bytes) { return bytes; });
+    channel.start();
+    // The writing thread holds the first sound, the peer reading nothing; 59 more wait, short of the full 256 MB.
+    const SharedBytes sound(QByteArray(4 << 20, 's'));
+    for (int i = 0; i < 60; ++i)
+        channel.send(kSound, sound);
+    channel.send(kFrame, SharedBytes(QByteArray(24 << 20, 'f')));
+    const QByteArray call =
+        ChannelMessage{ChannelMessage::Kind::Call, 7, kEcho.name, QCborArray{QByteArray("page")}}.encode();
+    ASSERT_EQ(write(theirs.get(), call.constData(), call.size()), call.size());
+    channel.readWhatWaits(std::chrono::seconds(10));
+    channel.send(kFrame, SharedBytes(QByteArray(1, 'f')));
+    ASSERT_TRUE(channel.isOpen());
+
+    std::optional<ChannelMessage> message;
+    int read = 0;
+    while ((message = nextMessage(theirs.get())) && message->kind == ChannelMessage::Kind::Notice)
+        ++read;
+    ASSERT_TRUE(message) << "no answer after " << read << " messages";
+    EXPECT_EQ(message->kind, ChannelMessage::Kind::Reply);
+    EXPECT_EQ(message->id, 7);
+    EXPECT_EQ(message->payload.toByteArray(), "page");
+}
+
 // A notice wakes the sender's writing thread, the receiver's reading and handling threads, and whoever waits for it to
 // be handled, each once or so. The sender's handlers and the receiver's writer have nothing to do with it and sleep on:
 // woken for each change of the channel's state, they made 9 to 13 waits of a notice, where 5.2 to 6.2 are left.
