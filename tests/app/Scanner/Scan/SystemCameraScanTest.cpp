@@ -30,14 +30,22 @@ namespace {
 
 /// The scanning screen with app feature 18 on: the system's camera and USB are the simulator's, through the stand-ins
 /// that this program's library path finds first.
+/// The notice of a camera that sends no picture, in the language of the run.
+QString stalledNotice()
+{
+    return localized(
+        "扫描仪的摄像头没有送来画面。程序会自动重试，起初每隔几秒一次，之后间隔逐渐延长到一分钟；摄像头一送来"
+        "画面就会显示。如果一直没有画面，请重新插拔 USB 线。");
+}
+
 /// The waiting view tells `told`, and neither a picture nor a shot is on its way.
-void expectToldAndNothingOnItsWay(ScanningApp& app, const char* told, const char* screenshot)
+void expectToldAndNothingOnItsWay(ScanningApp& app, const QString& told, const char* screenshot)
 {
     const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
     EXPECT_TRUE(waitUntil([&] { return waitingText().contains(told); }, std::chrono::seconds(30)))
         << waitingText().toStdString();
-    for (const char* other : {"No scanner connected", "is sending no picture. The program tries again by itself"})
-        EXPECT_FALSE(other != std::string_view(told) && waitingText().contains(other)) << other;
+    for (const QString& other : {localized("未连接扫描仪"), stalledNotice()})
+        EXPECT_FALSE(other != told && waitingText().contains(other)) << other.toStdString();
     EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
     app.running.screenshot(screenshot);
@@ -207,7 +215,7 @@ TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreak
           {"fault broken-frame count=always", "scanning-system-camera-frames-unread"}}) {
         SCOPED_TRACE(fault);
         app.scanner.run(fault);
-        expectToldAndNothingOnItsWay(app, "is sending no picture. The program tries again by itself", screenshot);
+        expectToldAndNothingOnItsWay(app, stalledNotice(), screenshot);
         mendAndReplug(app, "fault none");
     }
     app.scan();
@@ -221,7 +229,7 @@ TEST_F(SystemCameraScanning, ACameraStreamedByAnotherProgramOrSilentIsToldAndCom
 {
     struct Cause {
         QStringList makes;
-        const char* told;
+        QString told;
         const char* screenshot;
     };
     const Cause causes[] = {
@@ -230,14 +238,12 @@ TEST_F(SystemCameraScanning, ACameraStreamedByAnotherProgramOrSilentIsToldAndCom
          "Another program is using the scanner's camera",
          "scanning-system-camera-streamed-by-another-program"},
         // Silent for the stream that ran, the one started once more, and the first try after the notice.
-        {{"fault stream-stops count=3"},
-         "is sending no picture. The program tries again by itself",
-         "scanning-system-camera-stopped-sending"},
+        {{"fault stream-stops count=3"}, stalledNotice(), "scanning-system-camera-stopped-sending"},
     };
     ScanningApp app({.scanner = {.scene = "book"}});
     app.waitForFrames(3);
     for (const Cause& cause : causes) {
-        SCOPED_TRACE(cause.told);
+        SCOPED_TRACE(cause.screenshot);
         for (const QString& order : cause.makes)
             app.scanner.run(order);
         expectToldAndNothingOnItsWay(app, cause.told, cause.screenshot);
@@ -295,9 +301,7 @@ TEST_F(SystemCameraScanning, ARecordingWhoseStreamBreaksOffForGoodEndsAndIsKept)
     // The stream that the end of the recording starts at the scanning size breaks off the same way, and the user is
     // told that it is tried again by itself.
     const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
-    EXPECT_TRUE(
-        waitUntil([&] { return waitingText().contains("is sending no picture. The program tries again by itself"); },
-                  std::chrono::seconds(30)));
+    EXPECT_TRUE(waitUntil([&] { return waitingText().contains(stalledNotice()); }, std::chrono::seconds(30)));
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
 }
 
