@@ -181,6 +181,12 @@ SKBusProber* SKCommand::direct() const
     return SKApplication::useDeviceHelper() ? nullptr : prober_.get();
 }
 
+bool SKCommand::controlsAnswered() const
+{
+    const SKBusProber* prober = direct();
+    return prober && !prober->isSilent();
+}
+
 template <class Work>
 std::invoke_result_t<Work> SKCommand::exchange(Work work)
 {

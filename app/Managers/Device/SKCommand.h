@@ -35,6 +35,9 @@ public:
 
     /// Runs `work` in its turn. The commands that it calls run at once, with none in between.
     void post(std::function<void()> work);
+    /// On the commands' queue, on the system-camera road: whether the connect has read the camera's controls through
+    /// the bus prober, and the camera answered them.
+    bool controlsAnswered() const;
 
     /// The same; then hands its result to `done` on the main thread, unless `context` is gone by then.
     template <class Work, class Done>

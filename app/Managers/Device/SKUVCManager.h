@@ -241,6 +241,8 @@ private:
         std::optional<CaptureDeviceFormat> format;
         /// The mains frequency to set once the stream is the main thread's.
         bool fiftyHertz = false;
+        /// The camera took the mains frequency before its stream started.
+        bool frequencySet = false;
         bool started = false;
         bool isBusy = false;
         /// The camera's node is no longer there.

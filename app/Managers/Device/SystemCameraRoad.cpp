@@ -392,10 +392,16 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
                  camera.path());
         return {.fiftyHertz = fiftyHertz, .cannotBeRead = true};
     }
-    if (frequencyBeforeStream_ && !setMainsFrequency(camera, fiftyHertz))
+    // Also before the first stream at the size, of a driver that is not yet known to hold its controls while the
+    // camera streams, which the first stream after each plug then ran without. The connect's reading of the controls
+    // has run before on this queue.
+    const bool frequencyFirst = frequencyBeforeStream_ || (!streamedBefore && command_.controlsAnswered());
+    const bool frequencySet = frequencyFirst && setMainsFrequency(camera, fiftyHertz);
+    if (frequencyFirst && !frequencySet)
         logWarning("the camera did not take the mains frequency before its stream");
     QList<CaptureDeviceFormat> formats = camera.formats({size});
-    OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz};
+    OpenedCamera opened{
+        .format = getAVCaptureDeviceFormat(formats, size), .fiftyHertz = fiftyHertz, .frequencySet = frequencySet};
     // The camera has streamed at the size since it was plugged in, and lists it no more: a capture bridge whose source
     // has changed its size lists the one that the source sends now, and sets it whatever is asked, at a restart as at
     // the screens' next open. The stream is started in what it offers, at the size listed that `nearestListedSize`
@@ -553,8 +559,9 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     captureSession_ = std::move(session);
     captureSession_->deliver();
     // Once the stream is the main thread's, and not on a camera that left its controls unanswered as it connected,
-    // which the driver would wait 5 s for again, holding up the commands behind it: the next connect sets it.
-    if (camera)
+    // which the driver would wait 5 s for again, holding up the commands behind it: the next connect sets it. Nor once
+    // the camera took it before the stream.
+    if (camera && !opened.frequencySet)
         command_.post([this, camera = *camera, fiftyHertz = opened.fiftyHertz, prober = device_.busProber()] {
             if (prober && prober->isSilent())
                 return logWarning("the mains frequency is not set on a camera that leaves its controls unanswered");

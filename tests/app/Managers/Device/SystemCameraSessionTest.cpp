@@ -675,25 +675,33 @@ TEST_F(SystemCameraSession, ControlsAsARealDriverTellsThemAreReadAndSetAsTheCame
 }
 
 // A driver that holds its controls while the camera streams refuses each write of them as busy: the mains frequency,
-// set at each open once the stream runs, never reached the camera. It is set before the stream starts from then on.
+// set at each open once the stream runs, never reached the camera. It is set before the first stream at the size after
+// each plug, which ran without it, and before each stream from the first refusal on.
 TEST_F(SystemCameraSession, ADriverThatHoldsItsControlsWhileTheCameraStreamsGetsTheMainsFrequencyBeforeTheStream)
 {
+    const auto open = [this] {
+        session->stopStreaming();
+        session->command().waitUntilIdle();
+        sim->run("clear-log");
+        session->openDeviceWithOpenGLView(&view, true);
+        return framesArrive();
+    };
+    const auto expectSetBeforeTheStream = [this] {
+        const QStringList log = sim->log();
+        const qsizetype set = log.indexOf(QRegularExpression("^CTRL Power Line Frequency = 2$"));
+        const qsizetype started = log.indexOf(QRegularExpression("^stream on /dev/video.*"));
+        EXPECT_GE(set, 0) << log.join('\n').toStdString();
+        EXPECT_LT(set, started);
+    };
     ASSERT_TRUE(proberOfADriverThat("grabbed-controls"));
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
+    ASSERT_TRUE(open());
+    expectSetBeforeTheStream();
+    ASSERT_TRUE(open());
     ASSERT_TRUE(
         waitUntil([] { return appLog().contains("the driver holds the mains frequency while the camera streams"); }));
     EXPECT_TRUE(sim->log().filter("CTRL Power Line Frequency").isEmpty());
-    session->stopStreaming();
-    session->command().waitUntilIdle();
-    sim->run("clear-log");
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    const QStringList log = sim->log();
-    const qsizetype set = log.indexOf(QRegularExpression("^CTRL Power Line Frequency = 2$"));
-    const qsizetype started = log.indexOf(QRegularExpression("^stream on /dev/video.*"));
-    EXPECT_GE(set, 0) << log.join('\n').toStdString();
-    EXPECT_LT(set, started);
+    ASSERT_TRUE(open());
+    expectSetBeforeTheStream();
     sim->run("driver-quirks off");
 }
 
