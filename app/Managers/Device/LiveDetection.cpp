@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace skrim {
 namespace {
@@ -32,11 +33,22 @@ constexpr int kMostStillPixels = 200;
 /// A picture whose rows and columns with an edge are at most this share of them shows nothing.
 constexpr double kFeaturelessShare = 0.015;
 /// A page that lies still once the stream is back differs from the one before its end by more than this where the leaf
-/// was turned meanwhile: frames of one spread across an end differed by 0.003 in the simulator, and a still from the
-/// frames of its spread by up to 0.025 with another exposure; two spreads of simulated prose by 0.07, and a spread
-/// from the leaf in the air over the old one in its first moving frame by 0.12 or more. Blank pages or tables of one
-/// layout can look alike at this size: such a turn made while the stream was down goes unseen, as before.
+/// was turned meanwhile, once set against it at the move that matches best: frames of one spread across an end
+/// differed by 0.002 in the simulator, and by up to 0.037 with the book moved by 5 x 4 mm or turned by 2.5 degrees
+/// meanwhile (0.083 without the search); two spreads of simulated prose by 0.073, and a spread from the leaf in the
+/// air over the old one in its first moving frame by 0.17 or more. Blank pages or tables of one layout can look alike
+/// at this size: such a turn made while the stream was down goes unseen, as before.
 constexpr float kMostUnlikeOfTheSamePage = 0.045F;
+/// The book nudged or the camera knocked while the stream was down moves the page by so many pixels of a glimpse, and
+/// turns it by so many degrees, at most: the page is set against the one before at each such move.
+constexpr float kMostShiftOfAMovedPage = 2;
+constexpr int kMostTiltOfAMovedPage = 3;
+constexpr int kMovedPageBorder = 4;
+constexpr int kMovedPageSmoothing = 1;
+/// A camera started again sets its exposure and white balance anew over its first second or so, slowly enough for
+/// its frames to look still one after the other: a page lies still only once its light changes by at most so many
+/// grey levels, on the mean, from one frame to the next.
+constexpr double kMostLightChangeOfAStillPage = 0.3;
 
 } // namespace
 
@@ -234,6 +246,69 @@ float LiveDetection::difference(const Glimpse& one, const Glimpse& other)
     for (size_t index = 0; index < one.size(); ++index)
         sum += std::abs(one[index] - other[index]);
     return sum / float(one.size());
+}
+
+float LiveDetection::differenceOfAMovedPage(const Glimpse& before, const Glimpse& now)
+{
+    const int width = kGlimpseSize.width();
+    const int height = kGlimpseSize.height();
+    if (before.size() != size_t(width) * size_t(height) || now.size() != before.size())
+        return std::numeric_limits<float>::infinity();
+    // Smoothed, as a move of a pixel or less shifts lines of print from one pixel of a glimpse to the next.
+    const auto smoothed = [&](const Glimpse& glimpse) {
+        Glimpse smooth(glimpse.size());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                float sum = 0;
+                for (int dy = -kMovedPageSmoothing; dy <= kMovedPageSmoothing; ++dy) {
+                    for (int dx = -kMovedPageSmoothing; dx <= kMovedPageSmoothing; ++dx)
+                        sum += glimpse[size_t(std::clamp(y + dy, 0, height - 1) * width +
+                                              std::clamp(x + dx, 0, width - 1))];
+                }
+                smooth[size_t(y * width + x)] =
+                    sum / float((2 * kMovedPageSmoothing + 1) * (2 * kMovedPageSmoothing + 1));
+            }
+        }
+        return smooth;
+    };
+    const Glimpse was = smoothed(before);
+    const Glimpse is = smoothed(now);
+    const auto at = [&](float x, float y) {
+        const int left = std::clamp(int(std::floor(x)), 0, width - 2);
+        const int top = std::clamp(int(std::floor(y)), 0, height - 2);
+        const float right = std::clamp(x - float(left), 0.0F, 1.0F);
+        const float lower = std::clamp(y - float(top), 0.0F, 1.0F);
+        const float* row = is.data() + size_t(top) * size_t(width) + size_t(left);
+        return (row[0] * (1 - right) + row[1] * right) * (1 - lower) +
+               (row[width] * (1 - right) + row[width + 1] * right) * lower;
+    };
+    const float middleX = float(width - 1) / 2;
+    const float middleY = float(height - 1) / 2;
+    // The pixels' mean difference at a move.
+    const auto differenceAt = [&](int degrees, float dx, float dy) {
+        const float cosine = std::cos(float(degrees) * float(M_PI) / 180);
+        const float sine = std::sin(float(degrees) * float(M_PI) / 180);
+        float sum = 0;
+        int count = 0;
+        // The border, which a move brings in from outside the picture, is left out.
+        for (int y = kMovedPageBorder; y < height - kMovedPageBorder; ++y) {
+            for (int x = kMovedPageBorder; x < width - kMovedPageBorder; ++x, ++count) {
+                const float fromX = float(x) - middleX;
+                const float fromY = float(y) - middleY;
+                sum += std::abs(was[size_t(y * width + x)] - at(middleX + fromX * cosine - fromY * sine + dx,
+                                                                middleY + fromX * sine + fromY * cosine + dy));
+            }
+        }
+        return sum / float(count);
+    };
+    float least = std::numeric_limits<float>::infinity();
+    for (int degrees = -kMostTiltOfAMovedPage; degrees <= kMostTiltOfAMovedPage; ++degrees) {
+        for (float dy = -kMostShiftOfAMovedPage; dy <= kMostShiftOfAMovedPage; dy += 0.5F) {
+            for (float dx = -kMostShiftOfAMovedPage; dx <= kMostShiftOfAMovedPage; dx += 0.5F)
+                least = std::min(least, differenceAt(degrees, dx, dy));
+        }
+    }
+    return least;
 }
 
 void LiveDetection::keepGlimpse(qint64 frame, const VideoFrame& picture)
@@ -476,7 +551,10 @@ void LiveDetection::streamBroke()
         if (breakWatch_ || !lastLookedAt_ || lastLookedAtAfterRestarts_ != restarts)
             return;
         const QImage last = lastLookedAt_->image();
-        breakWatch_ = BreakWatch{.before = glimpseOf(last), .last = motionPictureOf(last), .pairsCame = pairs};
+        MotionPicture motion = motionPictureOf(last);
+        const double light = lightOf(motion);
+        breakWatch_ =
+            BreakWatch{.before = glimpseOf(last), .last = std::move(motion), .light = light, .pairsCame = pairs};
         logInfo("the stream has ended during automatic capture: the page that lies still once it is back is set "
                 "against the last one before");
     });
@@ -525,6 +603,11 @@ LiveDetection::Motion LiveDetection::motionBetween(const MotionPicture& now, con
                                          : Motion::Undecided;
 }
 
+double LiveDetection::lightOf(const MotionPicture& picture)
+{
+    return picture.empty() ? 0 : std::accumulate(picture.begin(), picture.end(), 0.0) / double(picture.size());
+}
+
 bool LiveDetection::isFeatureless(const MotionPicture& picture)
 {
     if (picture.empty())
@@ -566,14 +649,16 @@ bool LiveDetection::watchesTheBreak(const VideoFrame& frame)
     const QImage image = frame.image();
     MotionPicture now = motionPictureOf(image);
     const Motion motion = motionBetween(now, watch.last);
+    const double light = lightOf(now);
+    const bool isLightSettled = std::abs(light - std::exchange(watch.light, light)) <= kMostLightChangeOfAStillPage;
     watch.last = std::move(now);
-    if (motion == Motion::Moving)
+    if (motion == Motion::Moving || !isLightSettled)
         watch.stillFrames = 0;
     else if (motion == Motion::Still)
         ++watch.stillFrames;
     if (watch.stillFrames < kStillFramesOfATurn)
         return false;
-    const float unlike = difference(watch.before, glimpseOf(image));
+    const float unlike = differenceOfAMovedPage(watch.before, glimpseOf(image));
     const bool showsNothing = isFeatureless(watch.last);
     breakWatch_.reset();
     logInfo("the page lies still after the stream's end, and differs by %.3f from the one before it%@", double(unlike),

@@ -84,7 +84,8 @@ public:
     /// The stream has ended and another may follow, while automatic capture is on. A leaf turned meanwhile lies still
     /// from the next stream's first frame, and the detector, which keeps what it saw over the end, recognises the turn
     /// only where it had seen most of the leaf's motion before it. So the page of the last frame looked at is kept, and
-    /// once the next stream's page lies still, by the detector's own rule, a page unlike it is taken as a turn's:
+    /// once the next stream's page lies still, by the detector's own rule and with its light settled, a page unlike it
+    /// at any small move, as of a book nudged meanwhile, is taken as a turn's:
     /// unless the detector has recognised a turn since, a pair has come meanwhile, or the page shows nothing, as an
     /// empty desk.
     void streamBroke();
@@ -153,6 +154,8 @@ private:
     static Glimpse glimpseOf(const QImage& image);
     /// The mean difference of two glimpses' pixels.
     static float difference(const Glimpse& one, const Glimpse& other);
+    /// The least difference of `now`, moved by a few pixels and turned by a few degrees, from `before`.
+    static float differenceOfAMovedPage(const Glimpse& before, const Glimpse& now);
     /// A frame as the detector compares it with the one before: 640 x 480, grey, smoothed by a 3 x 3 box.
     using MotionPicture = std::vector<uint8_t>;
     static MotionPicture motionPictureOf(const QImage& image);
@@ -161,10 +164,14 @@ private:
     static Motion motionBetween(const MotionPicture& now, const MotionPicture& before);
     /// Shows no edges, as an empty desk or a blank wall: the detector reports no turn that settles on such a picture.
     static bool isFeatureless(const MotionPicture& picture);
+    /// The mean grey.
+    static double lightOf(const MotionPicture& picture);
     /// What a stream's end leaves to be set against the page that lies still once the next has come.
     struct BreakWatch {
         Glimpse before;
         MotionPicture last;
+        /// The mean grey of `last`.
+        double light = 0;
         int stillFrames = 0;
         /// `pairsCame_` at the end: a pair since has taken the page.
         int pairsCame = 0;

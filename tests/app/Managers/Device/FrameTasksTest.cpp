@@ -1021,6 +1021,18 @@ struct BreakCase {
     int pairAfter = 0;
     /// The frames of a stream that ends again before its page lies still, after `before`.
     std::vector<double> between = {};
+    /// How the frames after the end look otherwise.
+    struct Look {
+        /// The camera's exposure at the first frame, settling to 1 over `settles` frames, as a camera plugged in
+        /// again sets its own.
+        double exposure = 1;
+        int settles = 0;
+        /// Each channel's gain, blue, green, red, as its white balance settles.
+        cv::Scalar cast{1, 1, 1};
+        /// The book nudged or the camera knocked meanwhile.
+        cv::Point2d shiftMm{0, 0};
+        double tiltDeg = 0;
+    } look = {};
 };
 constexpr double kDesk = -1;
 
@@ -1055,10 +1067,19 @@ protected:
         QString afreshOn;
     };
 
-    static QByteArray frameOf(double turned, unsigned noise)
+    /// `after` counts the frames after the end from 1, 0 for one before it.
+    static QByteArray frameOf(double turned, unsigned noise, int after = 0)
     {
-        const cv::Mat picture = turned == kDesk ? cv::Mat(cv::Size(768, 576), CV_8UC3, cv::Scalar(90, 100, 110))
-                                                : sim::renderFrame(bookOf(Pages::Prose, turned, noise), {768, 576});
+        const BreakCase::Look look = after > 0 ? GetParam().look : BreakCase::Look{};
+        sim::Scene scene = bookOf(Pages::Prose, turned, noise);
+        scene.shiftMm = look.shiftMm;
+        scene.tiltDeg = look.tiltDeg;
+        cv::Mat picture = turned == kDesk ? cv::Mat(cv::Size(768, 576), CV_8UC3, cv::Scalar(90, 100, 110))
+                                          : sim::renderFrame(scene, {768, 576});
+        const double settled = look.settles > 0 ? std::min(1.0, double(after - 1) / look.settles) : 1;
+        const double exposure = look.exposure + (1 - look.exposure) * settled;
+        const cv::Scalar cast = look.cast + (cv::Scalar(1, 1, 1) - look.cast) * settled;
+        cv::multiply(picture, cv::Scalar::all(exposure).mul(cast), picture);
         const std::vector<unsigned char> jpeg = sim::encodeJpeg(picture);
         return {reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size())};
     }
@@ -1086,7 +1107,54 @@ INSTANTIATE_TEST_SUITE_P(
         // The stream comes back for a moment in mid-turn and ends again: its page is set against the one before the
         // first end, as the leaf in the air between shows neither spread.
         BreakCase{"EndingTwice", framesOf({{10, 0}, {2, 0, 2 / 24.0}}), framesOf({{12, 1}}), 7, 0, 0,
-                  framesOf({{2, 0.4, 0.5}})}),
+                  framesOf({{2, 0.4, 0.5}})},
+        // The page as it was, but the camera plugged in again settles its exposure and white balance over its first
+        // second, slowly enough to look still from frame to frame, or the book or the camera was moved meanwhile:
+        // nothing is taken twice. A turn made meanwhile still is, once the light has settled.
+        BreakCase{"DarkThenSettling",
+                  framesOf({{10, 0}}),
+                  framesOf({{40, 0}}),
+                  0,
+                  0,
+                  0,
+                  {},
+                  {.exposure = 0.5, .settles = 30}},
+        BreakCase{"BrightThenSettling",
+                  framesOf({{10, 0}}),
+                  framesOf({{40, 0}}),
+                  0,
+                  0,
+                  0,
+                  {},
+                  {.exposure = 1.6, .settles = 30}},
+        BreakCase{"AColourCast",
+                  framesOf({{10, 0}}),
+                  framesOf({{40, 0}}),
+                  0,
+                  0,
+                  0,
+                  {},
+                  {.settles = 30, .cast = {1.3, 1, 0.7}}},
+        BreakCase{"ShiftedAFewPixels", framesOf({{10, 0}}), framesOf({{12, 0}}), 0, 0, 0, {}, {.shiftMm = {2, 1.5}}},
+        BreakCase{"ShiftedMore", framesOf({{10, 0}}), framesOf({{12, 0}}), 0, 0, 0, {}, {.shiftMm = {5, 4}}},
+        BreakCase{"SlightlyRotated", framesOf({{10, 0}}), framesOf({{12, 0}}), 0, 0, 0, {}, {.tiltDeg = 1}},
+        BreakCase{"RotatedMore", framesOf({{10, 0}}), framesOf({{12, 0}}), 0, 0, 0, {}, {.tiltDeg = 2.5}},
+        BreakCase{"TurnedWhileAwaySettling",
+                  framesOf({{10, 0}}),
+                  framesOf({{40, 1}}),
+                  37,
+                  0,
+                  0,
+                  {},
+                  {.exposure = 0.5, .settles = 30, .cast = {1.3, 1, 0.7}}},
+        BreakCase{"TurnedWhileAwayMoved",
+                  framesOf({{10, 0}}),
+                  framesOf({{12, 1}}),
+                  7,
+                  0,
+                  0,
+                  {},
+                  {.shiftMm = {5, 4}, .tiltDeg = 2.5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(AcrossAStreamsEnd, TakesTheSpreadThatLiesStillOnceItIsBackOnce)
@@ -1099,11 +1167,14 @@ TEST_P(AcrossAStreamsEnd, TakesTheSpreadThatLiesStillOnceItIsBackOnce)
     int turns = 0;
     QObject::connect(&detection, &LiveDetection::pageTurned, [&] { ++turns; });
     int shown = 0;
+    bool isAfter = false;
     const auto show = [&](const std::vector<double>& frames) {
         // Frame by frame, as the detector keeps up with the stream.
         for (const double turned : frames) {
             detection.frameArrived();
-            detection.autoScanDetect(leftToTheDetection(frameOf(turned, unsigned(++shown))));
+            ++shown;
+            const int after = isAfter ? shown - framesBefore : 0;
+            detection.autoScanDetect(leftToTheDetection(frameOf(turned, unsigned(shown), after)));
             ASSERT_TRUE(waitUntil([&] { return detector.seen == shown; }));
             if (GetParam().pairAfter > 0 && shown - framesBefore == GetParam().pairAfter) {
                 detection.pairHandedIn({});
@@ -1118,6 +1189,7 @@ TEST_P(AcrossAStreamsEnd, TakesTheSpreadThatLiesStillOnceItIsBackOnce)
         show(GetParam().between);
     }
     detection.streamBroke();
+    isAfter = true;
     // And one more, looked at once the last has been judged.
     show(GetParam().after);
     show(framesOf({{1, GetParam().after.back()}}));
