@@ -4,12 +4,21 @@
 #include "skcv_scan/color_filter/dehaze.h"
 #include "skcv_scan/color_filter/stretch.h"
 
+#include <algorithm>
+#include <string>
+
 namespace skcv {
 namespace {
+
+constexpr const char* kFunctionTag = "GrayColorFilter::run";
+constexpr int kLine = 889;
 
 constexpr int kStretchGainPercent = 99;
 constexpr float kLightSigmaPx = 551;
 constexpr float kGammaBase = 0.6f;
+
+/// The blur of the light is worked out on a copy so small that its sigma is this there.
+constexpr float kReducedSigma = 35;
 
 constexpr float kTransmissionScale = 0.125f;
 constexpr float kClippingPenalty = 20;
@@ -59,7 +68,6 @@ cv::Mat shrunk_in_floats(const cv::Mat& plane, float factor)
 /// A Gaussian blur of `sigma_px`, worked out on a copy so small that sigma is 35 there.
 EnlargedMap illumination_of(const cv::Mat& value, float sigma_px)
 {
-    constexpr float kReducedSigma = 35;
     constexpr double kMinLight = 1e-3;
     cv::Mat light = shrunk_in_floats(value, kReducedSigma / sigma_px);
     convolve_dft(light, gaussian_kernel(kReducedSigma), light);
@@ -79,8 +87,23 @@ void light_uniform_in_v_channel(cv::Mat& img, const std::vector<float>& scales)
     img = even;
 }
 
+/// Whether the page has a pixel in each of the shrunk copies that the default variant works on: the smallest is that of
+/// the light, 35/551 of the page, which a side of 15 pixels leaves without one.
+bool is_large_enough_for_dehaze(const cv::Mat& page)
+{
+    const auto shrunk_side = [](int side, float factor) { return static_cast<int>(static_cast<float>(side) * factor); };
+    const float smallest = std::min({kReducedSigma / kLightSigmaPx, kTransmissionScale, kRefinementScale});
+    return shrunk_side(page.cols, smallest) >= 1 && shrunk_side(page.rows, smallest) >= 1;
+}
+
 cv::Mat gray_dehaze_enhance(cv::Mat& src, float gamma_base)
 {
+    // A picture from outside may be of any size; the page is left as it was, and the call fails as the library's do.
+    if (!is_large_enough_for_dehaze(src))
+        throw SKCV_Exception(cv::Error::StsBadSize,
+                             "a page of " + std::to_string(src.cols) + " x " + std::to_string(src.rows) +
+                                 " pixels is too small for the grey filter",
+                             kFunctionTag, kFilterFileTag, kLine);
     light_uniform_in_v_channel(src, {kLightSigmaPx});
     const cv::Mat small = scaled(src, kTransmissionScale);
     const cv::Vec3i airlight = estimate_airlight(small);
@@ -182,7 +205,7 @@ void split_bgr_to_int(const cv::Mat& image, int width, int height, std::array<cv
 
 void GrayColorFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
 {
-    run_entry_point({"GrayColorFilter::run", kFilterFileTag, 889}, [&] {
+    run_entry_point({kFunctionTag, kFilterFileTag, kLine}, [&] {
         cv::Mat gray;
         if (cfg::read_param<std::string>(_options, "gray_filter.mode", "default") == "normal")
             cv::cvtColor(src, gray, cv::COLOR_BGR2GRAY);

@@ -446,6 +446,27 @@ TEST_F(Failures, HoleSizesBeyondThePageAreBoundedByIt)
     }
 }
 
+// The grey filter's default variant works out the page's light on a copy of 35/551 of its size, which a side of 15
+// pixels leaves empty: such a picture from outside met an assertion of that copy. It fails as the library's calls do,
+// with the code of a wrong size, and the picture is written as it was.
+TEST_F(Failures, APictureTooSmallForTheGreyFilterIsWrittenAsItWas)
+{
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(15, 15), cv::Size(1, 4000), cv::Size(4000, 15)}) {
+        cv::Mat picture(size, CV_8UC3, cv::Scalar(40, 120, 200));
+        picture.col(0).setTo(cv::Scalar(250, 250, 250));
+        const QString in = save("small.png", picture);
+        const QString out = path("small-out.png");
+        EXPECT_EQ(ask(kProcessByGray, in, out), 1) << size;
+        EXPECT_EQ(difference(load(out), picture), 0) << size;
+    }
+    EXPECT_TRUE(log().contains("error: -201,Incorrect size of input array")) << qPrintable(log());
+    EXPECT_FALSE(log().contains("Assertion failed")) << qPrintable(log());
+    // The smallest that it takes.
+    const QString in = save("sixteen.png", cv::Mat(16, 16, CV_8UC3, cv::Scalar(40, 120, 200)));
+    EXPECT_EQ(ask(kProcessByGray, in, path("sixteen-out.png")), kDone);
+    EXPECT_EQ(load(path("sixteen-out.png")).channels(), 1);
+}
+
 // The dewarper is made again for each still's own size, so that the size given with the calibration only says what is
 // made at once: for a size that no still has, up to gigabytes, or nothing, with the calibration lost.
 TEST_F(Failures, ACalibrationForASizeThatNoStillHasIsKeptForTheStills)

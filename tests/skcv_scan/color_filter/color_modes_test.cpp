@@ -415,11 +415,13 @@ TEST(ColorModes, EveryModeCopesWithViewsBlackAndOddSizes)
         EXPECT_EQ(cv::norm(view, filtered(page, mode)), 0);
 
         EXPECT_EQ(filtered(cv::Mat::zeros(40, 3000, CV_8UC3), mode).size(), cv::Size(3000, 40));
+        // The grey filter's light is worked out on a copy that such a page leaves empty: a wrong size, not an
+        // assertion of the copy.
         for (const cv::Size size : {cv::Size(1, 1), {1, 10000}, {10000, 1}})
             EXPECT_EQ(failure_of([&] {
                           return filtered(with_noise({size, CV_8UC3, cv::Scalar::all(200)}), mode);
                       }).code,
-                      mode == Gray ? -215 : 0)
+                      mode == Gray ? cv::Error::StsBadSize : 0)
                 << size;
         EXPECT_EQ(failure_of([&] { return filtered({}, mode); }).code, -12);
         EXPECT_NE(failure_of([&] { return filtered(grey_of(page), mode); }).code, 0);
