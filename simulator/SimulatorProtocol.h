@@ -50,6 +50,9 @@ struct BusDevice {
     /// The driver refuses every new open of the camera's video node as busy (EBUSY), as one that lets one program
     /// open a camera at a time while another has it: what was open stays open.
     bool videoNodeBusy = false;
+    /// Every new open of the camera's video node fails for want of a descriptor (EMFILE), as the kernel refuses a
+    /// process that has as many files open as its limit lets it: what was open stays open.
+    bool videoNodeWithoutDescriptor = false;
     /// Each open of the camera's video node and each call on it fails with EINTR so many times in a row before it is
     /// answered, as when a signal that the program handles without restarting calls comes during each; 0 for none.
     int callsInterrupted = 0;
@@ -114,6 +117,7 @@ struct BusDevice {
                           Field{"driverBinding", &BusDevice::driverBinding},
                           Field{"videoNodeDenied", &BusDevice::videoNodeDenied},
                           Field{"videoNodeBusy", &BusDevice::videoNodeBusy},
+                          Field{"videoNodeWithoutDescriptor", &BusDevice::videoNodeWithoutDescriptor},
                           Field{"callsInterrupted", &BusDevice::callsInterrupted},
                           Field{"toldIntervalNumerator", &BusDevice::toldIntervalNumerator},
                           Field{"toldIntervalDenominator", &BusDevice::toldIntervalDenominator},

@@ -27,7 +27,7 @@ std::string controlUsage()
            "skrim-sim fault NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME] [keep] | "
            "fault none\n"
            "skrim-sim log | clear-log | shots | calibration | firmware | helper-pid\n"
-           "skrim-sim helper-access polkit|own-user | node-access denied|busy|granted | bus-room MBPS\n"
+           "skrim-sim helper-access polkit|own-user | node-access denied|busy|no-descriptor|granted | bus-room MBPS\n"
            "skrim-sim interrupted-calls on|off|N | told-interval N/D|off | told-format OPTION...|off\n"
            "skrim-sim driver-quirks no-formats|zero-steps|inverted-controls...|off\n"
            "    scenes:" +

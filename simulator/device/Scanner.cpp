@@ -121,6 +121,7 @@ BusDevice Scanner::enumerate()
                      .frameSizeType = options_.frameSizeType,
                      .videoNodeDenied = videoNodeDenied_,
                      .videoNodeBusy = videoNodeBusy_,
+                     .videoNodeWithoutDescriptor = videoNodeWithoutDescriptor_,
                      .callsInterrupted = callsInterrupted_,
                      .toldIntervalNumerator = toldInterval_.first,
                      .toldIntervalDenominator = toldInterval_.second,
@@ -655,10 +656,12 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         return true;
     }
     if (name == "node-access") {
-        if (arguments.size() != 1 || (arguments[0] != "denied" && arguments[0] != "busy" && arguments[0] != "granted"))
+        if (arguments.size() != 1 || (arguments[0] != "denied" && arguments[0] != "busy" &&
+                                      arguments[0] != "no-descriptor" && arguments[0] != "granted"))
             return false;
         videoNodeDenied_ = arguments[0] == "denied";
         videoNodeBusy_ = arguments[0] == "busy";
+        videoNodeWithoutDescriptor_ = arguments[0] == "no-descriptor";
         return true;
     }
     if (name == "interrupted-calls") {

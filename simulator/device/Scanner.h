@@ -148,6 +148,8 @@ private:
     bool videoNodeDenied_ = false;
     /// `node-access busy`: see `BusDevice::videoNodeBusy`.
     bool videoNodeBusy_ = false;
+    /// `node-access no-descriptor`: see `BusDevice::videoNodeWithoutDescriptor`.
+    bool videoNodeWithoutDescriptor_ = false;
     /// `interrupted-calls on` or `N`: see `BusDevice::callsInterrupted`.
     int callsInterrupted_ = 0;
     /// `told-interval N/D`: see `BusDevice::toldIntervalNumerator`.

@@ -1494,9 +1494,11 @@ int v4l2_open(const char* file, int oflag, ...)
     if (std::strncmp(file, kNodePathStart, std::strlen(kNodePathStart)) != 0)
         return failure(ENOENT);
     const QString socketPath = qEnvironmentVariable(kFolderVariable) + kControlSocketName;
+    // A process that has no descriptor left has the open of a node that is there refused so, as the kernel refuses it.
+    const auto unreachable = [] { return failure(errno == EMFILE || errno == ENFILE ? errno : ENOENT); };
     skrim::UniqueFd socket = skrim::connectToSocket(socketPath);
     if (!socket)
-        return failure(ENOENT);
+        return unreachable();
     {
         skrim::Channel cable(std::move(socket));
         cable.start();
@@ -1509,6 +1511,8 @@ int v4l2_open(const char* file, int oflag, ...)
             return failure(EACCES);
         if (device.videoNodeBusy && device.address && device.hasVideoNode && videoNode == file)
             return failure(EBUSY);
+        if (device.videoNodeWithoutDescriptor && device.address && device.hasVideoNode && videoNode == file)
+            return failure(EMFILE);
         if (device.address && device.hasVideoNode && videoNode == file && interruptedNow(device.callsInterrupted))
             return failure(EINTR);
         if (isMetadata || (device.webcamPort && std::strcmp(file, kWebcamPath) == 0)) {
@@ -1518,7 +1522,7 @@ int v4l2_open(const char* file, int oflag, ...)
     }
     socket = skrim::connectToSocket(socketPath);
     if (!socket)
-        return failure(ENOENT);
+        return unreachable();
     auto camera = std::make_shared<Camera>(std::move(socket), file, oflag & O_NONBLOCK);
     // What it leaves of its cable to the simulator as it goes tells nothing of the open.
     const auto fails = [&camera](int error) {

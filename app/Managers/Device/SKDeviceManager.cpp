@@ -94,8 +94,8 @@ std::optional<CaptureDevice> SKDeviceManager::isVideoDeviceWithVID(int VID, int 
 SKDeviceManager::CameraLookup SKDeviceManager::lookForVideoDevice(int VID, int PID, const QString& MID, int bus)
 {
     const UsbPlace device{bus, MID, quint16(VID), quint16(PID)};
-    QStringList refused, busy;
-    const QList<CaptureDevice> devices = CaptureDevice::devices("/sys", &refused, &busy);
+    QStringList refused, busy, unopened;
+    const QList<CaptureDevice> devices = CaptureDevice::devices("/sys", &refused, &busy, &unopened);
     logDebug("video device: %ld", devices.size());
     // Of a device's nodes, one that can be streamed first.
     for (const bool streams : {true, false})
@@ -107,7 +107,7 @@ SKDeviceManager::CameraLookup SKDeviceManager::lookForVideoDevice(int VID, int P
             std::ranges::find_if(paths, [&](const QString& path) { return mayBeCameraOf(path, device); });
         return found == paths.end() ? QString() : *found;
     };
-    return {.refusedNode = mayBeIts(refused), .busyNode = mayBeIts(busy)};
+    return {.refusedNode = mayBeIts(refused), .busyNode = mayBeIts(busy), .unopenedNode = mayBeIts(unopened)};
 }
 
 SKDeviceManager::CameraLookup SKDeviceManager::lookAgainAtHeldNode(const QString& heldNode, int VID, int PID,
@@ -119,6 +119,8 @@ SKDeviceManager::CameraLookup SKDeviceManager::lookAgainAtHeldNode(const QString
             return {.busyNode = heldNode};
         if (openError == EACCES || openError == EPERM)
             return {.refusedNode = heldNode};
+        if (openError == EMFILE || openError == ENFILE)
+            return {.unopenedNode = heldNode};
     }
     return lookForVideoDevice(VID, PID, MID, bus);
 }
@@ -167,11 +169,14 @@ void SKDeviceManager::lookForCameraAgain(const UsbPlace& device)
     lookForCamera(notice, removalsOnPort_.value(notice.modelId), QDeadlineTimer(kCameraNodeWait));
 }
 
-void SKDeviceManager::watchBusyCamera(const UsbPlace& device, const QString& busyNode)
+void SKDeviceManager::watchHeldCamera(const UsbPlace& device, const QString& heldNode, HeldNode held)
 {
     const UsbNotice notice = noticeOf(device);
-    emit usbVideoBusy(busyNode);
-    lookForHeldCamera(notice, removalsOnPort_.value(notice.modelId), busyNode, true);
+    if (held == HeldNode::Unopened)
+        emit usbVideoUnopened(heldNode);
+    else
+        emit usbVideoBusy(heldNode);
+    lookForHeldCamera(notice, removalsOnPort_.value(notice.modelId), heldNode, held);
 }
 
 void SKDeviceManager::lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline)
@@ -206,7 +211,7 @@ void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadl
         emit usbVideoRefused(lookup.refusedNode);
         // udev gives the node back to this user's session as it becomes the seat's active one again: the camera is
         // found then, without a replug.
-        return lookForHeldCamera(notice, since, lookup.refusedNode, false);
+        return lookForHeldCamera(notice, since, lookup.refusedNode, HeldNode::Refused);
     }
     // A driver that lets one program open a camera at a time has given it to another: it is the user's to close that
     // program, and the camera is found once it has, without a replug.
@@ -214,7 +219,16 @@ void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadl
         logWarning("the camera of the device on port %@ may be %@, which another program holds", notice.modelId,
                    lookup.busyNode);
         emit usbVideoBusy(lookup.busyNode);
-        return lookForHeldCamera(notice, since, lookup.busyNode, true);
+        return lookForHeldCamera(notice, since, lookup.busyNode, HeldNode::Busy);
+    }
+    // Waiting tells nothing more of a process that has no descriptor left: it is told at once, and the node is looked
+    // at until one is free, as a busy one until it is let go. Taken for a node that never came, the search ended, and
+    // the scanner stayed told as not connected until it was plugged in again.
+    if (!lookup.unopenedNode.isEmpty()) {
+        logWarning("the camera of the device on port %@ may be %@, which this process has no descriptor left to open",
+                   notice.modelId, lookup.unopenedNode);
+        emit usbVideoUnopened(lookup.unopenedNode);
+        return lookForHeldCamera(notice, since, lookup.unopenedNode, HeldNode::Unopened);
     }
     if (deadline.hasExpired())
         return logWarning("the camera of the device on port %@ did not appear", notice.modelId);
@@ -222,9 +236,9 @@ void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadl
                        [this, notice, since, deadline] { lookForCamera(notice, since, deadline); });
 }
 
-void SKDeviceManager::lookForHeldCamera(const UsbNotice& notice, int since, const QString& heldNode, bool busy)
+void SKDeviceManager::lookForHeldCamera(const UsbNotice& notice, int since, const QString& heldNode, HeldNode held)
 {
-    QTimer::singleShot(kHeldCameraLookInterval, this, [this, notice, since, heldNode, busy] {
+    QTimer::singleShot(kHeldCameraLookInterval, this, [this, notice, since, heldNode, held] {
         if (since != removalsOnPort_.value(notice.modelId))
             return;
         cameraSearch_.run(
@@ -232,16 +246,19 @@ void SKDeviceManager::lookForHeldCamera(const UsbNotice& notice, int since, cons
             [notice, heldNode] {
                 return lookAgainAtHeldNode(heldNode, notice.vendorId, notice.productId, notice.modelId, notice.bus);
             },
-            [this, notice, since, heldNode, busy](const CameraLookup& lookup) {
+            [this, notice, since, heldNode, held](const CameraLookup& lookup) {
                 const bool foundNothing = !lookup.camera;
                 // Held or refused still: looked at again in silence, as the user has been told.
-                if (since == removalsOnPort_.value(notice.modelId) && foundNothing &&
-                    (busy ? lookup.busyNode == heldNode && lookup.refusedNode.isEmpty()
-                          : lookup.refusedNode == heldNode))
-                    return lookForHeldCamera(notice, since, heldNode, busy);
+                const bool stillHeld = held == HeldNode::Busy
+                                           ? lookup.busyNode == heldNode && lookup.refusedNode.isEmpty()
+                                       : held == HeldNode::Unopened ? lookup.unopenedNode == heldNode
+                                                                    : lookup.refusedNode == heldNode;
+                if (since == removalsOnPort_.value(notice.modelId) && foundNothing && stillHeld)
+                    return lookForHeldCamera(notice, since, heldNode, held);
                 // The node has gone while the device stays, as a driver lets go of a device that is reset and binds
                 // to it again under a new node, which may come seconds later: it is looked for as after an arrival.
-                if (foundNothing && lookup.busyNode.isEmpty() && lookup.refusedNode.isEmpty())
+                if (foundNothing && lookup.busyNode.isEmpty() && lookup.refusedNode.isEmpty() &&
+                    lookup.unopenedNode.isEmpty())
                     return lookForCamera(notice, since, QDeadlineTimer(kCameraNodeWait));
                 cameraLookedFor(notice, since, QDeadlineTimer(std::chrono::milliseconds(0)), lookup);
             });

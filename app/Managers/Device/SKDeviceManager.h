@@ -43,7 +43,11 @@ public:
         QString refusedNode;
         /// Without a camera: a node that may be the camera's, whose driver refused its open as busy.
         QString busyNode;
+        /// Without a camera: a node that may be the camera's, which this process had no descriptor left to open.
+        QString unopenedNode;
     };
+    /// Why a node that may be the camera's could not be opened.
+    enum class HeldNode { Refused, Busy, Unopened };
     /// The camera of the device with these ids on the USB port `MID` ("1.2") of `bus`, or nothing. It opens every video
     /// node of the machine, which wakes each camera: not on the main thread.
     static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID, int bus);
@@ -71,10 +75,11 @@ public:
     /// as it does when the device is reset, while the device stays. A camera found comes as `usbVideoAttached`; the
     /// search ends, as after an arrival, once it is found, once the device goes from its port, or after ten seconds.
     void lookForCameraAgain(const UsbPlace& device);
-    /// Tells the camera of `device` as one whose node at `busyNode` another program holds, as a search that ends there
+    /// Tells the camera of `device` as one whose node at `heldNode` another program holds, as a search that ends there
     /// does, and looks at that node until it is let go or the device goes: another program has opened it since the
-    /// camera was found, and its driver lets one program open a camera at a time.
-    void watchBusyCamera(const UsbPlace& device, const QString& busyNode);
+    /// camera was found, and its driver lets one program open a camera at a time. So too with `HeldNode::Unopened`,
+    /// for a node that this process had no descriptor left to open.
+    void watchHeldCamera(const UsbPlace& device, const QString& heldNode, HeldNode held);
 
 signals:
     void usbAttached(const skrim::UsbNotice& notice);
@@ -92,6 +97,10 @@ signals:
     /// the end of the search, as one that another program has open: the camera is looked for on, until it is found or
     /// its device goes.
     void usbVideoBusy(const QString& nodePath);
+    /// The expected device is there, but this process had no descriptor left to open the node that may be its
+    /// camera's, as one that has as many files open as its limit lets it: the camera is looked for on at that node,
+    /// until it is found or its device goes.
+    void usbVideoUnopened(const QString& nodePath);
 
 private:
     void usbDeviceAttachedNotification(const UsbNotice& notice);
@@ -100,10 +109,9 @@ private:
     /// once more than `since` times, or `deadline` has passed.
     void lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline);
     void cameraLookedFor(const UsbNotice& notice, int since, QDeadlineTimer deadline, const CameraLookup& lookup);
-    /// Looks a second from now for the camera of the device of `notice`, whose node at `heldNode` another program
-    /// holds (`busy`), or the kernel does not let this user open, until it is let go or the device has gone from its
-    /// port once more than `since` times.
-    void lookForHeldCamera(const UsbNotice& notice, int since, const QString& heldNode, bool busy);
+    /// Looks a second from now for the camera of the device of `notice`, whose node at `heldNode` could not be opened
+    /// as `held` tells, until it can or the device has gone from its port once more than `since` times.
+    void lookForHeldCamera(const UsbNotice& notice, int since, const QString& heldNode, HeldNode held);
 
     /// On the watch's thread.
     void onEvent(const UsbHotPlug::Event& event);

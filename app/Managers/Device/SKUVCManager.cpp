@@ -287,6 +287,12 @@ QString SKUVCManager::stalledCameraAdvice() const
 
 QString SKUVCManager::cameraAccessAdvice() const
 {
+    // The camera is found, and streams, once a descriptor is free, as when a window that holds files is closed.
+    if (!unopenedCameraNode_.isEmpty())
+        return localized(
+            "本程序打开的文件数已达到系统上限，无法打开扫描仪的摄像头（%@）。请重新启动本程序；摄像头一能打开就会自"
+            "动连接。",
+            unopenedCameraNode_);
     // The camera is found, and streams, once the other program lets it go: no replug is asked for.
     if (refusedCameraNode_.isEmpty() && !busyCameraNode_.isEmpty())
         return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");

@@ -233,8 +233,9 @@ private:
     void cameraNodeGone();
     /// Another program has taken the camera's node at `path` since its camera was found, and its driver refuses the
     /// open of it as busy: as when the search ends at a node so held, the device is told as one whose camera another
-    /// program uses, and the node is looked at until it is let go.
-    void cameraNodeBusy(const QString& path);
+    /// program uses, and the node is looked at until it is let go. So too for a node that this process has no
+    /// descriptor left to open (`SKDeviceManager::HeldNode::Unopened`).
+    void cameraNodeHeld(const QString& path, SKDeviceManager::HeldNode held);
     void openSystemStream(LiveView& view);
     /// What an open of the camera on the commands' queue came to: the format chosen, and whether the driver was busy.
     struct OpenedCamera {
@@ -249,6 +250,8 @@ private:
         bool nodeGone = false;
         /// The driver refused the open of the camera's node as busy: another program has it open.
         bool nodeBusy = false;
+        /// This process had no descriptor left to open the camera's node.
+        bool nodeUnopened = false;
         /// The kernel did not let this user open the camera's node.
         bool isRefused = false;
         /// The USB bus had no room for any stream of the size.
@@ -268,8 +271,10 @@ private:
     void setRefusedCameraNode(const QString& path);
     /// The node of the device's camera that its driver refuses to open as another program holds it, or none.
     void setBusyCameraNode(const QString& path);
-    /// Both at once, each a node or none, told once if either changes.
-    void setHeldCameraNode(const QString& refused, const QString& busy);
+    /// The node of the device's camera that this process has no descriptor left to open, or none.
+    void setUnopenedCameraNode(const QString& path);
+    /// All at once, each a node or none, told once if any changes.
+    void setHeldCameraNode(const QString& refused, const QString& busy, const QString& unopened);
     /// Why the driver would not start the stream of the system's camera.
     enum class StartRefusal { None, Busy, NoBusRoom, CannotBeRead };
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up, unless `told` of it
@@ -340,6 +345,8 @@ private:
     QString refusedCameraNode_;
     /// Of the device that is plugged in: the node that the search for its camera found held by another program.
     QString busyCameraNode_;
+    /// Of the device that is plugged in: the node that this process had no descriptor left to open.
+    QString unopenedCameraNode_;
     std::atomic<bool> isScanBar_ = false;
     std::atomic<int> isScanBarNum_ = 0;
     std::atomic<bool> firstFrame_ = false;

@@ -270,34 +270,43 @@ void SKUVCManager::listenToSystemCamera()
     });
     connect(deviceManager_.get(), &SKDeviceManager::usbVideoRefused, this, &SKUVCManager::setRefusedCameraNode);
     connect(deviceManager_.get(), &SKDeviceManager::usbVideoBusy, this, &SKUVCManager::setBusyCameraNode);
+    connect(deviceManager_.get(), &SKDeviceManager::usbVideoUnopened, this, &SKUVCManager::setUnopenedCameraNode);
 }
 
 void SKUVCManager::setRefusedCameraNode(const QString& path)
 {
-    setHeldCameraNode(path, path.isEmpty() ? busyCameraNode_ : QString());
+    const bool none = path.isEmpty();
+    setHeldCameraNode(path, none ? busyCameraNode_ : QString(), none ? unopenedCameraNode_ : QString());
 }
 
 void SKUVCManager::setBusyCameraNode(const QString& path)
 {
-    setHeldCameraNode(path.isEmpty() ? refusedCameraNode_ : QString(), path);
+    const bool none = path.isEmpty();
+    setHeldCameraNode(none ? refusedCameraNode_ : QString(), path, none ? unopenedCameraNode_ : QString());
 }
 
-void SKUVCManager::setHeldCameraNode(const QString& refused, const QString& busy)
+void SKUVCManager::setUnopenedCameraNode(const QString& path)
+{
+    const bool none = path.isEmpty();
+    setHeldCameraNode(none ? refusedCameraNode_ : QString(), none ? busyCameraNode_ : QString(), path);
+}
+
+void SKUVCManager::setHeldCameraNode(const QString& refused, const QString& busy, const QString& unopened)
 {
     // The node's last answer is the one told: a node refused to this user and then busy, as one whose user has been
     // let in while another program opened it meanwhile, was still told as refused, the user sent to the administrator
     // while it was the other program to close.
-    const bool changed = refusedCameraNode_ != refused || busyCameraNode_ != busy;
+    const bool changed = refusedCameraNode_ != refused || busyCameraNode_ != busy || unopenedCameraNode_ != unopened;
     refusedCameraNode_ = refused;
     busyCameraNode_ = busy;
+    unopenedCameraNode_ = unopened;
     if (changed)
         emit cameraAccessChanged();
 }
 
 void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& modelId, const UsbPlace& usbDevice)
 {
-    setRefusedCameraNode({});
-    setBusyCameraNode({});
+    setHeldCameraNode({}, {}, {});
     device_.setCaptureDevice(device);
     device_.setLocationId(modelId);
     device_.setUsbDevice(usbDevice);
@@ -312,8 +321,7 @@ void SKUVCManager::usbVideoRemoved()
 {
     scaledUpTold_ = false;
     frequencyBeforeStream_ = false;
-    setRefusedCameraNode({});
-    setBusyCameraNode({});
+    setHeldCameraNode({}, {}, {});
     device_.setCaptureDevice(std::nullopt);
     device_.disconnectBusProber();
     firstFrame_ = false;
@@ -336,14 +344,17 @@ void SKUVCManager::cameraNodeGone()
     deviceManager_->lookForCameraAgain(device);
 }
 
-void SKUVCManager::cameraNodeBusy(const QString& path)
+void SKUVCManager::cameraNodeHeld(const QString& path, SKDeviceManager::HeldNode held)
 {
     if (!cameraPresent_)
         return;
-    logWarning("another program has taken the camera's node %@ since it was found; it is looked at until let go", path);
+    logWarning(held == SKDeviceManager::HeldNode::Unopened
+                   ? "this process has no descriptor left to open the camera's node %@; it is looked at until it opens"
+                   : "another program has taken the camera's node %@ since it was found; it is looked at until let go",
+               path);
     const UsbPlace device = device_.usbDevice();
     usbVideoRemoved();
-    deviceManager_->watchBusyCamera(device, path);
+    deviceManager_->watchHeldCamera(device, path, held);
 }
 
 void SKUVCManager::openSystemStream(LiveView& view)
@@ -431,15 +442,18 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
             return;
         opened.isRefused = openError == EACCES || openError == EPERM;
         opened.nodeBusy = openError == EBUSY;
-        opened.nodeGone = !opened.isRefused && !opened.nodeBusy;
-        logError(opened.isRefused  ? "the camera's node %@ refuses this user"
-                 : opened.nodeBusy ? "the camera's node %@ is held by another program"
-                                   : "the camera's node %@ has gone",
+        // Not the node's doing: this process has as many files open as its limit lets it.
+        opened.nodeUnopened = openError == EMFILE || openError == ENFILE;
+        opened.nodeGone = !opened.isRefused && !opened.nodeBusy && !opened.nodeUnopened;
+        logError(opened.isRefused      ? "the camera's node %@ refuses this user"
+                 : opened.nodeBusy     ? "the camera's node %@ is held by another program"
+                 : opened.nodeUnopened ? "this process has no descriptor left to open the camera's node %@"
+                                       : "the camera's node %@ has gone",
                  camera.path());
     };
     if (!opened.format) {
         lookAtNode();
-        opened.cannotBeRead = !opened.nodeGone && !opened.isRefused;
+        opened.cannotBeRead = !opened.nodeGone && !opened.isRefused && !opened.nodeUnopened;
         if (opened.cannotBeRead)
             logError("the camera offers no format of %dx%d", size.width(), size.height());
         return opened;
@@ -540,8 +554,9 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     if (opened.nodeGone)
         return cameraNodeGone();
     const std::optional<CaptureDevice>& camera = device_.captureDevice();
-    if (opened.nodeBusy && camera)
-        return cameraNodeBusy(camera->path());
+    if ((opened.nodeBusy || opened.nodeUnopened) && camera)
+        return cameraNodeHeld(camera->path(),
+                              opened.nodeBusy ? SKDeviceManager::HeldNode::Busy : SKDeviceManager::HeldNode::Unopened);
     setRefusedCameraNode(opened.isRefused && camera ? camera->path() : QString());
     if (!opened.started || !session)
         return systemStreamFailed(opened.isBusy         ? StartRefusal::Busy

@@ -163,7 +163,8 @@ QString CaptureDeviceFormat::description() const
     return formatText("%@ %dx%d", fourCharacterCode(mediaSubtype), dimensions.width(), dimensions.height());
 }
 
-QList<CaptureDevice> CaptureDevice::devices(const QString& sysfsRoot, QStringList* refused, QStringList* busy)
+QList<CaptureDevice> CaptureDevice::devices(const QString& sysfsRoot, QStringList* refused, QStringList* busy,
+                                            QStringList* unopened)
 {
     QList<CaptureDevice> found;
     for (const QString& path : videoNodePaths(sysfsRoot)) {
@@ -174,6 +175,8 @@ QList<CaptureDevice> CaptureDevice::devices(const QString& sysfsRoot, QStringLis
             *refused += path;
         else if (busy && openError == EBUSY)
             *busy += path;
+        else if (unopened && (openError == EMFILE || openError == ENFILE))
+            *unopened += path;
     }
     return found;
 }

@@ -110,9 +110,10 @@ public:
     /// The video capture nodes that answer now, of `videoNodePaths`: those of cameras, whether or not they can be
     /// streamed here (`streams`), without the nodes of metadata, outputs and codecs. `refused`, when given, gets the
     /// paths of those that the kernel did not let this user open (EACCES or EPERM); `busy` those whose driver refused
-    /// the open as busy (EBUSY), as one that lets one program open a camera at a time while another has it.
+    /// the open as busy (EBUSY), as one that lets one program open a camera at a time while another has it;
+    /// `unopened` those that this process had no descriptor left to open (EMFILE, ENFILE).
     static QList<CaptureDevice> devices(const QString& sysfsRoot = "/sys", QStringList* refused = nullptr,
-                                        QStringList* busy = nullptr);
+                                        QStringList* busy = nullptr, QStringList* unopened = nullptr);
     /// The node at `path`, when it is a camera's video capture node that answers. `openError`, when given, gets the
     /// `errno` of an open that failed, else 0.
     static std::optional<CaptureDevice> atPath(const QString& path, int* openError = nullptr);

@@ -1107,6 +1107,40 @@ TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPlugg
     EXPECT_FALSE(view.rendering);
 }
 
+// A process that has as many files open as its limit lets it, as one that leaks them or whose limit is low, has each
+// open of the camera's node refused for want of a descriptor (EMFILE): at a plug, or at the start of a stream that
+// broke off. The user is told so, not that no scanner is connected, and the camera is looked at until it opens, and
+// then streams without a replug. The search gave up after its ten seconds, as for a node that never came, and a
+// restart of the stream took the node for one that had gone: the scanner stayed told as not connected until it was
+// plugged in again.
+TEST_F(SystemCameraSession, ACameraThatTheProgramHasNoDescriptorLeftToOpenIsToldSoAndStreamsOnceItHas)
+{
+    const auto told = [](const char* line) { return appLog().contains(line); };
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    for (const QStringList& breaks : {QStringList{"unplug", "plug"}, QStringList{"fault stream-error"}}) {
+        SCOPED_TRACE(breaks.join(", ").toStdString());
+        if (breaks.front() == "unplug") {
+            sim->run("unplug");
+            ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+        }
+        sim->run("node-access no-descriptor");
+        for (const QString& order : breaks)
+            sim->run(order);
+        EXPECT_TRUE(waitUntil([&] { return !session->cameraAccessAdvice().isEmpty() || told("did not appear"); }, 30s));
+        EXPECT_TRUE(session->cameraAccessAdvice().startsWith(
+            localized(
+                "本程序打开的文件数已达到系统上限，无法打开扫描仪的摄像头（%@）。请重新启动本程序；摄像头一能打开就会自"
+                "动连接。")
+                .section("%@", 0, 0)));
+        sim->run("node-access granted");
+        EXPECT_TRUE(waitUntil([this] { return session->isReachability() && view.rendering; }, 20s));
+        EXPECT_TRUE(framesArrive());
+        EXPECT_TRUE(session->cameraAccessAdvice().isEmpty());
+    }
+    EXPECT_FALSE(told("did not appear"));
+}
+
 /// The mean difference of grey between two stills of the same size, in steps of 255.
 double greyDifference(const QImage& one, const QImage& other)
 {
