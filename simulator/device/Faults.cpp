@@ -57,7 +57,7 @@ constexpr NamedFault kFaults[] = {
     {"early-stamps", {.fault = Fault::EarlyStamps, .delayMs = 3600000, .onVideo = true}},
     {"late-stamps", {.fault = Fault::LateStamps, .delayMs = 3600000, .onVideo = true}},
     {"newest-first", {.fault = Fault::NewestFirst, .onVideo = true}},
-    {"count-anew", {.fault = Fault::CountAnew, .onVideo = true}},
+    {"count-anew", {.fault = Fault::CountAnew, .delayMs = 0, .onVideo = true}},
     {"source-change", {.fault = Fault::SourceChange, .onVideo = true}},
     {"slow-call", {.fault = Fault::SlowCall, .delayMs = 5000, .onVideo = true}},
     {"thumbnail", {.fault = Fault::Thumbnail, .onVideo = true}},

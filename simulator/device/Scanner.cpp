@@ -424,10 +424,14 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     }
     if (const std::optional<Faults::Order> slow = faults_.strikes(Fault::Slow, {.isVideoFrame = true}))
         frame.waitMs = slow->delayMs;
-    if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::CountAnew, {.isVideoFrame = true})) {
-        record("frames counted anew");
-        frame.countsAnew = true;
-    }
+    if (!frame.isStill && !frame.bytes.isEmpty())
+        if (const std::optional<Faults::Order> anew = faults_.strikes(Fault::CountAnew, {.isVideoFrame = true})) {
+            record("frames counted anew");
+            frame.countsAnew = true;
+            stampsBackMs_ += anew->delayMs;
+        }
+    if (!frame.isStill)
+        frame.stampOffsetMs -= stampsBackMs_;
     if (frame.isStill)
         shotSent({.number = ++shotCount_,
                   .firstPage = camera_.firstPageOfStills(),

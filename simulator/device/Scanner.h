@@ -163,6 +163,8 @@ private:
     /// `driver-quirks NAME…`: see `BusDevice::driverQuirks`.
     QStringList driverQuirks_;
     int shotCount_ = 0;
+    /// `count-anew ms=N`: how far the stamps of the frames have gone back since, in all.
+    int stampsBackMs_ = 0;
     std::optional<Clock::time_point> turnAt_;
     std::optional<Clock::time_point> leaveAt_;
     std::optional<Clock::time_point> returnAt_;

@@ -753,9 +753,12 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
     quint64 misfitSince = 0;
     bool misfitTold = false;
     bool sizeTold = false;
-    // The last frame handed on, and whether the driver counts its frames.
+    // The last frame handed on, when its buffer was handed, and whether the driver counts its frames.
     v4l2_buffer lastRead{};
+    Clock::time_point lastReadHandedAt;
     bool counted = false;
+    // Of each buffer, the frame that it held as the driver last handed it.
+    std::vector<v4l2_buffer> lastHanded(stream->mappings.size());
     bool repeatTold = false;
     // When the driver last had no frame waiting: each that it hands after that was whole no earlier.
     Clock::time_point noneWaitedAt;
@@ -912,6 +915,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             const bool later =
                 !newerMarkedAsError && (filledAfter(newer, buffer) || (newer.sequence == 0 && buffer.sequence == 0));
             v4l2_buffer& passed = later ? buffer : newer;
+            lastHanded[passed.index] = passed;
             logDebug("-----drop video frame-----");
             if (const int error = queueAgain(passed))
                 return ended(error);
@@ -949,14 +953,25 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // The driver counts the frames of a stream, those that it dropped too: one that comes again, or an earlier
         // one after a later, holds a picture shown before, which a still would double. A driver that counts none
         // gives 0 to each.
-        const bool seenBefore = counted && !filledAfter(buffer, lastRead);
+        // A buffer that went back to the driver after the last frame read was handed has been filled since, whatever
+        // its number and stamp tell, as of a driver whose clock starts again with its count, unless the driver hands it
+        // again unfilled, as it held it at its last handing.
+        const v4l2_buffer& heldBefore = lastHanded[buffer.index];
+        const bool unfilled = buffer.sequence == heldBefore.sequence &&
+                              buffer.timestamp.tv_sec == heldBefore.timestamp.tv_sec &&
+                              buffer.timestamp.tv_usec == heldBefore.timestamp.tv_usec;
+        const bool refilledSince = stream->queuedAt[buffer.index] > lastReadHandedAt && !unfilled;
+        const bool seenBefore = counted && !filledAfter(buffer, lastRead) && !refilledSince;
+        lastHanded[buffer.index] = buffer;
         if (counted && !seenBefore && buffer.sequence <= lastRead.sequence)
             logWarning("the driver counts its frames anew, from frame %@ after frame %@", buffer.sequence,
                        lastRead.sequence);
         counted = counted || buffer.sequence > 0;
         const quint32 before = lastRead.sequence;
-        if (!seenBefore)
+        if (!seenBefore) {
             lastRead = buffer;
+            lastReadHandedAt = handedAt;
+        }
         SampleBuffer sample;
         QSize sentSize;
         // A picture of MJPEG is decoded straight to the size asked for; the frames of the other formats are of the size

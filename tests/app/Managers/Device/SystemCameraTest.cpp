@@ -1229,22 +1229,30 @@ TEST_F(SystemCamera, AFrameIsTakenAsWholeNoLaterThanItsBufferIsHanded)
 // frames that follow, stamped after the last one read, are new ones, read at once and each once, not dropped until
 // the new count has passed the old one, or for good where it never does before the stream counts as stalled. A buffer
 // handed again after that is still none.
+/// Adds the numbers of the frames read to `sequences`, until `enough` holds of them or `patience` is up; whether it
+/// holds.
+bool readSequencesUntil(Frames& frames, std::vector<quint32>& sequences, const std::function<bool()>& enough,
+                        std::chrono::seconds patience)
+{
+    const QDeadlineTimer deadline(patience);
+    while (!enough() && !deadline.hasExpired())
+        for (const SampleBuffer& frame :
+             frames.take(1, std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration())))
+            sequences.push_back(frame.sequence);
+    return enough();
+}
+
 TEST_F(SystemCamera, FramesThatTheDriverCountsAnewMidStreamAreReadOnceEach)
 {
     const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
     Frames frames;
     const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
-    // The numbers of the frames read, until `enough` holds of them or the time is up. On a busy machine, fewer frames
-    // are read, and the driver drops those that find no buffer queued and counts them too.
+    // On a busy machine, fewer frames are read, and the driver drops those that find no buffer queued and counts them
+    // too.
     std::vector<quint32> sequences;
     const auto readUntil = [&](const std::function<bool()>& enough) {
-        const QDeadlineTimer patience(10s);
-        while (!enough() && !patience.hasExpired())
-            for (const SampleBuffer& frame :
-                 frames.take(1, std::chrono::ceil<std::chrono::milliseconds>(patience.remainingTimeAsDuration())))
-                sequences.push_back(frame.sequence);
-        return enough();
+        return readSequencesUntil(frames, sequences, enough, 10s);
     };
     // The old count well above the first numbers of the new one.
     ASSERT_TRUE(readUntil([&] { return !sequences.empty() && sequences.back() >= 20; }));
@@ -1281,6 +1289,34 @@ TEST_F(SystemCamera, FramesThatTheDriverCountsAnewMidStreamAreReadOnceEach)
 
 // A driver that cannot set the frame rate refuses VIDIOC_S_PARM and VIDIOC_G_PARM, and the camera sends at a rate of
 // its own: the stream runs at it.
+// A driver whose clock starts again with its count, as one that recovers from a fault of its own, stamps the frames of
+// its new count earlier than the last one read of the old: neither their numbers nor their stamps tell them later,
+// but each lies in a buffer that went back to the driver after that frame was handed, and was filled since. They are
+// read on. Taken for frames shown before, each was dropped until the new count passed the old one, and the stream
+// ended as one that sends nothing, five seconds later.
+TEST_F(SystemCamera, FramesCountedAnewByAClockThatWentBackAreReadOnAndTheStreamGoesOn)
+{
+    const CaptureDevice camera = onlyCamera();
+    Frames frames;
+    const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, formatOf(camera, V4L2_PIX_FMT_NV12));
+    std::vector<quint32> sequences;
+    const auto readUntil = [&](const std::function<bool()>& enough) {
+        return readSequencesUntil(frames, sequences, enough, 15s);
+    };
+    // The old count well above the frames that the new one has by the time of the watch for a stalled stream.
+    ASSERT_TRUE(readUntil([&] { return !sequences.empty() && sequences.back() >= 120; }));
+    const quint32 oldCount = sequences.back();
+    sequences.clear();
+    sim.run("clear-log");
+    sim.run("fault count-anew ms=30000");
+    const auto ofTheNewCount = [&] {
+        return std::ranges::count_if(sequences, [oldCount](quint32 sequence) { return sequence < oldCount; });
+    };
+    EXPECT_TRUE(readUntil([&] { return ofTheNewCount() >= 30; })) << testing::PrintToString(sequences);
+    EXPECT_EQ(sim.log().filter("frames counted anew").size(), 1) << testing::PrintToString(sequences);
+    EXPECT_FALSE(frames.waitUntilLost(0ms));
+}
+
 TEST_F(SystemCamera, ACameraWhoseDriverCannotSetItsRateStreamsAtItsOwn)
 {
     for (const unsigned long call : {VIDIOC_S_PARM, VIDIOC_G_PARM})
