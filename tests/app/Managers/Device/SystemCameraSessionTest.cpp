@@ -1211,8 +1211,10 @@ TEST_F(SystemCameraSession, UnpluggedDuringAnyCallOfTheStreamItIsToldAsGoneAndRe
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
-    // By the number of the ioctl, or the mmap of a buffer's.
-    for (const auto& [call, step] : {std::pair{9, "VIDIOC_QUERYBUF"},
+    // By the number of the ioctl, or the mmap of a buffer's; the first is the first call on the node that the stream
+    // opens.
+    for (const auto& [call, step] : {std::pair{5, "VIDIOC_S_FMT"},
+                                     {9, "VIDIOC_QUERYBUF"},
                                      {skrim::sim::kMapCall, "mmap"},
                                      {15, "VIDIOC_QBUF"},
                                      {18, "VIDIOC_STREAMON"},
