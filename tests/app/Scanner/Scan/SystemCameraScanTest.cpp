@@ -28,14 +28,24 @@
 namespace skrim::test {
 namespace {
 
-/// The scanning screen with app feature 18 on: the system's camera and USB are the simulator's, through the stand-ins
-/// that this program's library path finds first.
 /// The notice of a camera that sends no picture, in the language of the run.
 QString stalledNotice()
 {
     return localized(
         "扫描仪的摄像头没有送来画面。程序会自动重试，起初每隔几秒一次，之后间隔逐渐延长到一分钟；摄像头一送来"
         "画面就会显示。如果一直没有画面，请重新插拔 USB 线。");
+}
+
+/// The notice of a camera that another program uses, in the language of the run.
+QString usedByAnotherProgramNotice()
+{
+    return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，扫描仪随后会自动连接。");
+}
+
+/// Of a notice in the language of the run that names a node, the part before it.
+QString noticeUpToItsNode(const char* notice)
+{
+    return localized(notice).section("%@", 0, 0);
 }
 
 /// The waiting view tells `told`, and neither a picture nor a shot is on its way.
@@ -113,7 +123,8 @@ TEST_F(SystemCameraScanning, UnpluggingShowsTheWaitingViewAndPluggingInStreamsAg
     app.waitForFrames(3);
     for (int cycle = 0; cycle < 2; ++cycle) {
         app.scanner.run("unplug");
-        EXPECT_TRUE(shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' ').contains("No scanner connected"));
+        EXPECT_TRUE(
+            shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' ').contains(localized("未连接扫描仪")));
         EXPECT_TRUE(findShown("loadingRing")) << "waiting for the scanner to be plugged in";
         EXPECT_FALSE(findShown("scanButton")->isEnabled());
         if (cycle == 0)
@@ -131,25 +142,41 @@ TEST_F(SystemCameraScanning, UnpluggingShowsTheWaitingViewAndPluggingInStreamsAg
 /// that is missing nor as one that sends nothing, and streams once it is mended and the scanner plugged in again.
 TEST_F(SystemCameraScanning, ACameraThatCannotBeStreamedIsToldWithWhatToDo)
 {
+    // The notices are in the language that the application has once it is made.
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
     struct Cause {
         const char* makes;
         const char* mends;
-        const char* told;
+        QString told;
         const char* screenshot;
     };
     const Cause causes[] = {
         // As udev leaves the node to a group that the user is not in. The camera plugged in again takes the first
         // free node, which is another while the screen still holds the one of the camera unplugged.
-        {"node-access denied", "node-access granted", "does not let you use its camera (/dev/video",
+        {"node-access denied", "node-access granted",
+         noticeUpToItsNode("扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video "
+                           "组，然后注销并重新登录。"),
          "scanning-system-camera-refused"},
+        // As where the program has as many files open as its limit lets it: a restart is what the user can do.
+        {"node-access no-descriptor", "node-access granted",
+         noticeUpToItsNode(
+             "本程序打开的文件数已达到系统上限，无法打开扫描仪的摄像头（%@）。请重新启动本程序；摄像头一能打开"
+             "就会自动连接。"),
+         "scanning-system-camera-no-descriptor-left"},
         // Room for no stream of the size, even of MJPEG at its slowest, as beside another camera on the hub.
-        {"bus-room 5", "bus-room 0", "too little bandwidth left for its picture", "scanning-system-camera-no-bus-room"},
+        {"bus-room 5", "bus-room 0",
+         localized("扫描仪所在的 USB "
+                   "接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 "
+                   "USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。"),
+         "scanning-system-camera-no-bus-room"},
         // A node of the multiplanar API alone, whose stream this road cannot have.
-        {"driver-quirks multiplanar", "driver-quirks off", "in a format that this program can read",
+        {"driver-quirks multiplanar", "driver-quirks off",
+         localized(
+             "扫描仪的摄像头不能以本程序可以读取的格式传送所需尺寸的画面，重新插拔或重启扫描仪都无法改变。请联系技"
+             "术支持。"),
          "scanning-system-camera-multiplanar-node"},
     };
-    ScanningApp app({.scanner = {.scene = "book"}});
-    app.waitForFrames(3);
     for (const Cause& cause : causes) {
         SCOPED_TRACE(cause.makes);
         app.scanner.run(cause.makes);
@@ -182,11 +209,11 @@ TEST_F(SystemCameraScanning, ACameraTakenByAnotherProgramIsToldAsUsedAtOnceAndSt
             const QString text = waitingText();
             if (!text.isEmpty() && (shown.isEmpty() || shown.back() != text))
                 shown += text;
-            return text.contains("Another program is using the scanner's camera");
+            return text.contains(usedByAnotherProgramNotice());
         },
         std::chrono::seconds(8)))
         << shown.join(" | ").toStdString();
-    EXPECT_FALSE(shown.join(u' ').contains("No scanner connected")) << shown.join(" | ").toStdString();
+    EXPECT_FALSE(shown.join(u' ').contains(localized("未连接扫描仪"))) << shown.join(" | ").toStdString();
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
     app.running.screenshot("scanning-system-camera-taken-by-another-program");
 
@@ -227,6 +254,9 @@ TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreak
 // other program lets go or the camera sends again, with no replug. The picture came back only at a replug before.
 TEST_F(SystemCameraScanning, ACameraStreamedByAnotherProgramOrSilentIsToldAndComesBackUnaided)
 {
+    // The notices are in the language that the application has once it is made.
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
     struct Cause {
         QStringList makes;
         QString told;
@@ -235,13 +265,11 @@ TEST_F(SystemCameraScanning, ACameraStreamedByAnotherProgramOrSilentIsToldAndCom
     const Cause causes[] = {
         // The driver refuses the setting of the format as another program streams: each start asks three times.
         {{formatText("fault call-error selector=%d errno=EBUSY count=9", _IOC_NR(VIDIOC_S_FMT)), "fault stream-error"},
-         "Another program is using the scanner's camera",
+         usedByAnotherProgramNotice(),
          "scanning-system-camera-streamed-by-another-program"},
         // Silent for the stream that ran, the one started once more, and the first try after the notice.
         {{"fault stream-stops count=3"}, stalledNotice(), "scanning-system-camera-stopped-sending"},
     };
-    ScanningApp app({.scanner = {.scene = "book"}});
-    app.waitForFrames(3);
     for (const Cause& cause : causes) {
         SCOPED_TRACE(cause.screenshot);
         for (const QString& order : cause.makes)
