@@ -1274,14 +1274,20 @@ void SKFileManager::takeBacksAlongWith(const ImageModelPtr& front)
 
 void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
 {
+    // Listed again, it is in no journal's list until the next: one from before its deletion would let a page of it be
+    // put in place while the journal on the disk still names it as being deleted, which the next start finishes.
+    const bool wasDeleting = deleting_.removeAll(entry) > 0;
+    entry->journaledIn = 0;
     // The backs that were to go with it are its own again. One that had its turn in the queue meanwhile, and was passed
     // over as one that is being deleted, has it again.
     std::erase_if(backsGoingWith_, [&](const auto& going) {
         const ImageModelPtr back = going.first.lock();
         if (going.second.lock() != entry)
             return false;
-        if (back && deleting_.removeAll(back) > 0 && imageList_.indexOf(back) >= 0 && !back->isProcessing &&
-            back->state == PageState::Waiting)
+        if (!back || deleting_.removeAll(back) == 0)
+            return true;
+        back->journaledIn = 0;
+        if (imageList_.indexOf(back) >= 0 && !back->isProcessing && back->state == PageState::Waiting)
             appendingXPCQueueWithModel(back, true);
         return true;
     });
@@ -1295,7 +1301,7 @@ void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
         return true;
     });
     trashedAs_.remove(entry.get());
-    if (deleting_.removeAll(entry) > 0)
+    if (wasDeleting)
         recordSoon();
     deletingRecordings_.removeAll(entry);
     tellIfDeletionsEnded();

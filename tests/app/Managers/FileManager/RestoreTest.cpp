@@ -1728,6 +1728,56 @@ TEST_F(Restore, TheFailedBackOfARescannedSheetGoesAtOnceWithItsDeletedFront)
     }
 }
 
+// The same front, whose file cannot be removed, is listed again with the back that had its turn in the queue while the
+// front was being deleted: the back is queued again and joins it, which writes the sheet into the front's file. The
+// program ends as that file is put in place, with the journal's writes held since the front stayed: the journal on
+// the disk must list the two again by then, or the next start, which finishes the deletion that it names, takes the
+// sheet that the user was told stays.
+TEST_F(Restore, APageListedAgainAfterItsDeletionFailedIsJournaledAgainBeforeItsFileChanges)
+{
+    startWithTwoSheets();
+    EXPECT_TRUE(rescanTheFirstSheetFailing(6, false));
+    ASSERT_EQ(store->imageList().size(), 3);
+    const ImageModelPtr front = row(0), back = row(2);
+    store->retryFailedPages();
+    store->journalAsDeleted({front}, false);
+    waitUntilIdle(*store);
+    store->waitUntilJournaled();
+    ASSERT_EQ(store->unfinishedPageCount(), 0) << "the back was passed over";
+
+    std::promise<void> published;
+    const std::shared_future<void> isPublished = published.get_future().share();
+    std::atomic<bool> hasPublished = false;
+    QHash<QString, QByteArray> journalsAtTheEnd;
+    setFileFaultHook(
+        [&, frontPath = front->filePath](FileOperation operation, const QString& path) {
+            if (operation == FileOperation::Rename && path == frontPath && !hasPublished.exchange(true)) {
+                journalsAtTheEnd = journalsNow();
+                published.set_value();
+            } else if (operation == FileOperation::Rename && path.endsWith("_pro.json") && !hasPublished) {
+                // As a slow disk holds it; a page that waits for it is put in place once it is written.
+                isPublished.wait_for(std::chrono::seconds(2));
+            }
+            return 0;
+        },
+        HookCalls::Concurrently);
+    const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+    store->keepUndeletedImageModel(front);
+    waitUntilIdle(*store);
+    store->waitUntilJournaled();
+    setFileFaultHook({});
+    ASSERT_TRUE(hasPublished);
+    EXPECT_EQ(sheetsIn(folder), "image00001=5|6 image00002=3|4");
+
+    store.reset();
+    putBack(journalsAtTheEnd);
+    restart();
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    EXPECT_EQ(sheetsIn(folder), "image00001=5|6 image00002=3|4") << "after the end";
+    EXPECT_EQ(store->imageList().size(), 2);
+}
+
 // Sheets scanned side by side, of which a side fails; before the retry, or the next start after a crash, the list
 // changes so that another entry stands where the back's front stood. The back joins its own front, in its place, and
 // goes with it once the front has been scanned again. It joined whatever stood before it: the other sheet's front
