@@ -39,8 +39,12 @@ public:
     /// Waits for a shot on its way, a turn's say, which would be lost with the application, as Back waits for it; and
     /// for a re-scan that is still being made, which only the end of the visit puts in the place of its page.
     void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done) override;
-    /// The re-scan's pages while it is still being made, or once it has failed.
-    ImageModels unlistedPagesOnTheirWay() const override { return visit_.unplacedRescanPages(); }
+    /// The re-scan's pages while it is still being made, or once it has failed; and those of the inserted captures that
+    /// wait for the removals under way.
+    ImageModels unlistedPagesOnTheirWay() const override
+    {
+        return visit_.unplacedRescanPages() + visit_.pagesBehindRemovals();
+    }
     Status keepPagesOnTheirWay() override { return visit_.keepRescanForTheNextStart(); }
     void giveUpPagesOnTheirWay() override { visit_.giveUpFailedRescan(); }
 

@@ -220,6 +220,15 @@ void ScanVisit::placeBehindRemovals(const ImageModelPtr& capture)
     });
 }
 
+ImageModels ScanVisit::pagesBehindRemovals() const
+{
+    ImageModels pages;
+    // Not named yet, so not `pagesOfCapture`.
+    for (const auto& [waiting, mode] : behindRemovals_)
+        pages += keptPagesOf(waiting);
+    return pages;
+}
+
 std::optional<InsertPlace> ScanVisit::insertPlace() const
 {
     const ScanMode mode = app().scanMode;

@@ -46,6 +46,9 @@ public:
     /// An inserted capture waits for the removals under way, neither listed nor shown yet: the capture controls rest
     /// meanwhile, as while a pair is on its way, or a user who saw nothing come of a press would take the sheet again.
     bool waitsForRemovals() const { return !behindRemovals_.isEmpty(); }
+    /// The pages of those captures: a quit now names them among the pages that it gives up, and one that asks nothing
+    /// waits for the removals with them, and keeps them for the next start where they are not made by its end.
+    ImageModels pagesBehindRemovals() const;
     /// The pages of the re-scan that the end of the visit is to commit, while it is still being made: ended now, the
     /// visit would leave the old page in its place. 0 for none.
     qsizetype rescanPagesInQueue() const;

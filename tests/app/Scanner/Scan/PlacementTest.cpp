@@ -926,6 +926,64 @@ TEST(ScanningPlacement, AnInsertBehindASlowRemovalLeavesTheWindowLive)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
+/// Holds the removal of the file at `path` until `release` or its own end, as a disk that does not answer; the other
+/// file operations go on meanwhile. It tells the write of a capture record too.
+class HeldRemoval {
+public:
+    explicit HeldRemoval(const QString& path)
+    {
+        setFileFaultHook(
+            [this, path, letGo = release_.get_future().share()](FileOperation operation, const QString& at) {
+                if (operation == FileOperation::Rename && at.endsWith("_c.json"))
+                    isRecorded_ = true;
+                if (operation == FileOperation::Remove && at == path) {
+                    isHeld_ = true;
+                    letGo.wait_for(std::chrono::seconds(60));
+                }
+                return 0;
+            },
+            HookCalls::Concurrently);
+    }
+    ~HeldRemoval()
+    {
+        release();
+        setFileFaultHook({});
+    }
+    HeldRemoval(const HeldRemoval&) = delete;
+    HeldRemoval& operator=(const HeldRemoval&) = delete;
+
+    void release()
+    {
+        if (!std::exchange(isReleased_, true))
+            release_.set_value();
+    }
+    bool isHeld() const { return isHeld_; }
+    bool isRecorded() const { return isRecorded_; }
+
+private:
+    std::promise<void> release_;
+    bool isReleased_ = false;
+    std::atomic<bool> isHeld_ = false, isRecorded_ = false;
+};
+
+/// Pages 2 3 4, of which the third is deleted to the Trash, its removal held; then a sheet inserted behind the first by
+/// the capture button, once its capture record is written.
+void insertWhileARemovalIsHeld(ScanningApp& app, std::optional<HeldRemoval>& held)
+{
+    app.scan();
+    scanNextSheets(app, 2);
+    app.back();
+    ASSERT_EQ(app.pageNumbers(), QList({2, 3, 4}));
+    held.emplace(app.entries().at(2)->filePath);
+    deleteToTrash(2);
+    ASSERT_TRUE(waitUntil([&] { return held->isHeld(); }));
+    scanFromRow(app, 0, "addButton");
+    app.turn();
+    app.waitUntilReady();
+    click("scanButton");
+    ASSERT_TRUE(waitUntil([&] { return held->isRecorded(); }));
+}
+
 // While an inserted capture waits for a removal under way, nothing on the screen showed it: the counters said
 // "Scanned 0", the strip had no row, and the capture button came back after its second of rest. A user who pressed it
 // again took the same sheet a second time, and it was listed twice (2 5 5 3). The controls rest until the capture is in
@@ -933,34 +991,8 @@ TEST(ScanningPlacement, AnInsertBehindASlowRemovalLeavesTheWindowLive)
 TEST(ScanningPlacement, AnInsertWaitingForARemovalTakesNoSecondShotOfItsSheet)
 {
     ScanningApp app;
-    app.scan();
-    scanNextSheets(app, 2);
-    app.back();
-    ASSERT_EQ(app.pageNumbers(), QList({2, 3, 4}));
-    std::promise<void> release;
-    std::atomic<bool> isRecorded = false, isHeld = false;
-    setFileFaultHook(
-        [&, deleted = app.entries().at(2)->filePath, letGo = release.get_future().share()](FileOperation operation,
-                                                                                           const QString& path) {
-            if (operation == FileOperation::Rename && path.endsWith("_c.json"))
-                isRecorded = true;
-            if (operation == FileOperation::Remove && path == deleted) {
-                isHeld = true;
-                letGo.wait_for(std::chrono::seconds(60));
-            }
-            return 0;
-        },
-        HookCalls::Concurrently);
-    const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
-    auto released = qScopeGuard([&] { release.set_value(); });
-    deleteToTrash(2);
-    ASSERT_TRUE(waitUntil([&] { return isHeld.load(); }));
-
-    scanFromRow(app, 0, "addButton");
-    app.turn();
-    app.waitUntilReady();
-    click("scanButton");
-    ASSERT_TRUE(waitUntil([&] { return isRecorded.load(); }));
+    std::optional<HeldRemoval> held;
+    ASSERT_NO_FATAL_FAILURE(insertWhileARemovalIsHeld(app, held));
     // The shot's rest is over once automatic capture may be switched again.
     ASSERT_TRUE(waitUntil([] {
         const QWidget* autoScan = findShown("autoScanButton");
@@ -971,8 +1003,7 @@ TEST(ScanningPlacement, AnInsertWaitingForARemovalTakesNoSecondShotOfItsSheet)
     EXPECT_FALSE(scanButton->isEnabled());
     click(scanButton); // The user sees nothing come of the first press.
 
-    released.dismiss();
-    release.set_value();
+    held->release();
     app.waitForCaptures(1);
     EXPECT_TRUE(waitUntil([scanButton] { return scanButton->isEnabled(); }));
     app.back();
@@ -1661,6 +1692,138 @@ TEST_P(ARescanAfterTheQuitWasAgreed, IsKeptForTheNextStart)
         EXPECT_TRUE(waitUntil([&] { return store.isIdle() && numberOnPage(replaced) == 5; })) << numberOnPage(replaced);
     }
     EXPECT_EQ(QDir(QFileInfo(replaced).path()).entryList(QDir::Files).size(), 2);
+}
+
+/// The numbers on the pages of the folder, in order.
+QList<int> numbersOnPagesIn(const QString& folder)
+{
+    QList<int> numbers;
+    for (const QString& name : QDir(folder).entryList({"*.jpg"}, QDir::Files))
+        numbers << numberOnPage(folder + u'/' + name);
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+/// The numbers on the pages of the folder, by their names.
+QList<int> numbersByNameIn(const QString& folder)
+{
+    QList<int> numbers;
+    for (const QString& name : QDir(folder).entryList({"*.jpg"}, QDir::Files, QDir::Name))
+        numbers << numberOnPage(folder + u'/' + name);
+    return numbers;
+}
+
+// A sheet inserted behind the first of three pages while the file of the third, deleted, is on its way out: it waits
+// for that removal, unlisted, as the user quits, as the language page's restart comes or the session ends, or as the
+// application is killed. The user's quit named no page among those it gives up, and kept the sheet all the same for the
+// next start once the removal was made. Each end has it once, in its place: the list is 2 5 3, and so are the files
+// by their names where the run listed it before its end.
+enum class EndBehindARemoval { UsersQuit, LanguageRestart, SessionEnd, Kill };
+struct EndWhileAnInsertWaits {
+    const char* name;
+    EndBehindARemoval end;
+};
+
+class AnInsertWaitingForARemoval : public testing::TestWithParam<EndWhileAnInsertWaits> {};
+INSTANTIATE_TEST_SUITE_P(ScanningPlacement, AnInsertWaitingForARemoval,
+                         testing::Values(EndWhileAnInsertWaits{"UsersQuit", EndBehindARemoval::UsersQuit},
+                                         EndWhileAnInsertWaits{"LanguageRestart", EndBehindARemoval::LanguageRestart},
+                                         EndWhileAnInsertWaits{"SessionEnd", EndBehindARemoval::SessionEnd},
+                                         EndWhileAnInsertWaits{"Kill", EndBehindARemoval::Kill}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(AnInsertWaitingForARemoval, IsListedOnceInItsPlaceAfterTheEnd)
+{
+    const EndBehindARemoval end = GetParam().end;
+    LeftAtTheEnd atTheEnd;
+    QString folder;
+    [&] {
+        ScanningApp app;
+        std::optional<HeldRemoval> held;
+        ASSERT_NO_FATAL_FAILURE(insertWhileARemovalIsHeld(app, held));
+        folder = QFileInfo(app.entries().at(0)->filePath).path();
+        // Once the shot's rest is over, the capture controls rest for as long as the capture waits.
+        ASSERT_TRUE(waitUntil([] {
+            const QWidget* autoScan = findShown("autoScanButton");
+            const QWidget* scanButton = findShown("scanButton");
+            return autoScan && autoScan->isEnabled() && scanButton && !scanButton->isEnabled();
+        }));
+        ASSERT_EQ(app.entries().size(), 3) << "listed before the removal was made";
+
+        const QString givenUp = localizedCount("尚未处理的页面：%n。现在退出将放弃这些页面。", 1);
+        switch (end) {
+        case EndBehindARemoval::UsersQuit: {
+            emit Notifications::shared().terminateRequested();
+            ASSERT_TRUE(waitUntil([&] { return findShown<SKWarningViewController>() != nullptr; }));
+            EXPECT_TRUE(findShown<SKWarningViewController>()->message().contains(givenUp))
+                << findShown<SKWarningViewController>()->message().toStdString();
+            saveScreenshot(findShown<SKWarningViewController>(), "quit-while-an-insert-waits-for-a-removal");
+            // The user stays, and leaves the screen once the removal is made.
+            click("cancel");
+            held->release();
+            app.waitForCaptures(1);
+            app.back();
+            EXPECT_EQ(app.pageNumbers(), QList({2, 5, 3}));
+            app.running.quit();
+            break;
+        }
+        case EndBehindARemoval::LanguageRestart:
+        case EndBehindARemoval::SessionEnd:
+            if (end == EndBehindARemoval::SessionEnd) {
+                raise(SIGTERM);
+            } else {
+                SKApplication::sharedApplication().tagAppRelaunch = true;
+                emit Notifications::shared().terminateRequested();
+            }
+            ASSERT_TRUE(waitUntil([] {
+                const auto* wait = findShown<SkrimScannerHUD>();
+                return wait && wait->accessibleName() == localized("正在删除文件…");
+            })) << "the end waits for the removal";
+            EXPECT_FALSE(shownWarningSaying(givenUp)) << "nobody is asked";
+            held->release();
+            break;
+        case EndBehindARemoval::Kill:
+            break;
+        }
+        if (end != EndBehindARemoval::Kill) {
+            ASSERT_TRUE(waitUntil([&] { return app.running.ending() != RunningApplication::Ending::None; },
+                                  std::chrono::seconds(40)));
+            EXPECT_EQ(app.running.ending(), end == EndBehindARemoval::LanguageRestart
+                                                ? RunningApplication::Ending::Relaunch
+                                                : RunningApplication::Ending::Quit);
+        }
+        // The process ends here: what it leaves is what the next start finds. The store, which outlives this test's
+        // application, then ends what it has begun before the next start reads the folders.
+        atTheEnd.take(folder);
+        held->release();
+        SKFileManager& store = SKFileManager::sharedFileManager();
+        ASSERT_TRUE(waitUntil([&] { return !store.hasRemovalsUnderWay() && store.isIdle(); }));
+    }();
+    if (HasFatalFailure())
+        return;
+    atTheEnd.putBack();
+    RunningApplication app(productFeatures(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    // A page still unmade at the end of a quit that asks nothing is kept for the next start.
+    const bool isOffered = store.hasPendingTasks();
+    if (end == EndBehindARemoval::Kill || end == EndBehindARemoval::UsersQuit) {
+        EXPECT_EQ(end == EndBehindARemoval::Kill, isOffered) << "the restore offered";
+    }
+    if (isOffered) {
+        click("confirm");
+        ASSERT_TRUE(waitUntil([&] { return store.isIdle() && store.unfinishedPageCount() == 0; }));
+        QList<int> listed;
+        for (const ImageModelPtr& entry : store.imageList().entries())
+            listed << numberOnPage(entry->filePath);
+        EXPECT_EQ(listed, QList({2, 5, 3}));
+    }
+    // A capture that no journal named is listed in its place under a free name, as the run had it then.
+    if (end == EndBehindARemoval::Kill) {
+        EXPECT_EQ(numbersOnPagesIn(folder), QList({2, 3, 5}));
+    } else {
+        EXPECT_EQ(numbersByNameIn(folder), QList({2, 5, 3}));
+    }
 }
 
 } // namespace
