@@ -209,6 +209,47 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
     }
 }
 
+// The restart comes with the home folder full, or unable to be written at all, from the language page on: the list
+// that the restart lets go cannot be journaled, and read-only its journals cannot be removed. No page is lost or made
+// twice: the book's files stay as they were, and where the next start offers the list again, as the journals that
+// could not be removed lead it to, it lists each page once, with nothing to make.
+TEST(LanguageSwitch, ARestartOnAHomeFolderFullOrReadOnlyLosesAndDoublesNoPage)
+{
+    for (const int error : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(error == ENOSPC ? "full" : "read-only");
+        QStringList pages;
+        {
+            ScanningApp app({.scanner = {.scene = "book", .stillSize = {1600, 1200}},
+                             .method = SKImageProcessingMethod::FacingPages});
+            app.scan();
+            app.turn();
+            app.scan();
+            app.back();
+            ASSERT_EQ(SKFileManager::sharedFileManager().imageList().size(), 4);
+            pages = pageFiles();
+            const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+            setFileFaultHook([error, home = appHomeDirectory()](FileOperation operation, const QString& path) {
+                const bool writes = operation == FileOperation::Create || operation == FileOperation::Write;
+                return path.startsWith(home) && (writes || error == EROFS) ? error : 0;
+            });
+            ASSERT_NO_THROW(chooseLanguage(app.running, languageIndex("de")));
+        }
+        RunningApplication app(productFeatures(), {.language = {}, .continuesLastRun = true});
+        app.enter(Screen::FileList);
+        SKFileManager& store = SKFileManager::sharedFileManager();
+        // Full, the home folder still lets the journals go; read-only, it keeps them.
+        EXPECT_EQ(store.hasPendingTasks(), error == EROFS);
+        if (store.hasPendingTasks()) {
+            click("confirm");
+            ASSERT_TRUE(waitUntil([&] { return store.isIdle(); }));
+            EXPECT_EQ(store.imageList().size(), 4);
+            EXPECT_EQ(store.backupUnfinishedCount(), 0);
+        }
+        EXPECT_EQ(pageFiles(), pages);
+        app.quit();
+    }
+}
+
 // The scanner's button pressed and the book turned while the restart's question stands, and again once it is answered,
 // with automatic capture on when the scanning screen was left: no pair is taken, as the stream went with the screen,
 // and the next start has nothing to restore, the book's files as they were.
