@@ -27,16 +27,23 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QTextStream>
 #include <QTimer>
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <map>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 
@@ -86,20 +93,141 @@ QString shadowFolder()
     return QDir::home().filePath(".power-cut");
 }
 
+/// With SKRIM_SITTING_STALL_TRACE naming a file, the main thread's stacks while it stalls: a watcher samples them every
+/// 5 ms once the timer is 40 ms late, and a stall of 100 ms or more appends its samples to the file, each frame as the
+/// program or library and the offset in it, for `addr2line`.
+class StallTrace {
+public:
+    StallTrace() : path_(qEnvironmentVariable("SKRIM_SITTING_STALL_TRACE"))
+    {
+        if (path_.isEmpty())
+            return;
+        instance_ = this;
+        mainThread_ = pthread_self();
+        void* warm[4];
+        backtrace(warm, 4); // Loads the unwinder now rather than in the handler.
+        struct sigaction action {};
+        action.sa_handler = &StallTrace::sample;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGRTMIN + 3, &action, nullptr);
+        watcher_ = std::thread([this] { watch(); });
+    }
+    ~StallTrace()
+    {
+        if (!watcher_.joinable())
+            return;
+        stopping_ = true;
+        watcher_.join();
+    }
+
+    /// While the driver reads the numbers on the pages, nothing is sampled.
+    void pause() { paused_ = true; }
+    void resume()
+    {
+        samples_ = 0;
+        lastTickNs_ = nowNs();
+        paused_ = false;
+    }
+
+    /// From the main thread, at each tick: a stall that just ended is written.
+    void ticked(qint64 gapMs, const QString& order)
+    {
+        if (path_.isEmpty())
+            return;
+        const int taken = std::min(samples_.load(), kSamples);
+        if (gapMs >= 100 && taken > 0) {
+            QFile file(path_);
+            if (file.open(QIODevice::Append)) {
+                QTextStream out(&file);
+                out << "stall " << gapMs << " ms in " << order << ", " << taken << " samples\n";
+                for (int sample = 0; sample < taken; ++sample) {
+                    out << " sample";
+                    for (int frame = 0; frame < depths_[sample]; ++frame) {
+                        Dl_info info{};
+                        void* address = stacks_[sample][frame];
+                        if (dladdr(address, &info) && info.dli_fname)
+                            out << ' ' << info.dli_fname << '+' << Qt::hex
+                                << quintptr(address) - quintptr(info.dli_fbase) - (frame > 0 ? 1 : 0) << Qt::dec;
+                    }
+                    out << '\n';
+                }
+            }
+        }
+        samples_ = 0;
+        lastTickNs_ = nowNs();
+    }
+
+private:
+    static constexpr int kSamples = 400, kFrames = 64;
+
+    static qint64 nowNs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    }
+
+    void watch()
+    {
+        while (!stopping_) {
+            std::this_thread::sleep_for(5ms);
+            if (!paused_ && nowNs() - lastTickNs_ > 40'000'000 && samples_ < kSamples)
+                pthread_kill(mainThread_, SIGRTMIN + 3);
+        }
+    }
+
+    static void sample(int)
+    {
+        StallTrace& self = *instance_;
+        const int slot = self.samples_.load();
+        if (slot >= kSamples)
+            return;
+        self.depths_[slot] = backtrace(self.stacks_[slot], kFrames);
+        self.samples_ = slot + 1;
+    }
+
+    static inline StallTrace* instance_ = nullptr;
+    const QString path_;
+    pthread_t mainThread_{};
+    std::thread watcher_;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<bool> paused_ = false;
+    std::atomic<qint64> lastTickNs_ = nowNs();
+    std::atomic<int> samples_ = 0;
+    void* stacks_[kSamples][kFrames]{};
+    int depths_[kSamples]{};
+};
+
 /// The main thread's stalls: the gaps between the ticks of a timer of 5 ms, but for the time that the driver itself
 /// spends reading the numbers printed on the pages.
 class Stalls {
 public:
     Stalls()
     {
-        QObject::connect(&ticker_, &QTimer::timeout, [this] { longestMs_ = std::max(longestMs_, since_.restart()); });
+        QObject::connect(&ticker_, &QTimer::timeout, [this] {
+            const qint64 gapMs = since_.restart();
+            longestMs_ = std::max(longestMs_, gapMs);
+            trace_.ticked(gapMs, order_);
+        });
         ticker_.start(5);
         since_.start();
     }
 
     /// What follows, until `resume`, is left out.
-    void pause() { longestMs_ = std::max(longestMs_, since_.elapsed()); }
-    void resume() { since_.restart(); }
+    void pause()
+    {
+        longestMs_ = std::max(longestMs_, since_.elapsed());
+        trace_.pause();
+    }
+    void resume()
+    {
+        since_.restart();
+        trace_.resume();
+    }
+
+    /// The order under way, which a trace names.
+    void beginOrder(const QString& order) { order_ = order; }
 
     /// The longest since the last call, the gap still open among them.
     qint64 takeLongest() { return std::max(std::exchange(longestMs_, 0), since_.elapsed()); }
@@ -108,6 +236,8 @@ private:
     QTimer ticker_;
     QElapsedTimer since_;
     qint64 longestMs_ = 0;
+    QString order_ = "the start";
+    StallTrace trace_;
 };
 
 /// The number printed on each file, read once for each version of it.
@@ -160,13 +290,15 @@ private:
         while (!orders_.empty()) {
             const QString order = orders_.front();
             orders_.pop_front();
+            stalls_.beginOrder(order);
             try {
                 obey(order.split(u' ', Qt::SkipEmptyParts));
             } catch (const std::exception& error) {
                 say(QString("trouble ") + order + ": " + error.what());
             }
-            say(QString("stall %1").arg(stalls_.takeLongest()));
+            say(QString("stall %1%2").arg(stalls_.takeLongest()).arg(std::exchange(heldATurn_, false) ? " held" : ""));
             say("done " + order);
+            stalls_.beginOrder("the wait for the next order after " + order);
         }
         busy_ = false;
     }
@@ -248,10 +380,22 @@ private:
 
     /// The page is turned before each capture, as the user turns it and then presses the button. A shot asked for
     /// from then on shows the turned page.
-    static void turnThePage()
+    /// The simulator turns the page while the application goes on, as it does for a user: a turn that held the main
+    /// thread until the simulator's program had ended was told as the application's stall, up to 400 ms on a loaded
+    /// machine. With SKRIM_SITTING_BLOCKING_TURNS every other turn holds it so, and its order's stall is told apart.
+    void turnThePage()
     {
         const QString simulator = QCoreApplication::applicationDirPath() + "/../bin/skrim-sim";
-        if (QProcess::execute(simulator, {"turn"}) != 0)
+        if (blockingTurns_ && (holdsThisTurn_ = !holdsThisTurn_)) {
+            heldATurn_ = true;
+            if (QProcess::execute(simulator, {"turn"}) != 0)
+                throw std::runtime_error("the page did not turn");
+            return;
+        }
+        QProcess turn;
+        turn.start(simulator, {"turn"});
+        require([&] { return turn.state() == QProcess::NotRunning; }, "the page to turn");
+        if (turn.exitStatus() != QProcess::NormalExit || turn.exitCode() != 0)
             throw std::runtime_error("the page did not turn");
     }
 
@@ -612,6 +756,10 @@ private:
     const bool handsFree_ = qEnvironmentVariableIsSet(kHandsFree);
     Stalls stalls_;
     PrintedNumbers printed_{stalls_};
+    const bool blockingTurns_ = qEnvironmentVariableIsSet("SKRIM_SITTING_BLOCKING_TURNS");
+    bool holdsThisTurn_ = false;
+    /// In the order under way, a turn held the main thread.
+    bool heldATurn_ = false;
 };
 
 } // namespace

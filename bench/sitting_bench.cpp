@@ -413,7 +413,7 @@ private:
     }
 
     /// The main thread's longest stall in each order, as the application timed it: the longest of all, and of the
-    /// orders in the first and the last hundred spreads.
+    /// orders in the first and the last hundred spreads, and the 99th percentile of the orders' longest.
     void reportStalls() const
     {
         if (stallsMs_.empty())
@@ -428,6 +428,26 @@ private:
         bench::report("sitting.main_thread_longest_stall_ms_in_the_first_hundred_spreads", longest(0, 100));
         bench::report("sitting.main_thread_longest_stall_ms_in_the_last_hundred_spreads",
                       longest(std::max(0, captures_ - 100), INT_MAX));
+        // Of the orders' longest stalls: where the longest is one moment, this is what the sitting meets often.
+        const auto percentile99 = [](const std::vector<std::pair<int, int>>& stalls) {
+            std::vector<int> ms;
+            for (const auto& stall : stalls)
+                ms.push_back(stall.second);
+            std::ranges::sort(ms);
+            return ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        };
+        bench::report("sitting.main_thread_stall_ms_99th_percentile_of_the_orders", percentile99(stallsMs_));
+        if (stallsOfHeldTurnsMs_.empty())
+            return;
+        // SKRIM_SITTING_BLOCKING_TURNS: the orders whose turns held the main thread as the driver once did.
+        const int heldLongest = std::ranges::max(stallsOfHeldTurnsMs_, {}, &std::pair<int, int>::second).second;
+        bench::report("sitting.main_thread_longest_stall_ms_of_orders_with_held_turns", heldLongest);
+        bench::report("sitting.main_thread_stall_ms_99th_percentile_of_orders_with_held_turns",
+                      percentile99(stallsOfHeldTurnsMs_));
+        bench::report("sitting.main_thread_longest_stall_to_with_held_turns",
+                      double(longest(0, INT_MAX)) / std::max(heldLongest, 1));
+        bench::report("sitting.main_thread_stall_99th_percentile_to_with_held_turns",
+                      double(percentile99(stallsMs_)) / std::max(percentile99(stallsOfHeldTurnsMs_), 1));
     }
 
     /// The road of each capture through the application, as its log tells it: from the shot asked of the scanner to
@@ -586,8 +606,8 @@ private:
                                      return line.contains(stateFolder() + journal);
                                  });
         if (line.startsWith("stall ")) {
-            const int ms = line.mid(6).toInt();
-            stallsMs_.emplace_back(captures_, ms);
+            const int ms = line.split(u' ').value(1).toInt();
+            (line.endsWith(" held") ? stallsOfHeldTurnsMs_ : stallsMs_).emplace_back(captures_, ms);
             if (ms >= kToldStallMs)
                 std::fprintf(stderr, "sitting: after %d captures the main thread stalled for %d ms\n", captures_, ms);
         }
@@ -1538,6 +1558,8 @@ private:
     Watch watch_;
     /// The main thread's longest stall in each order, after how many captures.
     std::vector<std::pair<int, int>> stallsMs_;
+    /// The same, of the orders in which a turn held the main thread (SKRIM_SITTING_BLOCKING_TURNS).
+    std::vector<std::pair<int, int>> stallsOfHeldTurnsMs_;
 };
 
 void drive(std::mt19937& random)
