@@ -4,6 +4,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/FileManager/PageWriter.h"
+#include "app/Managers/FileManager/TaskJournal.h"
 #include "bench/support/Bench.h"
 #include "simulator/scene/Scene.h"
 #include "tests/app/Managers/FileManager/Captures.h"
@@ -149,6 +150,39 @@ void reportAlongTheBook(SKFileManager& store, const ImageModels& listed)
                   bench::median(wallTimes[2000]) / bench::median(wallTimes[600]));
     bench::report("store.page_to_journaled_5000_to_2000_pages",
                   bench::median(wallTimes[kLongestList]) / bench::median(wallTimes[2000]));
+}
+
+/// The journal's thread looking for the pages of a snapshot that it has the text of, as the snapshot's copies of the
+/// entries share their texts and lists with those of the snapshot before: each record compared by its shared bytes
+/// where it has them, against by its values, in turns. Of 1000 pages, one changed.
+void reportRecordsCompared(const ImageModels& listed)
+{
+    QList<SKImageStoreModel> known, copies;
+    for (const ImageModelPtr& entry : listed.mid(0, 1000)) {
+        known << *entry;
+        copies << *entry;
+    }
+    copies[500].contrast += 1;
+    int same = 0;
+    const bench::Turns compared = bench::inTurns(
+        15,
+        [&] {
+            return bench::elapsedMs([&] {
+                for (qsizetype row = 0; row < known.size(); ++row)
+                    same += holdsTheSame(known[row], copies[row]);
+            });
+        },
+        [&] {
+            return bench::elapsedMs([&] {
+                for (qsizetype row = 0; row < known.size(); ++row)
+                    same += known[row] == copies[row];
+            });
+        });
+    if (same != 2 * 15 * 999)
+        std::abort();
+    bench::report("store.journal_records_compared_by_bytes_ms_with_1000_pages", compared.measured);
+    bench::report("store.journal_records_compared_by_value_ms_with_1000_pages", compared.against);
+    bench::report("store.journal_records_compared_by_bytes_to_by_value", compared.ratio);
 }
 
 /// A page added to the longest list once the store knows the stills of the captures that such a book is made of, a
@@ -357,6 +391,7 @@ int main(int argc, char** argv)
     bench::report("store.insert_before_2000_pages_ms",
                   bench::elapsedMs([&] { store.insertNewImageModel(test::capture(1), 0, false); }));
     reportAlongTheBook(store, listed);
+    reportRecordsCompared(listed);
 
     // A page of a real still's size, on the disk of the home folder.
     const std::vector<unsigned char> still = sim::encodeJpeg(sim::renderFrame({}));

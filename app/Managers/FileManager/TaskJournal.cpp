@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstring>
 #include <future>
 #include <tuple>
 #include <type_traits>
@@ -232,7 +233,34 @@ std::optional<SKBackupListModel> salvage(const QByteArray& json)
     return journal;
 }
 
+template <typename Value>
+bool holdsTheSameValue(const Value& record, const Value& entry)
+{
+    if constexpr (requires { Value::fields(); }) {
+        static constexpr auto kFields = Value::fields();
+        return std::apply(
+            [&](const auto&... field) { return (holdsTheSameValue(record.*field.member, entry.*field.member) && ...); },
+            kFields);
+    } else if constexpr (std::is_same_v<Value, QDateTime>) {
+        // Its comparison works out the offset of local time; the same bits, kept inline or shared, are the same time.
+        return std::memcmp(&record, &entry, sizeof(QDateTime)) == 0 || record == entry;
+    } else if constexpr (requires {
+                             record.constData();
+                             record.size();
+                         }) {
+        // The same bytes are the same value: a text or a list is changed only once it has its own.
+        return record.size() == entry.size() && (record.constData() == entry.constData() || record == entry);
+    } else {
+        return record == entry;
+    }
+}
+
 } // namespace
+
+bool holdsTheSame(const SKImageStoreModel& record, const SKImageStoreModel& entry)
+{
+    return holdsTheSameValue(record, entry);
+}
 
 std::optional<SKBackupListModel> SKBackupListModel::parse(const QByteArray& json)
 {
@@ -457,7 +485,9 @@ Status TaskJournal::write(SKBackupListModel snapshot, File file)
 
 // From one snapshot to the next only a page or two differ, so the others keep their text. The records stay where
 // they are in the cache, and the text goes into the buffer of the last one: on a list of thousands of pages, a new
-// cache, a list of texts and their joining into new buffers for every snapshot cost more than the records' text.
+// cache, a list of texts and their joining into new buffers for every snapshot cost more than the records' text. A
+// snapshot's records are copies of the entries, which share their texts and lists with those of the snapshot before
+// where the entries have not changed them, so most are found the same without reading them.
 const QByteArray& TaskJournal::serialize(SKBackupListModel snapshot)
 {
     const quint64 current = ++serializedSnapshots_;
@@ -470,7 +500,7 @@ const QByteArray& TaskJournal::serialize(SKBackupListModel snapshot)
     for (qsizetype row = 0; row < files.size(); ++row) {
         const SKImageStoreModel& page = files[row];
         SerializedPage& known = serializedPages_[page.workPath];
-        if (known.text.isEmpty() || known.page != page) {
+        if (known.text.isEmpty() || !holdsTheSame(known.page, page)) {
             known.text = compactJson(toJson(page).toObject());
             known.page = page;
         }

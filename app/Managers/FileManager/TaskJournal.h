@@ -94,6 +94,11 @@ struct PageDeletion {
     }
 };
 
+/// Whether `record` holds what `entry` holds in every field that a journal writes. A text or a list that shares its
+/// bytes with the other's, as the copies of an entry do until it is changed, is not read. Any thread that may read
+/// both.
+bool holdsTheSame(const SKImageStoreModel& record, const SKImageStoreModel& entry);
+
 /// One journal: the whole list at one moment.
 struct SKBackupListModel {
     qint64 sequence = 0; ///< Of the two journals, the higher is the newer.

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <random>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,88 @@ QByteArray textOf(const QString& folder, TaskJournal::File file = TaskJournal::F
     const QString name = file == TaskJournal::File::BeforeProcessing ? "/before_pro.json" : "/after_pro.json";
     const QByteArray text = readFile(folder + name).value_or(QByteArray());
     return QString::fromUtf8(text).replace(QRegularExpression("\"sequence\":\\d+"), "\"sequence\":0").toUtf8();
+}
+
+/// Calls `change` with each field that a journal writes of the record, those of the records within it each.
+template <typename Record, typename Change>
+void forEachWrittenField(Record& record, const Change& change)
+{
+    std::apply(
+        [&](const auto&... field) {
+            const auto visit = [&](auto& value) {
+                if constexpr (requires { std::remove_cvref_t<decltype(value)>::fields(); })
+                    forEachWrittenField(value, change);
+                else
+                    change(value);
+            };
+            (visit(record.*field.member), ...);
+        },
+        Record::fields());
+}
+
+/// Another value of the field's kind, changed in place as an edit changes it.
+template <typename Value>
+void changeInPlace(Value& value)
+{
+    if constexpr (std::is_same_v<Value, bool>)
+        value = !value;
+    else if constexpr (std::is_arithmetic_v<Value>)
+        value += 1;
+    else if constexpr (std::is_enum_v<Value>)
+        value = Value(std::underlying_type_t<Value>(value) + 1);
+    else if constexpr (std::is_same_v<Value, QString>)
+        value += u'x';
+    else if constexpr (std::is_same_v<Value, QDateTime>)
+        value = value.isValid() ? value.addMSecs(1) : QDateTime::fromMSecsSinceEpoch(1000);
+    else if constexpr (std::is_same_v<Value, QRectF>)
+        value.adjust(0, 0, 1, 1);
+    else if constexpr (std::is_same_v<Value, QSize>)
+        value.rwidth() += 1;
+    else if constexpr (std::is_same_v<Value, QPointF>)
+        value.rx() += 1;
+    else if constexpr (requires { value.first(); }) {
+        if (value.isEmpty())
+            value.append(typename Value::value_type{});
+        else
+            changeInPlace(value.first());
+    } else
+        static_assert(!sizeof(Value), "a kind of field that this test does not change");
+}
+
+/// A record whose texts and lists are not empty, so that each can be changed where it lies.
+SKImageStoreModel entryOfEveryField()
+{
+    SKImageStoreModel entry;
+    forEachWrittenField(entry, [](auto& value) { changeInPlace(value); });
+    return entry;
+}
+
+// The journal keeps a page's text while the page's record in the next snapshot holds the same in every field that a
+// journal writes: an edit that it missed would be lost at the next start.
+TEST(Journal, ARecordIsTheSameOnlyWhileItHoldsTheSameInEveryField)
+{
+    const SKImageStoreModel entry = entryOfEveryField();
+    const SKImageStoreModel record = entry; // Shares every text and list with the entry, as a snapshot's copy does.
+    ASSERT_TRUE(holdsTheSame(record, entry));
+    int fields = 0;
+    SKImageStoreModel counted = entry;
+    forEachWrittenField(counted, [&](auto&) { ++fields; });
+    ASSERT_GT(fields, 100);
+    for (int changed = 0; changed < fields; ++changed) {
+        SKImageStoreModel edited = entry;
+        int field = 0;
+        forEachWrittenField(edited, [&](auto& value) {
+            if (field++ == changed)
+                changeInPlace(value);
+        });
+        EXPECT_FALSE(holdsTheSame(record, edited)) << "field " << changed;
+        EXPECT_FALSE(holdsTheSame(edited, record)) << "field " << changed;
+    }
+    // Equal values in bytes of their own are the same too.
+    SKImageStoreModel rebuilt = entry;
+    rebuilt.fileName = QString(entry.fileName.data(), entry.fileName.size());
+    rebuilt.creationDate = QDateTime::fromMSecsSinceEpoch(entry.creationDate.toMSecsSinceEpoch());
+    EXPECT_TRUE(holdsTheSame(record, rebuilt));
 }
 
 // The journal keeps each page's text from one snapshot to the next: whatever came and went between them, it writes
@@ -157,6 +240,38 @@ TEST(Journal, AnyRunOfEditsWritesTheTextOfEachSnapshotAlone)
                 ASSERT_EQ(read, files[row]) << "seed " << seed << ", step " << step << ", row " << row;
             }
         }
+    }
+}
+
+// Entries edited in place from snapshot to snapshot, each snapshot's copies sharing the texts and lists that their
+// entries did not change with the copies before: the journal writes what a journal that writes the snapshot alone
+// writes.
+TEST(Journal, EntriesEditedInPlaceWriteTheTextOfEachSnapshotAlone)
+{
+    const QString kept = QDir::homePath() + "/kept", fresh = QDir::homePath() + "/fresh";
+    ASSERT_TRUE(makeFolder(kept) && makeFolder(fresh));
+    std::mt19937 random(103);
+    TaskJournal journal(kept);
+    QList<SKImageStoreModel> entries;
+    for (int number = 1; number <= 6; ++number)
+        entries << page(number);
+    int fields = 0;
+    forEachWrittenField(entries[0], [&](auto&) { ++fields; });
+    for (int step = 0; step < 300; ++step) {
+        // A field or two of an entry or two, or none, as between two snapshots of the store.
+        for (int edit = int(random() % 3); edit > 0; --edit) {
+            const int changed = int(random() % quint32(fields));
+            int field = 0;
+            forEachWrittenField(entries[random() % entries.size()], [&](auto& value) {
+                if (field++ == changed)
+                    changeInPlace(value);
+            });
+        }
+        SKBackupListModel snapshot;
+        snapshot.files = entries;
+        ASSERT_TRUE(journal.recordNow(snapshot));
+        ASSERT_TRUE(TaskJournal(fresh).recordNow(snapshot));
+        ASSERT_EQ(textOf(kept), textOf(fresh)) << "step " << step;
     }
 }
 
