@@ -123,8 +123,11 @@ void reportStillPair()
     helperEnd.start();
     applicationEnd.start();
     constexpr int kPairs = 8;
-    double pairWaits = 0;
-    const auto pairCpuMs = [&](const auto& kind) {
+    // Of each round, as the frame's call is counted: a pair of 1.65 MB passes the socket's buffer in as many pieces as
+    // the two threads' turns on the processors cut it into, each a wake-up of the reader or the writer, so that one
+    // round alone gave 9.9 to 22.75 from run to run.
+    std::vector<double> pairWaits;
+    const auto pairCpuMs = [&](const auto& kind, bool isShared) {
         const double before = bench::cpuMs();
         const double waitsBefore = waits();
         for (int pair = 0; pair < kPairs; ++pair) {
@@ -135,16 +138,16 @@ void reportStillPair()
             lock.lock();
             handled.wait(lock, [&] { return pairs == expected; });
         }
-        pairWaits = (waits() - waitsBefore) / kPairs;
+        if (isShared)
+            pairWaits.push_back((waits() - waitsBefore) / kPairs);
         return (bench::cpuMs() - before) / kPairs;
     };
     const bench::Turns sent = bench::inTurns(
-        kRounds, [&] { return pairCpuMs(kStillImageCallback); }, [&] { return pairCpuMs(kCopied); });
+        kRounds, [&] { return pairCpuMs(kStillImageCallback, true); }, [&] { return pairCpuMs(kCopied, false); });
     bench::report("channel.still_pair_notice_cpu_ms", sent.measured);
     bench::report("channel.still_pair_notice_cpu_ms_copied", sent.against);
     bench::report("channel.still_pair_notice_cpu_to_copied", sent.ratio);
-    std::ignore = pairCpuMs(kStillImageCallback);
-    bench::report("channel.still_pair_notice_waits", pairWaits);
+    bench::report("channel.still_pair_notice_waits", bench::median(pairWaits));
 }
 
 } // namespace
