@@ -95,7 +95,7 @@ QString shadowFolder()
 
 /// With SKRIM_SITTING_STALL_TRACE naming a file, the main thread's stacks while it stalls: a watcher samples them every
 /// 5 ms once the timer is 40 ms late, and a stall of 100 ms or more appends its samples to the file, each frame as the
-/// program or library and the offset in it, for `addr2line`.
+/// program or library and the offset in it, for `addr2line`. Of a long stall, its first and its last second.
 class StallTrace {
 public:
     StallTrace() : path_(qEnvironmentVariable("SKRIM_SITTING_STALL_TRACE"))
@@ -135,13 +135,20 @@ public:
     {
         if (path_.isEmpty())
             return;
-        const int taken = std::min(samples_.load(), kSamples);
+        const int count = samples_.load();
+        const int taken = std::min(count, kSamples);
+        // Nothing is sampled while the samples are written.
+        paused_ = true;
         if (gapMs >= 100 && taken > 0) {
             QFile file(path_);
             if (file.open(QIODevice::Append)) {
                 QTextStream out(&file);
-                out << "stall " << gapMs << " ms in " << order << ", " << taken << " samples\n";
-                for (int sample = 0; sample < taken; ++sample) {
+                out << "stall " << gapMs << " ms in " << order << ", " << taken << " samples of " << count << "\n";
+                for (int taking = 0; taking < taken; ++taking) {
+                    // The first ones, then the ring of the last ones from its oldest on.
+                    const int sample = taking < kFirst || count <= kSamples
+                                           ? taking
+                                           : kFirst + (count - kSamples + taking - kFirst) % (kSamples - kFirst);
                     out << " sample";
                     for (int frame = 0; frame < depths_[sample]; ++frame) {
                         Dl_info info{};
@@ -154,12 +161,12 @@ public:
                 }
             }
         }
-        samples_ = 0;
-        lastTickNs_ = nowNs();
+        resume();
     }
 
 private:
-    static constexpr int kSamples = 400, kFrames = 64;
+    /// The first `kFirst` samples of a stall are kept, and the last of the others in a ring.
+    static constexpr int kSamples = 400, kFirst = 200, kFrames = 64;
 
     static qint64 nowNs()
     {
@@ -172,7 +179,7 @@ private:
     {
         while (!stopping_) {
             std::this_thread::sleep_for(5ms);
-            if (!paused_ && nowNs() - lastTickNs_ > 40'000'000 && samples_ < kSamples)
+            if (!paused_ && nowNs() - lastTickNs_ > 40'000'000)
                 pthread_kill(mainThread_, SIGRTMIN + 3);
         }
     }
@@ -180,11 +187,12 @@ private:
     static void sample(int)
     {
         StallTrace& self = *instance_;
-        const int slot = self.samples_.load();
-        if (slot >= kSamples)
+        if (self.paused_) // A signal on its way as the sampling paused.
             return;
+        const int count = self.samples_.load();
+        const int slot = count < kSamples ? count : kFirst + (count - kFirst) % (kSamples - kFirst);
         self.depths_[slot] = backtrace(self.stacks_[slot], kFrames);
-        self.samples_ = slot + 1;
+        self.samples_ = count + 1;
     }
 
     static inline StallTrace* instance_ = nullptr;
