@@ -11,6 +11,7 @@
 #include "image_service/engine/QualityAdjustment.h"
 #include "image_service/engine/SkrimImageEngine.h"
 #include "image_service/engine/SpreadSplit.h"
+#include "image_service/engine/UnwrittenFiles.h"
 #include "image_service/engine/WantOfMemory.h"
 #include "protocol/RastraProtocol.h"
 
@@ -53,18 +54,29 @@ private:
         const QString failureText = formatText("%@ failed", method.name);
         channel_.handle(method, [=, this](const Args&... arguments) {
             memory_.noteUse();
-            std::ignore = engine::takeWantOfMemory(); // Whatever an earlier request left noted is not this one's.
+            // Whatever an earlier request left noted is not this one's.
+            std::ignore = engine::takeWantOfMemory();
+            std::ignore = engine::takeUnwrittenFiles();
             Result reply = failure;
             engine::attempt(failureText, [&] {
                 rastra_.engine();
                 reply = operation(arguments...);
             });
-            // A request that names no file, as a live frame's, leaves nothing that its caller could tell of.
-            if (const QStringList files = filesNamedByRequest(arguments...);
-                engine::takeWantOfMemory() && !files.isEmpty())
-                channel_.send(kShortOfMemory, files);
+            tellFailedFiles(filesNamedByRequest(arguments...));
             return reply;
         });
+    }
+
+    /// A request that names no file, as a live frame's, leaves nothing that its caller could tell of; a file that the
+    /// request does not name, as a still kept for a failure's study, is none of the caller's.
+    void tellFailedFiles(const QStringList& files)
+    {
+        if (engine::takeWantOfMemory() && !files.isEmpty())
+            channel_.send(kShortOfMemory, files);
+        for (const auto& [path, errorNumber] : engine::takeUnwrittenFiles()) {
+            if (files.contains(path))
+                channel_.send(kFileNotWritten, path, errorNumber);
+        }
     }
 
     void answerSetUp()

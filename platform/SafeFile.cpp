@@ -31,11 +31,6 @@ HookCalls faultHookCalls = HookCalls::OneAtATime;
 std::mutex unflushedMutex;
 QStringList unflushedFolders;
 
-Status systemFailure(const QString& path, int errorNumber)
-{
-    return Status::failure(path + ": " + qt_error_string(errorNumber), errorNumber);
-}
-
 int injectedFault(FileOperation operation, const QString& path)
 {
     std::unique_lock lock(hookMutex);
@@ -189,6 +184,11 @@ Status refusal(const QString& path, const QString& why)
 }
 
 } // namespace
+
+Status systemFailure(const QString& path, int errorNumber)
+{
+    return Status::failure(path + ": " + qt_error_string(errorNumber), errorNumber);
+}
 
 AtomicFile::AtomicFile(QString path, IfExists ifExists, FileAccess access)
     : path_(std::move(path)), ifExists_(ifExists), temporaryPath_(temporaryPathFor(path_))

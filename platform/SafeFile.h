@@ -91,6 +91,9 @@ private:
     Status status_;
 };
 
+/// A system call's failure on `path`, with the system's reason: the form of every failure of these functions.
+Status systemFailure(const QString& path, int errorNumber);
+
 Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, FileAccess access = FileAccess::Default);
 /// Copies only a regular file, as `readFile` reads one, but of any size.
 Status copyFile(const QString& from, const QString& to, IfExists ifExists);

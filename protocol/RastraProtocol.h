@@ -60,8 +60,13 @@ inline constexpr Notice<QString /*path*/, int /*width*/, int /*height*/, bool /*
 // caller finds it noted once its reply is there.
 inline constexpr Notice<QStringList /*outputs*/> kShortOfMemory{"shortOfMemory", Delivery::AtOnce};
 
-/// The files that a request names, which its `kShortOfMemory` lists: a page job's outputs, and an operation's paths,
-/// its input among them.
+// From the service, just before the reply, for each file that the request names and that the service could not write,
+// with the system's error number, as ENOSPC on a full disk: the caller tells that, not that the file cannot be read.
+// Handled as it is read, as `kShortOfMemory` is.
+inline constexpr Notice<QString /*file*/, int /*errorNumber*/> kFileNotWritten{"fileNotWritten", Delivery::AtOnce};
+
+/// The files that a request names, which its `kShortOfMemory` lists and of which `kFileNotWritten` tells: a page job's
+/// outputs, and an operation's paths, its input among them.
 inline QStringList filesNamedBy(const PageParamModel& job)
 {
     return job.writtenFiles();

@@ -2,6 +2,7 @@
 
 #include "image_service/engine/Attempt.h"
 #include "image_service/engine/JpegBands.h"
+#include "image_service/engine/UnwrittenFiles.h"
 #include "platform/JpegScans.h"
 #include "platform/JpegVerdict.h"
 #include "platform/PictureData.h"
@@ -305,7 +306,7 @@ QByteArray readBytes(const QString& path)
 void writeBytes(const QString& path, QByteArrayView bytes)
 {
     if (const Status written = writeFile(path, bytes, IfExists::Replace); !written)
-        fail(written.reason());
+        throw FileNotWritten(path, written);
 }
 
 std::vector<uchar> encode(const QString& extension, const cv::Mat& image, Encoding encoding = Encoding::OneThread)

@@ -59,6 +59,7 @@ protected:
         job.pageProcessOut = job.pageProcessOut1 = job.pageProcessOut2 = out;
         job.colorModeOut = job.colorModeOut1 = job.colorModeOut2 = out;
         job.pageRectPoints = {{0, 0}, {99, 0}, {99, 99}, {0, 99}};
+        job.selectRect = {0, 0, 10, 10};
         job.isMultpleRect = job.cutPage = true;
         for (int method = 201; method <= 205; ++method) {
             job.processMode = SKImageProcessingMethod(method);
@@ -487,13 +488,24 @@ TEST_F(Failures, ACalibrationForASizeThatNoStillHasIsKeptForTheStills)
     EXPECT_LT(peakMemoryOf(servicePid()) - before, 200 << 20);
 }
 
+// An output that cannot be written fails the call, and the service tells the file with the system's reason before its
+// reply, so that the caller can say why, as that the disk is full, rather than that the page cannot be read.
 TEST_F(Failures, UnwritableOutputs)
 {
     QDir().mkdir(path("folder.jpg"));
-    for (const QString& out : {path("no/such/folder.jpg"), path("folder.jpg"), QString()}) {
-        for (const Call& call : callsOn(good, out))
+    const std::pair<QString, int> outputs[]{{path("no/such/folder.jpg"), ENOENT}, {path("folder.jpg"), EISDIR}};
+    for (const auto& [out, errorNumber] : outputs) {
+        for (const Call& call : callsOn(good, out)) {
+            std::ignore = takeUnwritten();
             EXPECT_TRUE(!call.writes || call.failed()) << call.name << " to " << qPrintable(out);
+            const QList<std::pair<QString, int>> told = takeUnwritten();
+            EXPECT_EQ(!told.isEmpty(), call.writes) << call.name << " to " << qPrintable(out);
+            for (const auto& [file, toldNumber] : told)
+                EXPECT_EQ(std::pair(file, toldNumber), std::pair(out, errorNumber)) << call.name;
+        }
     }
+    for (const Call& call : callsOn(good, QString()))
+        EXPECT_TRUE(!call.writes || call.failed()) << call.name << " to nowhere";
 }
 
 TEST_F(Failures, FramesThatDoNotFillTheirSize)

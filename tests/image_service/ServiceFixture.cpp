@@ -12,8 +12,18 @@ namespace skrim::test {
 
 ImageService::ImageService() : process_(programPath(rastra::kProgramName), {}, rastra::serviceEnvironment())
 {
+    service().handle(rastra::kFileNotWritten, [this](const QString& file, int errorNumber) {
+        const std::scoped_lock lock(unwrittenMutex_);
+        unwritten_.append({file, errorNumber});
+    });
     service().start();
     service().send(rastra::kInitModelPath, resourcePath("models/"), path("log_"));
+}
+
+QList<std::pair<QString, int>> ImageService::takeUnwritten()
+{
+    const std::scoped_lock lock(unwrittenMutex_);
+    return std::exchange(unwritten_, {});
 }
 
 QString ImageService::save(const char* name, const cv::Mat& image) const

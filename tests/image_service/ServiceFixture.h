@@ -6,6 +6,8 @@
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
+#include <mutex>
+
 namespace skrim::test {
 
 /// One real image service with the shipped models, and a folder for its files.
@@ -30,10 +32,15 @@ protected:
     /// Photographs the scene, and names the files of a job on it.
     PageParamModel jobFor(const sim::Scene& scene, SKImageProcessingMethod method, cv::Size size) const;
     QString log() const { return fileBytes(path("log_service.log")); }
+    /// The files of which the service told that it could not write them, with the system's error numbers, in order;
+    /// the list is cleared.
+    QList<std::pair<QString, int>> takeUnwritten();
 
 private:
     TempDir folder_;
     ServiceProcess process_;
+    std::mutex unwrittenMutex_;
+    QList<std::pair<QString, int>> unwritten_;
 };
 
 cv::Mat1b greyOf(const cv::Mat& image);

@@ -188,7 +188,10 @@ RastraClient::RastraClient(const QString& program, QString modelPath, QString lo
               restoreCalibration(service);
           },
           [this](Channel& service) {
-              service.handle(rastra::kShortOfMemory, [this](const QStringList& outputs) { noteWantOfMemory(outputs); });
+              service.handle(rastra::kShortOfMemory,
+                             [this](const QStringList& outputs) { noteWords(outputs, ENOMEM); });
+              service.handle(rastra::kFileNotWritten,
+                             [this](const QString& file, int errorNumber) { noteWords({file}, errorNumber); });
           },
           {.holdsBack = false}),
       manager2_(program, [this](Channel& service) { setUp(service, "_server2_"); }, {}, {.shortLife = kLiveShortLife})
@@ -201,21 +204,34 @@ void RastraClient::setUp(Channel& service, const char* logSuffix) const
     service.send(rastra::kInitModelPath, modelPath_, logPath_.isEmpty() ? QString() : logPath_ + logSuffix);
 }
 
-void RastraClient::noteWantOfMemory(const QStringList& outputs)
+void RastraClient::noteWords(const QStringList& files, int errorNumber)
 {
     // Asked for at once by the caller whose reply follows; a few more than the callers that can wait at once.
-    constexpr qsizetype kKeptOutputs = 64;
-    const std::scoped_lock lock(wantOfMemoryMutex_);
-    wantedMemoryFor_ += outputs;
-    if (wantedMemoryFor_.size() > kKeptOutputs)
-        wantedMemoryFor_.remove(0, wantedMemoryFor_.size() - kKeptOutputs);
+    constexpr qsizetype kKeptWords = 64;
+    const std::scoped_lock lock(wordsMutex_);
+    for (const QString& file : files)
+        words_.append({file, errorNumber});
+    if (words_.size() > kKeptWords)
+        words_.remove(0, words_.size() - kKeptWords);
 }
 
-void RastraClient::forgetWantOfMemory(const QStringList& files)
+void RastraClient::forgetWords(const QStringList& files)
 {
-    const std::scoped_lock lock(wantOfMemoryMutex_);
-    for (const QString& file : files)
-        wantedMemoryFor_.removeAll(file);
+    const std::scoped_lock lock(wordsMutex_);
+    words_.removeIf([&](const FileWord& word) { return files.contains(word.file); });
+}
+
+int RastraClient::takeWord(const QString& file, const std::function<bool(int errorNumber)>& isTaken)
+{
+    const std::scoped_lock lock(wordsMutex_);
+    int taken = 0;
+    words_.removeIf([&](const FileWord& word) {
+        const bool isTakenNow = !file.isEmpty() && word.file == file && isTaken(word.errorNumber);
+        if (isTakenNow)
+            taken = word.errorNumber;
+        return isTakenNow;
+    });
+    return taken;
 }
 
 template <class Result, class... Args>
@@ -223,23 +239,27 @@ std::optional<Result> RastraClient::askPages(Word word, Method<Result(Args...)> 
                                              const std::type_identity_t<Args>&... arguments)
 {
     const QStringList files = rastra::filesNamedByRequest(arguments...);
-    forgetWantOfMemory(files); // Whatever an earlier request left is not this one's.
+    forgetWords(files); // Whatever an earlier request left is not this one's.
     std::optional<Result> reply = ask(manager_, pageLimitsOf(*this, files), method, arguments...);
     if (word == Word::Dropped)
-        forgetWantOfMemory(files);
+        forgetWords(files);
     return reply;
 }
 
 bool RastraClient::tookWantOfMemory(const QString& output)
 {
-    const std::scoped_lock lock(wantOfMemoryMutex_);
-    return !output.isEmpty() && wantedMemoryFor_.removeAll(output) > 0;
+    return takeWord(output, [](int errorNumber) { return errorNumber == ENOMEM; }) != 0;
 }
 
 bool RastraClient::tookWantOfMemory(const QString& input, const QString& output)
 {
     const bool named = tookWantOfMemory(input);
     return tookWantOfMemory(output) || named;
+}
+
+int RastraClient::tookWriteFailure(const QString& file)
+{
+    return takeWord(file, [](int errorNumber) { return errorNumber != ENOMEM; });
 }
 
 void RastraClient::restoreCalibration(Channel& service)
@@ -261,7 +281,7 @@ void RastraClient::loadLaserConfig(const QString& path, int width, int height)
 std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamModel& model)
 {
     const QStringList outputs = rastra::filesNamedBy(model);
-    forgetWantOfMemory(outputs);
+    forgetWords(outputs);
     const auto service = manager_.service();
     Channel::Answer<PageParamModel> answer = callWatched(
         manager_, *service,

@@ -72,6 +72,10 @@ public:
     /// The same for a call that reads `input` and writes `output`, both of which the service names; both words are
     /// taken, whatever the answer, so that none is left for a later call on the same files.
     [[nodiscard]] bool tookWantOfMemory(const QString& input, const QString& output);
+    /// The system's error number with which the page service told that it could not write `file`, as ENOSPC on a
+    /// full disk, in the latest request naming it, since that request was answered; 0 where it told none. The word is
+    /// taken, and cleared as that of want of memory is.
+    [[nodiscard]] int tookWriteFailure(const QString& file);
 
     /// A service that stands stopped this long during a call, as by SIGSTOP, is ended and the call fails.
     std::atomic<std::chrono::milliseconds> stoppedLimit{std::chrono::seconds(10)};
@@ -112,17 +116,25 @@ private:
                                    const std::type_identity_t<Args>&... arguments);
 
     void setUp(Channel& service, const char* logSuffix) const;
-    void noteWantOfMemory(const QStringList& outputs);
-    void forgetWantOfMemory(const QStringList& files);
+    void noteWords(const QStringList& files, int errorNumber);
+    void forgetWords(const QStringList& files);
+    /// The error number of the latest of the file's words that `isTaken` takes, which are removed; 0 for none.
+    int takeWord(const QString& file, const std::function<bool(int errorNumber)>& isTaken);
     void restoreCalibration(Channel& service);
 
     const QString modelPath_;
     const QString logPath_;
     std::mutex calibrationMutex_;
     Calibration lastCalibration_;
-    std::mutex wantOfMemoryMutex_;
-    /// The outputs of the latest requests that failed for want of memory, oldest first.
-    QStringList wantedMemoryFor_;
+    /// What the service told of a file in a request: that its work failed for want of memory (ENOMEM), or that the file
+    /// could not be written, and why.
+    struct FileWord {
+        QString file;
+        int errorNumber = 0;
+    };
+    std::mutex wordsMutex_;
+    /// The words of the latest requests, oldest first.
+    QList<FileWord> words_;
     /// Whether a barcode frame is on its way; shared with its answer, which may come as the client goes.
     const std::shared_ptr<std::atomic<bool>> barcodeFrameAway_ = std::make_shared<std::atomic<bool>>(false);
     ClientManager manager_;

@@ -142,6 +142,21 @@ Status unmadeForWantOfMemory(const PageParamModel& request)
     return Status::failure(qt_error_string(ENOMEM), ENOMEM);
 }
 
+/// A page that the service could not write, as on a full disk, fails with the system's reason: found missing, it was
+/// told as a picture that could not be read. The words of every file of the request are taken, so that none is left
+/// over for a later call on the same file.
+Status writeFailureOf(const PageParamModel& request)
+{
+    Status failure;
+    const QStringList pages = pageOutputs(request);
+    for (const QString& file : request.writtenFiles()) {
+        const int errorNumber = RastraClient::serviceClient().tookWriteFailure(file);
+        if (errorNumber != 0 && failure && pages.contains(file) && !QFileInfo::exists(file))
+            failure = systemFailure(file, errorNumber);
+    }
+    return failure;
+}
+
 } // namespace
 
 AppType requestAppType(AppType appType)
@@ -194,11 +209,14 @@ Status processPage(const PageProcessor& processor, PageParamModel& request, std:
     for (int attempt = 0; attempt < kTries; ++attempt) {
         if (Status cleared = removeOutputs(request); !cleared)
             return cleared;
-        std::ignore = tookWantOfMemory(request); // An earlier request's word is not this one's.
+        // An earlier request's words are not this one's.
+        std::ignore = tookWantOfMemory(request);
+        std::ignore = writeFailureOf(request);
         if (std::optional<PageParamModel> reply = processor(request, stillSize)) {
             const bool wantedMemory = tookWantOfMemory(*reply);
+            const Status written = writeFailureOf(*reply);
             request = std::move(*reply);
-            return wantedMemory ? unmadeForWantOfMemory(request) : Status();
+            return wantedMemory ? unmadeForWantOfMemory(request) : written;
         }
         logWarning("the image service ended while it worked on %@", request.originalImage);
     }

@@ -619,9 +619,11 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
     for (const QString& name : std::as_const(names))
         shown << leftToRight(name);
     const QString listed = shown.join(", ");
+    const bool isDiskFull = status.errorNumber() == ENOSPC || status.errorNumber() == EDQUOT;
     const QString notice =
         status.errorNumber() == ENOMEM
             ? localized("%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。", listed)
+        : isDiskFull ? localized("%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。", listed)
         : isServiceStopped(status)
             ? localized("%@ 未能保存，拍摄的原图已保留。请重试。", listed)
             : localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。", listed);

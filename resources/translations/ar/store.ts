@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>تعذّر حفظ ⁦%@⁩. احتُفظ بالالتقاط: تأكد من وجود مساحة حرة على القرص ومن أنه يحق لك الكتابة في المجلد، ثم أعد المحاولة.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>تعذّر حفظ ⁦%@⁩. احتُفظ بالالتقاط: أغلق البرامج الأخرى لتحرير بعض الذاكرة، ثم أعد المحاولة.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>تعذّر حفظ ⁦%@⁩. احتُفظ بالالتقاط: أعد المحاولة.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>تعذّر حفظ ⁦%@⁩. القرص ممتلئ. احتُفظ بالالتقاط: وفّر مساحة على القرص، ثم أعد المحاولة.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>تعذّر نسخ الملفات التالية، فلم تُدرج:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>لا يمكن استخدام اسم الملف ⁦%@⁩.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>تم تغيير ⁦%@⁩، وبقيت الصفحات الأخرى كما كانت.</translation></message>

@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Nepodařilo se uložit: %@. Snímky zůstaly zachovány: zkontrolujte volné místo na disku a oprávnění k zápisu do složky a zkuste to znovu.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Nepodařilo se uložit: %@. Snímky zůstaly zachovány: zavřete jiné programy, aby se uvolnila paměť, a zkuste to znovu.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Nepodařilo se uložit: %@. Snímky zůstaly zachovány: zkuste to znovu.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>Nepodařilo se uložit: %@. Disk je plný. Snímky zůstaly zachovány: uvolněte místo na disku a zkuste to znovu.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Tyto soubory se nepodařilo zkopírovat, proto nebyly vloženy:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>Název souboru %@ nelze použít.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Změněno: %@. Ostatní stránky zůstaly beze změny.</translation></message>

@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Speichern nicht möglich: %@. Das Kamerabild wurde aufbewahrt: Prüfen Sie, ob auf der Festplatte Platz frei ist und Sie in den Ordner schreiben dürfen, und versuchen Sie es dann erneut.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Speichern nicht möglich: %@. Das Kamerabild wurde aufbewahrt: Schließen Sie andere Programme, um Arbeitsspeicher freizugeben, und versuchen Sie es dann erneut.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Speichern nicht möglich: %@. Das Kamerabild wurde aufbewahrt: Versuchen Sie es erneut.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>Speichern nicht möglich: %@. Die Festplatte ist voll. Das Kamerabild wurde aufbewahrt: Schaffen Sie Platz auf der Festplatte, und versuchen Sie es dann erneut.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Diese Dateien konnten nicht kopiert werden und wurden nicht eingefügt:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>Der Dateiname %@ kann nicht verwendet werden.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ wurde geändert; die übrigen Seiten sind unverändert.</translation></message>

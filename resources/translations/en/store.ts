@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@ could not be saved. The capture has been kept: check that the disk has free space and that you may write to the folder, then try again.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>%@ could not be saved. The capture has been kept: close other programs to free some memory, then try again.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>%@ could not be saved. The capture has been kept: try again.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>%@ could not be saved: the disk is full. The capture has been kept: make room on the disk, then try again.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>These files could not be copied and were not inserted:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>The file name %@ cannot be used.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ has been changed; the other pages are as they were.</translation></message>

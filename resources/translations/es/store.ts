@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>No se pudo guardar %@. Se ha conservado la toma: compruebe que hay espacio libre en el disco y que tiene permiso para escribir en la carpeta, y vuelva a intentarlo.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>No se pudo guardar %@. Se ha conservado la toma: cierre otros programas para liberar memoria y vuelva a intentarlo.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>No se pudo guardar %@. Se ha conservado la toma: vuelva a intentarlo.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>No se pudo guardar %@: el disco está lleno. Se ha conservado la toma: libere espacio en el disco y vuelva a intentarlo.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Estos archivos no se pudieron copiar y no se han insertado:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>No se puede usar el nombre de archivo %@.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Se ha cambiado %@; las demás páginas quedan como estaban.</translation></message>

@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Impossible d’enregistrer %@. La prise de vue est conservée : vérifiez qu’il reste de l’espace sur le disque et que vous avez le droit d’écrire dans le dossier, puis réessayez.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Impossible d’enregistrer %@. La prise de vue est conservée : fermez d’autres programmes pour libérer de la mémoire, puis réessayez.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Impossible d’enregistrer %@. La prise de vue est conservée : réessayez.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>Impossible d’enregistrer %@ : le disque est plein. La prise de vue est conservée : libérez de l’espace sur le disque, puis réessayez.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Ces fichiers n’ont pas pu être copiés et n’ont pas été insérés :</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>Le nom de fichier %@ ne peut pas être utilisé.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ a été modifié ; les autres pages sont inchangées.</translation></message>

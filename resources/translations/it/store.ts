@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Impossibile salvare %@. Lo scatto è stato conservato: controlli che ci sia spazio libero su disco e di avere il permesso di scrivere nella cartella, poi riprovi.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Impossibile salvare %@. Lo scatto è stato conservato: chiuda altri programmi per liberare memoria, poi riprovi.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Impossibile salvare %@. Lo scatto è stato conservato: riprovi.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>Impossibile salvare %@: il disco è pieno. Lo scatto è stato conservato: liberi spazio sul disco, poi riprovi.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Non è stato possibile copiare questi file, che non sono stati inseriti:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>Il nome file %@ non può essere usato.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ è stato modificato; le altre pagine sono rimaste com’erano.</translation></message>

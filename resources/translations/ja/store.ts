@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@ を保存できませんでした。撮影画像は保持されています。ディスクの空き容量とフォルダーへの書き込み権限を確認してから、もう一度お試しください。</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>%@ を保存できませんでした。撮影画像は保持されています。ほかのプログラムを終了してメモリーを空けてから、もう一度お試しください。</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>%@ を保存できませんでした。撮影画像は保持されています。もう一度お試しください。</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>%@ を保存できませんでした。ディスクがいっぱいです。撮影画像は保持されています。ディスクの空き容量を増やしてから、もう一度お試しください。</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>次のファイルはコピーできなかったため、挿入されませんでした：</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>ファイル名 %@ は使用できません。</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ を変更しました。ほかのページは元のままです。</translation></message>

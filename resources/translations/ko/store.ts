@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@을(를) 저장할 수 없습니다. 촬영 이미지는 보관되어 있습니다. 디스크 여유 공간과 폴더 쓰기 권한을 확인한 후 다시 시도하십시오.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>%@을(를) 저장할 수 없습니다. 촬영 이미지는 보관되어 있습니다. 다른 프로그램을 닫아 메모리를 확보한 후 다시 시도하십시오.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>%@을(를) 저장할 수 없습니다. 촬영 이미지는 보관되어 있습니다. 다시 시도하십시오.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>%@을(를) 저장할 수 없습니다. 디스크가 가득 찼습니다. 촬영 이미지는 보관되어 있습니다. 디스크 공간을 확보한 후 다시 시도하십시오.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>다음 파일은 복사할 수 없어 삽입하지 않았습니다.</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>파일 이름 %@은(는) 사용할 수 없습니다.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@을(를) 변경했습니다. 다른 페이지는 그대로입니다.</translation></message>

@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Nie udało się zapisać: %@. Zdjęcia zostały zachowane: sprawdź wolne miejsce na dysku i uprawnienia do zapisu w folderze, a potem spróbuj ponownie.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Nie udało się zapisać: %@. Zdjęcia zostały zachowane: zamknij inne programy, aby zwolnić pamięć, a potem spróbuj ponownie.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Nie udało się zapisać: %@. Zdjęcia zostały zachowane: spróbuj ponownie.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>Nie udało się zapisać: %@. Dysk jest pełny. Zdjęcia zostały zachowane: zwolnij miejsce na dysku, a potem spróbuj ponownie.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Nie udało się skopiować tych plików, więc nie zostały wstawione:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>Nie można użyć nazwy pliku %@.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Zmieniono: %@. Pozostałe strony są bez zmian.</translation></message>

@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Não foi possível salvar %@. A foto foi mantida: verifique se há espaço livre em disco e se você tem permissão de escrita na pasta, e tente novamente.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Não foi possível salvar %@. A foto foi mantida: feche outros programas para liberar memória e tente novamente.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Não foi possível salvar %@. A foto foi mantida: tente novamente.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>Não foi possível salvar %@: o disco está cheio. A foto foi mantida: libere espaço no disco e tente novamente.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Não foi possível copiar estes arquivos, e eles não foram inseridos:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>O nome de arquivo %@ não pode ser usado.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ foi alterado; as demais páginas ficaram como estavam.</translation></message>

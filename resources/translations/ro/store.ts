@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Nu s-a putut salva %@. Fotografia a fost păstrată: verificați dacă mai este spațiu liber pe disc și dacă aveți drept de scriere în dosar, apoi încercați din nou.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Nu s-a putut salva %@. Fotografia a fost păstrată: închideți alte programe pentru a elibera memorie, apoi încercați din nou.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Nu s-a putut salva %@. Fotografia a fost păstrată: încercați din nou.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>Nu s-a putut salva %@: discul este plin. Fotografia a fost păstrată: eliberați spațiu pe disc, apoi încercați din nou.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Aceste fișiere nu au putut fi copiate și nu au fost inserate:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>Numele de fișier %@ nu poate fi folosit.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ a fost modificat; celelalte pagini au rămas neschimbate.</translation></message>

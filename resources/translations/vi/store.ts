@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Không thể lưu: %@. Ảnh chụp vẫn được giữ lại: hãy kiểm tra dung lượng trống trên ổ đĩa và quyền ghi vào thư mục, rồi thử lại.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>Không thể lưu: %@. Ảnh chụp vẫn được giữ lại: hãy đóng các chương trình khác để giải phóng bộ nhớ, rồi thử lại.</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>Không thể lưu: %@. Ảnh chụp vẫn được giữ lại: hãy thử lại.</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>Không thể lưu: %@. Ổ đĩa đã đầy. Ảnh chụp vẫn được giữ lại: hãy giải phóng dung lượng trên ổ đĩa, rồi thử lại.</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>Không thể sao chép các tệp sau nên chúng không được chèn:</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>Không thể dùng tên tệp %@.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Đã thay đổi: %@. Các trang còn lại vẫn giữ nguyên.</translation></message>

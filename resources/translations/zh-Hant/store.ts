@@ -14,6 +14,7 @@
 <message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>無法儲存 %@。拍攝的影像已保留：請確認磁碟有可用空間且您有權限寫入該資料夾，然後再試一次。</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请关闭其他程序以释放内存，然后重试。</source><translation>無法儲存 %@。拍攝的影像已保留：請關閉其他程式以釋放記憶體，然後再試一次。</translation></message>
 <message><source>%@ 未能保存，拍摄的原图已保留。请重试。</source><translation>無法儲存 %@。拍攝的影像已保留：請再試一次。</translation></message>
+<message><source>%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。</source><translation>無法儲存 %@：磁碟已滿。拍攝的影像已保留：請釋放磁碟空間，然後再試一次。</translation></message>
 <message><source>以下文件无法复制，未被插入：</source><translation>以下檔案無法複製，因此未插入：</translation></message>
 <message><source>不能使用文件名 %@。</source><translation>無法使用檔案名稱 %@。</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ 已變更，其他頁面維持原樣。</translation></message>

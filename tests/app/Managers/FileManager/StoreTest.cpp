@@ -90,7 +90,7 @@ TEST_F(Store, APageLeftUnmadeAdvisesTheDiskOnlyWhereItMayBeTheCause)
          [this](FileOperation operation, const QString& path) {
              return operation == FileOperation::Write && path.startsWith(folder) ? ENOSPC : 0;
          },
-         "check that the disk has free space"},
+         "could not be saved: the disk is full. The capture has been kept: make room on the disk"},
         {"an unreadable still", writesNothing, {}, "check that the disk has free space"},
     };
     for (const auto& [cause, failing, fault, advice] : cases) {

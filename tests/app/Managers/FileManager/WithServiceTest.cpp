@@ -1,4 +1,5 @@
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "platform/SafeFile.h"
@@ -15,6 +16,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <thread>
 
@@ -168,6 +170,34 @@ TEST_F(StoreWithService, APageLeftUnmadeTellsMemoryOrDiskByItsCause)
     EXPECT_TRUE(warnings[0].contains("check that the disk has free space")) << warnings[0].toStdString();
     EXPECT_FALSE(warnings[0].contains("memory")) << warnings[0].toStdString();
     EXPECT_EQ(RastraClient::serviceClient().manager().pid(), service) << "the service lived on";
+}
+
+// The service's work files on a disk that is full, as a small tmpfs is: the page is told as not saved for want of room
+// on the disk, with the system's reason for the file that the service could not write, not as a picture that could not
+// be read.
+TEST_F(StoreWithService, APageWhoseWorkFilesFindTheDiskFullSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(startSmall());
+    const QString temp = appTempDirectory();
+    if (::mount("tmpfs", qPrintable(temp), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting is not allowed here";
+    const auto unmount = qScopeGuard([&] { ::umount2(qPrintable(temp), MNT_DETACH); });
+    const ImageModelPtr sheet = shoot(sim::SceneKind::Sheet, 2, Method::FlatSinglePage);
+    QFile filler(temp + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+    }
+    filler.close();
+
+    queue(sheet);
+    waitUntilIdle(*store);
+    ASSERT_EQ(warnings.size(), 1) << warnings.join("; ").toStdString();
+    EXPECT_TRUE(warnings[0].startsWith(leftToRight(sheet->fileName) + " could not be saved: the disk is full."))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(isolatedReason(sheet->workPath + ": " + qt_error_string(ENOSPC))))
+        << warnings[0].toStdString();
+    EXPECT_EQ(sheet->state, PageState::Failed);
+    EXPECT_FALSE(RastraClient::serviceClient().tookWriteFailure(sheet->tempPath)) << "the words were all taken";
 }
 
 // A page service that stands stopped, as by SIGSTOP, while it has a page is ended once it has stood so for a while, and

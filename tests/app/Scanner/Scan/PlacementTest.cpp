@@ -1364,7 +1364,7 @@ TEST_P(ARescanFailingInAQuit, IsMadeByTheNextStart)
         setFileFaultHook([](FileOperation, const QString& path) { return path.contains("/reset/") ? ENOSPC : 0; });
     click("confirm");
     if (GetParam().failsAgain) {
-        const QString told = localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。",
+        const QString told = localized("%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。",
                                        leftToRight(QFileInfo(replaced).fileName()));
         ASSERT_TRUE(waitUntil([&] {
             const auto* notice = findShown<SKWarningViewController>();
@@ -1465,7 +1465,7 @@ TEST_P(AQuitAfterARescanFailed, NamesItAndLeavesTheOldPage)
         if (!GetParam().failsWhileAsked) {
             app.waitForCaptures(1);
             ASSERT_TRUE(
-                shownWarningSaying(localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。",
+                shownWarningSaying(localized("%@ 未能保存：磁盘已满。拍摄的原图已保留。请在磁盘上腾出空间，然后重试。",
                                              leftToRight(QFileInfo(replaced).fileName()))));
             click("confirm");
             ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
