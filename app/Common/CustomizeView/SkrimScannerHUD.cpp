@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace skrim {
@@ -66,6 +67,20 @@ QWidget* hostOrLastWindow(QWidget* host)
     return last;
 }
 
+/// The narrowest width from `narrowPx` to `widePx` that `fits`, which the widest does, and every width beyond one that
+/// does.
+int narrowestFittingPx(int narrowPx, int widePx, const std::function<bool(int widthPx)>& fits)
+{
+    while (narrowPx < widePx) {
+        const int middlePx = (narrowPx + widePx) / 2;
+        if (fits(middlePx))
+            widePx = middlePx;
+        else
+            narrowPx = middlePx + 1;
+    }
+    return widePx;
+}
+
 /// The narrowest width, up to `widthPx`, at which a caption that wraps takes no more lines: its lines come out even.
 /// Chinese and Japanese break after any character, and the last line held a lone "す…". A word that is wider than the
 /// box does not wrap but runs past it, and would be cut: the box stays as wide as the widest line.
@@ -79,19 +94,69 @@ int balancedWidthPx(const QFontMetrics& metrics, const QString& text, int widthP
         const QSize size = sizeAt(atPx);
         return size.height() <= heightPx && size.width() <= atPx;
     };
-    int narrowPx = 1;
-    int widePx = widthPx;
-    while (narrowPx < widePx) {
-        const int middlePx = (narrowPx + widePx) / 2;
-        if (fits(middlePx))
-            widePx = middlePx;
-        else
-            narrowPx = middlePx + 1;
-    }
-    return widePx;
+    return narrowestFittingPx(1, widthPx, fits);
+}
+
+/// The most lines that a busy panel's caption takes before the panel widens for it: the slow disk's two sentences
+/// ran to 8 lines in Japanese and 10 in German in the square, a narrow column to read.
+constexpr int kMostCaptionLines = 4;
+/// A line of some 60 Latin letters, or 30 Chinese ones, at the caption's size.
+constexpr int kWidestPanelPx = 480;
+/// Kept free on either side of a widened panel.
+constexpr int kHostMarginPx = 24;
+
+/// By the height of one line of the text itself: a line of Japanese or Arabic, in the fonts that stand in for the
+/// caption's, is higher than one of Latin letters.
+int linesOf(const QFontMetrics& metrics, const QString& text, int widthPx)
+{
+    const auto heightPx = [&](const QString& laid, int atPx) {
+        return metrics.boundingRect(0, 0, atPx, 1 << 16, SpinnerLayout::kFlags, laid).height();
+    };
+    const int linePx = std::max(1, heightPx(QString(text).replace(u'\n', u' '), 1 << 20));
+    return qRound(qreal(heightPx(keepingPhrasesWhole(text, metrics, widthPx), widthPx)) / linePx);
+}
+
+/// The narrowest width from the square's up to the widest that the host leaves, at which the caption takes no more
+/// than `kMostCaptionLines`; the widest where none does.
+int busyPanelWidthPx(const QFontMetrics& metrics, const QString& title, int hostWidthPx, int squarePx)
+{
+    const int widestPx = std::max(squarePx, std::min(kWidestPanelPx, hostWidthPx - 2 * kHostMarginPx));
+    const auto fits = [&](int panelPx) {
+        return linesOf(metrics, title, panelPx - 2 * kCaptionInsetPx) <= kMostCaptionLines;
+    };
+    if (title.isEmpty() || fits(squarePx))
+        return squarePx;
+    return fits(widestPx) ? narrowestFittingPx(squarePx, widestPx, fits) : widestPx;
 }
 
 } // namespace
+
+SpinnerLayout spinnerLayout(const QFont& font, const QString& title, QSize hostSize, bool isSmall)
+{
+    SpinnerLayout layout{.font = font};
+    layout.font.setPixelSize(kCaptionFontPx);
+    const QFontMetrics metrics(layout.font);
+    const int squarePx = isSmall ? 100 : 200;
+    const int widthPx = isSmall ? squarePx : busyPanelWidthPx(metrics, title, hostSize.width(), squarePx);
+    const int captionWidthPx = widthPx - 2 * kCaptionInsetPx;
+    // A caption of several lines, as many are in German, takes the room it needs below the wheel, which keeps its
+    // size: in the strip of one line, a second stood on the panel's bottom edge.
+    // The toolkit breaks Japanese after any character, inside a word as readily as between two.
+    layout.title = keepingPhrasesWhole(title, metrics, captionWidthPx);
+    const int textPx =
+        metrics.boundingRect(0, 0, captionWidthPx, 1 << 16, SpinnerLayout::kFlags, layout.title).height();
+    const int captionPx = title.isEmpty() ? 0 : std::max(kCaptionPx, textPx + 2 * kCaptionMarginPx);
+    const QSize size(widthPx, squarePx + std::max(0, captionPx - kCaptionPx));
+    layout.panel = QRect(QPoint((hostSize.width() - size.width()) / 2, (hostSize.height() - size.height()) / 2), size);
+    if (captionPx > 0) {
+        const QRectF strip(layout.panel.left(), layout.panel.bottom() + 1 - captionPx, layout.panel.width(), captionPx);
+        const qreal insetPx =
+            (layout.panel.width() - balancedWidthPx(metrics, layout.title, captionWidthPx, SpinnerLayout::kFlags)) /
+            2.0;
+        layout.caption = strip.adjusted(insetPx, 0, -insetPx, 0);
+    }
+    return layout;
+}
 
 qreal spinnerDotScale(int dot, qint64 elapsedMs)
 {
@@ -213,27 +278,15 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
 {
     const bool small = kind_ == Kind::Small;
     const QColor content = small ? indicatorColor_ : kWhite;
-    const int sidePx = small ? 100 : 200;
-    QFont captionFont = painter.font();
-    captionFont.setPixelSize(kCaptionFontPx);
-    const int captionWidthPx = sidePx - 2 * kCaptionInsetPx;
-    constexpr int kFlags = int(Qt::AlignCenter) | Qt::TextWordWrap;
-    // A caption of several lines, as many are in German, takes the room it needs below the wheel, which keeps its
-    // size: in the strip of one line, a second stood on the panel's bottom edge.
-    const QFontMetrics metrics(captionFont);
-    // The toolkit breaks Japanese after any character, inside a word as readily as between two.
-    const QString title = keepingPhrasesWhole(title_, metrics, captionWidthPx);
-    const int textPx = metrics.boundingRect(0, 0, captionWidthPx, 1 << 16, kFlags, title).height();
-    const int captionPx = title.isEmpty() ? 0 : std::max(kCaptionPx, textPx + 2 * kCaptionMarginPx);
-    const QRect panel = centredPanel(QSize(sidePx, sidePx + std::max(0, captionPx - kCaptionPx)));
+    const SpinnerLayout layout = spinnerLayout(painter.font(), title_, size(), small);
+    const QRect& panel = layout.panel;
     paintBox(painter, panel, small ? kLightPanel : kDarkPanel, Qt::transparent, kPanelRadius);
 
+    const int captionPx = layout.caption.isEmpty() ? 0 : int(panel.bottom() + 1 - layout.caption.top());
     if (captionPx > 0) {
-        const QRectF caption(panel.left(), panel.bottom() + 1 - captionPx, panel.width(), captionPx);
-        painter.setFont(captionFont);
+        painter.setFont(layout.font);
         painter.setPen(content);
-        const qreal insetPx = (panel.width() - balancedWidthPx(metrics, title, captionWidthPx, kFlags)) / 2.0;
-        painter.drawText(caption.adjusted(insetPx, 0, -insetPx, 0), kFlags, title);
+        painter.drawText(layout.caption, SpinnerLayout::kFlags, layout.title);
     }
     // The wheel is a square over the caption. Its first dot stands 30 to the right of the wheel's left edge and 80
     // above its bottom edge; the others follow it clockwise.

@@ -11,6 +11,19 @@ namespace skrim {
 /// turn it is a speck.
 qreal spinnerDotScale(int dot, qint64 elapsedMs);
 
+/// Where a spinner's panel and its caption lie over a host of `hostSize`: the busy panel is the spinner's square of 200
+/// while its caption takes a few lines there, and is widened for a longer one, up to a width that its lines are still
+/// read across at a glance and that leaves the host a margin; the small panel is 100 wide. Below the wheel the panel
+/// grows by what the caption needs. `title` is the caption as it is drawn, its Japanese phrases kept whole.
+struct SpinnerLayout {
+    QRect panel;
+    QRectF caption;
+    QString title;
+    QFont font;
+    static constexpr int kFlags = int(Qt::AlignCenter) | Qt::TextWordWrap;
+};
+SpinnerLayout spinnerLayout(const QFont& font, const QString& title, QSize hostSize, bool isSmall);
+
 /// An overlay that covers its host and swallows its clicks. The host owns it; keep it in a QPointer. Without a host it
 /// goes over the application's last window, and without any window it is not made.
 /// This one is the busy overlay: a spinner with an optional caption, which until `dismiss` takes the keys and keeps

@@ -14,6 +14,7 @@
 #include "app/Common/Theme/Icons.h"
 #include "app/Common/Theme/TextSize.h"
 #include "app/Common/Theme/Theme.h"
+#include "platform/FormatText.h"
 #include "tests/support/GuiSupport.h"
 
 #include <QAbstractAnimation>
@@ -609,6 +610,62 @@ TEST_F(ControlsTest, AHudCaptionThatBreaksEvenlyShowsItsLongestWordWhole)
         std::ranges::sort(words, {}, &QString::size);
         EXPECT_GE(widestPx(caption), widestPx(words.back()) - 1);
     }
+}
+
+// The slow disk's caption at the quit ran to 8 lines in Japanese and 10 in German in the busy panel's square of 200, a
+// narrow column to read. A long caption widens the panel to take no more than 4 lines, within a margin of its host,
+// and every line stands whole inside it; a short one keeps the square.
+TEST_F(ControlsTest, ALongHudCaptionWidensItsPanelAndEachLineStandsWholeInIt)
+{
+    const QString slowDisk[]{
+        "Deleting files…\nThe disk is slow to answer. Close the window again to quit now: the next start offers this "
+        "list again.",
+        "Dateien werden gelöscht …\nDie Festplatte antwortet langsam. Schließen Sie das Fenster erneut, um sofort zu "
+        "beenden; beim nächsten Start wird diese Liste wieder angeboten.",
+        "ファイルを削除中…\nディスクの応答が遅れています。もう一度ウィンドウを閉じるとすぐに終了し、次回の起動時にこの"
+        "一覧を"
+        "もう一度表示します。",
+        "جارٍ حذف الملفات…\nالقرص بطيء في الاستجابة. أغلق النافذة مرة أخرى للخروج الآن، وسيعرض البدء التالي هذه "
+        "القائمة من جديد.",
+        "Удаление файлов…\nДиск отвечает медленно. Закройте окно ещё раз, чтобы выйти сейчас; при следующем запуске "
+        "этот список будет предложен снова.",
+    };
+    QWidget* host = paintedWhite(add(new QWidget), {800, 400});
+    for (const QSize hostSize : {QSize(800, 400), QSize(1920, 1080)}) {
+        host->setFixedSize(hostSize);
+        for (const QString& caption : slowDisk) {
+            SCOPED_TRACE(formatText("%@ at %d × %d", caption, hostSize.width(), hostSize.height()).toStdString());
+            const SpinnerLayout layout = spinnerLayout(host->font(), caption, hostSize, false);
+            const QFontMetrics metrics(layout.font);
+            const QRect text = metrics.boundingRect(layout.caption.toRect(), SpinnerLayout::kFlags, layout.title);
+            const int linePx = metrics
+                                   .boundingRect(QRect(0, 0, 1 << 20, 1 << 16), SpinnerLayout::kFlags,
+                                                 QString(caption).replace(u'\n', u' '))
+                                   .height();
+            EXPECT_GT(layout.panel.width(), 200);
+            EXPECT_LE(text.height(), 4 * linePx + 2) << "at most 4 lines";
+            EXPECT_TRUE(layout.caption.toRect().contains(text)) << "no line is cut";
+            EXPECT_GE(text.left() - layout.panel.left(), 10);
+            EXPECT_GE(layout.panel.right() - text.right(), 10);
+            EXPECT_GE(layout.panel.bottom() - text.bottom(), 6);
+            EXPECT_GE(layout.panel.left(), 24);
+            EXPECT_GE(layout.panel.top(), 0);
+            EXPECT_LE(layout.panel.bottom(), hostSize.height());
+
+            SkrimScannerHUD* hud = SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, caption);
+            const QStringList lines = paintedLines(hud);
+            hud->dismiss();
+            // Whatever their order, as the runs of a right-to-left text are recorded from the left.
+            const auto letters = [](QString text) {
+                text.remove(QChar(0x2060)).remove(u'\n').remove(u' ');
+                std::ranges::sort(text);
+                return text;
+            };
+            EXPECT_EQ(letters(lines.join("")), letters(caption)) << "every letter is drawn";
+        }
+    }
+    for (const QString caption : {"Saving", "Dateien werden gelöscht …", "ファイルを削除中…"})
+        EXPECT_EQ(spinnerLayout(host->font(), caption, {800, 400}, false).panel.width(), 200) << caption.toStdString();
 }
 
 TEST(PresentViewAnimator, SlidesAPanelInFromTheLeftOverItsHostAndOutAgain)
