@@ -30,7 +30,11 @@ constexpr int kNameWidthPx = 232;
 /// The application's name. Every fifth click on it opens the home folder, for support.
 class NameLabel : public QLabel {
 public:
-    NameLabel() : QLabel(SKApplication::appBundleName()) { setFont(theme::font(TextStyle::Title)); }
+    NameLabel() : QLabel(SKApplication::appBundleName())
+    {
+        setFont(theme::font(TextStyle::Title));
+        setAlignment(lineStartAlignment());
+    }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }

@@ -138,11 +138,9 @@ QLabel* styled(QLabel* label, const QString& text, TextStyle style)
 {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    // A label would start from the edge of its own text's direction: a heading "DPI" or a file's name would stand at
-    // the left of a right-to-left page, an Arabic name at the right of a left-to-right one. Its lines start where the
-    // interface's do.
-    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
-                        (QGuiApplication::isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+    // A heading "DPI" or a file's name would stand at the left of a right-to-left page, an Arabic name at the right of
+    // a left-to-right one.
+    label->setAlignment(lineStartAlignment());
     label->setFont(font(style));
     if (style == TextStyle::Secondary || style == TextStyle::Caption || style == TextStyle::Section)
         label->setForegroundRole(QPalette::PlaceholderText);
@@ -169,6 +167,11 @@ QString inOwnDirection(const QString& text, const QString& cut)
 }
 
 } // namespace
+
+Qt::Alignment lineStartAlignment()
+{
+    return Qt::AlignAbsolute | Qt::AlignVCenter | (QGuiApplication::isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
+}
 
 QLabel* makeLabel(const QString& text, TextStyle style)
 {

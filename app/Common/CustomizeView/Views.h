@@ -10,6 +10,10 @@ class QScrollArea;
 /// Labels, panes and other small views without behaviour. What is made here is owned by the layout it is put into.
 namespace skrim {
 
+/// Where the interface's lines start, at the left or, in a right-to-left language, at the right, whatever the direction
+/// of a label's own text, and in the middle of its height: a label would start from the edge of its text's direction.
+Qt::Alignment lineStartAlignment();
+
 /// One line of plain text: a file's name is never taken for markup. It starts at the edge where the interface's lines
 /// start, whatever the text's own direction.
 QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);

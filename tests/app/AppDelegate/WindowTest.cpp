@@ -91,6 +91,32 @@ TEST(Window, TheHelpersCommandIsCopiedAsItRuns)
     }
 }
 
+// The application's name, Latin in every language, stood at the left of its box in a right-to-left window as its own
+// text's direction has it: 112 points from the bar's right edge, where the interface's lines start, with nothing there.
+TEST(Window, TheApplicationsNameStandsWhereTheBarStartsInEitherDirection)
+{
+    for (const QString language : {"en", "ar"}) {
+        RunningApplication app(productFeatures(), {.language = language});
+        app.enter(Screen::FileList);
+        auto* name = app.window().findChild<QLabel*>("applicationName");
+        ASSERT_TRUE(name);
+        const QImage shown = name->grab().toImage();
+        int firstInk = shown.width();
+        int lastInk = -1;
+        for (int x = 0; x < shown.width(); ++x) {
+            for (int y = 0; y < shown.height(); ++y) {
+                if (qGray(shown.pixel(x, y)) < 128) {
+                    firstInk = std::min(firstInk, x);
+                    lastInk = x;
+                }
+            }
+        }
+        ASSERT_GE(lastInk, 0) << language.toStdString();
+        const int fromStart = language == "ar" ? shown.width() / shown.devicePixelRatio() - 1 - lastInk : firstInk;
+        EXPECT_LE(fromStart, 4) << language.toStdString();
+    }
+}
+
 TEST(Window, TheKeyboardStaysWithTheWindowFromTheLauncherToTheFileList)
 {
     RunningApplication app(productFeatures());
