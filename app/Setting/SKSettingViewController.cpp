@@ -103,7 +103,7 @@ void SKSettingViewController::listPages()
             continue;
         if (std::exchange(group, page.group) != page.group) {
             QLabel* heading = makeLabel(group, TextStyle::Section);
-            heading->setContentsMargins(kSpacing / 2, kSpacing * 3 / 2, 0, kSpacing);
+            heading->setContentsMargins(fromLineStart(kSpacing / 2, kSpacing * 3 / 2, 0, kSpacing));
             column->addWidget(heading);
         }
         auto* row = new SKFeaturesTableCellView(page.objectName, page.title, page.icon);

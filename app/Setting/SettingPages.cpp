@@ -54,7 +54,7 @@ QWidget* addRow(QVBoxLayout* column, std::initializer_list<QWidget*> controls, i
 {
     auto* view = new QWidget;
     auto* row = new QHBoxLayout(view);
-    row->setContentsMargins(indentPx, 0, 0, 0);
+    row->setContentsMargins(fromLineStart(indentPx, 0, 0, 0));
     for (QWidget* control : controls)
         row->addWidget(control);
     row->addStretch();

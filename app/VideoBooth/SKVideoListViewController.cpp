@@ -63,7 +63,7 @@ QWidget* SKVideoListViewController::makeToolBar()
     auto* bar = new QWidget;
     bar->setFixedHeight(kHeightPx);
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(2 * theme::kSpacing, 0, theme::kSpacing, 0);
+    row->setContentsMargins(fromLineStart(2 * theme::kSpacing, 0, theme::kSpacing, 0));
     row->setSpacing(theme::kSpacing / 2);
     row->addWidget(makeLabel(localized("录像与截图"), theme::TextStyle::Strong), 1);
 

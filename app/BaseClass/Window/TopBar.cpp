@@ -66,7 +66,7 @@ TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
     name->setObjectName("applicationName");
     name->setFixedWidth(kNameWidthPx);
 
-    row_->setContentsMargins(2 * kSpacing, 0, kSpacing, 0);
+    row_->setContentsMargins(fromLineStart(2 * kSpacing, 0, kSpacing, 0));
     row_->setSpacing(kSpacing);
     row_->addStrut(kBarPx - 1); // The divider has the rest.
     row_->addWidget(name);

@@ -109,7 +109,7 @@ QWidget* SKSheet::makeTitleBand()
     title_->setObjectName("titleTextField");
     close_->setFocusPolicy(Qt::NoFocus);
     auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(kMargin, 0, kSpacing, 0);
+    row->setContentsMargins(fromLineStart(kMargin, 0, kSpacing, 0));
     row->addWidget(title_, 1);
     row->addWidget(close_);
     return band;

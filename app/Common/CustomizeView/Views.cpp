@@ -173,6 +173,12 @@ Qt::Alignment lineStartAlignment()
     return Qt::AlignAbsolute | Qt::AlignVCenter | (QGuiApplication::isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
 }
 
+QMargins fromLineStart(int startPx, int topPx, int endPx, int bottomPx)
+{
+    return QGuiApplication::isRightToLeft() ? QMargins(endPx, topPx, startPx, bottomPx)
+                                            : QMargins(startPx, topPx, endPx, bottomPx);
+}
+
 QLabel* makeLabel(const QString& text, TextStyle style)
 {
     return styled(new QLabel, text, style);

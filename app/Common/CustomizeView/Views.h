@@ -14,6 +14,10 @@ namespace skrim {
 /// of a label's own text, and in the middle of its height: a label would start from the edge of its text's direction.
 Qt::Alignment lineStartAlignment();
 
+/// Margins given from where the interface's lines start to where they end: a layout mirrors its items for a
+/// right-to-left language, but not its margins.
+QMargins fromLineStart(int startPx, int topPx, int endPx, int bottomPx);
+
 /// One line of plain text: a file's name is never taken for markup. It starts at the edge where the interface's lines
 /// start, whatever the text's own direction.
 QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);

@@ -2,6 +2,7 @@
 
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Theme/Theme.h"
@@ -55,7 +56,7 @@ AccountArea::AccountArea(EditorModeSwitch& modes, QWidget& screen, QWidget* pare
     setObjectName("usertipsView");
     userNameButton_->setTextMayGiveWay(true);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(theme::kSpacing, 0, 0, 0);
+    row->setContentsMargins(fromLineStart(theme::kSpacing, 0, 0, 0));
     row->setSpacing(0);
     row->addWidget(userHeadButton_);
     row->addWidget(userNameButton_);

@@ -28,7 +28,7 @@ PixelField::PixelField(const QString& objectName, const QString& accessibleName,
     setValue(value);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, kSpacing, 0);
+    row->setContentsMargins(fromLineStart(0, 0, kSpacing, 0));
     QLabel* unit = makeLabel("px", TextStyle::Secondary);
     row->addWidget(unit, 0, Qt::AlignRight);
     setTextMargins(kSpacing, 0, unit->sizeHint().width() + kSpacing * 3 / 2, 0);

@@ -23,7 +23,7 @@ constexpr int kFadeMs = 300;
 
 QLabel* indented(QLabel* label)
 {
-    label->setContentsMargins(kSpacing, 0, kSpacing / 2, 0);
+    label->setContentsMargins(fromLineStart(kSpacing, 0, kSpacing / 2, 0));
     return label;
 }
 
@@ -43,7 +43,7 @@ SKBasePanelView::SKBasePanelView(const QString& title)
     setAttribute(Qt::WA_NoMousePropagation);
 
     QLabel* heading = makeParagraph(title, TextStyle::Title);
-    heading->setContentsMargins(kEdgePx + kSpacing, 0, kEdgePx, 0);
+    heading->setContentsMargins(fromLineStart(kEdgePx + kSpacing, 0, kEdgePx, 0));
     heading->setFixedHeight(kTitlePx);
 
     auto* content = new QWidget;

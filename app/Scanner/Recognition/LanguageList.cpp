@@ -100,7 +100,7 @@ QWidget* LanguageList::makeChecks(const QStringList& languages)
 {
     QWidget* pane = makePane(kPictureArea);
     auto* column = new QVBoxLayout(pane);
-    column->setContentsMargins(kSpacing * 3 / 2, kSpacing, kSpacing, kSpacing);
+    column->setContentsMargins(fromLineStart(kSpacing * 3 / 2, kSpacing, kSpacing, kSpacing));
     column->setSpacing(kSpacing / 2);
     for (const QString& language : languages) {
         auto* check = new SKCheckButton("language_" + language, displayName(language));

@@ -106,7 +106,7 @@ private:
         reveal_->setParent(buttonSlot);
 
         auto* grid = new QGridLayout(this);
-        grid->setContentsMargins(2 * kSpacing, kSpacing * 3 / 2, kSpacing, kSpacing * 3 / 2);
+        grid->setContentsMargins(fromLineStart(2 * kSpacing, kSpacing * 3 / 2, kSpacing, kSpacing * 3 / 2));
         grid->setHorizontalSpacing(2 * kSpacing);
         grid->setVerticalSpacing(kSpacing / 2);
         grid->addWidget(mark_, 0, 0, 2, 1);

@@ -143,7 +143,7 @@ QLayout* SKAssistantPanelView::makeLinePicker()
     auto* arrowKeys = new RadioArrowKeys(this);
     for (int page = 0; page < 2; ++page) {
         QLabel* heading = makeLabel(localized(kPageTitles[page]), TextStyle::Section);
-        heading->setContentsMargins(kSpacing, kSpacing / 2, 0, kSpacing / 2);
+        heading->setContentsMargins(fromLineStart(kSpacing, kSpacing / 2, 0, kSpacing / 2));
         // In a language with long page names the two headings wrap rather than run out of the panel.
         heading->setWordWrap(true);
         heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

@@ -75,7 +75,7 @@ QWidget* SKColorPanelView::makeStrengthRow(Mode mode, int ColorChoice::*bias, co
 
     auto* whole = new QWidget;
     auto* row = new QHBoxLayout(whole);
-    row->setContentsMargins(kStrengthIndentPx, kSpacing / 2, kSpacing, kSpacing / 2);
+    row->setContentsMargins(fromLineStart(kStrengthIndentPx, kSpacing / 2, kSpacing, kSpacing / 2));
     row->addWidget(makeLabel(localized("弱"), TextStyle::Caption));
     row->addWidget(selector, 1);
     row->addWidget(makeLabel(localized("强"), TextStyle::Caption));

@@ -30,7 +30,7 @@ SKQualityPanelView::SKQualityPanelView(QWidget* parent) : QWidget(parent)
 {
     setObjectName("qualityPanelView");
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(theme::kSpacing, 0, 0, 0);
+    column->setContentsMargins(fromLineStart(theme::kSpacing, 0, 0, 0));
     column->setSpacing(theme::kSpacing * 3 / 2);
     for (const ValueRow& row : kValueRows) {
         auto* field = new SKTextField(row.fieldName, localized(row.title));

@@ -82,7 +82,7 @@ QWidget* SKRotatePanelView::makeAngleRow()
 
     auto* whole = new QWidget;
     auto* row = new QHBoxLayout(whole);
-    row->setContentsMargins(kSpacing, 0, 0, 0);
+    row->setContentsMargins(fromLineStart(kSpacing, 0, 0, 0));
     row->addWidget(makeParagraph(angleInput_->accessibleName()), 1);
     row->addWidget(box);
     return whole;

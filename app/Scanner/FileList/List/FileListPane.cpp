@@ -71,7 +71,7 @@ QWidget* FileListPane::makeHeader()
     auto* header = new QWidget;
     header->setFixedHeight(kHeaderPx);
     auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(kHeaderLeftPx, 0, kSpacing, 0);
+    row->setContentsMargins(fromLineStart(kHeaderLeftPx, 0, kSpacing, 0));
     row->setSpacing(0);
     row->addWidget(allSelectButton_);
     row->addSpacing(kSpacing);

@@ -80,7 +80,7 @@ QWidget* VideoPlayer::makeControls()
 
     auto* controls = new QWidget;
     auto* row = new QHBoxLayout(controls);
-    row->setContentsMargins(0, 0, kSpacing, 0);
+    row->setContentsMargins(fromLineStart(0, 0, kSpacing, 0));
     row->setSpacing(kSpacing / 2);
     row->addWidget(playButton_);
     row->addWidget(stopButton);

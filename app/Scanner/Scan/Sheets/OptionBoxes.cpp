@@ -1,5 +1,6 @@
 #include "app/Scanner/Scan/Sheets/OptionBoxes.h"
 
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -43,7 +44,7 @@ QWidget* addDependentArea(QBoxLayout* column, SKCheckButton* option, QLayout* ch
 {
     auto* area = new QWidget;
     area->setLayout(choices);
-    choices->setContentsMargins(theme::kIconSize + theme::kSpacing, 0, 0, theme::kSpacing);
+    choices->setContentsMargins(fromLineStart(theme::kIconSize + theme::kSpacing, 0, 0, theme::kSpacing));
     area->setEnabled(option->isChecked());
     QObject::connect(option, &SKCheckButton::toggled, area, &QWidget::setEnabled);
     column->addWidget(area);

@@ -4,6 +4,7 @@
 #include "app/Common/CustomizeView/SKHelpSelect.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/CustomizeView/SKPresentViewAnimator.h"
+#include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/CustomizeView/SKTextField.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -1278,6 +1279,27 @@ TEST_F(ControlsTest, BusyHudsBlockInputAndClosingUntilTheLastHasGone)
 
     SkrimSannerTextHUD::showOnView(&window, "Copied");
     EXPECT_TRUE(waitUntil([] { return !findShown<SkrimScannerHUD>(); }));
+}
+
+// A sheet's title stood 24 from the band's left edge, but 8 from its right edge in a right-to-left language: the band's
+// margins, wider at the title's side than at the cross's, were not mirrored with its row.
+TEST_F(ControlsTest, ASheetsTitleHasTheSameMarginInEitherDirection)
+{
+    for (const QString language : {"en", "ar"}) {
+        theme::apply(language);
+        auto* sheet = new SKSheet(language == "ar" ? "إعادة تسمية" : "Rename", &window);
+        sheet->open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        auto* title = sheet->findChild<QLabel*>("titleTextField");
+        QWidget* band = title->parentWidget();
+        const auto [left, right] = inkColumns(title);
+        const int fromStartPx = language == "ar" ? band->width() - 1 - title->mapTo(band, QPoint(right, 0)).x()
+                                                 : title->mapTo(band, QPoint(left, 0)).x();
+        EXPECT_NEAR(fromStartPx, 24, 2) << language.toStdString();
+        sheet->reject();
+        delete sheet;
+    }
+    theme::apply("en");
 }
 
 TEST_F(ControlsTest, AWarningRunsExactlyOneAnswerAfterItHasClosed)
