@@ -63,8 +63,13 @@ Termination::Termination(SKMainWindowController& window, BackgroundRecognition r
 
 void Termination::applicationShouldTerminate()
 {
-    if (isLeavable())
-        return endLeavingTheHomeFolder();
+    // Until the wait says that a close leaves it, a close is refused as under any busy overlay: a double click on the
+    // window's cross left a quick emptying, and the next start offered the list that the user had agreed to clear.
+    if (isLeavable()) {
+        if (isToldHowToLeave_)
+            endLeavingTheHomeFolder();
+        return;
+    }
     if (state_ != State::Running)
         return;
     const bool isAtWork = window_.mainViewController() && (!settingsAreInFront() || recognition_.unfinishedCount() > 0);
@@ -294,7 +299,7 @@ void Termination::applicationWillTerminate()
         SKUVCManager::sharedUVCManager().disconnectDevice();
     // A disk that holds the journal's last write holds the end as long, before anything is removed.
     isWaitingForJournal_ = true;
-    slowDisk_.start();
+    startSlowDiskWait();
     store().whenJournaled(this, [this] {
         if (!std::exchange(isWaitingForJournal_, false))
             return;
@@ -399,7 +404,7 @@ void Termination::cleanUp(std::function<void()> done)
         return done();
     emptyingNotice_ = showDeletionWait();
     isEmptyingHome_ = true;
-    slowDisk_.start();
+    startSlowDiskWait();
     store().emptyHomeFolder(isRelaunch, this, [this, done = std::move(done)] {
         isEmptyingHome_ = false;
         slowDisk_.stop();
@@ -409,11 +414,18 @@ void Termination::cleanUp(std::function<void()> done)
     });
 }
 
+void Termination::startSlowDiskWait()
+{
+    isToldHowToLeave_ = false;
+    slowDisk_.start();
+}
+
 /// A disk that does not answer would hold the wait for good, and the user would see no way out but a kill.
 void Termination::sayHowToLeaveTheEmptying()
 {
     if (!isLeavable())
         return;
+    isToldHowToLeave_ = true;
     if (emptyingNotice_)
         emptyingNotice_->dismiss();
     emptyingNotice_ = showDeletionWait(localized("磁盘响应缓慢。再次关闭窗口可立即退出，下次启动时将再次提供此列表。"));

@@ -87,6 +87,8 @@ private:
     SkrimScannerHUD* showDeletionWait(const QString& more = {});
     void endAfterPreviews();
     void cleanUp(std::function<void()> done);
+    /// The wait that a close leaves once it has said so, after a while.
+    void startSlowDiskWait();
     void sayHowToLeaveTheEmptying();
     void endLeavingTheHomeFolder();
     /// While the end waits for the journal's last write or for the home folder to empty: a second quit leaves them.
@@ -114,6 +116,8 @@ private:
     bool isWaitingForJournal_ = false;
     /// Says, while a wait that can be left lasts, how to leave it.
     QTimer slowDisk_;
+    /// Whether the wait in hand has said so; a close leaves it only then.
+    bool isToldHowToLeave_ = false;
     QTimer sessionEndRetry_;
 };
 

@@ -349,10 +349,14 @@ TEST(Quit, ASecondQuitOrTheSessionsEndLeavesAHeldEmptyingToTheNextStart)
             if (findShown<SKWarningViewController>())
                 click("confirm");
             ASSERT_TRUE(waitUntil([&] { return held.isHeld(); }));
-            // The wait says, after a while, what ends it.
+            // The wait says, after a while, what ends it. A close before that is refused, as under any busy overlay:
+            // a double click on the window's cross left a quick emptying, and the next start offered again the list
+            // that the quit had been agreed to clear.
             const auto saysHow = [&app] { return saysHowToLeaveTheWait(app); };
             if (!sessionEnds) {
-                ASSERT_TRUE(waitUntil(saysHow));
+                app.window().close();
+                ASSERT_TRUE(waitUntil([&] { return saysHow() || app.ending() != Ending::None; }));
+                ASSERT_EQ(app.ending(), Ending::None) << "the close before the word quit";
                 app.screenshot("slow-emptying");
             }
             const auto asked = std::chrono::steady_clock::now();
