@@ -119,8 +119,9 @@ PUNCT_MARKED = 0.3
 # The shares of `--ticks-share`'s crops with a pen's short strokes across the words (the others print alone) and
 # of those made two-level, as a scan to black and white makes them; the others are scanned in grey.
 TICKED, TWO_LEVEL = 0.7, 0.6
-# The share of `--scan-share`'s crops with a dark band down an edge (`typeset.scan_edge`).
-SCAN_EDGED = 0.35
+# The share of `--scan-share`'s crops with a dark band down an edge (`typeset.scan_edge`), and with `--thin-bars` of
+# those with thin grey doubled rules and their end bars (`typeset.thin_rules`).
+SCAN_EDGED, THIN_RULED = 0.35, 0.7
 # The shares of `--marker-share`'s crops set beside print (the others on plain, ruled or squared paper) and with a
 # thinner pen's or a pencil's writing beside the marker's.
 MARKER_ON_PRINT, MARKER_BESIDE_THIN = 0.4, 0.6
@@ -307,7 +308,7 @@ class Crops:
 
     def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE,
                  crop_px=CROP_PX, across_apart=False, across_rules=0.0, ruled_pen=False, full=False, marked_over=1.0,
-                 photo_share=0.0, worn_bars=False):
+                 photo_share=0.0, worn_bars=False, thin_bars=False):
         """`held_out` crops are drawn in the fonts and hands that training never sees; `by_hand` of a reader's marks
         are drawn by hand. Crops are `crop_px` square, drawn from sheets as much larger than `CROP_PX`'s as they are,
         with the same sizes of type and writing: a larger crop shows more of the page round each pixel. The straight
@@ -319,9 +320,11 @@ class Crops:
         `marked_over` times as often as by default, the added kinds keeping their shares of all crops. A batch's
         crops, of any kind, are `photo_share` of them seen as a phone or a webcam sees a page, far beyond the
         measure's photographed view (`camera.phone_photo`, `camera.PHONE_WIDE`). With `worn_bars`, the bars at the
-        ends of running heads' rules are drawn doubled and worn on some (`typeset._head_rule`)."""
+        ends of running heads' rules are drawn doubled and worn on some (`typeset._head_rule`). With `thin_bars`, a
+        scan's own print (`--scan-share`) has thin grey doubled rules with their end bars on most crops
+        (`typeset.thin_rules`), and the letters cut off by a page's edge beside most of its dark bands."""
         self._rng, self._neat_share, self._held_out, self._by_hand = rng, neat_share, held_out, by_hand
-        self._photo_share, self._worn_bars = photo_share, worn_bars
+        self._photo_share, self._worn_bars, self._thin_bars = photo_share, worn_bars, thin_bars
         self._full = full
         self._across_apart, self._across_rules, self._ruled_pen = across_apart, across_rules, ruled_pen
         self._px, scale = crop_px, crop_px / CROP_PX
@@ -550,14 +553,23 @@ class Crops:
         rng = self._rng
         sheet, em_px = self._seen(self._scan, 1.5)
         if rng.random() < SCAN_EDGED:
-            typeset.scan_edge(rng, sheet.lines, em_px)
+            typeset.scan_edge(rng, sheet.lines, em_px, *((sheet.text, self._held_out) if self._thin_bars else ()))
         page, marks, neat = self._beside_small_print(sheet, em_px)
+        thin = None
+        if self._thin_bars and rng.random() < THIN_RULED:
+            coverage, darkness = typeset.thin_rules(rng, page.printed, em_px)
+            page.image = np.clip(page.image * (1 - darkness[..., None]), 0, 255).astype(np.uint8)
+            thin = (coverage > 0.3) & ~page.printed
+            page.printed = page.printed | thin
         if rng.random() < TWO_LEVEL:
             grey = cv2.cvtColor(page.image, cv2.COLOR_BGR2GRAY)
             grey = cv2.threshold(grey, 0, 255, cv2.THRESH_BINARY | cv2.THRESH_OTSU)[1]
             page.image = cv2.cvtColor(grey, cv2.COLOR_GRAY2BGR)
             page.written = np.where(grey == 255, 0, page.written).astype(page.written.dtype)
             marks = np.where(grey == 255, 0, marks).astype(marks.dtype)
+            if thin is not None:
+                # A thin rule that the threshold whitens is paper now.
+                page.printed = page.printed & ~(thin & (grey == 255))
         page.image = _as_found(rng, page.image)
         return page, marks, neat
 
@@ -1061,11 +1073,11 @@ class HeldOut:
     `photo_seed`, join the first pages: their pen counts with theirs, and their print too unless `plain_offset`, which
     finds the offset on the first pages' print alone: so that the photographed pages, which lose more of their print
     at any offset, do not set the offset that the plain pages are then erased at. The kinds' crops are drawn with
-    `worn_bars` as `Crops` draws them."""
+    `worn_bars` and `thin_bars` as `Crops` draws them."""
 
     def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0,
                  kinds=KIND_SHARES, pen_kinds=(), across_apart=False, across_rules=0.0, slack=0.0, ruled_pen=False,
-                 photo_count=0, photo_seed=0, plain_offset=False, worn_bars=False):
+                 photo_count=0, photo_seed=0, plain_offset=False, worn_bars=False, thin_bars=False):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
         self._plain_pages = count if plain_offset else None
         self._pen_kinds, self._slack = tuple(pen_kinds), slack
@@ -1095,7 +1107,7 @@ class HeldOut:
             page = neat_page(rng)
             self._neat_pages.append((page.image[..., ::-1].copy(), measure.handwriting_truth(page)[1]))
         crops = Crops(np.random.default_rng(seed + 2), held_out=True, across_apart=across_apart,
-                      across_rules=across_rules, ruled_pen=ruled_pen, worn_bars=worn_bars)
+                      across_rules=across_rules, ruled_pen=ruled_pen, worn_bars=worn_bars, thin_bars=thin_bars)
         self._kind_pages = []
         for kind in kinds if kind_count else ():
             for _ in range(kind_count):
@@ -1289,6 +1301,9 @@ def main():
                                  "photographed pages too (their pen still counts)")
         parser.add_argument("--worn-bars", action="store_true",
                             help="draw the bars at the ends of running heads' rules doubled and worn on some")
+        parser.add_argument("--thin-bars", action="store_true",
+                            help="draw thin grey doubled rules ending in bars on a scan's own print (--scan-share), "
+                                 "and letters cut off beside its dark bands")
         parser.add_argument("--photo-share", type=float, default=0.0, metavar="SHARE",
                             help="crops seen as a phone or a webcam sees a page, far beyond the photographed view")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
@@ -1412,7 +1427,7 @@ def main():
                        options.neat_held_out, options.kinds_held_out, kinds, pen_kinds, options.across_apart,
                        options.across_rules, options.floor_slack / 100, options.ruled_pen, options.photo_held_out,
                        options.photo_held_out_seed, options.offset_on_plain,
-                       options.worn_bars) if options.held_out else None
+                       options.worn_bars, options.thin_bars) if options.held_out else None
     if options.export_kept:
         for path in options.export_kept:
             state = torch.load(path)["state"]
@@ -1425,7 +1440,8 @@ def main():
             return Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px,
                          across_apart=options.across_apart, across_rules=options.across_rules,
                          ruled_pen=options.ruled_pen, full=full, marked_over=options.marked_over,
-                         photo_share=options.photo_share, worn_bars=options.worn_bars)
+                         photo_share=options.photo_share, worn_bars=options.worn_bars,
+                         thin_bars=options.thin_bars)
 
         ran_out = learning.fit(
             network, None if options.resume else crops_of(rng).batch,

@@ -884,13 +884,17 @@ def scan_print_sheet(rng, rows, cols, em_px, held_out):
     return printed_sheet(rng, rows, cols, em_px, held_out, _SCAN_SHARES, vertical_share=0)
 
 
-def scan_edge(rng, lines, em_px):
+def scan_edge(rng, lines, em_px, text=None, held_out=False):
     """The dark band that a scan shows down one edge of a page, ragged on its inner side, at times with a thinner
-    broken strip beside it and specks round it: print to keep, as the page's own ground."""
+    broken strip beside it and specks round it: print to keep, as the page's own ground. Given the sheet's `text`,
+    on most crops the letters of the next column stand cut off a few pixels from the band, as the page's edge cut
+    them (`_cut_letters`)."""
     turns = rng.integers(4)
     edge = np.rot90(lines, turns)
     rows, cols = edge.shape
     depth = rng.uniform(6, 60) * np.ones(rows) + smooth_field(rng, (1, rows), rng.uniform(4, 40))[0] * rng.uniform(0, 4)
+    if text is not None and rng.random() < CUT_LETTERS:
+        _cut_letters(rng, np.rot90(text, turns), depth, em_px, held_out, turns)
     reach = np.arange(cols)[None, :] < depth[:, None]
     edge[reach] = 255
     if rng.random() < 0.6:
@@ -906,6 +910,92 @@ def scan_edge(rng, lines, em_px):
         for _ in range(rng.integers(3, 40)):
             x, y, size = int(depth.max() + rng.uniform(0, 40)), int(rng.integers(rows)), int(rng.integers(1, 5))
             edge[y:y + size, x:x + size] = 255
+
+
+# The share of `scan_edge`'s bands, given the text, beside which the next column's letters stand cut off.
+CUT_LETTERS = 0.7
+
+
+def _cut_letters(rng, text, depth, em_px, held_out, turns):
+    """Down the inner side of a band `depth` pixels deep in each row of `text` (its left edge, the page's turned by
+    `turns` quarters), the letters of a next column or line as the page's edge cuts them: a tenth to nine tenths of
+    each left, one to a dozen pixels clear of the band, upright on the page, with gaps."""
+    rows, cols = text.shape
+    script = corpus.pick_script(rng)
+    font = pick_font(rng, script, held_out)
+    size = em_px * rng.uniform(0.8, 1.3)
+    # Down a band at the page's side a line's pitch apart, a letter or a few each; along one at its top or foot, the
+    # letters of one line.
+    along = turns % 2 == 1
+    pitch, gap = size * (rng.uniform(0.05, 0.4) if along else rng.uniform(1.1, 1.8)), rng.uniform(1, 12)
+    y = rng.uniform(-size, pitch)
+    while y < rows:
+        if rng.random() < (0.85 if along else 0.75):
+            words = corpus.prose(rng, script, 1 if along else int(rng.integers(1, 4))).strip() or "a"
+            line = set_line(font, words, size, size * 4)
+            ink = np.flatnonzero(line.max(0))
+            if ink.size:
+                letters = np.rot90(line[:, ink[0]:ink[-1] + 1], turns)
+                cut = int(letters.shape[1] * rng.uniform(0.1, 0.9)) if rng.random() < 0.8 else 0
+                at = int(y)
+                x = int(depth[min(max(at + letters.shape[0] // 2, 0), rows - 1)] + gap)
+                stamp(text, np.ascontiguousarray(letters[:, cut:]), x, at)
+                y += letters.shape[0] if along else 0
+        y += pitch
+
+
+def thin_rules(rng, printed, em_px):
+    """The float coverage and the darkness of thin rules as a scan in grey shows a book's running head: doubled rules
+    whose lines are one to three pixels wide and one to four apart, set at a slope and drawn smooth, ending on most
+    in an upright bar of two such lines that meet the doubled rule, each line in a grey of its own (90 to 170 of 255
+    on most, darker on the others); set in the rows that `printed` leaves free."""
+    rows, cols = printed.shape
+    fine = 4
+    coverage, darkness = np.zeros((rows, cols), np.float32), np.zeros((rows, cols), np.float32)
+    free = cv2.dilate(printed.astype(np.uint8), np.ones((9, 9), np.uint8)) == 0
+
+    def line(points, width):
+        canvas = np.zeros((rows * fine, cols * fine), np.uint8)
+        cv2.polylines(canvas, [(np.asarray(points) * fine * 16).astype(np.int32)], False, 255,
+                      max(1, round(width * fine)), cv2.LINE_AA, 4)
+        part = cv2.resize(canvas, (cols, rows), interpolation=cv2.INTER_AREA).astype(np.float32) / 255
+        grey = rng.uniform(90, 170) if rng.random() < 0.65 else rng.uniform(20, 90)
+        np.maximum(coverage, part, out=coverage)
+        np.maximum(darkness, part * (1 - grey / 235), out=darkness)
+
+    def width():
+        return 1.0 if rng.random() < 0.6 else rng.uniform(1.2, 3)
+
+    wanted, placed = rng.integers(1, 4), 0
+    for _ in range(12):
+        if placed == wanted:
+            break
+        left, right = sorted(rng.uniform(0, cols, 2))
+        left, right = (0, cols) if rng.random() < 0.3 else (left, max(right, left + em_px * 4))
+        y = rng.uniform(em_px, rows - 4)
+        span = slice(int(max(left, 0)), int(min(right, cols)))
+        if not free[int(y), span].all() or not free[min(int(y) + 6, rows - 1), span].all():
+            continue
+        placed += 1
+        slope = rng.normal(0, 0.004)
+        upper, lower = width(), width()
+        below = y + upper / 2 + rng.uniform(0.8, 4) + lower / 2
+        doubled = rng.random() < 0.85
+        for at, across in ((y, upper), (below, lower))[:1 + doubled]:
+            line([(left, at + slope * left), (right, at + slope * right)], across)
+        if rng.random() < 0.8:
+            end = right if rng.random() < 0.5 else left
+            inward = -1 if end == right else 1
+            top = y - em_px * rng.uniform(0.6, 1.6)
+            column = slice(int(max(end - 6, 0)), int(min(end + 6, cols)))
+            if free[max(int(top), 0):int(y) - 2, column].all():
+                outer, inner = width(), width()
+                bottom = (below if doubled else y) + slope * end
+                line([(end, top), (end, bottom)], outer)
+                if rng.random() < 0.75:
+                    x = end + inward * (outer / 2 + rng.uniform(0.8, 4) + inner / 2)
+                    line([(x, top), (x, (bottom if rng.random() < 0.5 else y + slope * end))], inner)
+    return coverage, darkness
 
 
 def two_level_print_sheet(rng, rows, cols, em_px, held_out):
