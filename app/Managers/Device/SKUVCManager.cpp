@@ -39,12 +39,12 @@ void refreshLaserData(SKCommand& command)
         logError("the laser calibration could not be stored: %@", status.reason());
 }
 
-void configureStream(SKCommand& command, bool hardTake)
+void configureStream(SKCommand& command, bool hardTake, bool armsButton)
 {
     command.skrim_Exposure(true, kInitialExposure, 0);
     command.skrim_setManualExposureValue(kInitialExposure);
     command.skrim_setDeviceTimer();
-    command.skrim_setHardTakePhotoStatus(hardTake);
+    command.skrim_setHardTakePhotoStatus(armsButton);
     if (hardTake && !SKAppTypeFeatures::getAppFeature(AppFeature::EdgeFlattening))
         refreshLaserData(command);
 }
@@ -329,6 +329,14 @@ void SKUVCManager::openDeviceWithOpenGLView(LiveView* view, bool hardTake)
         presence_.connectDevice(device_.VID(), device_.PID());
 }
 
+void SKUVCManager::holdButton(bool held)
+{
+    // A stream that starts later reads the hold as it sets the stream up; one that read it before it changed is set
+    // up before this, in the commands' order.
+    if (isButtonHeld_.exchange(held) != held && isHardTake_ && SKApplication::useDeviceHelper() && isReachability())
+        command_.skrim_setHardTakePhotoStatus(!held);
+}
+
 void SKUVCManager::openStream()
 {
     const std::shared_ptr<LiveView> view = view_.lock();
@@ -372,7 +380,7 @@ void SKUVCManager::startVideoStreamCallback(int code)
     command_.post([this, hardTake = isHardTake_, checkSize = app().hasFeature(DeviceFeature::StillSizeCheck)] {
         // First, because the button sends pairs from the moment it is armed.
         helper_.setStillImageValidate(checkSize);
-        configureStream(command_, hardTake);
+        configureStream(command_, hardTake, hardTake && !isButtonHeld_);
     });
 }
 

@@ -84,6 +84,9 @@ public:
     /// Runs the stream into the view, now or as soon as the device is there, and again after each loss, until
     /// `stopStreaming`. `hardTake` arms the device's button and refreshes the laser calibration.
     void openDeviceWithOpenGLView(LiveView* view, bool hardTake);
+    /// Disarms the device's button while `held`, and arms it again after, where the open armed it: its presses take
+    /// no shot meanwhile, as a capture control that rests. Also across the stream's starts.
+    void holdButton(bool held);
     void stopStreaming();
     /// Frames have reached the view since the last open.
     bool inStreaming() const { return inStreaming_; }
@@ -302,6 +305,8 @@ private:
     QSize streamSize_{0, 0};
     std::weak_ptr<LiveView> view_;
     bool isHardTake_ = false;
+    /// Read on the commands' queue too, as a stream starts.
+    std::atomic<bool> isButtonHeld_ = false;
     /// Counts the ends of streams, to tell the reply to an earlier open; read on the commands' queue too, where an open
     /// for a stream that has ended since opens nothing.
     std::atomic<int> streamEnds_ = 0;

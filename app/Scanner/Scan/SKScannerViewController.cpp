@@ -303,6 +303,7 @@ void SKScannerViewController::listenToIntake()
     connect(&fileManager(), &SKFileManager::captureNotSaved, this, stopAutoScanAfterFailure);
     // The still pair is written before its pages: a full disk refuses it first.
     connect(&session_, &SKUVCManager::stillPairLost, this, stopAutoScanAfterFailure);
+    connect(&visit_, &ScanVisit::changed, this, [this] { control_.setCaptureWaits(visit_.waitsForRemovals()); });
     connect(&visit_, &ScanVisit::changed, this, &SKScannerViewController::showState);
     connect(&visit_, &ScanVisit::changed, this, &SKBaseViewController::unlistedPagesChanged);
     connect(&visit_, &ScanVisit::sideChanged, this, &SKScannerViewController::setProcessingMode);
@@ -431,7 +432,7 @@ void SKScannerViewController::setProcessingMode()
 void SKScannerViewController::showState()
 {
     // Disabling a control passes its focus on; whoever scans by the space bar needs it back.
-    const bool canCapture = control_.canCapture() && !visit_.waitsForRemovals();
+    const bool canCapture = control_.canCapture();
     if (!canCapture && scanButton_->hasFocus()) {
         scanButtonHadFocus_ = true;
         setFocus();

@@ -103,8 +103,11 @@ void CaptureControl::streamEnded()
 
 void CaptureControl::takePhoto()
 {
-    if (!canCapture_)
+    if (!canCapture_) {
+        if (captureWaits_)
+            logInfo("a capture waits to be listed: the shot asked for meanwhile is not taken");
         return;
+    }
     command_.skrim_takePhoto();
     session_.shotTaken();
     coolDown_.start(kCoolDownMs);
@@ -307,6 +310,14 @@ void CaptureControl::giveUpLostShot(helper::ShotLoss why)
     update();
 }
 
+void CaptureControl::setCaptureWaits(bool waits)
+{
+    if (std::exchange(captureWaits_, waits) == waits)
+        return;
+    session_.holdButton(waits);
+    update();
+}
+
 void CaptureControl::pairHandled()
 {
     arrivedPairs_ = std::max(0, arrivedPairs_ - 1);
@@ -403,9 +414,12 @@ void CaptureControl::update()
 {
     const bool isBusy = warmUp_.isActive() || coolDown_.isActive() || focus_.isRunning();
     canSwitchAutoScan_ = isStreaming_ && isConfigured_ && !isBusy && (arrivedPairs_ == 0 || pollsItsButton());
-    canCapture_ = canSwitchAutoScan_ && !turnRest_.isActive();
+    // While a capture waits, the button is still polled and its presses let go: a module that keeps a press until it
+    // is polled would have it taken once the wait is over, the sheet that waited a second time.
+    const bool pollsShutter = canSwitchAutoScan_ && !turnRest_.isActive();
+    canCapture_ = pollsShutter && !captureWaits_;
     keepAskingHelper();
-    if (!canCapture_) {
+    if (!pollsShutter) {
         shutterPoll_.stop();
     } else if (pollsItsButton() && !shutterPoll_.isActive()) {
         if (isKex_)

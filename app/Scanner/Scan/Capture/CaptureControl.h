@@ -39,6 +39,12 @@ public:
     void takePhoto();
     /// The pair that arrived first has been queued or refused.
     void pairHandled();
+    /// A capture that has come waits to be listed, as an insert behind the removal of a deleted page's file: the
+    /// screen shows nothing of it yet, and a user who saw nothing come of a shot would take the sheet again. Every
+    /// shot that the user asks for rests meanwhile, as while a pair is on its way: the button, the space bar and the
+    /// scanner's own button, whose presses are let go. Automatic capture goes on, as then: a turn brings another page,
+    /// which waits behind the first.
+    void setCaptureWaits(bool waits);
 
     /// The capture controls may be used.
     bool canCapture() const { return canCapture_; }
@@ -115,6 +121,7 @@ private:
     bool isKex_ = false;
     bool canCapture_ = false;
     bool canSwitchAutoScan_ = false;
+    bool captureWaits_ = false;
     bool beep_ = false;
     int askedShots_ = 0;
     /// The frame after which the last shot was asked for (`LiveDetection::framesArrived`).

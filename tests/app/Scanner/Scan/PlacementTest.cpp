@@ -966,9 +966,9 @@ private:
     std::atomic<bool> isHeld_ = false, isRecorded_ = false;
 };
 
-/// Pages 2 3 4, of which the third is deleted to the Trash, its removal held; then a sheet inserted behind the first by
-/// the capture button, once its capture record is written.
-void insertWhileARemovalIsHeld(ScanningApp& app, std::optional<HeldRemoval>& held)
+/// Pages 2 3 4, of which the third is deleted to the Trash, its removal held; then the scanning screen opened to insert
+/// behind the first, the next sheet laid.
+void readyToInsertWhileARemovalIsHeld(ScanningApp& app, std::optional<HeldRemoval>& held)
 {
     app.scan();
     scanNextSheets(app, 2);
@@ -980,34 +980,72 @@ void insertWhileARemovalIsHeld(ScanningApp& app, std::optional<HeldRemoval>& hel
     scanFromRow(app, 0, "addButton");
     app.turn();
     app.waitUntilReady();
+}
+
+/// As above, the sheet then taken by the capture button, once its capture record is written.
+void insertWhileARemovalIsHeld(ScanningApp& app, std::optional<HeldRemoval>& held)
+{
+    ASSERT_NO_FATAL_FAILURE(readyToInsertWhileARemovalIsHeld(app, held));
     click("scanButton");
     ASSERT_TRUE(waitUntil([&] { return held->isRecorded(); }));
 }
 
-// While an inserted capture waits for a removal under way, nothing on the screen showed it: the counters said
-// "Scanned 0", the strip had no row, and the capture button came back after its second of rest. A user who pressed it
-// again took the same sheet a second time, and it was listed twice (2 5 5 3). The controls rest until the capture is in
-// the queue, as while a pair is on its way.
-TEST(ScanningPlacement, AnInsertWaitingForARemovalTakesNoSecondShotOfItsSheet)
+// While an inserted capture waits for a removal under way, nothing on the screen shows it: the counters say "Scanned 0"
+// and the strip has no row. A user who saw nothing come of the first shot and asked again took the same sheet a second
+// time, and it was listed twice (2 5 5 3): by the capture button, which came back after its second of rest, and by the
+// scanner's own button, which the device answers with a still of its own, after the button was held. Every shot that
+// the user asks for rests until the capture is listed, as while a pair is on its way, and the scanner's button takes
+// shots again after it; a page turn, which brings the next sheet, is taken and listed behind the first.
+class AnotherShotWhileAnInsertWaits : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(ScanningPlacement, AnotherShotWhileAnInsertWaits,
+                         testing::Values("scanButton", "spaceBar", "scannersButton", "pageTurn"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST_P(AnotherShotWhileAnInsertWaits, DoesNotTakeItsSheetTwice)
 {
+    const std::string_view road = GetParam();
     ScanningApp app;
     std::optional<HeldRemoval> held;
-    ASSERT_NO_FATAL_FAILURE(insertWhileARemovalIsHeld(app, held));
-    // The shot's rest is over once automatic capture may be switched again.
-    ASSERT_TRUE(waitUntil([] {
-        const QWidget* autoScan = findShown("autoScanButton");
-        return autoScan && autoScan->isEnabled();
-    }));
+    ASSERT_NO_FATAL_FAILURE(readyToInsertWhileARemovalIsHeld(app, held));
     auto* scanButton = findShown("scanButton");
     ASSERT_TRUE(scanButton);
+    scanButton->setFocus();
+    click(scanButton);
+    ASSERT_TRUE(waitUntil([&] { return held->isRecorded(); }));
+    // The shot's rest is over once automatic capture may be switched again.
+    auto* autoScan = findShown("autoScanButton");
+    ASSERT_TRUE(autoScan);
+    ASSERT_TRUE(waitUntil([autoScan] { return autoScan->isEnabled(); }));
     EXPECT_FALSE(scanButton->isEnabled());
-    click(scanButton); // The user sees nothing come of the first press.
+    const qsizetype shots = app.scanner.shots().size();
+    // The user sees nothing come of the first shot.
+    if (road == "scanButton") {
+        click(scanButton);
+    } else if (road == "spaceBar") {
+        QWidget* focused = scanButton->window()->focusWidget();
+        QTest::keyClick(focused ? focused : scanButton->window(), Qt::Key_Space);
+    } else if (road == "scannersButton") {
+        app.scanner.run("press");
+    } else {
+        click(autoScan);
+        app.waitForFrames(45);
+        app.turn();
+        ASSERT_TRUE(waitUntil([&] { return app.scanner.shots().size() == shots + 1; }));
+    }
+    app.waitForFrames(30);
+    EXPECT_EQ(app.scanner.shots().size(), road == "pageTurn" ? shots + 1 : shots);
 
     held->release();
-    app.waitForCaptures(1);
+    app.waitForCaptures(road == "pageTurn" ? 2 : 1);
     EXPECT_TRUE(waitUntil([scanButton] { return scanButton->isEnabled(); }));
+    if (road == "scannersButton") {
+        // Armed again.
+        app.turn();
+        app.scanner.run("press");
+        app.waitForCaptures(2);
+    }
     app.back();
-    EXPECT_EQ(app.pageNumbers(), QList({2, 5, 3}));
+    EXPECT_EQ(app.pageNumbers(), road == "scanButton" || road == "spaceBar" ? QList({2, 5, 3}) : QList({2, 5, 6, 3}));
 }
 
 // Two captures inserted behind a page, the second come before the first was listed: the screen lists the second behind
