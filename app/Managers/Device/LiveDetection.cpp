@@ -44,6 +44,18 @@ constexpr float kMostUnlikeOfTheSamePage = 0.045F;
 constexpr float kMostShiftOfAMovedPage = 2;
 constexpr int kMostTiltOfAMovedPage = 3;
 constexpr int kMovedPageBorder = 4;
+/// The glimpse is set against the page before in parts of so many pixels square, 7 x 5 of them within its border. A
+/// part, its light and contrast evened out, differs by more than this from its before where it shows something else:
+/// in the simulator, parts of two spreads of prose by 0.23 to 0.93, most above 0.5, a part of the same spread by 0.05
+/// at most, 0.44 with the book moved by 5 x 4 mm meanwhile, and one under a hand by 0.46 to 0.79. A flat part's
+/// spread counts as this much, so that its noise does not.
+constexpr int kPagePartPx = 8;
+constexpr float kMostUnlikeOfAPagePart = 0.5F;
+constexpr float kLeastSpreadOfAPagePart = 0.05F;
+/// A page is taken for a turned one only where so many of the parts differ: of the simulator's 35, a turn of prose
+/// changed 11 to 20 (0.31 to 0.57), hands resting at the outer edges 3 or 4 (0.09 to 0.11) in three lights, where the
+/// pixels' mean differed by 0.074 to 0.096, as much as a turn's, and a book moved meanwhile none.
+constexpr float kLeastUnlikeShareOfATurn = 0.2F;
 constexpr int kMovedPageSmoothing = 1;
 /// A camera started again sets its exposure and white balance anew over its first second or so, slowly enough for
 /// its frames to look still one after the other: a page lies still only once its light changes by at most so many
@@ -52,7 +64,8 @@ constexpr double kMostLightChangeOfAStillPage = 0.3;
 
 } // namespace
 
-LiveDetection::LiveDetection(std::unique_ptr<FrameDetector> detector) : detector_(std::move(detector))
+LiveDetection::LiveDetection(std::unique_ptr<FrameDetector> detector)
+    : detector_(std::move(detector)), stillFramesOfATurn_(detector_->stillFramesOfATurn())
 {
     longestHold_.setSingleShot(true);
     // However long a press's still takes, the turn's own shot is not held back for it any longer.
@@ -197,11 +210,11 @@ void LiveDetection::turnRecognised(qint64 frame)
         holdEnds();
 }
 
-bool LiveDetection::hides(std::optional<qint64> shotFrame, qint64 turnFrame)
+bool LiveDetection::hides(std::optional<qint64> shotFrame, qint64 turnFrame) const
 {
     // A shot after one of the turn's still frames but its last, or after the turn was recognised: the leaf lay still.
     // A shot in mid-turn leaves the turn the whole stillness to count, and its spread is taken.
-    return shotFrame && *shotFrame >= turnFrame - (kStillFramesOfATurn - 1);
+    return shotFrame && *shotFrame >= turnFrame - (stillFramesOfATurn_ - 1);
 }
 
 bool LiveDetection::isHidden(qint64 turnFrame) const
@@ -248,12 +261,12 @@ float LiveDetection::difference(const Glimpse& one, const Glimpse& other)
     return sum / float(one.size());
 }
 
-float LiveDetection::differenceOfAMovedPage(const Glimpse& before, const Glimpse& now)
+LiveDetection::PageDifference LiveDetection::differenceOfAMovedPage(const Glimpse& before, const Glimpse& now)
 {
     const int width = kGlimpseSize.width();
     const int height = kGlimpseSize.height();
     if (before.size() != size_t(width) * size_t(height) || now.size() != before.size())
-        return std::numeric_limits<float>::infinity();
+        return {};
     // Smoothed, as a move of a pixel or less shifts lines of print from one pixel of a glimpse to the next.
     const auto smoothed = [&](const Glimpse& glimpse) {
         Glimpse smooth(glimpse.size());
@@ -284,30 +297,75 @@ float LiveDetection::differenceOfAMovedPage(const Glimpse& before, const Glimpse
     };
     const float middleX = float(width - 1) / 2;
     const float middleY = float(height - 1) / 2;
-    // The pixels' mean difference at a move.
-    const auto differenceAt = [&](int degrees, float dx, float dy) {
-        const float cosine = std::cos(float(degrees) * float(M_PI) / 180);
-        const float sine = std::sin(float(degrees) * float(M_PI) / 180);
-        float sum = 0;
-        int count = 0;
-        // The border, which a move brings in from outside the picture, is left out.
+    struct Move {
+        int degrees = 0;
+        float dx = 0;
+        float dy = 0;
+    };
+    // Each pixel before and now at a move, the border left out, which a move brings in from outside the picture.
+    const auto eachPixelPair = [&](const Move& move, const auto& take) {
+        const float cosine = std::cos(float(move.degrees) * float(M_PI) / 180);
+        const float sine = std::sin(float(move.degrees) * float(M_PI) / 180);
         for (int y = kMovedPageBorder; y < height - kMovedPageBorder; ++y) {
-            for (int x = kMovedPageBorder; x < width - kMovedPageBorder; ++x, ++count) {
+            for (int x = kMovedPageBorder; x < width - kMovedPageBorder; ++x) {
                 const float fromX = float(x) - middleX;
                 const float fromY = float(y) - middleY;
-                sum += std::abs(was[size_t(y * width + x)] - at(middleX + fromX * cosine - fromY * sine + dx,
-                                                                middleY + fromX * sine + fromY * cosine + dy));
+                take(x - kMovedPageBorder, y - kMovedPageBorder, was[size_t(y * width + x)],
+                     at(middleX + fromX * cosine - fromY * sine + move.dx,
+                        middleY + fromX * sine + fromY * cosine + move.dy));
             }
         }
-        return sum / float(count);
     };
-    float least = std::numeric_limits<float>::infinity();
+    const int count = (width - 2 * kMovedPageBorder) * (height - 2 * kMovedPageBorder);
+    PageDifference least;
+    Move best;
     for (int degrees = -kMostTiltOfAMovedPage; degrees <= kMostTiltOfAMovedPage; ++degrees) {
         for (float dy = -kMostShiftOfAMovedPage; dy <= kMostShiftOfAMovedPage; dy += 0.5F) {
-            for (float dx = -kMostShiftOfAMovedPage; dx <= kMostShiftOfAMovedPage; dx += 0.5F)
-                least = std::min(least, differenceAt(degrees, dx, dy));
+            for (float dx = -kMostShiftOfAMovedPage; dx <= kMostShiftOfAMovedPage; dx += 0.5F) {
+                float sum = 0;
+                eachPixelPair({degrees, dx, dy},
+                              [&sum](int, int, float wasAt, float isAt) { sum += std::abs(wasAt - isAt); });
+                if (sum / float(count) < least.mean) {
+                    least.mean = sum / float(count);
+                    best = {degrees, dx, dy};
+                }
+            }
         }
     }
+    // A hand on the page, or anything else laid on a part of it, differs there alone: a page turned differs all over.
+    // Each part is set against its own before, its light and contrast evened out by themselves, as a hand's own brings
+    // those of the whole picture out of line with the page before.
+    const int across = (width - 2 * kMovedPageBorder) / kPagePartPx;
+    const int down = (height - 2 * kMovedPageBorder) / kPagePartPx;
+    struct Part {
+        std::vector<float> was;
+        std::vector<float> is;
+    };
+    std::vector<Part> parts(size_t(across * down));
+    eachPixelPair(best, [&](int x, int y, float wasAt, float isAt) {
+        if (x < across * kPagePartPx && y < down * kPagePartPx) {
+            Part& part = parts[size_t(y / kPagePartPx * across + x / kPagePartPx)];
+            part.was.push_back(wasAt);
+            part.is.push_back(isAt);
+        }
+    });
+    const auto meanAndSpread = [](const std::vector<float>& values) {
+        const float mean = std::accumulate(values.begin(), values.end(), 0.0F) / float(values.size());
+        float variance = 0;
+        for (const float value : values)
+            variance += (value - mean) * (value - mean) / float(values.size());
+        return std::pair(mean, std::sqrt(variance));
+    };
+    const auto unlike = std::ranges::count_if(parts, [&](const Part& part) {
+        const auto [wasMean, wasSpread] = meanAndSpread(part.was);
+        const auto [isMean, isSpread] = meanAndSpread(part.is);
+        float sum = 0;
+        for (size_t index = 0; index < part.was.size(); ++index)
+            sum += std::abs(part.was[index] - wasMean - (part.is[index] - isMean));
+        return sum / float(part.was.size()) / std::max({wasSpread, isSpread, kLeastSpreadOfAPagePart}) >
+               kMostUnlikeOfAPagePart;
+    });
+    least.unlikeShare = float(unlike) / float(parts.size());
     return least;
 }
 
@@ -656,14 +714,14 @@ bool LiveDetection::watchesTheBreak(const VideoFrame& frame)
         watch.stillFrames = 0;
     else if (motion == Motion::Still)
         ++watch.stillFrames;
-    if (watch.stillFrames < kStillFramesOfATurn)
+    if (watch.stillFrames < stillFramesOfATurn_)
         return false;
-    const float unlike = differenceOfAMovedPage(watch.before, glimpseOf(image));
+    const PageDifference unlike = differenceOfAMovedPage(watch.before, glimpseOf(image));
     const bool showsNothing = isFeatureless(watch.last);
     breakWatch_.reset();
-    logInfo("the page lies still after the stream's end, and differs by %.3f from the one before it%@", double(unlike),
-            showsNothing ? ", but shows nothing" : "");
-    return unlike > kMostUnlikeOfTheSamePage && !showsNothing;
+    logInfo("the page lies still after the stream's end, and differs by %.3f from the one before it, over %.2f of it%@",
+            double(unlike.mean), double(unlike.unlikeShare), showsNothing ? ", but shows nothing" : "");
+    return unlike.mean > kMostUnlikeOfTheSamePage && unlike.unlikeShare >= kLeastUnlikeShareOfATurn && !showsNothing;
 }
 
 void LiveDetection::discardStills()

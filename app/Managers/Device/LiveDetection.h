@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,6 +34,9 @@ public:
     /// Whether the service that looks at frames stands still on a frame, stopped or asleep without any work, rather
     /// than slowed by a busy computer.
     virtual bool standsStill() { return false; }
+    /// The still frames that end a turn in its eyes, after its moving ones: six, as it is set up for most devices.
+    static constexpr int kStillFramesOfATurn = 6;
+    virtual int stillFramesOfATurn() const { return kStillFramesOfATurn; }
 };
 
 /// The detector that asks the image service.
@@ -46,8 +50,8 @@ public:
     /// Three seconds of video, which hold a whole turn. More would only take the photo when the next page is in the
     /// air.
     static constexpr size_t kMaxWaitingFrames = 45;
-    /// The still frames that end a turn in the detector's eyes.
-    static constexpr int kStillFramesOfATurn = 6;
+    /// The still frames that end a turn in the eyes of a detector set up for most devices (`stillFramesOfATurn`).
+    static constexpr int kStillFramesOfATurn = FrameDetector::kStillFramesOfATurn;
     /// The most frames that a recognised turn waits for the still of a press of the device's own button that may have
     /// taken its spread: its shot comes that much later.
     static constexpr int kMostHeldFrames = 5;
@@ -85,7 +89,7 @@ public:
     /// from the next stream's first frame, and the detector, which keeps what it saw over the end, recognises the turn
     /// only where it had seen most of the leaf's motion before it. So the page of the last frame looked at is kept, and
     /// once the next stream's page lies still, by the detector's own rule and with its light settled, a page unlike it
-    /// at any small move, as of a book nudged meanwhile, is taken as a turn's:
+    /// at any small move, as of a book nudged meanwhile, and all over, not only where hands rest, is taken as a turn's:
     /// unless the detector has recognised a turn since, a pair has come meanwhile, or the page shows nothing, as an
     /// empty desk.
     void streamBroke();
@@ -154,8 +158,14 @@ private:
     static Glimpse glimpseOf(const QImage& image);
     /// The mean difference of two glimpses' pixels.
     static float difference(const Glimpse& one, const Glimpse& other);
-    /// The least difference of `now`, moved by a few pixels and turned by a few degrees, from `before`.
-    static float differenceOfAMovedPage(const Glimpse& before, const Glimpse& now);
+    /// How `now` differs from `before`, moved by a few pixels and turned by a few degrees to match it best.
+    struct PageDifference {
+        /// The pixels' mean difference.
+        float mean = std::numeric_limits<float>::infinity();
+        /// The share of the picture's parts that show something else, each set against its own before.
+        float unlikeShare = 1;
+    };
+    static PageDifference differenceOfAMovedPage(const Glimpse& before, const Glimpse& now);
     /// A frame as the detector compares it with the one before: 640 x 480, grey, smoothed by a 3 x 3 box.
     using MotionPicture = std::vector<uint8_t>;
     static MotionPicture motionPictureOf(const QImage& image);
@@ -205,7 +215,7 @@ private:
     /// A shot placed after the frame that arrived as `frame`: a turn recognised on it, or on one of the first five
     /// after it, had come to rest before the shot, which has its spread.
     void shotPlaced(qint64 frame);
-    static bool hides(std::optional<qint64> shotFrame, qint64 turnFrame);
+    bool hides(std::optional<qint64> shotFrame, qint64 turnFrame) const;
     /// The most of the frames kept, 0 for none.
     static qint64 longest(const std::deque<qint64>& frames);
     bool isHidden(qint64 turnFrame) const;
@@ -214,6 +224,8 @@ private:
 
     const QPointer<QObject> self_{this};
     const std::unique_ptr<FrameDetector> detector_;
+    /// The detector's own, as the device wants it.
+    const int stillFramesOfATurn_;
     int framesUntilPagePoints_ = 0;
     // An answer counts only if there was no discard since its question.
     int pagePointDiscards_ = 0;

@@ -33,6 +33,10 @@ public:
         return answer == rastra::kPageTurned;
     }
 
+    /// The service sets its detector up for the second device type with two still frames after three moving ones,
+    /// and for the others with six and six.
+    int stillFramesOfATurn() const override { return kAppType == AppType::Tesh ? 2 : kStillFramesOfATurn; }
+
     bool isHeldBack() override { return RastraClient::serviceClient().manager2().isHeldBack(); }
 
     bool standsStill() override

@@ -1032,7 +1032,14 @@ struct BreakCase {
         /// The book nudged or the camera knocked meanwhile.
         cv::Point2d shiftMm{0, 0};
         double tiltDeg = 0;
+        /// Bare hands rest on the page for so many frames, from the first, and are then withdrawn over so many more.
+        int handFor = 0;
+        int handLeaves = 0;
+        /// The room's light, before the end as after it.
+        double light = 1;
     } look = {};
+    /// The still frames that the detector wants after its moving ones, as set up for the device.
+    int detectorStillFrames = FrameDetector::kStillFramesOfATurn;
 };
 constexpr double kDesk = -1;
 
@@ -1062,7 +1069,9 @@ protected:
             afreshOn += afresh ? QString::number(seen + 1) + " " : QString();
             return ++seen == turnOn;
         }
+        int stillFramesOfATurn() const override { return stillFrames; }
         int turnOn = 0;
+        int stillFrames = kStillFramesOfATurn;
         std::atomic<int> seen = 0;
         QString afreshOn;
     };
@@ -1074,10 +1083,19 @@ protected:
         sim::Scene scene = bookOf(Pages::Prose, turned, noise);
         scene.shiftMm = look.shiftMm;
         scene.tiltDeg = look.tiltDeg;
+        if (after > 0 && after <= look.handFor + look.handLeaves) {
+            constexpr double kRestingReachMm = 60;
+            constexpr double kOutOfSightMm = -160;
+            scene.hands = sim::Hands::BareThumbs;
+            scene.handReachMm = after <= look.handFor
+                                    ? kRestingReachMm
+                                    : kRestingReachMm + (kOutOfSightMm - kRestingReachMm) * (after - look.handFor) /
+                                                            (look.handLeaves + 1);
+        }
         cv::Mat picture = turned == kDesk ? cv::Mat(cv::Size(768, 576), CV_8UC3, cv::Scalar(90, 100, 110))
                                           : sim::renderFrame(scene, {768, 576});
         const double settled = look.settles > 0 ? std::min(1.0, double(after - 1) / look.settles) : 1;
-        const double exposure = look.exposure + (1 - look.exposure) * settled;
+        const double exposure = (look.exposure + (1 - look.exposure) * settled) * GetParam().look.light;
         const cv::Scalar cast = look.cast + (cv::Scalar(1, 1, 1) - look.cast) * settled;
         cv::multiply(picture, cv::Scalar::all(exposure).mul(cast), picture);
         const std::vector<unsigned char> jpeg = sim::encodeJpeg(picture);
@@ -1154,7 +1172,43 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0,
                   {},
-                  {.shiftMm = {5, 4}, .tiltDeg = 2.5}}),
+                  {.shiftMm = {5, 4}, .tiltDeg = 2.5}},
+        // Hands rest on the page as the stream comes back, and are then withdrawn: the page under them is the one
+        // before, in three lights; and one turned meanwhile, which is taken once.
+        BreakCase{"HandsRestingAtTheReturn",
+                  framesOf({{10, 0}}),
+                  framesOf({{20, 0}}),
+                  0,
+                  0,
+                  0,
+                  {},
+                  {.handFor = 10, .handLeaves = 3}},
+        BreakCase{"HandsRestingAtTheReturnInADimLight",
+                  framesOf({{10, 0}}),
+                  framesOf({{20, 0}}),
+                  0,
+                  0,
+                  0,
+                  {},
+                  {.handFor = 10, .handLeaves = 3, .light = 0.6}},
+        BreakCase{"HandsRestingAtTheReturnInABrightLight",
+                  framesOf({{10, 0}}),
+                  framesOf({{20, 0}}),
+                  0,
+                  0,
+                  0,
+                  {},
+                  {.handFor = 10, .handLeaves = 3, .light = 1.5}},
+        BreakCase{"TurnedWhileAwayHandsResting",
+                  framesOf({{10, 0}}),
+                  framesOf({{20, 1}}),
+                  7,
+                  0,
+                  0,
+                  {},
+                  {.handFor = 10, .handLeaves = 3}},
+        // A device whose detector wants two still frames: the watch takes the page as soon.
+        BreakCase{"WhileAwayTwoStillFrames", framesOf({{10, 0}}), framesOf({{12, 1}}), 3, 0, 0, {}, {}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(AcrossAStreamsEnd, TakesTheSpreadThatLiesStillOnceItIsBackOnce)
@@ -1163,6 +1217,7 @@ TEST_P(AcrossAStreamsEnd, TakesTheSpreadThatLiesStillOnceItIsBackOnce)
     CountingDetector& detector = *owned;
     const int framesBefore = int(GetParam().before.size() + GetParam().between.size());
     detector.turnOn = GetParam().detectorTurnsOn > 0 ? framesBefore + GetParam().detectorTurnsOn : 0;
+    detector.stillFrames = GetParam().detectorStillFrames;
     LiveDetection detection{std::move(owned)};
     int turns = 0;
     QObject::connect(&detection, &LiveDetection::pageTurned, [&] { ++turns; });
