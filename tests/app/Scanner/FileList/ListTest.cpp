@@ -527,8 +527,11 @@ TEST(FileList, AfterACrashWithDamagedJournalsTheUserIsToldWhereTheyAreAndGetsThe
             FileListApp app({.language = language});
             importAndWaitForJournals(app, 2);
             leaveUnprocessedCapture("20261229090000");
-            for (const char* name : {"/before_pro.json", "/after_pro.json"})
-                makeFile(appHomeDirectory() + name, fileBytes(appHomeDirectory() + name).chopped(30));
+            // The list's journal cut short, and the other one empty, as a crash in their writes leaves them: the
+            // imports have not written the other yet, so it has no bytes to cut.
+            const QString journal = appHomeDirectory() + "/before_pro.json";
+            makeFile(journal, fileBytes(journal).chopped(30));
+            makeFile(appHomeDirectory() + "/after_pro.json", {});
         }
         QDir(appStateDirectory() + "/damaged-journals").removeRecursively();
         FileListApp app({.language = language, .continuesLastRun = true});
