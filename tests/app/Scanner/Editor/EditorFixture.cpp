@@ -18,6 +18,26 @@
 #include <ZXing/MultiFormatWriter.h>
 
 namespace skrim::test {
+namespace {
+
+/// Counts the calls posted to the main thread, as the results of jobs are, while they are made there.
+class PostedCalls : public QObject {
+public:
+    PostedCalls() { QCoreApplication::instance()->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        count_ += event->type() == QEvent::MetaCall ? 1 : 0;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+} // namespace
 
 QImage markedPage(int number)
 {
@@ -118,8 +138,17 @@ void EditorApp::waitUntilAtRest()
                !(findShown("editorConfirm") && !findShown("editorConfirm")->isEnabled()) &&
                std::ranges::none_of(screen().findChildren<QAbstractAnimation*>(), isRunning);
     };
-    // A job that has ended may have posted its result, which may start another.
-    EXPECT_TRUE(waitUntil([&] { return isAtRest() && (QCoreApplication::processEvents(), isAtRest()); }));
+    // A job posts its result before it leaves the queue, and the result may start another job, which may end as
+    // quickly, as a turn by nothing does, and post its own before the screen is looked at again. So the screen is at
+    // rest only once a pass that sends what was posted finds no call to make.
+    const PostedCalls calls;
+    EXPECT_TRUE(waitUntil([&] {
+        if (!isAtRest())
+            return false;
+        const int before = calls.count();
+        QCoreApplication::sendPostedEvents();
+        return calls.count() == before && isAtRest();
+    }));
 }
 
 bool EditorApp::waitForShownSize(QSize size)
