@@ -341,7 +341,10 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
         EXPECT_EQ(load(out).size(), cv::Size(2100, 2100)) << tileSide;
         QFile::remove(out);
     }
-    EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
+    // Under the address checks, what each refusal freed is held back on top of the peak: 188 MB more in one run.
+    if (kFreedMemoryIsReused) {
+        EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
+    }
 
     // A white grey page, progressive, takes two bits a block. Its first scan alone, the coarse value of every block,
     // holds the whole of a blank page in a bit a block and a few hundred bytes more: the bound itself.
@@ -485,7 +488,10 @@ TEST_F(Failures, ACalibrationForASizeThatNoStillHasIsKeptForTheStills)
     const qint64 before = peakMemoryOf(servicePid());
     for (const auto& [width, height] : {std::pair{20000, 15000}, {4608, INT_MAX}, {-1, -1}})
         EXPECT_EQ(flattenedAfterLoading(width, height), flattened) << width << " × " << height;
-    EXPECT_LT(peakMemoryOf(servicePid()) - before, 200 << 20);
+    // Under the address checks, each dewarper made and freed is held back on top of the peak: 222 MB more in one run.
+    if (kFreedMemoryIsReused) {
+        EXPECT_LT(peakMemoryOf(servicePid()) - before, 200 << 20);
+    }
 }
 
 // An output that cannot be written fails the call, and the service tells the file with the system's reason before its

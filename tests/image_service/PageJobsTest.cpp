@@ -1,6 +1,7 @@
 #include "platform/Installation.h"
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
+#include "tests/support/AddressChecks.h"
 
 #include <QFile>
 #include <cmath>
@@ -544,6 +545,8 @@ TEST(ServiceStart, TheServiceKeepsSmallBlocksAndAsksForHugePagesUnlessTheCallerS
 /// kernel gives them on request or always.
 TEST_F(ImageService, TheHeapGrowsInHugePagesWhereTheKernelGivesThem)
 {
+    if (kUnderAddressChecks)
+        GTEST_SKIP() << kOwnHeapUnderAddressChecks;
     const QByteArray modes = fileBytes(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
     if (modes.isEmpty() || modes.contains("[never]"))
         GTEST_SKIP() << "this kernel gives no huge pages";

@@ -99,11 +99,9 @@ TEST_F(ChannelToProcess, TwoStillsPassButAnOversizedCallOnlyFails)
     EXPECT_EQ(channel.call(kEcho, "afterwards"), "afterwards");
 }
 
-/// Whether the peak of this process is that of the code that it runs. The address checks bring an allocator of their
-/// own, which holds memory back once it is freed, to catch late uses of it: the many small buffers that a message's
-/// items pass through each then count on top of the peak (an untyped call over the limit took 107 and 143 MB more
-/// there, and less than the limit with that holding back turned off).
-constexpr bool kFreedMemoryIsReused = !kUnderAddressChecks;
+// Under the address checks, the many small buffers that a message's items pass through each count on top of the peak
+// (`kFreedMemoryIsReused`): an untyped call over the limit took 107 and 143 MB more there, and less than the limit with
+// that holding back turned off.
 
 /// The most memory that this process has held since the peak was last set back, in bytes.
 qint64 peakMemory()

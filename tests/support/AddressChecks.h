@@ -11,5 +11,12 @@ inline constexpr bool kUnderAddressChecks = true;
 inline constexpr bool kUnderAddressChecks = false;
 #endif
 inline constexpr const char* kNoLimitUnderAddressChecks = "the address checks cannot run within a limit of memory";
+/// Whether the peak of a program is that of the code that it runs. The address checks bring an allocator of their own,
+/// which holds memory back once it is freed, to catch late uses of it: each buffer that a step frees and the next does
+/// not reuse then counts on top of the peak.
+inline constexpr bool kFreedMemoryIsReused = !kUnderAddressChecks;
+/// Why a test of what the settings of the system's allocator do to the heap is left out there: the checks' allocator
+/// takes every call.
+inline constexpr const char* kOwnHeapUnderAddressChecks = "the address checks keep a heap of their own";
 
 } // namespace skrim::test
