@@ -360,6 +360,11 @@ void ServiceProcess::endAllAndExit(int status)
 
 UniqueFd ServiceProcess::inheritedSocket()
 {
+    // A service that leaves runs, and needs the waking at its parent's death no more. As it ends, the address checks
+    // stop each of its threads to search for leaks, and a waking that came then, as the program that had started it
+    // ended, took back a stop that the search still waited for: the service stayed under init for good, spinning. What
+    // is registered here runs at the exit before what was registered as the program was loaded, as that search is.
+    std::atexit([] { prctl(PR_SET_PDEATHSIG, 0); });
     // Were it passed on to the service's own children, the application would not see the service die.
     return fcntl(kInheritedFd, F_SETFD, FD_CLOEXEC) == 0 ? UniqueFd(kInheritedFd) : UniqueFd();
 }

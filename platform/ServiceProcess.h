@@ -29,7 +29,7 @@ public:
     Channel& channel() { return *channel_; }
     pid_t pid() const { return pid_; }
 
-    /// In the service: its end of the socket.
+    /// In the service: its end of the socket. From the service's exit on, its parent's death wakes it no more.
     static UniqueFd inheritedSocket();
 
     /// Before the process replaces itself by exec, whose new program would never wait for the services: ends each
