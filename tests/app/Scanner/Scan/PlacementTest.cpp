@@ -623,6 +623,11 @@ void copyFolder(const QString& from, const QString& to)
     fs::remove_all(target);
     fs::create_directories(target);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        // A file that a write still makes under its temporary name is read by no start, and it goes as the write
+        // ends, perhaps while this copy runs: the image service goes on making a page after the test's application
+        // has ended.
+        if (entry.path().filename().string().starts_with(".skrim-tmp-"))
+            continue;
         const fs::path copy = target / fs::relative(entry.path(), source);
         if (entry.is_directory())
             fs::create_directories(copy);
