@@ -4,6 +4,7 @@
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/FileManager/PageDpi.h"
 #include "app/Scanner/Editor/Filters/ScratchFile.h"
+#include "platform/SafeFile.h"
 
 #include <QFileInfo>
 
@@ -17,14 +18,18 @@ constexpr int kContrastPercentPerStep = 10;
 constexpr int kSharpnessPercentPerStep = 40;
 
 /// A page that the service left unmade for want of memory carries that cause, so that it is not told as one whose file
-/// or disk is at fault.
+/// or disk is at fault; one whose file the service could not write, as on a full disk, carries the system's reason.
 Status statusOfAnswer(int answer, const QString& input, const QString& output)
 {
-    const bool wantedMemory = RastraClient::serviceClient().tookWantOfMemory(input, output);
+    RastraClient& client = RastraClient::serviceClient();
+    const bool wantedMemory = client.tookWantOfMemory(input, output);
+    const int unwritten = client.tookWriteFailure(output);
     if (answer == rastra::kDone)
         return {};
     if (answer == RastraClient::kNoReply)
         return serviceStopped();
+    if (unwritten != 0 && !wantedMemory)
+        return systemFailure(output, unwritten);
     return Status::failure(QFileInfo::exists(input) ? localized("图像处理失败。") : localized("无法读取图像。"),
                            wantedMemory ? ENOMEM : 0);
 }

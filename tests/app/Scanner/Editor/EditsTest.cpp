@@ -25,9 +25,11 @@
 #include <QPointingDevice>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -994,6 +996,35 @@ TEST_F(Editor, AFailedFilterNeverShowsOrSavesAnotherPagesResult)
         EXPECT_TRUE(app.bytes() == bytes) << mode;
     }
     EXPECT_EQ(app.entry()->imageColorMode, SKImageColorMode::Color);
+}
+
+// The service's file for a filter on a disk that is full, as a small tmpfs is: the change is told as not applied with
+// the system's reason for that file, not as a failure of the image's processing, and nothing is left of it for the
+// next.
+TEST_F(Editor, AFilterWhoseFileFindsTheDiskFullSaysSo)
+{
+    showRow(0);
+    const QString scratch = appResetDirectory();
+    ASSERT_TRUE(QDir().mkpath(scratch));
+    if (::mount("tmpfs", qPrintable(scratch), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting is not allowed here";
+    const auto unmount = qScopeGuard([&] { ::umount2(qPrintable(scratch), MNT_DETACH); });
+    QFile filler(scratch + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+    }
+    filler.close();
+
+    const QImage page = shown();
+    app.press("qualityBtn");
+    app.press("contrastFieldMinus");
+    const QString warning = app.dismissWarning();
+    EXPECT_TRUE(warning.contains("could not be applied")) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(qt_error_string(ENOSPC))) << warning.toStdString();
+    EXPECT_FALSE(warning.contains("could not be processed")) << warning.toStdString();
+    EXPECT_EQ(shown(), page);
+    app.press("editorCancel");
+    EXPECT_TRUE(app.bytes() == original);
 }
 
 TEST_F(Editor, APanelOpenedWhileAnotherSlidesOutStays)
