@@ -145,7 +145,12 @@ SpinnerLayout spinnerLayout(const QFont& font, const QString& title, QSize hostS
     layout.title = keepingPhrasesWhole(title, metrics, captionWidthPx);
     const int textPx =
         metrics.boundingRect(0, 0, captionWidthPx, 1 << 16, SpinnerLayout::kFlags, layout.title).height();
-    const int captionPx = title.isEmpty() ? 0 : std::max(kCaptionPx, textPx + 2 * kCaptionMarginPx);
+    // A line of Japanese or Arabic stands higher than one of Latin letters, but a caption of one line keeps the square:
+    // an Arabic word made it 200 × 210.
+    const bool isOneLine = textPx <= kCaptionPx && linesOf(metrics, title, captionWidthPx) <= 1;
+    const int captionPx = title.isEmpty() ? 0
+                          : isOneLine     ? kCaptionPx
+                                          : std::max(kCaptionPx, textPx + 2 * kCaptionMarginPx);
     const QSize size(widthPx, squarePx + std::max(0, captionPx - kCaptionPx));
     layout.panel = QRect(QPoint((hostSize.width() - size.width()) / 2, (hostSize.height() - size.height()) / 2), size);
     if (captionPx > 0) {

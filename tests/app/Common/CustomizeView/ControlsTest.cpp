@@ -665,8 +665,17 @@ TEST_F(ControlsTest, ALongHudCaptionWidensItsPanelAndEachLineStandsWholeInIt)
             EXPECT_EQ(letters(lines.join("")), letters(caption)) << "every letter is drawn";
         }
     }
-    for (const QString caption : {"Saving", "Dateien werden gelöscht …", "ファイルを削除中…"})
-        EXPECT_EQ(spinnerLayout(host->font(), caption, {800, 400}, false).panel.width(), 200) << caption.toStdString();
+    // A caption of one line keeps the square whole, also in a script whose line stands higher than a Latin one's:
+    // an Arabic word made the panel 200 × 210.
+    EXPECT_EQ(spinnerLayout(host->font(), "Dateien werden gelöscht …", {800, 400}, false).panel.width(), 200);
+    for (const QString caption : {"Saving", "ファイルを削除中…", "جارٍ الحفظ", "حفظ"}) {
+        const SpinnerLayout layout = spinnerLayout(host->font(), caption, {800, 400}, false);
+        EXPECT_EQ(layout.panel.size(), QSize(200, 200)) << caption.toStdString();
+        const QRect text =
+            QFontMetrics(layout.font).boundingRect(layout.caption.toRect(), SpinnerLayout::kFlags, layout.title);
+        EXPECT_TRUE(layout.caption.toRect().contains(text)) << caption.toStdString();
+        EXPECT_GE(text.top(), layout.panel.bottom() + 1 - 40) << "in the caption's strip: " << caption.toStdString();
+    }
 }
 
 TEST(PresentViewAnimator, SlidesAPanelInFromTheLeftOverItsHostAndOutAgain)
