@@ -355,8 +355,16 @@ void SKSheet::reject()
 
 void SKSheet::done(int result)
 {
-    if (!std::exchange(done_, true))
-        QDialog::done(result);
+    if (std::exchange(done_, true))
+        return;
+    QDialog::done(result);
+    // The window beneath takes the keys back where they went with the sheet. A word that closes the sheet that it
+    // stands on, as a batch's that it is done, left no window of the application active: the window manager gave the
+    // keys to the sheet beneath, which was gone too, and they went nowhere until the user clicked the window.
+    QWidget* beneath = parentWidget() ? parentWidget()->window() : nullptr;
+    const QWidget* active = QApplication::activeWindow();
+    if (beneath && beneath->isVisible() && (!active || active == this || !active->isVisible()))
+        beneath->activateWindow();
 }
 
 void SKSheet::keyPressEvent(QKeyEvent* event)

@@ -811,6 +811,26 @@ TEST(Rename, NumbersTheTickedPagesAndPassesOverANameThatIsTaken)
     EXPECT_TRUE(app.changedRows().isEmpty());
 }
 
+// A batch's word that it is done closes the sheet that it stands on with it: no window of the application was left
+// active, and the keys went nowhere until the user clicked the window. They go back to the list that had them, as
+// after a sheet that is cancelled.
+TEST(Rename, TheListTakesTheKeysBackOnceTheBatchIsDone)
+{
+    const WindowManager manager;
+    BatchApp app(textPages(2));
+    app.window().activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &app.window(); }));
+    QWidget* list = QApplication::focusWidget();
+    ASSERT_TRUE(list);
+    for (const char* button : {"renameButton", "batchRotateButton"}) {
+        app.clickCheckBox(0);
+        app.openSheet(button);
+        app.apply();
+        EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &app.window(); })) << button;
+        EXPECT_EQ(QApplication::focusWidget(), list) << button;
+    }
+}
+
 /// The sheet opens with no field being edited, so that a Return at once confirms the rule shown, on either screen.
 TEST(Rename, AReturnAsTheSheetOpensConfirmsTheRuleShown)
 {
