@@ -70,15 +70,17 @@ struct BusDevice {
     /// control's minimum above its maximum, the two swapped, with a step of 0; "exposure-start-stamps", each frame is
     /// stamped at the start of its exposure, a frame interval before it was whole, and flagged so
     /// (V4L2_BUF_FLAG_TSTAMP_SRC_SOE), as uvcvideo stamps them, where otherwise it is stamped when it was whole, as
-    /// most drivers do; "no-buffers", VIDIOC_REQBUFS succeeds with none; "source-events", it takes a subscription to
-    /// V4L2_EVENT_SOURCE_CHANGE, which uvcvideo refuses as it sends none; "whole-buffers", VIDIOC_REQBUFS makes each
-    /// buffer as long as an uncompressed frame of the camera's largest size, and each frame is told with its buffer's
-    /// whole length as its bytes used; "multiplanar", the node tells and answers the multiplanar API alone
-    /// (V4L2_CAP_VIDEO_CAPTURE_MPLANE), and refuses every call of the single-planar buffer type with EINVAL;
-    /// "read-write-only", it offers read() alone, without V4L2_CAP_STREAMING, and has no streaming calls (ENOTTY);
-    /// "memory-to-memory", it tells itself a codec of the old kind, a capture and an output queue on one node;
-    /// "write-only-controls", "grabbed-controls", "inactive-exposure", "volatile-exposure", "coarse-steps" and
-    /// "integer-menu", it tells its controls so (see docs/simulator.md).
+    /// most drivers do; "unknown-stamps", it tells no clock of its stamps (V4L2_BUF_FLAG_TIMESTAMP_UNKNOWN) and
+    /// stamps each frame 0; "copied-stamps", it tells them copied (V4L2_BUF_FLAG_TIMESTAMP_COPY), each frame stamped
+    /// with what the program gave with its buffer as it queued it, as the video core copies it; "no-buffers",
+    /// VIDIOC_REQBUFS succeeds with none; "source-events", it takes a subscription to V4L2_EVENT_SOURCE_CHANGE, which
+    /// uvcvideo refuses as it sends none; "whole-buffers", VIDIOC_REQBUFS makes each buffer as long as an uncompressed
+    /// frame of the camera's largest size, and each frame is told with its buffer's whole length as its bytes used;
+    /// "multiplanar", the node tells and answers the multiplanar API alone (V4L2_CAP_VIDEO_CAPTURE_MPLANE), and refuses
+    /// every call of the single-planar buffer type with EINVAL; "read-write-only", it offers read() alone, without
+    /// V4L2_CAP_STREAMING, and has no streaming calls (ENOTTY); "memory-to-memory", it tells itself a codec of the old
+    /// kind, a capture and an output queue on one node; "write-only-controls", "grabbed-controls", "inactive-exposure",
+    /// "volatile-exposure", "coarse-steps" and "integer-menu", it tells its controls so (see docs/simulator.md).
     QStringList driverQuirks;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host

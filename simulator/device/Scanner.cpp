@@ -711,7 +711,7 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
             "no-formats",        "zero-steps",       "inverted-controls",   "outside-defaults", "exposure-start-stamps",
             "no-buffers",        "source-events",    "read-only-controls",  "whole-buffers",    "multiplanar",
             "read-write-only",   "memory-to-memory", "write-only-controls", "grabbed-controls", "inactive-exposure",
-            "volatile-exposure", "coarse-steps",     "integer-menu"};
+            "volatile-exposure", "coarse-steps",     "integer-menu",        "unknown-stamps",   "copied-stamps"};
         if (arguments == QStringList{"off"}) {
             driverQuirks_.clear();
             return true;

@@ -63,6 +63,8 @@ struct Buffer {
     void* own = MAP_FAILED;
     bool queued = false;
     v4l2_buffer last{};
+    /// The stamp that the program gave with the buffer as it queued it, which a driver of copied stamps hands back.
+    timeval queuedStamp{};
 };
 
 int failure(int error)
@@ -249,6 +251,9 @@ public:
         listsNoFormats_ = device.driverQuirks.contains("no-formats");
         tellsZeroSteps_ = device.driverQuirks.contains("zero-steps");
         stampsExposureStart_ = device.driverQuirks.contains("exposure-start-stamps");
+        stampClock_ = device.driverQuirks.contains("unknown-stamps")  ? V4L2_BUF_FLAG_TIMESTAMP_UNKNOWN
+                      : device.driverQuirks.contains("copied-stamps") ? V4L2_BUF_FLAG_TIMESTAMP_COPY
+                                                                      : V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC;
         tellsWholeBuffers_ = device.driverQuirks.contains("whole-buffers");
         sendsSourceEvents_ = device.driverQuirks.contains("source-events");
         kind_ = device.driverQuirks.contains("multiplanar")        ? NodeKind::Multiplanar
@@ -381,6 +386,9 @@ private:
     bool listsNoFormats_ = false;
     bool tellsZeroSteps_ = false;
     bool stampsExposureStart_ = false;
+    /// The clock that it tells its frames stamped by: "unknown-stamps" none, each stamped 0, and "copied-stamps" the
+    /// program's own, each with the stamp that the program gave with its buffer, as the video core copies it.
+    quint32 stampClock_ = V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC;
     /// Makes each buffer as long as the largest frame of the camera, and tells its whole length as each frame's bytes
     /// used.
     bool tellsWholeBuffers_ = false;
@@ -842,6 +850,7 @@ int Camera::queueBuffer(v4l2_buffer& buffer)
         return 0;
     }
     buffers_[buffer.index].queued = true;
+    buffers_[buffer.index].queuedStamp = buffer.timestamp;
     queue_.push_back(buffer.index);
     waitingForBuffers_ = false;
     wakePolls();
@@ -1014,11 +1023,14 @@ void Camera::fill(quint64 stream)
                                   : sourceSize_ && format.pixelformat != V4L2_PIX_FMT_MJPEG
                                       ? quint32(std::min<size_t>(format_.sizeimage, held.length))
                                       : quint32(used),
-                     .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC |
+                     .flags = V4L2_BUF_FLAG_DONE | stampClock_ |
                               (stampsExposureStart_ ? V4L2_BUF_FLAG_TSTAMP_SRC_SOE : V4L2_BUF_FLAG_TSTAMP_SRC_EOF) |
                               error,
                      .field = V4L2_FIELD_NONE,
-                     .timestamp = {stampUs / 1'000'000, stampUs % 1'000'000},
+                     .timestamp = stampClock_ == V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC
+                                      ? timeval{stampUs / 1'000'000, stampUs % 1'000'000}
+                                  : stampClock_ == V4L2_BUF_FLAG_TIMESTAMP_COPY ? held.queuedStamp
+                                                                                : timeval{},
                      .sequence = sequence_++,
                      .memory = V4L2_MEMORY_MMAP,
                      .length = quint32(held.length)};

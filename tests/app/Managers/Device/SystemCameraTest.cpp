@@ -1244,51 +1244,60 @@ bool readSequencesUntil(Frames& frames, std::vector<quint32>& sequences, const s
 
 TEST_F(SystemCamera, FramesThatTheDriverCountsAnewMidStreamAreReadOnceEach)
 {
-    const CaptureDevice camera = onlyCamera();
-    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
-    Frames frames;
-    const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
-    // On a busy machine, fewer frames are read, and the driver drops those that find no buffer queued and counts them
-    // too.
-    std::vector<quint32> sequences;
-    const auto readUntil = [&](const std::function<bool()>& enough) {
-        return readSequencesUntil(frames, sequences, enough, 10s);
-    };
-    // The old count well above the first numbers of the new one.
-    ASSERT_TRUE(readUntil([&] { return !sequences.empty() && sequences.back() >= 20; }));
-    const quint32 oldCount = sequences.back();
-    sequences = {oldCount};
-    sim.run("clear-log");
-    sim.run("fault count-anew");
-    // Handed again once given back, the only buffer found then.
-    sim.run("fault repeated-buffer skip=6 count=2 selector=1");
-    // The first frame from `from` on that is numbered no higher than the one before it; past the end where none is.
-    const auto wentBackAt = [&](size_t from) {
-        return size_t(std::adjacent_find(sequences.begin() + qsizetype(from), sequences.end(), std::greater_equal{}) -
-                      sequences.begin()) +
-               1;
-    };
-    // Frames on their way as the faults were set are of the old count; the new one is judged from where the count went
-    // back, on its first ten frames and two after the second buffer handed again, which, read, would be among them.
-    std::optional<size_t> repeatsBy;
-    readUntil([&] {
-        if (!repeatsBy && sim.log().filter("buffer handed again").size() >= 2)
-            repeatsBy = sequences.size();
-        return wentBackAt(0) + 10 <= sequences.size() && repeatsBy && *repeatsBy + 2 <= sequences.size();
-    });
-    const size_t anewAt = wentBackAt(0);
-    // Dropped until the new count passed the old one, the frames of the new count would never be read as such.
-    ASSERT_LT(anewAt, sequences.size()) << testing::PrintToString(sequences);
-    EXPECT_EQ(sim.log().filter("frames counted anew").size(), 1);
-    EXPECT_EQ(sim.log().filter("buffer handed again").size(), 2);
-    // The count goes back once, to one of the first frames of the new count, below the old one, and on from there.
-    EXPECT_LT(sequences[anewAt], oldCount) << testing::PrintToString(sequences);
-    EXPECT_GT(wentBackAt(anewAt), sequences.size()) << testing::PrintToString(sequences);
-    EXPECT_FALSE(frames.waitUntilLost(0ms));
+    // Of a driver that stamps its frames by the monotonic clock, one that tells no clock of its stamps, and one that
+    // tells them copied from what the program gave with each buffer, as the video core does for such a driver: the
+    // stamps of the last two tell nothing, and a buffer handed again holds the same as before.
+    for (const char* stamps : {"off", "unknown-stamps", "copied-stamps"}) {
+        SCOPED_TRACE(stamps);
+        sim.run(formatText("driver-quirks %s", stamps));
+        const CaptureDevice camera = onlyCamera();
+        const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+        Frames frames;
+        const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
+        // On a busy machine, fewer frames are read, and the driver drops those that find no buffer queued and counts
+        // them too.
+        std::vector<quint32> sequences;
+        const auto readUntil = [&](const std::function<bool()>& enough) {
+            return readSequencesUntil(frames, sequences, enough, 10s);
+        };
+        // The old count well above the first numbers of the new one.
+        ASSERT_TRUE(readUntil([&] { return !sequences.empty() && sequences.back() >= 20; }));
+        const quint32 oldCount = sequences.back();
+        sequences = {oldCount};
+        sim.run("clear-log");
+        sim.run("fault count-anew");
+        // Handed again once given back, the only buffer found then.
+        sim.run("fault repeated-buffer skip=6 count=2 selector=1");
+        // The first frame from `from` on that is numbered no higher than the one before it; past the end where none
+        // is.
+        const auto wentBackAt = [&](size_t from) {
+            return size_t(
+                       std::adjacent_find(sequences.begin() + qsizetype(from), sequences.end(), std::greater_equal{}) -
+                       sequences.begin()) +
+                   1;
+        };
+        // Frames on their way as the faults were set are of the old count; the new one is judged from where the count
+        // went back, on its first ten frames and two after the second buffer handed again, which, read, would be among
+        // them.
+        std::optional<size_t> repeatsBy;
+        readUntil([&] {
+            if (!repeatsBy && sim.log().filter("buffer handed again").size() >= 2)
+                repeatsBy = sequences.size();
+            return wentBackAt(0) + 10 <= sequences.size() && repeatsBy && *repeatsBy + 2 <= sequences.size();
+        });
+        const size_t anewAt = wentBackAt(0);
+        // Dropped until the new count passed the old one, the frames of the new count would never be read as such.
+        ASSERT_LT(anewAt, sequences.size()) << testing::PrintToString(sequences);
+        EXPECT_EQ(sim.log().filter("frames counted anew").size(), 1);
+        EXPECT_EQ(sim.log().filter("buffer handed again").size(), 2);
+        // The count goes back once, to one of the first frames of the new count, below the old one, and on from there.
+        EXPECT_LT(sequences[anewAt], oldCount) << testing::PrintToString(sequences);
+        EXPECT_GT(wentBackAt(anewAt), sequences.size()) << testing::PrintToString(sequences);
+        EXPECT_FALSE(frames.waitUntilLost(0ms));
+        sim.run("fault none");
+    }
 }
 
-// A driver that cannot set the frame rate refuses VIDIOC_S_PARM and VIDIOC_G_PARM, and the camera sends at a rate of
-// its own: the stream runs at it.
 // A driver whose clock starts again with its count, as one that recovers from a fault of its own, stamps the frames of
 // its new count earlier than the last one read of the old: neither their numbers nor their stamps tell them later,
 // but each lies in a buffer that went back to the driver after that frame was handed, and was filled since. They are
@@ -1317,6 +1326,8 @@ TEST_F(SystemCamera, FramesCountedAnewByAClockThatWentBackAreReadOnAndTheStreamG
     EXPECT_FALSE(frames.waitUntilLost(0ms));
 }
 
+// A driver that cannot set the frame rate refuses VIDIOC_S_PARM and VIDIOC_G_PARM, and the camera sends at a rate of
+// its own: the stream runs at it.
 TEST_F(SystemCamera, ACameraWhoseDriverCannotSetItsRateStreamsAtItsOwn)
 {
     for (const unsigned long call : {VIDIOC_S_PARM, VIDIOC_G_PARM})
