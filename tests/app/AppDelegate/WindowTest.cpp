@@ -4,6 +4,7 @@
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -44,16 +45,16 @@ void connectSurveyedModel()
 TEST(Window, AFirstStartWithoutAScannerReachesTheScanningScreenAndSaysSo)
 {
     RunningApplication app(productFeatures());
-    EXPECT_EQ(deviceStatus(), "No scanner connected");
+    EXPECT_EQ(deviceStatus(), localized("未连接扫描仪"));
     app.screenshot("welcome");
     EXPECT_TRUE(QFontDatabase::hasFamily(objectForBehaviorKey(keys::CommonFont).toString()));
 
     app.enter(Screen::FileList);
-    EXPECT_EQ(deviceStatus(), "No scanner connected");
+    EXPECT_EQ(deviceStatus(), localized("未连接扫描仪"));
     app.screenshot("first-file-list");
     click("scanButton");
     app.waitForScreen(Screen::Scanner);
-    EXPECT_TRUE(waitForShown<QLabel>("loadingTip")->text().startsWith("No scanner connected"));
+    EXPECT_TRUE(waitForShown<QLabel>("loadingTip")->text().startsWith(localized("未连接扫描仪")));
     app.screenshot("first-scanning");
     click("backButton");
     app.waitForScreen(Screen::FileList);
@@ -223,11 +224,11 @@ TEST(Window, TheTopBarFollowsTheScanner)
     scanner.run("plug");
     click("showVideoView");
     app.waitForScreen(Screen::VideoList);
-    EXPECT_NE(deviceStatus(), "No scanner connected");
+    EXPECT_NE(deviceStatus(), localized("未连接扫描仪"));
     app.screenshot("top-bar");
 
     scanner.run("unplug");
-    EXPECT_TRUE(waitUntil([] { return deviceStatus() == "No scanner connected"; }));
+    EXPECT_TRUE(waitUntil([] { return deviceStatus() == localized("未连接扫描仪"); }));
     click("showScanView");
     app.waitForScreen(Screen::FileList);
 }

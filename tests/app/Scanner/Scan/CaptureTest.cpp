@@ -212,7 +212,7 @@ TEST(Scanning, UnpluggingShowsTheWaitingViewAndPluggingInResumes)
 {
     ScanningApp app;
     app.scanner.run("unplug");
-    EXPECT_TRUE(shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' ').contains("No scanner connected"));
+    EXPECT_TRUE(shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' ').contains(localized("未连接扫描仪")));
     EXPECT_TRUE(findShown("loadingRing")) << "waiting for the scanner to be plugged in";
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
     app.running.screenshot("scanning-unplugged");
