@@ -33,8 +33,11 @@ struct BusDevice {
     /// Of the machine rather than the device, and told while it is unplugged too: how long an open of a camera's node
     /// that succeeds takes, as a real driver powers the camera up first.
     int nodeOpenMs = 0;
-    /// The root port of another camera of the machine, at /dev/video2, which is not the scanner; 0 for none.
+    /// The root port of another camera of the machine, which is not the scanner; 0 for none.
     int webcamPort = 0;
+    /// The number of that other camera's node, /dev/videoN: 2, or the one that the scanner's camera had where it took
+    /// it at a reset (`reset taken`).
+    int webcamNodeNumber = 2;
     /// The video driver gives the scanner's camera a metadata node beside its video node, at /dev/video1.
     bool hasMetadataNode = false;
     /// How the camera tells its frame sizes and intervals: V4L2_FRMSIZE_TYPE_DISCRETE, _STEPWISE or _CONTINUOUS.
@@ -113,6 +116,7 @@ struct BusDevice {
                           Field{"unplugWakesDequeue", &BusDevice::unplugWakesDequeue},
                           Field{"nodeOpenMs", &BusDevice::nodeOpenMs},
                           Field{"webcamPort", &BusDevice::webcamPort},
+                          Field{"webcamNodeNumber", &BusDevice::webcamNodeNumber},
                           Field{"metadataNode", &BusDevice::hasMetadataNode},
                           Field{"frameSizeType", &BusDevice::frameSizeType},
                           Field{"videoNodeNumber", &BusDevice::videoNodeNumber},

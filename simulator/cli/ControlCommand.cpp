@@ -22,7 +22,7 @@ std::string controlUsage()
     std::string scenes;
     for (const std::string_view name : sceneNames())
         scenes += ' ' + std::string(name);
-    return "skrim-sim scene NAME | turn [slow=K] | press | plug | unplug | reset | type N | focus-mode N | "
+    return "skrim-sim scene NAME | turn [slow=K] | press | plug | unplug | reset [taken] | type N | focus-mode N | "
            "kill-helper\n"
            "skrim-sim fault NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME] [keep] | "
            "fault none\n"

@@ -117,6 +117,7 @@ BusDevice Scanner::enumerate()
     runTimedEvents();
     BusDevice device{.nodeOpenMs = int(options_.nodeOpenDelay.count()),
                      .webcamPort = options_.webcamPort,
+                     .webcamNodeNumber = webcamNodeNumber_,
                      .hasMetadataNode = options_.hasMetadataNode,
                      .frameSizeType = options_.frameSizeType,
                      .videoNodeDenied = videoNodeDenied_,
@@ -158,14 +159,20 @@ bool Scanner::cameraAnswersAt(int address, int driverBinding)
     return answersAt(address) && driverBinding == driverBinding_;
 }
 
-void Scanner::resetCamera()
+void Scanner::resetCamera(bool taken)
 {
     ++driverBinding_;
     boundAt_ = Clock::now() + std::max<Clock::duration>(kRebindTime, options_.videoNodeDelay);
+    const int before = videoNodeNumber_;
     // The old node keeps its number while a program holds it open, so the new one takes the next that is free.
     do
         ++videoNodeNumber_;
-    while ((options_.hasMetadataNode && videoNodeNumber_ == 1) || (options_.webcamPort && videoNodeNumber_ == 2));
+    while ((options_.hasMetadataNode && videoNodeNumber_ == 1) ||
+           (options_.webcamPort && videoNodeNumber_ == webcamNodeNumber_));
+    if (taken) {
+        webcamNodeNumber_ = before;
+        record(formatText("reset: the other camera takes /dev/video%d", before));
+    }
     record(formatText("reset: the camera comes back at /dev/video%d", videoNodeNumber_));
 }
 
@@ -199,7 +206,7 @@ void Scanner::plug()
     const int before = videoNodeNumber_;
     videoNodeNumber_ = options_.videoNodeNumber;
     while (heldNodes_.contains(videoNodeNumber_) || (options_.hasMetadataNode && videoNodeNumber_ == 1) ||
-           (options_.webcamPort && videoNodeNumber_ == 2))
+           (options_.webcamPort && videoNodeNumber_ == webcamNodeNumber_))
         ++videoNodeNumber_;
     if (videoNodeNumber_ != before)
         record(formatText("plug: the camera comes at /dev/video%d", videoNodeNumber_));
@@ -735,6 +742,13 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         camera_.turn(slowness);
         return true;
     }
+    // `taken`: the machine's other camera takes the number of the camera's node, which needs one.
+    if (name == "reset" && arguments == QStringList{"taken"}) {
+        if (!powered_ || !options_.webcamPort)
+            return false;
+        resetCamera(true);
+        return true;
+    }
     if (!arguments.isEmpty())
         return false;
 
@@ -755,7 +769,7 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
     } else if (name == "reset") {
         if (!powered_)
             return false;
-        resetCamera();
+        resetCamera(false);
     } else if (name == "clear-log") {
         log_.clear();
     } else {

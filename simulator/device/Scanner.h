@@ -111,7 +111,9 @@ private:
     bool cameraAnswersAt(int address, int driverBinding);
     /// The video driver lets go of the device and binds to it again, as after a USB reset: the device stays on the
     /// bus, and its camera comes back at another node.
-    void resetCamera();
+    /// As a USB reset: the driver binds to the camera again under the next free number; where `taken`, the machine's
+    /// other camera takes the number that it had, as one bound at that moment.
+    void resetCamera(bool taken);
     void runTimedEvents();
     void plug();
     void unplug();
@@ -144,6 +146,8 @@ private:
     /// The opens of each node number that programs hold: the kernel gives the number of a node whose device has gone
     /// to a new one only once the last is closed.
     std::map<int, int> heldNodes_;
+    /// See `BusDevice::webcamNodeNumber`.
+    int webcamNodeNumber_ = 2;
     /// `node-access denied`: see `BusDevice::videoNodeDenied`.
     bool videoNodeDenied_ = false;
     /// `node-access busy`: see `BusDevice::videoNodeBusy`.

@@ -40,7 +40,6 @@ constexpr char kNodePathStart[] = "/dev/video";
 /// Of the scanner's camera, as uvcvideo makes one beside each video node.
 constexpr char kMetadataPath[] = "/dev/video1";
 /// Of another camera of the machine.
-constexpr char kWebcamPath[] = "/dev/video2";
 constexpr quint32 kMaxBuffers = 8;
 constexpr auto kRenderingRetry = 20ms;
 constexpr quint32 kIntervalDenominator = 10'000'000;
@@ -1527,7 +1526,8 @@ int v4l2_open(const char* file, int oflag, ...)
             return failure(EMFILE);
         if (device.address && device.hasVideoNode && videoNode == file && interruptedNow(device.callsInterrupted))
             return failure(EINTR);
-        if (isMetadata || (device.webcamPort && std::strcmp(file, kWebcamPath) == 0)) {
+        const QByteArray webcamNode = kNodePathStart + QByteArray::number(device.webcamNodeNumber);
+        if (isMetadata || (device.webcamPort && webcamNode == file)) {
             tellOpened(cable, file);
             return openOtherNode(device, isMetadata);
         }

@@ -438,8 +438,17 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     // when another program has opened it meanwhile, of a driver that lets one program open a camera at a time.
     const auto lookAtNode = [&camera, &opened] {
         int openError = 0;
-        if (CaptureDevice::atPath(camera.path(), &openError))
+        const std::optional<CaptureDevice> there = CaptureDevice::atPath(camera.path(), &openError);
+        if (there && there->isSameCameraAs(camera))
             return;
+        // The driver let go of the camera after it was found, and another camera took the number of its node, as one
+        // plugged in at that moment: the camera is looked for again, as one whose node has gone. Taken for the camera,
+        // the other was told as one that sends no picture that can be read, and the camera at its new node was not
+        // looked for until the scanner was plugged in again.
+        if (there) {
+            opened.nodeGone = true;
+            return logError("the camera's node %@ is another camera's now, %@", camera.path(), there->localizedName());
+        }
         opened.isRefused = openError == EACCES || openError == EPERM;
         opened.nodeBusy = openError == EBUSY;
         // Not the node's doing: this process has as many files open as its limit lets it.

@@ -210,6 +210,11 @@ std::optional<CaptureDevice> CaptureDevice::atPath(const QString& path, int* ope
     const VideoNode node(path);
     if (openError)
         *openError = node ? 0 : errno;
+    return node ? ofNode(node, path) : std::nullopt;
+}
+
+std::optional<CaptureDevice> CaptureDevice::ofNode(const VideoNode& node, const QString& path)
+{
     v4l2_capability capability{};
     if (!node || node.ioctl(VIDIOC_QUERYCAP, &capability) != 0)
         return std::nullopt;

@@ -117,6 +117,8 @@ public:
     /// The node at `path`, when it is a camera's video capture node that answers. `openError`, when given, gets the
     /// `errno` of an open that failed, else 0.
     static std::optional<CaptureDevice> atPath(const QString& path, int* openError = nullptr);
+    /// The camera's node that `node`, opened at `path`, is, when it is a camera's video capture node that answers.
+    static std::optional<CaptureDevice> ofNode(const VideoNode& node, const QString& path);
     /// The names of the video nodes, in the order of their numbers, as the kernel's sysfs mounted at `sysfsRoot` tells
     /// them without opening any, which would wake each camera. A driver names a node as it names its card: what
     /// `localizedName` answers of a camera of the USB video driver. Any thread.
@@ -173,6 +175,13 @@ public:
     bool mapCameraTerminalControl(quint32 id, const char* name, int selector, int bits) const;
 
     bool operator==(const CaptureDevice& other) const { return path_ == other.path_ && busInfo_ == other.busInfo_; }
+    /// Whether `other`, found at a node, is the same camera: on the same bus and ports, as its driver tells them and,
+    /// where the system tells it of both, as sysfs places them. A number that the kernel has freed may be another
+    /// camera's by the time that it is opened again.
+    bool isSameCameraAs(const CaptureDevice& other) const
+    {
+        return busInfo_ == other.busInfo_ && (!usbPlace_ || !other.usbPlace_ || *usbPlace_ == *other.usbPlace_);
+    }
 
 private:
     /// The node kept open, else one opened for the caller.

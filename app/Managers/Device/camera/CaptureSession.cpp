@@ -534,6 +534,13 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     const VideoNode& node = stream->node;
     if (!node || !stream->wake)
         return refused("to open");
+    // A number that the kernel freed as the driver let go of the camera may be another camera's by now, whose picture
+    // would be taken for the scanner's: that node is none of the camera's, as one that has gone.
+    if (const std::optional<CaptureDevice> opened = CaptureDevice::ofNode(node, device.path());
+        !opened || !opened->isSameCameraAs(device)) {
+        errno = ENODEV;
+        return refused("to open as the camera that was found");
+    }
 
     v4l2_format wanted{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
     wanted.fmt.pix.pixelformat = format.mediaSubtype;

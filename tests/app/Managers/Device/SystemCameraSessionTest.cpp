@@ -1141,6 +1141,41 @@ TEST_F(SystemCameraSession, ACameraThatTheProgramHasNoDescriptorLeftToOpenIsTold
     EXPECT_FALSE(told("did not appear"));
 }
 
+/// Beside the scanner, the machine has another camera, on port 3.
+class SystemCameraBesideAnotherCamera : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .webcamPort = 3}; }
+};
+
+// Between the search that found the camera at its node and the opens of its camera control and stream, its driver
+// may let go of it and bind to it again under another number, as at a reset, while another camera plugged in at that
+// moment takes the number that it had. The node opened there is that other camera's, which is no node of the
+// scanner's: it is looked for again, as one whose node has gone, and streams from its new node.
+TEST_F(SystemCameraBesideAnotherCamera, ACameraWhoseNodeAnotherCameraTookBeforeItWasOpenedIsFoundAgainAndStreams)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s));
+    // The opens of the camera control and of the stream wait on the commands' queue, after the search.
+    std::promise<void> release;
+    auto released = qScopeGuard([&] { release.set_value(); });
+    session->command().post([held = release.get_future().share()] { held.wait(); });
+    sim->run("clear-log");
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 20s));
+    const QString found = session->device().captureDevice().value_or(CaptureDevice()).path();
+    sim->run("reset taken");
+    ASSERT_EQ(sim->log().filter("reset: the other camera takes " + found).size(), 1)
+        << sim->log().join('\n').toStdString();
+    released.dismiss();
+    release.set_value();
+    EXPECT_TRUE(waitUntil([this] { return session->isReachability() && view.rendering; }, 20s));
+    EXPECT_TRUE(framesArrive()) << appLog().toStdString();
+    EXPECT_NE(session->device().captureDevice().value_or(CaptureDevice()).path(), found);
+    EXPECT_TRUE(session->cameraFormatAdvice().isEmpty()) << session->cameraFormatAdvice().toStdString();
+}
+
 /// The mean difference of grey between two stills of the same size, in steps of 255.
 double greyDifference(const QImage& one, const QImage& other)
 {

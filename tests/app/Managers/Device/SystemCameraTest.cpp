@@ -1870,6 +1870,24 @@ TEST(SystemCameraWatch, LooksForALateNodeWithoutHoldingUpTheMainThread)
     EXPECT_EQ(paths, (QStringList{"/dev/video0", "/dev/video2"}));
 }
 
+// A number that the kernel freed as the driver let go of the camera, as at a reset, may be another camera's by the time
+// that the stream opens it: no stream starts there, and the node is told as one that has gone, where the other
+// camera's picture would have been taken for the scanner's.
+TEST(SystemCameraWatch, AStreamOfACameraWhoseNodeAnotherCameraHasTakenDoesNotStart)
+{
+    Simulator sim({.scene = "book", .webcamPort = 3});
+    const QList<CaptureDevice> cameras = CaptureDevice::devices();
+    const auto scanner = std::ranges::find(cameras, "/dev/video0", &CaptureDevice::path);
+    ASSERT_NE(scanner, cameras.end());
+    const CaptureDeviceFormat format = formatOf(*scanner, V4L2_PIX_FMT_NV12);
+    sim.run("reset taken");
+    ASSERT_EQ(CaptureDevice::atPath("/dev/video0").value_or(CaptureDevice()).localizedName(), "Integrated Camera");
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    EXPECT_FALSE(session.start(*scanner, format, format.videoSupportedFrameRateRanges.front()));
+    EXPECT_EQ(session.error(), ENODEV);
+}
+
 // While another program holds the scanner's camera, whose driver refuses a second open as busy, the camera is looked
 // for once a second until it is let go: at the node held alone, as opening every node of the machine at each look wakes
 // each camera and may keep one from the program that opens it meanwhile, and told of in the log once, not at each look.
