@@ -1247,7 +1247,7 @@ TEST_F(SystemCameraSession, UnpluggedDuringAnyCallOfTheStreamItIsToldAsGoneAndRe
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     // By the number of the ioctl, or the mmap of a buffer's; the first is the first call on the node that the stream
-    // opens.
+    // opens once it has asked the node which camera it is.
     for (const auto& [call, step] : {std::pair{5, "VIDIOC_S_FMT"},
                                      {9, "VIDIOC_QUERYBUF"},
                                      {skrim::sim::kMapCall, "mmap"},
