@@ -311,6 +311,9 @@ void writeBytes(const QString& path, QByteArrayView bytes)
 
 std::vector<uchar> encode(const QString& extension, const cv::Mat& image, Encoding encoding = Encoding::OneThread)
 {
+    // Such as the half of a picture one pixel across; the encoders would only assert.
+    if (image.empty())
+        fail("there are no pixels to write");
     if (extension == "jpg" || extension == "jpeg") {
         if (auto bytes = encodedJpeg(image, encoding))
             return std::move(*bytes);

@@ -81,6 +81,10 @@ void dewarp_by_edge_a3(cv::Mat& image, cv::Mat& out, _DewarpParams& params)
 {
     run_entry_point({"dewarp_by_edge_a3 mat interface", kEdgeFileTag, 653}, [&] {
         check_image(image, "dewarp_by_edge_a3", 600);
+        // A spread is halved, also where no edge is found; one column has no halves.
+        if (image.cols < 2)
+            throw SKCV_Exception(cv::Error::StsBadSize, "a spread of one column cannot be halved", "dewarp_by_edge_a3",
+                                 kEdgeFileTag, 600);
         remove_fingers_if_asked(image, params);
         Points left_line;
         Points center_line;

@@ -67,7 +67,8 @@ int BlankPageDetector::load_model_from_text(const std::string& text)
 
 int BlankPageDetector::detect(const cv::Mat& image) const
 {
-    return image.empty() ? kNoImage : classify(image);
+    // A picture a pixel across keeps nothing inside the margins that the rules look at: there is no page to judge.
+    return image.empty() || without_margin(image).empty() ? kNoImage : classify(image);
 }
 
 int BlankPageDetector::detect_file(const std::string& path) const

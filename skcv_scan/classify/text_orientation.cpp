@@ -72,7 +72,8 @@ cv::Mat reduce_for_orientation(const cv::Mat& image)
 
 int classify_text_orientation(const cv::Mat& image, cv::dnn::Net& net)
 {
-    if (image.empty())
+    // A picture a pixel across halves to nothing, and holds no text to turn.
+    if (halved_size(image.size()).empty())
         return 0;
     if (net.empty())
         return -1;

@@ -296,6 +296,9 @@ int vurn_detect_single_page_keypoints(const cv::Mat& image, std::vector<cv::Poin
         constexpr int kMinBoxArea = 120;
         CV_Assert(size_divisor > 0);
         const cv::Size divided = image.size() / size_divisor;
+        // A picture so thin that its divided copy is empty holds no page.
+        if (divided.width >= smallest.width && divided.height == 0)
+            return -1;
         const cv::Mat grey =
             smoothed_grey(image, divided.width >= smallest.width ? divided : smallest, size_divisor < 3 ? 5 : 3);
 
@@ -312,6 +315,9 @@ int ov_detect_multi_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f
 {
     return run_entry_point({"ov_detect_multi_page_keypoints", kCutFileTag, 822}, [&] {
         constexpr int kReduction = 2;
+        // A picture a pixel across halves to nothing, and holds no page.
+        if (std::min(image.cols, image.rows) < kReduction)
+            return 0;
         cv::Mat grey;
         cv::resize(image, grey, image.size() / kReduction);
         cv::cvtColor(grey, grey, cv::COLOR_BGR2GRAY);

@@ -32,6 +32,12 @@ void DetectFingerWithColor::detect(const cv::Mat& page, std::vector<cv::Rect>& b
 {
     run_entry_point({"finger detect", "finger_detect.sourcefile", 254}, [&] {
         image = page;
+        // The mask is made at `scale` of the page, which a side of a pixel or two leaves empty: no finger is there.
+        if (cv::Size(cv::Size2f(page.size()) * scale).empty()) {
+            fingers.clear();
+            boxes.clear();
+            return;
+        }
         build_skin_mask(image);
         std::vector<cv::Rect> candidates;
         find_candidates(candidates);

@@ -1,5 +1,6 @@
 #include "platform/Installation.h"
 #include "simulator/scene/Pages.h"
+#include "tests/image_service/SceneJob.h"
 #include "tests/image_service/ServiceFixture.h"
 #include "tests/support/AddressChecks.h"
 #include "tests/support/TiffPages.h"
@@ -469,6 +470,39 @@ TEST_F(Failures, APictureTooSmallForTheGreyFilterIsWrittenAsItWas)
     const QString in = save("sixteen.png", cv::Mat(16, 16, CV_8UC3, cv::Scalar(40, 120, 200)));
     EXPECT_EQ(ask(kProcessByGray, in, path("sixteen-out.png")), kDone);
     EXPECT_EQ(load(path("sixteen-out.png")).channels(), 1);
+}
+
+// A picture one pixel across met assertions of the steps that shrink it, as the grey filter's light did: the margins
+// of the blank page's rules, the text's turn, the finger and page detectors; and of the writer, given the empty half
+// that a facing-page split or a split at the first column leaves. The steps find nothing in it, and an empty half is
+// refused with its reason.
+TEST_F(Failures, APictureOnePixelAcrossMeetsNoAssertion)
+{
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(1, 17), cv::Size(4000, 1)}) {
+        const cv::Mat picture(size, CV_8UC3, cv::Scalar(40, 120, 200));
+        const QString in = save("thin.png", picture);
+        EXPECT_EQ(ask(kDectBlankPage, in), kPageHasContent) << size;
+        cv::Mat rgb;
+        cv::cvtColor(picture, rgb, cv::COLOR_BGR2RGB);
+        const QByteArray frame(rgb.ptr<char>(), qsizetype(rgb.total() * rgb.elemSize()));
+        ask(kDetectMultpleRectPoints, frame, size.width, size.height);
+        ask(kSplitImg2Two, in, 0, path("left.png"), path("right.png"));
+
+        PageParamModel job = sceneJob(path("").toStdString(), SKImageProcessingMethod::FlatSinglePage);
+        job.originalImage = job.laserImage = in;
+        job.curedMethod = 1;
+        for (const qint64 appType : {0, 2}) {
+            for (const auto method : {SKImageProcessingMethod::FlatSinglePage, SKImageProcessingMethod::FacingPages}) {
+                for (const bool cutUpright : {false, true}) {
+                    job.appType = appType;
+                    job.processMode = method;
+                    job.cutPage = job.isRemoveBlackEdges = job.pageWordOrientation = cutUpright;
+                    ask(kPageProcessDispatch, job);
+                }
+            }
+        }
+        EXPECT_FALSE(log().contains("Assertion failed")) << size << qPrintable(log());
+    }
 }
 
 // The dewarper is made again for each still's own size, so that the size given with the calibration only says what is
