@@ -26,14 +26,20 @@ float area_of(const cv::Rect& box)
     return static_cast<float>(box.area());
 }
 
+cv::Size mask_size(cv::Size page, float scale)
+{
+    const cv::Size2f size = cv::Size2f(page) * scale;
+    return {static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
 } // namespace
 
 void DetectFingerWithColor::detect(const cv::Mat& page, std::vector<cv::Rect>& boxes)
 {
     run_entry_point({"finger detect", "finger_detect.sourcefile", 254}, [&] {
         image = page;
-        // The mask is made at `scale` of the page, which a side of a pixel or two leaves empty: no finger is there.
-        if (cv::Size(cv::Size2f(page.size()) * scale).empty()) {
+        // The mask is made at `scale` of the page, which leaves a page a pixel across empty: no finger is there.
+        if (mask_size(page.size(), scale).empty()) {
             fingers.clear();
             boxes.clear();
             return;
@@ -56,9 +62,8 @@ void DetectFingerWithColor::detect(const cv::Mat& page, std::vector<cv::Rect>& b
 
 void DetectFingerWithColor::build_skin_mask(const cv::Mat& page)
 {
-    const cv::Size2f size = cv::Size2f(page.size()) * scale;
     cv::Mat small;
-    cv::resize(page, small, {static_cast<int>(size.width), static_cast<int>(size.height)});
+    cv::resize(page, small, mask_size(page.size(), scale));
     cv::Mat hsv;
     cv::cvtColor(small, hsv, cv::COLOR_BGR2HSV);
     cv::inRange(hsv, cv::Scalar(hue_low, sat_low, val_low), cv::Scalar(hue_high, sat_high, val_high), skin_mask);
