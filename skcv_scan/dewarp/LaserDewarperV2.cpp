@@ -344,7 +344,9 @@ void LaserDewarperV2::post_process(cv::Mat& image, int& left, int& right)
     const cv::Size margin(cfg::read_param("_dewarp_cut_width_extend_margin_i_", 0),
                           cfg::read_param("_dewarp_cut_height_extend_margin_i_", 0));
     const cv::Rect crop = widened_crop(page, margin, image.size());
-    CV_Assert(!crop.empty());
+    // As where a still far smaller than its laser frame was flattened by the frame's lines.
+    if (crop.empty())
+        CV_Error(cv::Error::StsBadSize, "the flattened page leaves nothing to crop");
     image = image(crop);
     m_center_x -= static_cast<float>(crop.x);
 }

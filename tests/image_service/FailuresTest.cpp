@@ -503,6 +503,13 @@ TEST_F(Failures, APictureOnePixelAcrossMeetsNoAssertion)
         }
         EXPECT_FALSE(log().contains("Assertion failed")) << size << qPrintable(log());
     }
+
+    // A still far smaller than its laser frame leaves the flattened page nothing to crop.
+    PageParamModel spread = jobFor(*sim::sceneNamed("book"), SKImageProcessingMethod::FacingPages, {640, 480});
+    service().send(kLoadLaserConfig, path("laser.data"));
+    spread.originalImage = save("small-still.png", cv::Mat(16, 16, CV_8UC3, cv::Scalar(40, 120, 200)));
+    ask(kPageProcessDispatch, spread);
+    EXPECT_FALSE(log().contains("Assertion failed")) << qPrintable(log());
 }
 
 // The dewarper is made again for each still's own size, so that the size given with the calibration only says what is
