@@ -24,16 +24,27 @@ constexpr double kEvenDeviation = 5;
 constexpr double kBusyDeviation = 42;
 constexpr double kLightMean = 200;
 
+bool is_large(cv::Size page)
+{
+    return page.width >= kSmallestLargePage.width && page.height >= kSmallestLargePage.height;
+}
+
+/// What lies inside the margins of a page that is not large, at its own size.
+cv::Rect inside_margin(cv::Size page)
+{
+    const float left = float(kMarginPx) / float(kStandardPage.width) * float(page.width);
+    const float top = float(2 * kMarginPx) / float(kStandardPage.height) * float(page.height);
+    return {int(left), int(top), int(float(page.width) - left), int(float(page.height) - top)};
+}
+
 cv::Mat without_margin(const cv::Mat& grey)
 {
-    if (grey.cols >= kSmallestLargePage.width && grey.rows >= kSmallestLargePage.height) {
+    if (is_large(grey.size())) {
         cv::Mat standard;
         cv::resize(grey, standard, kStandardPage);
         return standard(cv::Rect(kMarginPx, kMarginPx, standard.cols - 2 * kMarginPx, standard.rows - 2 * kMarginPx));
     }
-    const float left = float(kMarginPx) / float(kStandardPage.width) * float(grey.cols);
-    const float top = float(2 * kMarginPx) / float(kStandardPage.height) * float(grey.rows);
-    return grey(cv::Rect(int(left), int(top), int(float(grey.cols) - left), int(float(grey.rows) - top)));
+    return grey(inside_margin(grey.size()));
 }
 
 /// The last block takes the remainder.
@@ -68,7 +79,8 @@ int BlankPageDetector::load_model_from_text(const std::string& text)
 int BlankPageDetector::detect(const cv::Mat& image) const
 {
     // A picture a pixel across keeps nothing inside the margins that the rules look at: there is no page to judge.
-    return image.empty() || without_margin(image).empty() ? kNoImage : classify(image);
+    const bool keeps_nothing = !is_large(image.size()) && inside_margin(image.size()).empty();
+    return image.empty() || keeps_nothing ? kNoImage : classify(image);
 }
 
 int BlankPageDetector::detect_file(const std::string& path) const
