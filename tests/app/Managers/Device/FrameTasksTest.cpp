@@ -1040,8 +1040,43 @@ struct BreakCase {
     } look = {};
     /// The still frames that the detector wants after its moving ones, as set up for the device.
     int detectorStillFrames = FrameDetector::kStillFramesOfATurn;
+    /// The book's four pages, the spread before and the one after, where they are not all prose: a letter for each
+    /// (`sparsePage`).
+    const char* pages = nullptr;
 };
 constexpr double kDesk = -1;
+
+/// A page with little on it, drawn as the letter says: `b` blank, `f` a few lines at its head, as a chapter's end,
+/// `h` half of it in lines, `t` a title, `i` a picture over the whole page, `x` lines all down it.
+cv::Mat sparsePage(char kind)
+{
+    cv::Mat page(cv::Size(300, 415), CV_8UC3, cv::Scalar(245, 245, 245));
+    const cv::Scalar ink(40, 40, 40);
+    const auto lines = [&](int from, int to) {
+        for (int line = from; line < to; line += 16) {
+            for (int word = 0, x = 30; x < 260; ++word) {
+                const int width = 14 + (word * 7 + line) % 30;
+                cv::rectangle(page, {x, line, std::min(width, 270 - x), 6}, ink, cv::FILLED);
+                x += width + 6;
+            }
+        }
+    };
+    if (kind == 'f') {
+        lines(40, 90);
+    } else if (kind == 'h') {
+        lines(40, 200);
+    } else if (kind == 'x') {
+        lines(40, 385);
+    } else if (kind == 't') {
+        cv::rectangle(page, {70, 120, 160, 18}, ink, cv::FILLED);
+        cv::rectangle(page, {110, 160, 80, 8}, ink, cv::FILLED);
+    } else if (kind == 'i') {
+        cv::rectangle(page, {25, 30, 250, 355}, cv::Scalar(120, 150, 90), cv::FILLED);
+        cv::circle(page, {150, 150}, 60, cv::Scalar(60, 90, 170), cv::FILLED);
+        cv::rectangle(page, {60, 250, 180, 100}, cv::Scalar(70, 60, 50), cv::FILLED);
+    }
+    return page;
+}
 
 /// So many frames, the leaf going over from one place to the next, the last at `to`.
 struct Run {
@@ -1081,6 +1116,8 @@ protected:
     {
         const BreakCase::Look look = after > 0 ? GetParam().look : BreakCase::Look{};
         sim::Scene scene = bookOf(Pages::Prose, turned, noise);
+        for (const char* kind = GetParam().pages; kind && *kind; ++kind)
+            scene.pictures.push_back(sparsePage(*kind));
         scene.shiftMm = look.shiftMm;
         scene.tiltDeg = look.tiltDeg;
         if (after > 0 && after <= look.handFor + look.handLeaves) {
@@ -1103,6 +1140,21 @@ protected:
     }
 };
 
+/// A spread of pages with little on it, turned while the stream was away, or hands resting on it as the stream comes
+/// back and then withdrawn, in the room's light, dim and bright.
+#define SPARSE_CASE(name, kinds, turned, roomLight)                                                                    \
+    BreakCase                                                                                                          \
+    {                                                                                                                  \
+        name, framesOf({{10, 0}}), framesOf({{20, turned}}), turned > 0 ? 7 : 0, 0, 0, {},                             \
+            {.handFor = turned > 0 ? 0 : 10, .handLeaves = turned > 0 ? 0 : 3, .light = roomLight},                    \
+            FrameDetector::kStillFramesOfATurn, kinds                                                                  \
+    }
+#define SPARSE_HANDS(name, kinds)                                                                                      \
+    SPARSE_CASE(name "HandsResting", kinds, 0.0, 1), SPARSE_CASE(name "HandsRestingInADimLight", kinds, 0.0, 0.6),     \
+        SPARSE_CASE(name "HandsRestingInABrightLight", kinds, 0.0, 1.5)
+#define SPARSE_TURN(name, kinds)                                                                                       \
+    SPARSE_CASE(name, kinds, 1.0, 1), SPARSE_CASE(name "InADimLight", kinds, 1.0, 0.6),                                \
+        SPARSE_CASE(name "InABrightLight", kinds, 1.0, 1.5), SPARSE_HANDS(name, kinds)
 INSTANTIATE_TEST_SUITE_P(
     Detection, AcrossAStreamsEnd,
     testing::Values(
@@ -1208,7 +1260,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {.handFor = 10, .handLeaves = 3}},
         // A device whose detector wants two still frames: the watch takes the page as soon.
-        BreakCase{"WhileAwayTwoStillFrames", framesOf({{10, 0}}), framesOf({{12, 1}}), 3, 0, 0, {}, {}, 2}),
+        BreakCase{"WhileAwayTwoStillFrames", framesOf({{10, 0}}), framesOf({{12, 1}}), 3, 0, 0, {}, {}, 2},
+        // Pages with little on them: a chapter's end, then a blank verso and a title; half a page, then a picture over
+        // the whole page; a picture beside text. Turned while away, each in three lights, and the page before with
+        // hands resting on it instead, which differs by the pixels' mean as much as a turn (0.075 to 0.124), but in
+        // fewer parts (0.06 to 0.09 against 0.34 to 0.43).
+        SPARSE_TURN("ChapterEndToTitle", "xhbt"), SPARSE_TURN("HalfPageToPicture", "xhib"),
+        SPARSE_TURN("PictureBesideText", "ixxi"),
+        // Hands on a few lines beside a blank page, and on a blank spread, differ in 0.11 of the parts. A turn of
+        // either to a blank verso and a few lines, or to a title, differs in as few (0.14 and 0.11) and is not told
+        // from them.
+        SPARSE_HANDS("FewLines", "fbbf"), SPARSE_HANDS("Blank", "bbbt")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(AcrossAStreamsEnd, TakesTheSpreadThatLiesStillOnceItIsBackOnce)
