@@ -1053,6 +1053,46 @@ TEST_P(AnotherShotWhileAnInsertWaits, DoesNotTakeItsSheetTwice)
     EXPECT_EQ(app.pageNumbers(), road == "scanButton" || road == "spaceBar" ? QList({2, 5, 3}) : QList({2, 5, 6, 3}));
 }
 
+// The scanner's button, disarmed while an inserted capture waits for a removal, is armed again however the wait ends:
+// the user asks to leave the screen meanwhile, is told to wait, and leaves and comes back once the capture is listed;
+// the scanner is unplugged and plugged in again meanwhile; or the helper is killed meanwhile. A press then takes the
+// next sheet.
+class TheScannersButtonAfterAnEndInTheWait : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(ScanningPlacement, TheScannersButtonAfterAnEndInTheWait,
+                         testing::Values("screenLeft", "unplugged", "helperKilled"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST_P(TheScannersButtonAfterAnEndInTheWait, TakesShotsAgain)
+{
+    const std::string_view end = GetParam();
+    ScanningApp app;
+    std::optional<HeldRemoval> held;
+    ASSERT_NO_FATAL_FAILURE(insertWhileARemovalIsHeld(app, held));
+    if (end == "screenLeft") {
+        // The screen stays until the capture is listed.
+        click("backButton");
+        ASSERT_TRUE(waitUntil([] { return findShown<SKWarningViewController>(); }));
+        click("confirm");
+        held->release();
+        app.waitForCaptures(1);
+        app.back();
+        ASSERT_EQ(app.pageNumbers(), QList({2, 5, 3}));
+        scanFromRow(app, 2, "addButton");
+    } else {
+        app.scanner.run(end == "unplugged" ? "unplug" : "kill-helper");
+        if (end == "unplugged")
+            app.scanner.run("plug");
+        app.waitUntilReady();
+        held->release();
+        app.waitForCaptures(1);
+    }
+    app.turn();
+    app.scanner.run("press");
+    app.waitForCaptures(end == "screenLeft" ? 1 : 2);
+    app.back();
+    EXPECT_EQ(app.pageNumbers(), end == "screenLeft" ? QList({2, 5, 3, 6}) : QList({2, 5, 6, 3}));
+}
+
 // Two captures inserted behind a page, the second come before the first was listed: the screen lists the second behind
 // the first, but its capture record named the page, and a crash once the first was journaled, before the second was
 // (here the home folder fills then), brought the two back the other way round: 2 6 5 3 4 for 2 5 6 3 4.
