@@ -1082,7 +1082,14 @@ TEST_P(TheScannersButtonAfterAnEndInTheWait, TakesShotsAgain)
         app.scanner.run(end == "unplugged" ? "unplug" : "kill-helper");
         if (end == "unplugged")
             app.scanner.run("plug");
-        app.waitUntilReady();
+        // The stream is back, the capture still waiting: automatic capture may be switched, the capture button not.
+        app.waitForFrames(3);
+        ASSERT_TRUE(waitUntil([] {
+            const QWidget* autoScan = findShown("autoScanButton");
+            const QWidget* scanButton = findShown("scanButton");
+            return autoScan && autoScan->isEnabled() && scanButton && !scanButton->isEnabled();
+        }));
+        ASSERT_TRUE(held->isHeld());
         held->release();
         app.waitForCaptures(1);
     }
