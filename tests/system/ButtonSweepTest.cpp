@@ -310,10 +310,19 @@ protected:
         EXPECT_TRUE(waitUntil([] { return !findShown("transition") && SKFileManager::sharedFileManager().isIdle(); }));
     }
 
+    /// Notes why the way back to a screen failed, for the failure to say, and shows where it stopped.
+    bool fails(const QString& why)
+    {
+        whyNot = why;
+        saveScreenshot(&app->window(), "sweep-unreached-" + QString(GetParam().name));
+        return false;
+    }
+
     /// Brings the window back to a screen, from wherever the last click has left it, and waits until it has loaded:
     /// its page on show, or its live picture when there is a scanner. False if that cannot be done.
     bool reach(Screen target, bool ticked = false)
     {
+        whyNot.clear();
         if (app->ending() != RunningApplication::Ending::None) {
             log << "the application has ended, and starts afresh";
             start();
@@ -340,7 +349,7 @@ protected:
                 },
                 kReactionLimit * 3);
             if (!left)
-                return false;
+                return fails("the scanning screen stays after Back");
             waitForQuiet();
         }
         if (target == Screen::FileList || target == Screen::Scanner) {
@@ -364,17 +373,17 @@ protected:
                                                              !preview->isLoading() && findShown("previewedRow");
                                                   },
                                                   kReactionLimit))
-                return false;
+                return fails("the page on show does not load");
             if (target == Screen::Scanner) {
                 // The scanner comes back a moment after the scanning screen was left.
                 if (!waitUntil([] { return findShown("scanButton")->isEnabled(); }, kReactionLimit))
-                    return false;
+                    return fails("the list's scan button stays off");
                 click("scanButton");
                 if (!waitUntil([&] { return at(Screen::Scanner) && !findShown("transition"); }, kReactionLimit))
-                    return false;
+                    return fails("the scanning screen does not come");
                 // Its controls wait for the live picture, which only a scanner sends.
                 if (GetParam().type && !waitUntil([] { return findShown("scanButton")->isEnabled(); }, kReactionLimit))
-                    return false;
+                    return fails("the scanning screen's scan button stays off");
             }
         } else {
             if (!at(Screen::VideoList)) {
@@ -390,10 +399,10 @@ protected:
             if (target == Screen::VideoBooth) {
                 click("boothButton");
                 if (!waitUntil([&] { return at(Screen::VideoBooth) && !findShown("transition"); }, kReactionLimit))
-                    return false;
+                    return fails("the booth does not come");
                 if (GetParam().type &&
                     !waitUntil([] { return findShown("recordButton")->isEnabled(); }, kReactionLimit))
-                    return false;
+                    return fails("the booth's record button stays off");
             }
         }
         closeEverything();
@@ -422,8 +431,11 @@ protected:
     /// that were not there, is explored in the same way, down to `kDepth`.
     void sweep(const QString& where, const std::function<bool()>& open, int depth = 1, const QStringList& only = {})
     {
-        if (!open())
+        // What cannot be reached even once would otherwise go unswept, and unreported.
+        if (!open()) {
+            dead << where + ": cannot be reached" + (whyNot.isEmpty() ? "" : ": " + whyNot);
             return;
+        }
         QStringList buttons = only.isEmpty() ? clickableButtons() : only;
         if (buttons.removeAll("knowButton") > 0)
             buttons.prepend("knowButton"); // A tutorial lies over the rest.
@@ -444,7 +456,7 @@ protected:
                 continue;
             swept.insert(where + '/' + name);
             if (!std::exchange(fresh, false) && !open()) {
-                dead << where + ": cannot be come back to after " + last;
+                dead << where + ": cannot be come back to after " + last + (whyNot.isEmpty() ? "" : ": " + whyNot);
                 return;
             }
             last = name;
@@ -579,7 +591,8 @@ protected:
     {
         QAbstractButton* button = clickableButton(path.section('/', -1));
         if (!button)
-            return false;
+            return fails(path.section('/', -1) + " cannot be clicked" +
+                         (currentSheetName().isEmpty() ? QString() : " under " + currentSheetName()));
         click(button);
         const bool back = waitUntil(
             [&] {
@@ -591,7 +604,8 @@ protected:
         // A sheet's first visit may bring its tutorial over it.
         if (QAbstractButton* know = clickableButton("knowButton"); know && swept.contains(path + "/knowButton"))
             click(know);
-        return back;
+        return back ||
+               fails(path.section('/', -1) + " does not bring " + sheet + " again, but \"" + currentSheetName() + '"');
     }
 
     /// Chooses every entry of each drop-down list that `open` shows, in turn, from the one after that on show round to
@@ -779,6 +793,8 @@ protected:
     QStringList wantTicks;
     QStringList log;
     QStringList dead;
+    /// Why `reach` or `bringAgain` last failed.
+    QString whyNot;
 };
 
 TEST_P(ButtonSweep, EveryVisibleButtonDoesSomethingOrSaysWhyNot)
@@ -806,7 +822,7 @@ TEST_P(ButtonSweep, EveryVisibleButtonDoesSomethingOrSaysWhyNot)
             continue;
         const bool reached = reach(target, ticked);
         log << QString("%1 %2").arg(where, reached ? "reached" : "cannot be reached");
-        EXPECT_TRUE(reached) << where;
+        EXPECT_TRUE(reached) << where << ": " << whyNot.toStdString();
         if (reached)
             app->screenshot(QString("sweep-%1-%2").arg(where, GetParam().name));
         if (reached && ticked)
