@@ -583,6 +583,34 @@ TEST_F(ExportSheets, TheEndsParagraphsAllStartAtTheRightInArabic)
     pressKey(done, Qt::Key_Escape);
 }
 
+/// A path keeps its left-to-right order inside the Arabic end, even where its file's name is Arabic: the folder's
+/// start at the left of the line, the name's ending at the right, as the system writes it.
+TEST_F(ExportSheets, APathWithAnArabicNameReadsFromTheLeftInTheArabicEnd)
+{
+    useLanguage("ar");
+    const QString pdf = outFolder + '/' + localized("扫描文档") + ".pdf";
+    open<SKPDFViewController>();
+    click("confirm");
+    answerDialog(pdf);
+    auto* done = waitForShown<SKHandleCompleteViewController>();
+    const auto* shown = waitForShown<QLabel>("messageTextField")->findChild<QTextDocument*>();
+    ASSERT_TRUE(shown);
+    ASSERT_GT(shown->size().width(), 0); // Laid out, as once drawn.
+    const QTextBlock line = shown->findBlock(int(shown->toPlainText().indexOf(outFolder)));
+    const QTextLayout& layout = *line.layout();
+    ASSERT_EQ(layout.lineCount(), 1) << line.text().toStdString();
+    // Between two letters of the folder's first name, and between "p" and "d" of the ending: away from where the
+    // direction turns, where a place between two letters lies on either side.
+    const auto xAfter = [&](const QString& part) {
+        return layout.lineAt(0).cursorToX(int(line.text().indexOf(part)) + 2);
+    };
+    const QString firstFolder = outFolder.section('/', 1, 1);
+    ASSERT_GE(firstFolder.size(), 3);
+    EXPECT_LT(xAfter('/' + firstFolder), xAfter(".pdf")) << line.text().toStdString();
+    shoot("export-done-arabic-name", "ar");
+    pressKey(done, Qt::Key_Escape);
+}
+
 /// A row of the page order starts with the current row's mark and the thumbnail, followed by the name and the move
 /// buttons: from the right in Arabic, as the rest of the sheet is mirrored.
 TEST_F(ExportSheets, TheRowsOfThePageOrderStartOnTheSideOfTheLanguage)
